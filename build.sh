@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# One door to building Quillane: installs what is missing, builds, then runs the game or every test.
+#   ./build.sh run [game options]   build and start the game
+#   ./build.sh test                 build and run every test (also under the sanitizers with --sanitize)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libjpeg62-turbo-dev
+          libcairo2-dev libfreetype-dev fonts-dejavu-core libvorbis-dev libogg-dev libgtest-dev
+          libbenchmark-dev)
+
+install_missing() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        DEBIAN_FRONTEND=noninteractive apt-get update -q
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+    else
+        echo "Missing packages. Install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+configure_and_build() {
+    local dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir"
+}
+
+mode=${1:-run}
+[ $# -gt 0 ] && shift
+install_missing
+case "$mode" in
+    run)
+        configure_and_build build
+        cd build/game && exec ./quillane "$@"
+        ;;
+    test)
+        sanitize=0
+        werror=OFF
+        for a in "$@"; do
+            case "$a" in
+                --sanitize) sanitize=1 ;;
+                --werror) werror=ON ;;
+                *) echo "unknown test option: $a" >&2; exit 2 ;;
+            esac
+        done
+        configure_and_build build -DQUILLANE_WERROR=$werror
+        ctest --test-dir build --output-on-failure -j"$(nproc)"
+        if [ $sanitize -eq 1 ]; then
+            configure_and_build build-sanitize -DQUILLANE_WERROR=$werror -DQUILLANE_SANITIZE=ON \
+                -DQUILLANE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+            ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+                ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+        fi
+        ;;
+    *)
+        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror]" >&2
+        exit 2
+        ;;
+esac

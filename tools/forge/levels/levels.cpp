@@ -1,0 +1,8 @@
+// Placeholder until this family is forged.
+#include "forge.h"
+
+namespace forge {
+
+int ForgeLevels(const Options&) { return 0; }
+
+}  // namespace forge
