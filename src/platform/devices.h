@@ -1,0 +1,108 @@
+// The few things the game asks of the machine: a display, key snapshots, an audio device, a clock and
+// the window's events. SDL provides one implementation, headless another.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/surface.h"
+
+namespace platform {
+
+// The window's messages, delivered between frames.
+struct Event {
+    enum class Type { kQuit, kDeactivate, kRestore, kChar, kScreenshot };
+    Type type = Type::kQuit;
+    int32_t ch = 0;  // kChar: the typed character (ASCII, Enter 13, Backspace 8)
+};
+
+class Display {
+public:
+    virtual ~Display() = default;
+    // Opens the 800 x 600 display; a failure result ends start-up.
+    virtual HResult Open() = 0;
+    // Shows the back surface. DDERR_SURFACELOST when the display was lost and must be restored.
+    virtual HResult Present(const Surface& back) = 0;
+    virtual HResult Restore() = 0;
+    virtual void Hide() = 0;
+    virtual void Close() = 0;
+    // Tells the user something went wrong (shut-down's save failure) where a window can show it.
+    virtual void ShowMessage(const std::string& /*text*/) {}
+    // Writes what was last presented to a file (F12).
+    virtual void Minimise() {}
+};
+
+struct JoystickState {
+    int32_t x = 0, y = 0;  // -1000 .. 1000
+    uint8_t button0 = 0;   // 0x80 when pressed
+};
+
+class InputDevice {
+public:
+    virtual ~InputDevice() = default;
+    virtual HResult Init() = 0;  // keyboard start-up; a failure result ends start-up
+    // Fills 256 bytes indexed by DirectInput key codes, 0x80 for keys down.
+    virtual HResult ReadKeyboard(uint8_t state[256]) = 0;
+    virtual HResult AcquireKeyboard() = 0;
+    virtual bool HasJoystick() = 0;
+    virtual HResult ReadJoystick(JoystickState& state) = 0;
+    virtual void SetJoystickAcquired(bool acquired) = 0;
+    virtual void Shutdown() = 0;
+};
+
+// DirectInput result codes the input code reacts to.
+constexpr HResult DIERR_INPUTLOST = static_cast<HResult>(0x8007001E);
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    virtual bool Init(int32_t rate) = 0;
+    virtual bool Start() = 0;
+    // Handles are positive; 0 means the file could not be opened (it then plays nothing).
+    virtual int32_t StreamOpenFile(const std::string& path) = 0;
+    virtual int32_t SampleLoad(const std::string& path, bool loop) = 0;
+    virtual void StreamPlay(int32_t stream, bool loop) = 0;
+    virtual int32_t SamplePlay(int32_t sample, int32_t volume) = 0;  // the channel, or -1
+    virtual void StreamStop(int32_t stream) = 0;
+    virtual void ChannelStop(int32_t channel) = 0;
+    virtual void StreamSetVolume(int32_t stream, int32_t volume) = 0;  // 0 .. 100
+    // Asks for a notice when the stream ends; see PollStreamEnded.
+    virtual void StreamNotifyEnd(int32_t stream) = 0;
+    // The next stream whose end was asked about and has come, delivered on the game's thread.
+    virtual bool PollStreamEnded(int32_t& stream) = 0;
+    virtual void StreamClose(int32_t stream) = 0;
+    virtual void SampleUnload(int32_t sample) = 0;
+    virtual void Stop() = 0;
+    virtual void Uninit() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Ticks per second of the fine counter; false when there is none.
+    virtual bool QueryFrequency(int64_t& frequency) = 0;
+    virtual int64_t QueryCounter() = 0;
+    virtual uint32_t Milliseconds() = 0;
+    // Gives up the processor until about `ticks` counter ticks (or ms without a counter) have passed;
+    // sleeps for long waits and only yields for the last stretch.
+    virtual void Wait(int64_t ticks, bool counter_ticks) = 0;
+    // Seeds the random generator at start-up.
+    virtual uint32_t Seed() = 0;
+};
+
+class EventSource {
+public:
+    virtual ~EventSource() = default;
+    virtual bool PollEvent(Event& event) = 0;
+};
+
+// What a run of the game is given.
+struct Platform {
+    Display& display;
+    InputDevice& input;
+    AudioDevice& audio;
+    Clock& clock;
+    EventSource& events;
+};
+
+}  // namespace platform

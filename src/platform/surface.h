@@ -1,0 +1,110 @@
+// 16-bit RGB565 pixel surfaces in system memory: the copies, fills, locks and blends the game draws with.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// Left, top inclusive; right, bottom exclusive.
+struct Rect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    int32_t Width() const { return right - left; }
+    int32_t Height() const { return bottom - top; }
+    bool Empty() const { return right <= left || bottom <= top; }
+};
+
+// A Windows-style COLORREF: 0x00BBGGRR.
+constexpr uint32_t RGB(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
+constexpr uint32_t kInvalidColor = 0xFFFFFFFF;
+
+// The 16-bit value a 24-bit colour takes in RGB565 (each channel truncated to its bits).
+constexpr uint16_t Pack565(uint32_t r, uint32_t g, uint32_t b) {
+    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+constexpr uint16_t ColorRefTo565(uint32_t rgb) { return Pack565(rgb & 255, (rgb >> 8) & 255, (rgb >> 16) & 255); }
+
+// Result codes, the DirectDraw values the game's error log describes.
+using HResult = int32_t;
+constexpr HResult DD_OK = 0;
+constexpr HResult DDERR_GENERIC = static_cast<HResult>(0x80004005);
+constexpr HResult E_FAIL = static_cast<HResult>(0x80004005);
+constexpr HResult DDERR_OUTOFMEMORY = static_cast<HResult>(0x8007000E);
+constexpr HResult DDERR_INVALIDPARAMS = static_cast<HResult>(0x80070057);
+constexpr HResult DDERR_UNSUPPORTEDMODE = static_cast<HResult>(0x88760078);
+constexpr HResult DDERR_SURFACELOST = static_cast<HResult>(0x887601C2);
+constexpr HResult DDERR_WASSTILLDRAWING = static_cast<HResult>(0x8876021C);
+constexpr HResult DDERR_NOTLOCKED = static_cast<HResult>(0x887602E6);
+
+// Locked pixel access: pitch counted in pixels.
+struct LockedPixels {
+    uint16_t* pixels = nullptr;
+    int32_t pitch = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    uint16_t At(int32_t x, int32_t y) const { return pixels[y * pitch + x]; }
+    uint16_t& At(int32_t x, int32_t y) { return pixels[y * pitch + x]; }
+};
+
+class Surface {
+public:
+    Surface(int32_t width, int32_t height);
+
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    int32_t BitCount() const { return 16; }
+
+    // Source colour key for keyed copies, as a raw pixel value.
+    void SetColorKey(uint16_t key) {
+        color_key_ = key;
+        has_color_key_ = true;
+    }
+    bool HasColorKey() const { return has_color_key_; }
+    uint16_t ColorKey() const { return color_key_; }
+
+    // Copies src's rectangle to (x, y). With use_key, source pixels equal to src's colour key are
+    // skipped. The copy is clipped to both surfaces. Fails with DDERR_SURFACELOST on a lost surface.
+    HResult BltFast(int32_t x, int32_t y, const Surface& src, const Rect& src_rect, bool use_key);
+    // Fills the rectangle (clipped) with a raw pixel value; the whole surface when rect is null.
+    HResult Fill(const Rect* rect, uint16_t color);
+
+    HResult Lock(LockedPixels& out);
+    HResult Lock(LockedPixels& out) const;  // read-only use
+    void Unlock() {}
+
+    // A lost surface refuses copies and locks until restored; its pixels are then undefined (kept).
+    bool IsLost() const { return lost_; }
+    void MarkLost() { lost_ = true; }
+    HResult Restore() {
+        lost_ = false;
+        return DD_OK;
+    }
+
+    uint16_t* Pixels() { return pixels_.data(); }
+    const uint16_t* Pixels() const { return pixels_.data(); }
+    uint16_t Pixel(int32_t x, int32_t y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+    void SetPixel(int32_t x, int32_t y, uint16_t v) { pixels_[static_cast<size_t>(y) * width_ + x] = v; }
+
+private:
+    int32_t width_;
+    int32_t height_;
+    std::vector<uint16_t> pixels_;
+    uint16_t color_key_ = 0;
+    bool has_color_key_ = false;
+    bool lost_ = false;
+};
+
+// Clips a copy of src_rect to (x, y) against both surfaces' bounds; false when nothing is left.
+bool ClipCopy(int32_t& x, int32_t& y, Rect& src_rect, int32_t src_w, int32_t src_h, int32_t dst_w,
+              int32_t dst_h);
+
+// The software blend of fading sprites and text: per channel d + ((s - d) * alpha >> 8), the shift
+// flooring. Source pixels equal to `key` are skipped; with `skip` set, pixels for which skip() is true
+// are left alone (the random dropout). Clipped to the destination.
+struct BlendFormat {
+    int32_t red_shift = 11;  // PixelRedShift
+    int32_t green_max = 63;  // PixelGreenMax
+};
+uint16_t BlendPixel(uint16_t s, uint16_t d, int32_t alpha, const BlendFormat& format);
+
+}  // namespace platform
