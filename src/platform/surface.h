@@ -1,6 +1,7 @@
 // 16-bit RGB565 pixel surfaces in system memory: the copies, fills, locks and blends the game draws with.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
