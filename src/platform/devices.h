@@ -46,6 +46,7 @@ public:
     virtual HResult AcquireKeyboard() = 0;
     virtual bool HasJoystick() = 0;
     virtual HResult ReadJoystick(JoystickState& state) = 0;
+    virtual HResult AcquireJoystick() = 0;
     virtual void SetJoystickAcquired(bool acquired) = 0;
     virtual void Shutdown() = 0;
 };

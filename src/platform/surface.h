@@ -35,7 +35,6 @@ constexpr HResult DDERR_INVALIDPARAMS = static_cast<HResult>(0x80070057);
 constexpr HResult DDERR_UNSUPPORTEDMODE = static_cast<HResult>(0x88760078);
 constexpr HResult DDERR_SURFACELOST = static_cast<HResult>(0x887601C2);
 constexpr HResult DDERR_WASSTILLDRAWING = static_cast<HResult>(0x8876021C);
-constexpr HResult DDERR_NOTLOCKED = static_cast<HResult>(0x887602E6);
 
 // Locked pixel access: pitch counted in pixels.
 struct LockedPixels {

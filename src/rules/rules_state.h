@@ -5,6 +5,8 @@
 
 namespace quillane {
 
-struct RulesState {};
+struct RulesState {
+    uint8_t MusicTheme = 0;  // the theme of the next game, 0 or 1
+};
 
 }  // namespace quillane

@@ -1,0 +1,128 @@
+// Music and effects: which file is a stream, which a sample, and how the jingles treat the music.
+#include "audio/sound.h"
+
+#include <cmath>
+#include <string>
+
+#include "shell/game.h"
+
+namespace quillane {
+
+const char* const kMusicFiles[3] = {"menu.ogg", "theme1.ogg", "theme2.ogg"};
+
+const char* const kSoundFiles[40] = {
+    "MenuMove.ogg",      "MenuEnter.ogg",    "TypeLetter.ogg",  "OpenPicture.ogg",  "OpenPicture2.ogg",
+    "OpenPicture3.ogg",  "CrashBonus.ogg",   "MonsterRebound.ogg", "MonsterRebound2.ogg", "TrackBurn.ogg",
+    "BlowUpTrack.ogg",   "HeroDeath.ogg",    "MonsterDeath.ogg", "Fire.ogg",        "BulletDestroy.ogg",
+    "LevelComplete.ogg", "GameOver.ogg",     "StartGame.ogg",   "Score.ogg",        "Life.ogg",
+    "FastHero.ogg",      "FastMonsters.ogg", "Slow.ogg",        "Bullet.ogg",       "Question.ogg",
+    "Death.ogg",         "Freezing.ogg",     "Engine1.ogg",     "Engine2.ogg",      "Engine3.ogg",
+    "Engine4.ogg",       "Engine5.ogg",      "Engine6.ogg",     "Engine7.ogg",      "Engine8.ogg",
+    "StartMove.ogg",     "StartDiscover.ogg", "StartDiscover2.ogg", "Escape.ogg",   "CrashTrack.ogg"};
+
+namespace {
+
+bool IsStream(int32_t n) { return n == kSoundLevelComplete || n == kSoundGameOver || n == kSoundStartGame; }
+
+}  // namespace
+
+int32_t VolumeOf(int32_t setting) {
+    return static_cast<int32_t>(std::nearbyint(static_cast<double>(setting) * 100.0 / 9.0));
+}
+
+bool InitSound(Game& g) {
+    if (!g.platform.audio.Init(44100)) return false;
+    return g.platform.audio.Start();
+}
+
+void OpenMusic(Game& g) {
+    for (int n = 0; n < 3; ++n)
+        g.MusicStreams[n] = g.platform.audio.StreamOpenFile(std::string("music/") + kMusicFiles[n]);
+}
+
+void LoadSounds(Game& g) {
+    platform::AudioDevice& audio = g.platform.audio;
+    for (int n = 0; n < 40; ++n) {
+        const std::string path = std::string("sounds/") + kSoundFiles[n];
+        if (IsStream(n)) {
+            g.SoundHandles[n] = audio.StreamOpenFile(path);
+        } else {
+            g.SoundHandles[n] = audio.SampleLoad(path, n == kSoundTrackBurn);
+        }
+    }
+}
+
+void ApplyVolumes(Game& g) {
+    platform::AudioDevice& audio = g.platform.audio;
+    for (int32_t stream : g.MusicStreams) audio.StreamSetVolume(stream, VolumeOf(g.MusicVolume));
+    audio.StreamSetVolume(g.SoundHandles[kSoundGameOver], VolumeOf(g.SoundVolume));
+    audio.StreamSetVolume(g.SoundHandles[kSoundStartGame], VolumeOf(g.SoundVolume));
+}
+
+void PlayMusic(Game& g, int32_t number, bool loop) {
+    if (number < 0 || number > 2) return;
+    g.platform.audio.StreamStop(g.MusicStreams[g.CurrentMusic]);
+    g.platform.audio.StreamPlay(g.MusicStreams[number], loop);
+    g.CurrentMusic = static_cast<uint8_t>(number);
+}
+
+void StopMusic(Game& g) { g.platform.audio.StreamStop(g.MusicStreams[g.CurrentMusic]); }
+
+void PlaySound(Game& g, int32_t n, int32_t volume) {
+    if (n < 0 || n >= 40) return;
+    platform::AudioDevice& audio = g.platform.audio;
+    switch (n) {
+        case kSoundTrackBurn:
+            g.BurnChannel = audio.SamplePlay(g.SoundHandles[n], VolumeOf(g.SoundVolume));
+            break;
+        case kSoundGameOver:
+            audio.StreamStop(g.MusicStreams[g.CurrentMusic]);
+            audio.StreamPlay(g.SoundHandles[n], false);
+            break;
+        case kSoundStartGame:
+            audio.StreamStop(g.MusicStreams[g.CurrentMusic]);
+            audio.StreamPlay(g.SoundHandles[n], false);
+            audio.StreamNotifyEnd(g.SoundHandles[n]);
+            break;
+        case kSoundLevelComplete:
+            // The level-won jingle: a stream played once, at the effects volume.
+            audio.StreamSetVolume(g.SoundHandles[n], VolumeOf(g.SoundVolume));
+            audio.StreamPlay(g.SoundHandles[n], false);
+            break;
+        default:
+            audio.SamplePlay(g.SoundHandles[n], volume < 0 ? VolumeOf(g.SoundVolume) : volume);
+            break;
+    }
+}
+
+void StopChannel(Game& g, int32_t& channel) {
+    if (channel >= 0) {
+        g.platform.audio.ChannelStop(channel);
+        channel = -1;
+    }
+}
+
+void OnJingleEnd(Game& g, int32_t stream) {
+    if (stream == g.SoundHandles[kSoundStartGame]) PlayMusic(g, g.CurrentMusic, true);
+}
+
+void CloseMusic(Game& g) {
+    for (int32_t stream : g.MusicStreams) g.platform.audio.StreamClose(stream);
+}
+
+void UnloadSounds(Game& g) {
+    for (int n = 0; n < 40; ++n) {
+        if (IsStream(n)) {
+            g.platform.audio.StreamClose(g.SoundHandles[n]);
+        } else {
+            g.platform.audio.SampleUnload(g.SoundHandles[n]);
+        }
+    }
+}
+
+void ShutdownSound(Game& g) {
+    g.platform.audio.Stop();
+    g.platform.audio.Uninit();
+}
+
+}  // namespace quillane

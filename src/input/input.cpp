@@ -1,0 +1,156 @@
+// Per-frame keyboard snapshot, joystick folding and the text entries' typed characters.
+#include "input/input.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "audio/sound.h"
+#include "presentation/font.h"
+#include "shell/game.h"
+
+namespace quillane {
+
+using platform::DD_OK;
+using platform::HResult;
+
+HResult InitDirectInput(Game& g) {
+    const HResult result = g.platform.input.Init();
+    if (result < 0) return result;
+    return DD_OK;
+}
+
+void PollInput(Game& g) {
+    g.PrevKeyState = g.KeyState;
+    const HResult result = g.platform.input.ReadKeyboard(g.KeyState.data());
+    if (result == platform::DIERR_INPUTLOST && g.platform.input.AcquireKeyboard() == DD_OK) return;
+    FoldJoystick(g);
+}
+
+HResult FoldJoystick(Game& g) {
+    platform::InputDevice& input = g.platform.input;
+    if (!input.HasJoystick()) return DD_OK;
+    platform::JoystickState js;
+    HResult result;
+    // Lost input is acquired again and read again; a device that keeps losing it gives up the frame.
+    for (int attempt = 0; (result = input.ReadJoystick(js)) == platform::DIERR_INPUTLOST; ++attempt) {
+        const HResult acquired = input.AcquireJoystick();
+        if (acquired != DD_OK) return acquired;
+        if (attempt == 8) return result;
+    }
+    if (result != DD_OK) return result;
+    if (js.x > kJoystickDeadZone) g.KeyState[DIK_RIGHT] = 0x80;
+    if (js.x < -kJoystickDeadZone) g.KeyState[DIK_LEFT] = 0x80;
+    if (js.y > kJoystickDeadZone) g.KeyState[DIK_DOWN] = 0x80;
+    if (js.y < -kJoystickDeadZone) g.KeyState[DIK_UP] = 0x80;
+    if (js.button0 & 0x80) g.KeyState[DIK_SPACE] = 0x80;
+    return DD_OK;
+}
+
+bool KeyJustPressed(const Game& g, uint8_t code) { return g.KeyState[code] == 0x80 && g.PrevKeyState[code] == 0; }
+
+bool AnyKeyDown(const Game& g) {
+    for (uint8_t b : g.KeyState)
+        if (b == 0x80) return true;
+    return false;
+}
+
+int32_t SetJoystickAcquired(Game& g, bool acquire) {
+    g.platform.input.SetJoystickAcquired(acquire);
+    return 0;
+}
+
+int32_t FreeJoystick(Game& g) {
+    g.platform.input.SetJoystickAcquired(false);
+    return 0;
+}
+
+void FormShow(Game& g) { SetJoystickAcquired(g, true); }
+
+namespace {
+
+bool IsAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Characters the bitmap font can draw in a name.
+bool IsDrawable(char c) {
+    if (IsAlnum(c) || c == ' ') return true;
+    for (char p : std::string("!\"$'+,-./:<=>?@|"))
+        if (c == p) return true;
+    return false;
+}
+
+void PasswordKeyPress(Game& g, char key) {
+    std::string& text = g.TypedPassword;
+    if (key == 13) {
+        PlaySound(g, kSoundMenuEnter, -1);
+    } else if (key == 8) {
+        while (!text.empty() && !IsAlnum(text.back())) text.pop_back();
+        if (!text.empty()) {
+            text.pop_back();
+            PlaySound(g, kSoundTypeLetter, -1);
+        }
+    } else if (text.size() < 8 && IsAlnum(key)) {
+        text.push_back(Upper(key));
+        PlaySound(g, kSoundTypeLetter, -1);
+    }
+}
+
+void NameKeyPress(Game& g, char key) {
+    if (g.NewEntryRank < 1 || g.NewEntryRank > 9) return;
+    std::string& name = g.HighScores[g.NewEntryRank - 1].Name;
+    if (key == 13) {
+        PlaySound(g, kSoundMenuEnter, -1);
+    } else if (key == 8) {
+        while (!name.empty() && !IsDrawable(name.back())) name.pop_back();
+        if (!name.empty()) {
+            PlaySound(g, kSoundTypeLetter, -1);
+            name.pop_back();
+        }
+    } else if (static_cast<unsigned char>(key) < 32 || key == 127) {
+        // Control characters would break the line structure of game.ini; a name never holds them.
+    } else if (TextWidth(g, name, 0) < 160 && name.size() < 30) {
+        name.push_back(Upper(key));
+        PlaySound(g, kSoundTypeLetter, -1);
+    }
+}
+
+}  // namespace
+
+void FormKeyPress(Game& g, char key) {
+    if (g.MenuScreen == 1) {
+        PasswordKeyPress(g, key);
+    } else if (g.MenuScreen == 2 && g.NameEntryActive) {
+        NameKeyPress(g, key);
+    }
+}
+
+int32_t KeyCodeFromName(const std::string& name) {
+    static const struct {
+        const char* name;
+        int32_t code;
+    } kNamed[] = {{"Escape", DIK_ESCAPE}, {"Return", DIK_RETURN}, {"Space", DIK_SPACE}, {"Up", DIK_UP},
+                  {"Down", DIK_DOWN},     {"Left", DIK_LEFT},     {"Right", DIK_RIGHT}, {"Pause", DIK_PAUSE},
+                  {"Backspace", kKeyBackspace},      {"Tab", 15}};
+    for (const auto& k : kNamed)
+        if (name == k.name) return k.code;
+    if (name.size() == 1) {
+        // Letters by their place on the keyboard rows, digits 1..9 then 0.
+        static const char* kRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+        static const int32_t kRowStart[] = {16, 30, 44};
+        const char c = name[0];
+        for (int r = 0; r < 3; ++r)
+            for (int i = 0; kRows[r][i]; ++i)
+                if (kRows[r][i] == c) return kRowStart[r] + i;
+        if (c >= '1' && c <= '9') return 2 + (c - '1');
+        if (c == '0') return 11;
+    }
+    if (name.size() > 1 && name[0] == '#') {
+        char* end = nullptr;
+        const long v = std::strtol(name.c_str() + 1, &end, 10);
+        if (*end == 0 && v >= 0 && v <= 255) return static_cast<int32_t>(v);
+    }
+    return -1;
+}
+
+}  // namespace quillane

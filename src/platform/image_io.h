@@ -1,0 +1,44 @@
+// Decoding of the game's bitmaps (BMP) and pictures (JPEG), their transfer onto 16-bit surfaces, and
+// screenshots (PNG or BMP).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace platform {
+
+// 24-bit image, rows top-down, RGB byte order.
+struct Image {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint8_t> rgb;
+};
+
+// Largest bitmap side accepted, so a hostile header cannot ask for gigabytes.
+constexpr int32_t kMaxImageSide = 8192;
+
+// Uncompressed 24- and 32-bit, and 1-, 4- and 8-bit palettised bitmaps, bottom-up or top-down.
+bool DecodeBmp(const uint8_t* data, size_t size, Image& out, std::string* error = nullptr);
+bool LoadBmpFile(const std::string& path, Image& out, std::string* error = nullptr);
+bool DecodeJpeg(const uint8_t* data, size_t size, Image& out, std::string* error = nullptr);
+
+// Copies the image 1:1 onto the surface's top-left corner (clipped).
+void CopyImageToSurface(const Image& image, Surface& surface);
+// Stretches the whole image over the whole surface, averaging the source pixels each target pixel
+// covers (area filter) when shrinking and interpolating when enlarging.
+void StretchImageToSurface(const Image& image, Surface& surface);
+
+// The surface as 24-bit RGB (each 5- or 6-bit channel widened to 8 bits).
+Image SurfaceToImage(const Surface& surface);
+bool WritePng(const std::string& path, const Image& image);
+bool WriteBmp(const std::string& path, const Image& image);
+// By the file's extension: .png or .bmp.
+bool WriteScreenshot(const std::string& path, const Surface& surface);
+
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, size_t max_size);
+
+}  // namespace platform

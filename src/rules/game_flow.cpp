@@ -1,0 +1,18 @@
+// A running game: for now a game only holds its mode until it is left with Esc.
+#include "rules/game_flow.h"
+
+#include "input/input.h"
+#include "shell/game.h"
+
+namespace quillane {
+
+void UpdateGame(Game& g) {
+    if (KeyJustPressed(g, DIK_ESCAPE)) g.GameMode = 0;
+}
+
+void NewGame(Game& g, int32_t level, int32_t) {
+    g.GameMode = 1;
+    g.CurrentLevel = level;
+}
+
+}  // namespace quillane

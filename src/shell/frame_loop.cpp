@@ -1,0 +1,65 @@
+// The frame: the mode read once decides both the update and the drawing of this frame.
+#include "shell/frame_loop.h"
+
+#include <cmath>
+
+#include "frontend/menu.h"
+#include "input/input.h"
+#include "presentation/display.h"
+#include "presentation/screen.h"
+#include "rules/game_flow.h"
+#include "shell/game.h"
+
+namespace quillane {
+
+void StartFrameTimer(Game& g) {
+    platform::Clock& clock = g.platform.clock;
+    int64_t frequency = 0;
+    if (clock.QueryFrequency(frequency) && frequency > 0) {
+        g.TimerFrequency = frequency;
+        g.HighResTimer = true;
+        g.LastFrameTime = clock.QueryCounter();
+        g.FramePeriod = static_cast<int32_t>(std::nearbyint(static_cast<double>(frequency) / 60.0));
+    } else {
+        g.HighResTimer = false;
+        g.LastFrameTime = clock.Milliseconds();
+    }
+}
+
+void WaitForNextFrame(Game& g) {
+    platform::Clock& clock = g.platform.clock;
+    if (g.HighResTimer) {
+        int64_t now = clock.QueryCounter();
+        while (now - g.LastFrameTime < g.FramePeriod) {
+            clock.Wait(g.FramePeriod - (now - g.LastFrameTime), true);
+            now = clock.QueryCounter();
+        }
+        g.LastFrameTime = now;
+    } else {
+        const uint32_t last = static_cast<uint32_t>(g.LastFrameTime);
+        uint32_t now = clock.Milliseconds();
+        while (static_cast<uint32_t>(now - last) < 16u) {
+            clock.Wait(16 - static_cast<uint32_t>(now - last), false);
+            now = clock.Milliseconds();
+        }
+        g.LastFrameTime = clock.Milliseconds();
+    }
+}
+
+void ApplicationEvents1Idle(Game& g) {
+    if (!g.FActive) return;
+    PollInput(g);
+    const uint8_t mode = g.GameMode;
+    if (mode == 0) {
+        UpdateMenu(g);
+        DrawMenu(g);
+    } else if (mode == 1) {
+        UpdateGame(g);
+        DrawGameScreen(g);
+    }
+    PresentFrame(g);
+    WaitForNextFrame(g);
+    g.FrameCounter = g.FrameCounter + 1;
+}
+
+}  // namespace quillane

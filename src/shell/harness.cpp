@@ -1,0 +1,152 @@
+// Script parsing and playing: commands act on the frame their number names.
+#include "shell/harness.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "input/input.h"
+#include "platform/headless/headless.h"
+#include "platform/image_io.h"
+#include "shell/game.h"
+#include "shell/state_json.h"
+
+namespace quillane {
+
+namespace {
+
+bool ParseFrame(const std::string& word, int32_t& frame) {
+    if (word.empty() || word.size() > 9) return false;
+    for (char c : word)
+        if (c < '0' || c > '9') return false;
+    frame = std::atoi(word.c_str());
+    return true;
+}
+
+}  // namespace
+
+bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    int32_t number = 0;
+    out.clear();
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        std::istringstream words(line.substr(start));
+        std::string frame_word, op;
+        words >> frame_word >> op;
+        ScriptCommand c;
+        c.line = number;
+        auto bad = [&](const std::string& why) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        };
+        if (!ParseFrame(frame_word, c.frame)) return bad("expected a frame number, found \"" + frame_word + "\"");
+        std::string rest;
+        std::getline(words, rest);
+        const size_t rest_start = rest.find_first_not_of(" \t");
+        rest = rest_start == std::string::npos ? "" : rest.substr(rest_start);
+        if (op == "down" || op == "up" || op == "tap") {
+            c.op = op == "down" ? ScriptCommand::Op::kDown
+                   : op == "up" ? ScriptCommand::Op::kUp
+                                : ScriptCommand::Op::kTap;
+            c.key = KeyCodeFromName(rest);
+            if (c.key < 0) return bad("unknown key \"" + rest + "\"");
+        } else if (op == "type") {
+            c.op = ScriptCommand::Op::kType;
+            if (rest.empty()) return bad("type needs a text");
+            c.text = rest;
+        } else if (op == "screenshot" || op == "state") {
+            c.op = op == "state" ? ScriptCommand::Op::kState : ScriptCommand::Op::kScreenshot;
+            if (rest.empty()) return bad(op + " needs a file name");
+            c.text = rest;
+        } else if (op == "quit") {
+            c.op = ScriptCommand::Op::kQuit;
+            if (!rest.empty()) return bad("quit takes nothing after it");
+        } else {
+            return bad("unknown command \"" + op + "\"");
+        }
+        out.push_back(c);
+    }
+    // Commands of one frame keep their order in the file.
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    return true;
+}
+
+bool LoadScript(const std::string& path, std::vector<ScriptCommand>& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseScript(text.str(), out, error);
+}
+
+ScriptDirector::ScriptDirector(std::vector<ScriptCommand> commands, platform::ScriptedInput* keys,
+                               platform::QueuedEvents* typed, int32_t max_frames)
+    : commands_(std::move(commands)), keys_(keys), typed_(typed), max_frames_(max_frames) {}
+
+void ScriptDirector::BeforeFrame(Game& g) {
+    if (!keys_ || !typed_) return;
+    const int32_t frame = g.FrameCounter;
+    for (const ScriptCommand& c : commands_) {
+        if (c.op == ScriptCommand::Op::kTap && c.frame + 1 == frame) keys_->keys[c.key] = 0;
+    }
+    for (const ScriptCommand& c : commands_) {
+        if (c.frame != frame) continue;
+        switch (c.op) {
+            case ScriptCommand::Op::kDown:
+                keys_->keys[c.key] = 0x80;
+                break;
+            case ScriptCommand::Op::kUp:
+                keys_->keys[c.key] = 0;
+                break;
+            case ScriptCommand::Op::kTap:
+                keys_->keys[c.key] = 0x80;
+                // A real keyboard also types these two.
+                if (c.key == DIK_RETURN) typed_->PushChar(13);
+                if (c.key == kKeyBackspace) typed_->PushChar(8);
+                break;
+            case ScriptCommand::Op::kType:
+                for (char ch : c.text) typed_->PushChar(static_cast<unsigned char>(ch));
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+bool ScriptDirector::AfterFrame(Game& g) {
+    const int32_t frame = g.FrameCounter - 1;
+    bool go_on = true;
+    for (const ScriptCommand& c : commands_) {
+        if (c.frame != frame) continue;
+        if (c.op == ScriptCommand::Op::kScreenshot) {
+            if (!g.FDDSBack || !platform::WriteScreenshot(c.text, *g.FDDSBack)) {
+                std::fprintf(stderr, "quillane: cannot write screenshot %s\n", c.text.c_str());
+                failed_ = true;
+            }
+        } else if (c.op == ScriptCommand::Op::kState) {
+            std::ofstream out(c.text, std::ios::binary);
+            out << GameStateJson(g);
+            if (!out) {
+                std::fprintf(stderr, "quillane: cannot write state %s\n", c.text.c_str());
+                failed_ = true;
+            }
+        } else if (c.op == ScriptCommand::Op::kQuit) {
+            go_on = false;
+        }
+    }
+    if (max_frames_ > 0 && g.FrameCounter >= max_frames_) go_on = false;
+    return go_on;
+}
+
+}  // namespace quillane

@@ -1,0 +1,51 @@
+// The harness script: keys, typed text, screenshots, state dumps and the end of a run, by frame.
+//
+//     <frame> down <KEY> | up <KEY> | tap <KEY> | type <TEXT> | screenshot <FILE> | state <FILE> | quit
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/run.h"
+
+namespace platform {
+class ScriptedInput;
+class QueuedEvents;
+}
+
+namespace quillane {
+
+struct ScriptCommand {
+    enum class Op { kDown, kUp, kTap, kType, kScreenshot, kState, kQuit };
+    int32_t frame = 0;
+    Op op = Op::kQuit;
+    int32_t key = 0;
+    std::string text;  // typed text or file name
+    int32_t line = 0;
+};
+
+// Parses a script; on a bad line returns false with "line N: reason" in error.
+bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, std::string& error);
+bool LoadScript(const std::string& path, std::vector<ScriptCommand>& out, std::string& error);
+
+class ScriptDirector : public FrameDirector {
+public:
+    // keys: the input device whose snapshot the key commands set, and typed: the queue typed characters
+    // go to (both null when a replay gives the input). max_frames: stop after that many (0: no limit).
+    ScriptDirector(std::vector<ScriptCommand> commands, platform::ScriptedInput* keys,
+                   platform::QueuedEvents* typed, int32_t max_frames);
+    void BeforeFrame(Game& g) override;
+    bool AfterFrame(Game& g) override;
+    bool failed() const { return failed_; }
+
+private:
+    std::vector<ScriptCommand> commands_;
+    platform::ScriptedInput* keys_;
+    platform::QueuedEvents* typed_;
+    int32_t max_frames_;
+    bool failed_ = false;
+};
+
+}  // namespace quillane

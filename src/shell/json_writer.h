@@ -1,0 +1,80 @@
+// A small streaming JSON writer for the harness's state dumps.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace quillane {
+
+class JsonWriter {
+public:
+    void BeginObject(const char* key = nullptr) { Open(key, '{'); }
+    void EndObject() { Close('}'); }
+    void BeginArray(const char* key = nullptr) { Open(key, '['); }
+    void EndArray() { Close(']'); }
+    void Field(const char* key, int64_t v) { Raw(key, std::to_string(v)); }
+    void Field(const char* key, int32_t v) { Raw(key, std::to_string(v)); }
+    void Field(const char* key, uint32_t v) { Raw(key, std::to_string(v)); }
+    void Field(const char* key, uint8_t v) { Raw(key, std::to_string(v)); }
+    void Field(const char* key, bool v) { Raw(key, v ? "true" : "false"); }
+    void Field(const char* key, double v) {
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "%.9g", v);
+        Raw(key, buffer);
+    }
+    void Field(const char* key, float v) { Field(key, static_cast<double>(v)); }
+    void Field(const char* key, const std::string& v) { Raw(key, Quote(v)); }
+    void Field(const char* key, const char* v) { Raw(key, Quote(v)); }
+    // Array elements.
+    void Value(int32_t v) { Raw(nullptr, std::to_string(v)); }
+    void Value(const std::string& v) { Raw(nullptr, Quote(v)); }
+    const std::string& Text() const { return out_; }
+
+    static std::string Quote(const std::string& s) {
+        std::string q = "\"";
+        for (unsigned char c : s) {
+            if (c == '"' || c == '\\') {
+                q += '\\';
+                q += static_cast<char>(c);
+            } else if (c < 32 || c >= 127) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                q += buffer;
+            } else {
+                q += static_cast<char>(c);
+            }
+        }
+        return q + "\"";
+    }
+
+private:
+    void Separate(const char* key) {
+        if (!first_.empty()) {
+            if (!first_.back()) out_ += ",";
+            first_.back() = false;
+            out_ += "\n" + std::string(first_.size() * 2, ' ');
+        }
+        if (key) out_ += Quote(key) + ": ";
+    }
+    void Raw(const char* key, const std::string& v) {
+        Separate(key);
+        out_ += v;
+    }
+    void Open(const char* key, char c) {
+        Separate(key);
+        out_ += c;
+        first_.push_back(true);
+    }
+    void Close(char c) {
+        const bool empty = first_.back();
+        first_.pop_back();
+        if (!empty) out_ += "\n" + std::string(first_.size() * 2, ' ');
+        out_ += c;
+    }
+    std::string out_;
+    std::vector<bool> first_;
+};
+
+}  // namespace quillane

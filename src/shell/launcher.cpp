@@ -1,0 +1,221 @@
+// Wires a run together: which drivers, which folder, where game.ini lives, and who drives the input.
+#include "shell/launcher.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "shell/audio_log.h"
+#include "shell/game.h"
+#include "shell/harness.h"
+#include "shell/options.h"
+#include "shell/replay.h"
+#include "shell/run.h"
+
+namespace quillane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ProgramFolder(const char* argv0) {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0, ec);
+    return exe.parent_path();
+}
+
+// Data files are read from the current folder; a game started from elsewhere finds its own.
+void EnterDataFolder(const fs::path& program) {
+    std::error_code ec;
+    if (fs::is_directory("Data", ec)) return;
+    if (fs::is_directory(program / "Data", ec)) fs::current_path(program, ec);
+}
+
+bool FolderWritable(const fs::path& dir) { return access(dir.c_str(), W_OK) == 0; }
+
+class DirectorList : public FrameDirector {
+public:
+    void Add(FrameDirector* d) {
+        if (d) list_.push_back(d);
+    }
+    void Started(Game& g) override {
+        for (auto* d : list_) d->Started(g);
+    }
+    void BeforeFrame(Game& g) override {
+        for (auto* d : list_) d->BeforeFrame(g);
+    }
+    bool AfterFrame(Game& g) override {
+        bool go_on = true;
+        for (auto* d : list_) go_on = d->AfterFrame(g) && go_on;
+        return go_on;
+    }
+
+private:
+    std::vector<FrameDirector*> list_;
+};
+
+// Ends a run after a number of frames when no script does.
+class FrameLimit : public FrameDirector {
+public:
+    explicit FrameLimit(int32_t frames) : frames_(frames) {}
+    bool AfterFrame(Game& g) override { return frames_ <= 0 || g.FrameCounter < frames_; }
+
+private:
+    int32_t frames_;
+};
+
+// Keeps a copy of the frame counter for the devices built before the game.
+class FrameMirror : public FrameDirector {
+public:
+    explicit FrameMirror(int32_t& out) : out_(out) {}
+    void Started(Game& g) override { out_ = g.FrameCounter; }
+    void BeforeFrame(Game& g) override { out_ = g.FrameCounter; }
+    bool AfterFrame(Game& g) override {
+        out_ = g.FrameCounter;
+        return true;
+    }
+
+private:
+    int32_t& out_;
+};
+
+}  // namespace
+
+int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
+    CommandLine cl;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, cl, error)) {
+        std::fprintf(stderr, "quillane: %s\n%s", error.c_str(), UsageText());
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (cl.version) {
+        std::printf("quillane %s\n", QUILLANE_VERSION);
+        return 0;
+    }
+    if (cl.headless && cl.script.empty() && cl.replay.empty() && cl.frames == 0) {
+        std::fprintf(stderr, "quillane: --headless needs --script, --replay or --frames\n%s", UsageText());
+        return 2;
+    }
+
+    std::vector<ScriptCommand> script;
+    if (!cl.script.empty() && !LoadScript(cl.script, script, error)) {
+        std::fprintf(stderr, "quillane: %s: %s\n", cl.script.c_str(), error.c_str());
+        return 2;
+    }
+    Replay replay;
+    if (!cl.replay.empty()) {
+        if (!LoadReplay(cl.replay, replay, error)) {
+            std::fprintf(stderr, "quillane: %s: %s\n", cl.replay.c_str(), error.c_str());
+            return 2;
+        }
+        for (const ScriptCommand& c : script) {
+            if (c.op != ScriptCommand::Op::kScreenshot && c.op != ScriptCommand::Op::kState &&
+                c.op != ScriptCommand::Op::kQuit) {
+                std::fprintf(stderr, "quillane: %s: line %d: input lines cannot be combined with --replay\n",
+                             cl.script.c_str(), c.line);
+                return 2;
+            }
+        }
+        cl.run.has_seed = true;
+        cl.run.seed = replay.seed;
+        cl.run.warp_level = replay.warp;
+    }
+
+    const fs::path program = ProgramFolder(argv[0]);
+    EnterDataFolder(program);
+
+    std::unique_ptr<platform::DriverSet> drivers;
+    if (cl.headless) {
+        drivers = platform::CreateHeadlessDrivers();
+    } else {
+        drivers = create_sdl(platform::DisplaySettings{cl.window, cl.integer_scale});
+    }
+
+    fs::path config = cl.config_dir;
+    if (config.empty()) {
+        config = program;
+        if (!FolderWritable(config)) {
+            const std::string pref = drivers->PrefPath();
+            if (!pref.empty()) config = pref;
+        }
+    }
+    std::error_code ec;
+    fs::create_directories(config, ec);
+    cl.run.screenshot_dir = config.string();
+
+    // A recording needs its seed before the run starts.
+    if (!cl.record.empty() && !cl.run.has_seed) {
+        cl.run.has_seed = true;
+        cl.run.seed = drivers->clock().Seed();
+    }
+
+    // Who gives the input: a replay, a script, or the machine (perhaps recorded). The devices read the
+    // frame number from frame_storage, which FrameMirror keeps equal to the game's counter.
+    int32_t frame_storage = 0;
+    platform::ScriptedInput scripted;
+    platform::QueuedEvents typed(&drivers->events());
+    Player player(replay, typed, frame_storage);
+    platform::InputDevice* input = &drivers->input();
+    platform::EventSource* events = &typed;
+    const bool scripted_input = !cl.script.empty() && cl.replay.empty();
+    if (!cl.replay.empty()) {
+        input = &player;
+    } else if (scripted_input || cl.headless) {
+        input = &scripted;
+    }
+    std::optional<Recorder> recorder;
+    if (!cl.record.empty()) {
+        recorder.emplace(*input, typed, frame_storage);
+        input = &*recorder;
+        events = &*recorder;
+    }
+    AudioLog audio_log(drivers->audio(), frame_storage);
+    platform::AudioDevice* audio = &drivers->audio();
+    if (!cl.audio_log.empty()) {
+        if (!audio_log.Open(cl.audio_log)) {
+            std::fprintf(stderr, "quillane: cannot write %s\n", cl.audio_log.c_str());
+            return 2;
+        }
+        audio = &audio_log;
+    }
+    platform::Platform platform{drivers->display(), *input, *audio, drivers->clock(), *events};
+
+    Game game(platform, cl.run);
+    game.SettingsPath = (config / "game.ini").string();
+
+    ScriptDirector script_director(script, scripted_input ? &scripted : nullptr, scripted_input ? &typed : nullptr,
+                                   cl.frames);
+    FrameLimit limit(cl.frames);
+    DirectorList directors;
+    if (!cl.script.empty()) {
+        directors.Add(&script_director);
+    } else {
+        directors.Add(&limit);
+    }
+    if (!cl.replay.empty()) directors.Add(&player);
+
+    FrameMirror mirror(frame_storage);
+    DirectorList all;
+    all.Add(&mirror);
+    all.Add(&directors);
+
+    if (recorder && !recorder->Open(cl.record, cl.run.seed, cl.run.warp_level)) {
+        std::fprintf(stderr, "quillane: cannot write %s\n", cl.record.c_str());
+        return 2;
+    }
+    int status = RunGame(game, &all);
+    if (recorder && !recorder->Close() && status == 0) status = 1;
+    if (script_director.failed() && status == 0) status = 1;
+    return status;
+}
+
+}  // namespace quillane

@@ -1,0 +1,25 @@
+// A whole run of the game: start-up, frames until the window closes, shut-down.
+#pragma once
+
+#include <cstdint>
+
+namespace quillane {
+
+struct Game;
+
+// Watches a run from outside the game: the harness scripts, replays and recordings.
+class FrameDirector {
+public:
+    virtual ~FrameDirector() = default;
+    // Once start-up is done, before the first frame.
+    virtual void Started(Game&) {}
+    // Before the window's events and frame g.FrameCounter: typed characters are queued here.
+    virtual void BeforeFrame(Game&) {}
+    // After frame g.FrameCounter - 1 ran; false ends the run.
+    virtual bool AfterFrame(Game&) { return true; }
+};
+
+// Returns the process exit status: 0 after a normal close, 1 after a failed start-up.
+int RunGame(Game& g, FrameDirector* director);
+
+}  // namespace quillane

@@ -1,0 +1,91 @@
+// The start-up and shut-down sequences: later steps use what earlier ones created.
+#include "shell/startup.h"
+
+#include <cstdio>
+
+#include "actors/actors.h"
+#include "audio/sound.h"
+#include "frontend/menu.h"
+#include "input/input.h"
+#include "persistence/settings.h"
+#include "playfield/levels.h"
+#include "presentation/display.h"
+#include "presentation/effects.h"
+#include "presentation/font.h"
+#include "presentation/screen.h"
+#include "rules/game_flow.h"
+#include "shell/frame_loop.h"
+#include "shell/game.h"
+
+namespace quillane {
+
+std::string ErrorLine(int32_t code, const std::string& text) {
+    if (code == -1) return text + ": " + "Can''t load a surface";
+    return text + ": " + DirectDrawErrorText(code);
+}
+
+void ReportError(int32_t code, const std::string& text) {
+    const std::string line = ErrorLine(code, text);
+    if (FILE* f = std::fopen("Debug.txt", "wb")) {
+        std::fputs(line.c_str(), f);
+        std::fputs("\r\n", f);
+        std::fclose(f);
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
+    throw StartupAborted(line);
+}
+
+void FormCreate(Game& g) {
+    const platform::HResult dd = InitDirectDraw(g);
+    if (dd < 0) ReportError(dd, "InitDD");
+    const platform::HResult di = InitDirectInput(g);
+    if (di < 0) ReportError(di, "Direct Input Init");
+    g.FActive = true;
+    LoadFonts(g);
+    LoadSpriteBitmaps(g);
+    CreateActors(g);
+    for (auto& column : g.Grid) column.fill(CellOutside);
+    StartFrameTimer(g);
+    // The picture decoders need no objects of their own here.
+    LoadLevelDefs(g);
+    LoadSettings(g);
+    g.rng.Seed(g.options.has_seed ? g.options.seed : g.platform.clock.Seed());
+    g.MusicTheme = static_cast<uint8_t>(g.Random(2));
+    ShuffleTileOrder(g);
+    if (!InitSound(g)) ReportError(-1, "Init IMixerPro");
+    OpenMusic(g);
+    LoadSounds(g);
+    ApplyVolumes(g);
+    PlayMusic(g, 0, true);
+    MenuInit(g);
+    FormShow(g);
+}
+
+void FormClose(Game& g) { g.platform.display.Hide(); }
+
+void FormDestroy(Game& g) {
+    if (g.FDD) {
+        if (g.FDDSPrimary) {
+            ReleaseSurfaces(g);
+            FreeFonts(g);
+            FreeMenuBitmap(g);
+            FreeHelpBitmap(g);
+        }
+        ReleaseDisplay(g);
+    }
+    FreeJoystick(g);
+    g.platform.input.Shutdown();
+    CloseMusic(g);
+    UnloadSounds(g);
+    ShutdownSound(g);
+    ClearEffects(g);
+    if (g.SettingsLoaded) {
+        std::string error;
+        if (!SaveSettings(g, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            g.platform.display.ShowMessage(error);
+        }
+    }
+}
+
+}  // namespace quillane

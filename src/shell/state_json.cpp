@@ -1,0 +1,71 @@
+// Every subsystem's state that tests look at, written as one JSON object.
+#include "shell/state_json.h"
+
+#include "shell/game.h"
+#include "shell/json_writer.h"
+
+namespace quillane {
+
+namespace {
+
+void WriteShell(const Game& g, JsonWriter& w) {
+    w.Field("FrameCounter", g.FrameCounter);
+    w.Field("GameMode", g.GameMode);
+    w.Field("FActive", g.FActive);
+    w.Field("RandSeed", g.rng.State());
+}
+
+void WriteInput(const Game& g, JsonWriter& w) {
+    w.BeginArray("KeyState");
+    for (int code = 0; code < 256; ++code)
+        if (g.KeyState[code] == 0x80) w.Value(code);
+    w.EndArray();
+}
+
+void WriteSettings(const Game& g, JsonWriter& w) {
+    w.Field("MusicVolume", g.MusicVolume);
+    w.Field("SoundVolume", g.SoundVolume);
+    w.Field("ControlSetting", g.ControlSetting);
+    w.BeginArray("HighScores");
+    for (const HighScoreEntry& e : g.HighScores) {
+        w.BeginObject();
+        w.Field("Name", e.Name);
+        w.Field("Score", e.Score);
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
+void WriteFrontend(const Game& g, JsonWriter& w) {
+    w.Field("MenuScreen", g.MenuScreen);
+    w.Field("TypedPassword", g.TypedPassword);
+    w.Field("NewEntryRank", g.NewEntryRank);
+    w.Field("NameEntryActive", g.NameEntryActive);
+}
+
+void WriteAudio(const Game& g, JsonWriter& w) {
+    w.Field("CurrentMusic", g.CurrentMusic);
+    w.Field("BurnChannel", g.BurnChannel);
+}
+
+void WriteLevel(const Game& g, JsonWriter& w) {
+    w.Field("CurrentLevel", g.CurrentLevel);
+    w.Field("MusicTheme", g.MusicTheme);
+}
+
+}  // namespace
+
+std::string GameStateJson(const Game& g) {
+    JsonWriter w;
+    w.BeginObject();
+    WriteShell(g, w);
+    WriteInput(g, w);
+    WriteSettings(g, w);
+    WriteFrontend(g, w);
+    WriteAudio(g, w);
+    WriteLevel(g, w);
+    w.EndObject();
+    return w.Text() + "\n";
+}
+
+}  // namespace quillane
