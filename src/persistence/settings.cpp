@@ -3,8 +3,12 @@
 
 namespace quillane {
 
-void LoadSettings(SettingsState& s) { s.SettingsLoaded = true; }
+void LoadSettings(SettingsState& s) {
+    s.SettingsLoaded = true;
+}
 
-bool SaveSettings(const SettingsState&, std::string&) { return true; }
+bool SaveSettings(const SettingsState&, std::string&) {
+    return true;
+}
 
 }  // namespace quillane

@@ -54,7 +54,9 @@ HResult PresentFrame(Game& g) {
     }
 }
 
-HResult RestoreSurfaces(Game& g) { return g.platform.display.Restore(); }
+HResult RestoreSurfaces(Game& g) {
+    return g.platform.display.Restore();
+}
 
 void ReleaseSurfaces(Game& g) {
     for (SpriteBitmap& b : g.SpriteBitmaps) b.surface.reset();

@@ -7,7 +7,9 @@ namespace quillane {
 
 void LoadFonts(Game&) {}
 void FreeFonts(Game&) {}
-int32_t TextWidth(const Game&, const std::string&, int32_t) { return 0; }
+int32_t TextWidth(const Game&, const std::string&, int32_t) {
+    return 0;
+}
 void WriteText(Game&, int32_t, int32_t, const std::string&, int32_t, int32_t) {}
 
 }  // namespace quillane

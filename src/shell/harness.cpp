@@ -46,7 +46,8 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, std::
             error = "line " + std::to_string(number) + ": " + why;
             return false;
         };
-        if (!ParseFrame(frame_word, c.frame)) return bad("expected a frame number, found \"" + frame_word + "\"");
+        if (!ParseFrame(frame_word, c.frame))
+            return bad("expected a frame number, found \"" + frame_word + "\"");
         std::string rest;
         std::getline(words, rest);
         const size_t rest_start = rest.find_first_not_of(" \t");

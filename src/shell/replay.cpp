@@ -164,7 +164,8 @@ platform::HResult Recorder::ReadJoystick(platform::JoystickState& state) {
 
 bool Recorder::PollEvent(platform::Event& event) {
     if (!events_.PollEvent(event)) return false;
-    if (file_ && event.type == platform::Event::Type::kChar) std::fprintf(file_, "%d char %d\n", frame_, event.ch);
+    if (file_ && event.type == platform::Event::Type::kChar)
+        std::fprintf(file_, "%d char %d\n", frame_, event.ch);
     return true;
 }
 
@@ -191,6 +192,8 @@ void Player::BeforeFrame(Game& g) {
     for (int32_t ch : it->second.chars) typed_.PushChar(ch);
 }
 
-bool Player::AfterFrame(Game& g) { return replay_.end <= 0 || g.FrameCounter < replay_.end; }
+bool Player::AfterFrame(Game& g) {
+    return replay_.end <= 0 || g.FrameCounter < replay_.end;
+}
 
 }  // namespace quillane

@@ -61,7 +61,9 @@ void FormCreate(Game& g) {
     FormShow(g);
 }
 
-void FormClose(Game& g) { g.platform.display.Hide(); }
+void FormClose(Game& g) {
+    g.platform.display.Hide();
+}
 
 void FormDestroy(Game& g) {
     if (g.FDD) {

@@ -3,6 +3,8 @@
 
 namespace forge {
 
-int ForgeLevels(const Options&) { return 0; }
+int ForgeLevels(const Options&) {
+    return 0;
+}
 
 }  // namespace forge
