@@ -5,6 +5,7 @@
 
 #include "actors/actors.h"
 #include "audio/sound.h"
+#include "frontend/help.h"
 #include "frontend/menu.h"
 #include "input/input.h"
 #include "persistence/settings.h"

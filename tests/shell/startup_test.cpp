@@ -41,7 +41,7 @@ struct FailureCase {
 class StartupFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(StartupFailure, WritesOneLineAndEndsWithStatusOne) {
-    TempDir dir;
+    testing::GameFolder dir;
     testing::ScopedCurrentDir cd(dir.path());
     TestGame t;
     t.game.SettingsPath = dir.File("game.ini");
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartupFailure, SecondFailedRunReplacesTheLog) {
-    TempDir dir;
+    testing::GameFolder dir;
     testing::ScopedCurrentDir cd(dir.path());
     {
         TestGame t;
@@ -85,7 +85,7 @@ TEST(StartupFailure, SecondFailedRunReplacesTheLog) {
 }
 
 TEST(Startup, EndsInTheMenuWithTheMenuMusic) {
-    TempDir dir;
+    testing::GameFolder dir;
     testing::ScopedCurrentDir cd(dir.path());
     TestGame t;
     t.game.SettingsPath = dir.File("game.ini");

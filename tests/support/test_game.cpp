@@ -29,6 +29,14 @@ ScopedCurrentDir::~ScopedCurrentDir() {
     std::filesystem::current_path(old_, ec);
 }
 
+GameFolder::GameFolder() {
+    for (const auto& entry : std::filesystem::directory_iterator(QUILLANE_GAME_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "quillane" || name == "game.ini" || name == "Debug.txt") continue;
+        std::filesystem::create_symlink(entry.path(), path() / name);
+    }
+}
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;

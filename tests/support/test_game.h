@@ -44,6 +44,13 @@ class ScopedCurrentDir {
     std::filesystem::path old_;
 };
 
+// A temporary folder that looks like the game's runnable folder: its data files (Data/, music/,
+// sounds/, the level files) linked from the build's, so a full start-up works and writes nothing there.
+class GameFolder : public TempDir {
+  public:
+    GameFolder();
+};
+
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/devices.h"
@@ -77,8 +78,11 @@ class HeadlessAudio : public AudioDevice {
     bool Start() override { return true; }
     int32_t StreamOpenFile(const std::string&) override { return next_handle_++; }
     int32_t SampleLoad(const std::string&, bool) override { return next_handle_++; }
-    void StreamPlay(int32_t, bool) override {}
-    int32_t SamplePlay(int32_t, int32_t) override { return next_channel_++; }
+    void StreamPlay(int32_t stream, bool loop) override { streams_played.push_back({stream, loop ? 1 : 0}); }
+    int32_t SamplePlay(int32_t sample, int32_t volume) override {
+        played.push_back({sample, volume});
+        return next_channel_++;
+    }
     void StreamStop(int32_t) override {}
     void ChannelStop(int32_t) override {}
     void StreamSetVolume(int32_t, int32_t) override {}
@@ -96,6 +100,9 @@ class HeadlessAudio : public AudioDevice {
     void Uninit() override {}
 
     bool init_ok = true;
+    // What was asked to sound, in order: (handle, volume) of samples, (handle, loop) of streams.
+    std::vector<std::pair<int32_t, int32_t>> played;
+    std::vector<std::pair<int32_t, int32_t>> streams_played;
 
   private:
     int32_t next_handle_ = 1;
