@@ -24,7 +24,7 @@ int RunQuillane(const std::string& args, const TempDir& dir, std::string* err = 
 }
 
 TEST(HeadlessRun, ScriptDrivesKeysAndDumpsState) {
-    TempDir dir;
+    GameFolder dir;
     WriteFile(dir.File("s.txt"), "0 down Left\n3 tap Space\n3 state " + dir.File("a.json") + "\n" +
                                      "9 state " + dir.File("b.json") + "\n9 screenshot " + dir.File("b.png") +
                                      "\n9 quit\n");
@@ -41,14 +41,14 @@ TEST(HeadlessRun, ScriptDrivesKeysAndDumpsState) {
 }
 
 TEST(HeadlessRun, FramesLimitEndsTheRun) {
-    TempDir dir;
+    GameFolder dir;
     WriteFile(dir.File("s.txt"), "2 state " + dir.File("a.json") + "\n");
     ASSERT_EQ(RunQuillane("--headless --frames 3 --script " + dir.File("s.txt"), dir), 0);
     EXPECT_TRUE(std::filesystem::exists(dir.File("a.json")));
 }
 
 TEST(HeadlessRun, ReplayReproducesTheRecordedRun) {
-    TempDir dir;
+    GameFolder dir;
     WriteFile(dir.File("s.txt"), "0 down Right\n2 type pw\n6 up Right\n7 tap Up\n11 state " +
                                      dir.File("rec.json") + "\n11 quit\n");
     ASSERT_EQ(
@@ -65,7 +65,7 @@ TEST(HeadlessRun, ReplayReproducesTheRecordedRun) {
 }
 
 TEST(HeadlessRun, AudioLogNamesEveryRequest) {
-    TempDir dir;
+    GameFolder dir;
     WriteFile(dir.File("s.txt"), "1 quit\n");
     ASSERT_EQ(RunQuillane(
                   "--headless --script " + dir.File("s.txt") + " --audio-log " + dir.File("audio.log"), dir),
@@ -88,7 +88,7 @@ TEST(HeadlessRun, CommandLineErrorsExitWithStatusTwo) {
         {"--headless", "--headless needs --script, --replay or --frames"},
     };
     for (const auto& c : cases) {
-        TempDir dir;
+        GameFolder dir;
         std::string err;
         EXPECT_EQ(RunQuillane(c.args, dir, &err), 2) << c.args;
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
@@ -96,7 +96,7 @@ TEST(HeadlessRun, CommandLineErrorsExitWithStatusTwo) {
 }
 
 TEST(HeadlessRun, BadScriptLineStopsWithItsNumber) {
-    TempDir dir;
+    GameFolder dir;
     WriteFile(dir.File("s.txt"), "0 down Left\n\n1 jump\n");
     std::string err;
     EXPECT_EQ(RunQuillane("--headless --script " + dir.File("s.txt"), dir, &err), 2);
@@ -104,7 +104,7 @@ TEST(HeadlessRun, BadScriptLineStopsWithItsNumber) {
 }
 
 TEST(HeadlessRun, ReplayWithKeyLinesInTheScriptIsRefused) {
-    TempDir dir;
+    GameFolder dir;
     WriteFile(dir.File("r.txt"), "quillane-replay 1\nseed 1\nwarp 0\nend 3\n");
     WriteFile(dir.File("s.txt"), "1 state x.json\n2 down Up\n");
     std::string err;
