@@ -12,12 +12,13 @@ namespace {
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
+using testing::GameFolder;
 
-// Runs the game binary with arguments in its runnable folder; returns its exit status.
+// Runs the game binary with arguments in a copy of its runnable folder; returns its exit status.
 int RunQuillane(const std::string& args, const TempDir& dir, std::string* err = nullptr) {
     const std::string errfile = dir.File("stderr.txt");
-    const std::string cmd = std::string("cd ") + QUILLANE_GAME_DIR + " && " + QUILLANE_BINARY +
-                            " --config-dir " + dir.path().string() + " " + args + " >/dev/null 2>" + errfile;
+    const std::string cmd = "cd " + dir.path().string() + " && " + QUILLANE_BINARY + " --config-dir " +
+                            dir.path().string() + " " + args + " >/dev/null 2>" + errfile;
     const int rc = std::system(cmd.c_str());
     if (err) *err = ReadFile(errfile);
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
