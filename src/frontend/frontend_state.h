@@ -28,8 +28,8 @@ struct FrontendState {
     uint8_t OptionsItem = 0;  // 0 Music, 1 Sound, 2 Back
 
     // Hall of fame.
-    int32_t HofRows = 0;      // twice the rows shown
-    int32_t ReturnDelay = 0;  // frames before a key may leave
+    int32_t HofRows = 0;       // twice the rows shown
+    int32_t ReturnDelay = 0;   // frames before a key may leave
     int32_t NewEntryRank = 0;  // entry (1..9) whose name is being typed
     bool NameEntryActive = false;
 

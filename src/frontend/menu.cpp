@@ -21,11 +21,7 @@ constexpr const char* kIntroFile = "Data/Menu/intro.bmp";
 constexpr const char* kMenuFile = "Data/Menu/menu.bmp";
 
 void UpdateMainMenu(Game& g) {
-    const bool up = KeyJustPressed(g, DIK_UP);
-    const bool down = KeyJustPressed(g, DIK_DOWN);
-    if (up) g.MenuItem = g.MenuItem == 1 ? 6 : g.MenuItem - 1;
-    if (down) g.MenuItem = g.MenuItem == 6 ? 1 : g.MenuItem + 1;
-    if (up || down) PlaySound(g, kSoundMenuMove, -1);
+    MoveSelection(g, g.MenuItem, 1, 6);
     if (KeyJustPressed(g, DIK_RETURN) || KeyJustPressed(g, DIK_SPACE)) {
         PlaySound(g, kSoundMenuEnter, -1);
         switch (g.MenuItem) {
@@ -147,9 +143,13 @@ platform::HResult RestoreMenuBitmap(Game& g) {
     return platform::DD_OK;
 }
 
-void FreeMenuBitmap(Game& g) { g.MenuBitmap.reset(); }
+void FreeMenuBitmap(Game& g) {
+    g.MenuBitmap.reset();
+}
 
-int32_t CentreX(const Game& g, const std::string& text, int32_t font) { return (800 - TextWidth(g, text, font)) / 2; }
+int32_t CentreX(const Game& g, const std::string& text, int32_t font) {
+    return (800 - TextWidth(g, text, font)) / 2;
+}
 
 void DrawStar(Game& g, int32_t x, int32_t y, bool top_row) {
     const SpriteBitmap& star = g.SpriteBitmaps[27];
@@ -158,6 +158,14 @@ void DrawStar(Game& g, int32_t x, int32_t y, bool top_row) {
     const platform::Rect source{g.StarFrame * g.StarWidth, top, g.StarFrame * g.StarWidth + g.StarWidth,
                                 top + g.StarHeight};
     g.FDDSBack->BltFast(x, y, *star.surface, source, true);
+}
+
+void MoveSelection(Game& g, uint8_t& item, uint8_t first, uint8_t last) {
+    const bool up = KeyJustPressed(g, DIK_UP);
+    const bool down = KeyJustPressed(g, DIK_DOWN);
+    if (up) item = item == first ? last : item - 1;
+    if (down) item = item == last ? first : item + 1;
+    if (up || down) PlaySound(g, kSoundMenuMove, -1);
 }
 
 void AnimateStar(Game& g) {

@@ -20,6 +20,8 @@ void FreeMenuBitmap(Game& g);
 int32_t CentreX(const Game& g, const std::string& text, int32_t font);
 void DrawStar(Game& g, int32_t x, int32_t y, bool top_row);
 void AnimateStar(Game& g);
+// Up and Down just pressed move the selection within first..last, wrapping round, with one sound.
+void MoveSelection(Game& g, uint8_t& item, uint8_t first, uint8_t last);
 
 // The item texts of the main menu, 1 .. 6.
 extern const char* const kMainMenuItems[6];

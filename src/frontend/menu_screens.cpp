@@ -64,11 +64,7 @@ void OpenOptions(Game& g) {
 }
 
 void UpdateOptions(Game& g) {
-    const bool up = KeyJustPressed(g, DIK_UP);
-    const bool down = KeyJustPressed(g, DIK_DOWN);
-    if (up) g.OptionsItem = g.OptionsItem == 0 ? 2 : g.OptionsItem - 1;
-    if (down) g.OptionsItem = g.OptionsItem == 2 ? 0 : g.OptionsItem + 1;
-    if (up || down) PlaySound(g, kSoundMenuMove, -1);
+    MoveSelection(g, g.OptionsItem, 0, 2);
     if (KeyJustPressed(g, DIK_ESCAPE)) {
         g.MenuScreen = 0;
         PlaySound(g, kSoundMenuEnter, -1);
@@ -103,9 +99,11 @@ namespace {
 void DrawBar(Game& g, int32_t y, int32_t value, bool selected) {
     if (!g.FDDSCharacters || !g.FDDSBack) return;
     const platform::Rect bar = selected ? platform::Rect{155, 21, 333, 39} : platform::Rect{155, 0, 333, 18};
-    const platform::Rect piece = selected ? platform::Rect{300, 43, 316, 61} : platform::Rect{283, 43, 299, 61};
+    const platform::Rect piece =
+        selected ? platform::Rect{300, 43, 316, 61} : platform::Rect{283, 43, 299, 61};
     g.FDDSBack->BltFast(360, y, *g.FDDSCharacters, bar, true);
-    for (int32_t k = 1; k <= value; ++k) g.FDDSBack->BltFast(378 + 16 * (k - 1), y, *g.FDDSCharacters, piece, true);
+    for (int32_t k = 1; k <= value; ++k)
+        g.FDDSBack->BltFast(378 + 16 * (k - 1), y, *g.FDDSCharacters, piece, true);
 }
 
 }  // namespace
@@ -174,7 +172,8 @@ void DrawHallOfFame(Game& g) {
     for (int32_t r = 1; r <= g.HofRows / 2 && r <= 9; ++r) {
         const int32_t y = 212 + 30 * (r - 1);
         std::string name = g.HighScores[r - 1].Name;
-        if (g.NameEntryActive && r == g.NewEntryRank && g.FrameCounter % 16 <= 7 && name.size() < 31) name += "|";
+        if (g.NameEntryActive && r == g.NewEntryRank && g.FrameCounter % 16 <= 7 && name.size() < 31)
+            name += "|";
         WriteText(g, 260, y, name, 0, 255);
         const std::string score = std::to_string(g.HighScores[r - 1].Score);
         WriteText(g, 530 - TextWidth(g, score, 0), y, score, 0, 255);

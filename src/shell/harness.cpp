@@ -81,14 +81,12 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, std::
 }
 
 bool LoadScript(const std::string& path, std::vector<ScriptCommand>& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
+    std::vector<uint8_t> bytes;
+    if (!platform::ReadFileBytes(path, bytes, kMaxHarnessFile)) {
+        error = "cannot read " + path + " (missing, unreadable or larger than 64 MiB)";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseScript(text.str(), out, error);
+    return ParseScript(std::string(bytes.begin(), bytes.end()), out, error);
 }
 
 ScriptDirector::ScriptDirector(std::vector<ScriptCommand> commands, platform::ScriptedInput* keys,

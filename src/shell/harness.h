@@ -17,6 +17,9 @@ class QueuedEvents;
 
 namespace quillane {
 
+// Scripts and replays larger than this are refused rather than read.
+constexpr size_t kMaxHarnessFile = 64u << 20;
+
 struct ScriptCommand {
     enum class Op { kDown, kUp, kTap, kType, kScreenshot, kState, kQuit };
     int32_t frame = 0;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/devices.h"
+#include "shell/harness.h"
 #include "shell/run.h"
 
 namespace platform {
