@@ -37,6 +37,7 @@ constexpr float kEffectQuality = 0.4f;
 // Lossy coding lets peaks overshoot a little; master under the -1 dBFS limit and check after.
 constexpr double kCeilingDb = -2.0;
 constexpr double kMaxPeakDb = -1.1;
+constexpr size_t kLeadIn = 128;
 
 struct Mastered {
     Stereo sound;
@@ -69,6 +70,10 @@ bool MakeEffect(const std::filesystem::path& sources, const std::string& name, M
     if (!m->loop) {
         TrimTail(&m->sound, m->channels, -60.0);
         FadeEdges(&m->sound, 0.001, 0.01);
+        // A few ms of silence in front: the coder smears a sharp attack a little backwards in time,
+        // which would otherwise land on the very first sample as a click.
+        m->sound.left.insert(m->sound.left.begin(), kLeadIn, 0.0f);
+        m->sound.right.insert(m->sound.right.begin(), kLeadIn, 0.0f);
     }
     double target = book.Group(sound->group)->loudness + sound->gain_db;
     Scale(&m->sound, DbToGain(target - LoudnessDb(m->sound, m->channels)));

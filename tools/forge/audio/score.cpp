@@ -279,6 +279,7 @@ bool Parser::ParseText(const std::string& text, const std::filesystem::path& dir
                        int depth) {
     label_ = label;
     line_ = 0;
+    if (depth == 0) form_label_ = label;
     std::istringstream in(text);
     std::string raw;
     while (std::getline(in, raw)) {

@@ -125,7 +125,9 @@ bool RenderTone(const Params& p, Rng& rng, std::vector<float>* out, std::string*
         *error = problems;
         return false;
     }
-    size_t n = static_cast<size_t>(env.Length() * kRate) + 1;
+    // The filters follow the envelope and may ring on after it: a looping sound needs that ringing
+    // to wrap onto its start, so the filter state flows on across the seam.
+    size_t n = static_cast<size_t>((env.Length() + 0.05) * kRate) + 1;
     out->assign(n, 0.0f);
     Oscillator osc(wave, rng.Next());
     double fm_phase = 0.0, held = 0.0, crush_phase = 1.0;
@@ -153,6 +155,7 @@ bool RenderTone(const Params& p, Rng& rng, std::vector<float>* out, std::string*
             }
             v = held;
         }
+        v *= env.At(t);
         if (i % 8 == 0) {
             if (lowpass > 0.0) low.Set(lowpass * std::pow(2.0, lowpass_sweep * t), q);
             if (highpass > 0.0) high.Set(highpass * std::pow(2.0, highpass_sweep * t), 0.707);
@@ -161,7 +164,7 @@ bool RenderTone(const Params& p, Rng& rng, std::vector<float>* out, std::string*
         if (highpass > 0.0) v = high.Step(v).high;
         if (drive > 0.0) v = std::tanh(drive * v) / std::tanh(drive);
         if (tremolo > 0.0) v *= 1.0 - tremolo * (0.5 + 0.5 * std::sin(2.0 * kPi * tremolo_rate * t));
-        (*out)[i] = static_cast<float>(v * env.At(t));
+        (*out)[i] = static_cast<float>(v);
     }
     return true;
 }
