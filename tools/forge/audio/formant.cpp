@@ -51,7 +51,7 @@ bool RenderVoice(const Params& p, Rng& rng, std::vector<float>* out, std::string
     const std::vector<std::pair<double, std::string>> labels = p.Labels("vowels");
     const double vibrato = p.Number("vibrato", 0.25), vibrato_rate = p.Number("vibrato_rate", 5.5);
     const double vibrato_delay = p.Number("vibrato_delay", 0.1);
-    const double size = p.Number("size", 1.0), open = p.Number("open", 0.6);
+    const double size = p.Number("size", 1.0), open = p.Number("open", 0.5);
     std::string problems = p.Problems();
     if (!problems.empty()) {
         *error = problems;
@@ -78,7 +78,7 @@ bool RenderVoice(const Params& p, Rng& rng, std::vector<float>* out, std::string
     Resonator formants[4];
     Svf hiss_filter;
     hiss_filter.Set(4500.0 * size, 0.8);
-    double phase = 0.0, last_flow = 0.0, jitter = 0.0;
+    double phase = 0.0, last_flow = 0.0, last_source = 0.0, jitter = 0.0;
     for (size_t i = 0; i < n; ++i) {
         double t = static_cast<double>(i) / kRate;
         if (i % 16 == 0) {
@@ -105,6 +105,10 @@ bool RenderVoice(const Params& p, Rng& rng, std::vector<float>* out, std::string
         // The flow's slope is what the lips radiate: a bright pulse at each closure.
         double source = (flow - last_flow) * kRate / (hz * 8.0);
         last_flow = flow;
+        // Lift the upper harmonics, which the cascade tilts away, so the higher formants speak.
+        double bright = source + 6.0 * (source - last_source);
+        last_source = source;
+        source = bright;
         double noise = rng.Bipolar();
         double aspiration = breath.At(t);
         double x = (1.0 - aspiration) * source + aspiration * noise * 0.6;
