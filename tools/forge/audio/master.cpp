@@ -24,12 +24,34 @@ double ToDb(double linear) {
 
 }  // namespace
 
+namespace {
+
+// Hearing's weighting, roughly: deep bass counts for less, the presence region above 1.5 kHz for
+// about 4 dB more (the shape of the broadcast loudness filter).
+Stereo Weighted(const Stereo& sound, int channels) {
+    Stereo out = sound;
+    for (int c = 0; c < channels; ++c) {
+        std::vector<float>& x = c == 0 ? out.left : out.right;
+        Svf rumble, presence;
+        rumble.Set(80.0, 0.5);
+        presence.Set(1500.0, 0.7);
+        for (float& v : x) {
+            double y = rumble.Step(v).high;
+            v = static_cast<float>(y + 0.6 * presence.Step(y).high);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 double LoudnessDb(const Stereo& sound, int channels) {
     size_t n = sound.size();
     if (n == 0) return ToDb(0.0);
     size_t window = std::min<size_t>(n, kRate / 10);
+    const Stereo weighted = Weighted(sound, channels);
     std::vector<double> prefix(n + 1, 0.0);
-    for (size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + Power(sound, channels, i);
+    for (size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + Power(weighted, channels, i);
     double best = 0.0;
     for (size_t start = 0; start + window <= n; start += kRate / 100) {
         best = std::max(best, (prefix[start + window] - prefix[start]) / window);

@@ -5,8 +5,8 @@
 
 namespace forge::audio {
 
-// Loudness in dBFS: the loudest 100 ms (or the whole sound, if shorter) by RMS, so a short blip and
-// a long rumble that sound equally loud measure alike.
+// Loudness in dB: the loudest 100 ms (or the whole sound, if shorter) by RMS after a hearing-like
+// weighting, so a short blip and a long rumble that sound equally loud measure alike.
 double LoudnessDb(const Stereo& sound, int channels);
 double RmsDb(const Stereo& sound, int channels);
 double PeakDb(const Stereo& sound, int channels);
