@@ -51,7 +51,7 @@ class Parser {
     int FindInstrument(const std::string& name) const;
     bool Note(const std::string& token, const Instrument& instrument, NoteEvent* event,
               std::string* why) const;
-    bool Emit(const Section& section, double start);
+    void Emit(const Section& section, double start);
 
     Score* score_;
     std::string* error_;
@@ -291,7 +291,7 @@ bool Parser::ParseText(const std::string& text, const std::filesystem::path& dir
     return true;
 }
 
-bool Parser::Emit(const Section& section, double start) {
+void Parser::Emit(const Section& section, double start) {
     const double bar_beats = score_->beats_per_bar;
     for (const auto& [voice, bars] : section.voices) {
         if (bars.empty()) continue;
@@ -331,7 +331,6 @@ bool Parser::Emit(const Section& section, double start) {
             }
         }
     }
-    return true;
 }
 
 bool Parser::Finish() {
