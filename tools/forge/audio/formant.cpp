@@ -97,7 +97,7 @@ bool RenderVoice(const Params& p, Rng& rng, std::vector<float>* out, std::string
             jitter = 0.98 * jitter + 0.02 * rng.Bipolar();
         }
         double depth = vibrato * std::clamp((t - vibrato_delay) / 0.15, 0.0, 1.0);
-        double semis = depth * std::sin(2.0 * kPi * vibrato_rate * t) + 0.15 * jitter;
+        double semis = depth * SinCycles(vibrato_rate * t) + 0.15 * jitter;
         double hz = pitch.At(t) * std::pow(2.0, semis / 12.0);
         phase += hz / kRate;
         phase -= std::floor(phase);

@@ -33,14 +33,22 @@ bool MakePatch(const Instrument& instrument, Patch* patch, std::string* error) {
     s.reverb = p.Number("reverb", 0.0);
     s.delay = p.Number("delay", 0.0);
     if (s.kind == PatchKind::kDrum) {
-        s.drum = p.Text("sound", "kick");
+        std::string sound = p.Text("sound", "kick");
         s.tune = p.Number("tune", 1.0);
         s.decay_scale = p.Number("decay", 1.0);
-        static const char* kDrums[] = {"kick", "snare", "hat", "openhat", "clap", "tom", "shaker", "rim"};
-        if (std::none_of(std::begin(kDrums), std::end(kDrums), [&](const char* d) { return s.drum == d; })) {
-            *error = "instrument " + instrument.name + ": unknown drum " + s.drum;
+        static const struct {
+            const char* name;
+            Drum drum;
+        } kDrums[] = {{"kick", Drum::kKick},       {"snare", Drum::kSnare}, {"hat", Drum::kHat},
+                      {"openhat", Drum::kOpenHat}, {"clap", Drum::kClap},   {"tom", Drum::kTom},
+                      {"shaker", Drum::kShaker},   {"rim", Drum::kRim}};
+        auto it = std::find_if(std::begin(kDrums), std::end(kDrums),
+                               [&](const auto& k) { return sound == k.name; });
+        if (it == std::end(kDrums)) {
+            *error = "instrument " + instrument.name + ": unknown drum " + sound;
             return false;
         }
+        s.drum = it->drum;
     } else {
         p.Number("octave", 3);  // read by the score for chord symbols
         s.gate = p.Number("gate", 0.9);
@@ -99,11 +107,12 @@ constexpr int kTableSize = 2048;
 
 // One cycle of the harmonics that stay below Nyquist at hz, scaled to a peak of 1.
 std::vector<float> BuildTable(const std::vector<double>& harmonics, double hz) {
-    std::vector<double> table(kTableSize + 1, 0.0);
+    std::vector<double> table(kTableSize, 0.0);
     for (size_t h = 0; h < harmonics.size(); ++h) {
         if ((h + 1) * hz > 0.45 * kRate || harmonics[h] == 0.0) continue;
         for (int i = 0; i < kTableSize; ++i) {
-            table[i] += harmonics[h] * std::sin(2.0 * kPi * (h + 1) * i / kTableSize);
+            // Harmonic h + 1 at step i sits exactly on a table point of the fundamental's sine.
+            table[i] += harmonics[h] * SinCycles(static_cast<double>((h + 1) * i % kTableSize) / kTableSize);
         }
     }
     double peak = 1e-9;
@@ -121,6 +130,10 @@ double ReadTable(const std::vector<float>& table, double phase) {
     return table[i] + f * (table[i + 1] - table[i]);
 }
 
+// Envelopes, vibrato and filter sweeps move slowly: they are worked out every kControl samples and
+// the level and FM index are interpolated in between, which saves most of the exp and pow calls.
+constexpr size_t kControl = 16;
+
 void RenderPitched(const Patch& s, double hz, double gate, double velocity, Rng& rng,
                    std::vector<float>* out) {
     size_t n = static_cast<size_t>(s.amp.Length(gate) * kRate) + 1;
@@ -133,52 +146,63 @@ void RenderPitched(const Patch& s, double hz, double gate, double velocity, Rng&
         table_b = BuildTable(s.harmonics_end, hz);
     }
     double carrier = 0.0, modulator = 0.0, last_mod = 0.0, wave_phase = 0.0;
-    double detune = std::pow(2.0, s.detune / 1200.0);
-    double track = std::pow(hz / 261.6, s.key_track);
-    double bright = 0.6 + 0.4 * velocity;
-    for (size_t i = 0; i < n; ++i) {
-        double t = static_cast<double>(i) / kRate;
-        double level = s.amp.Level(t, gate);
+    const double detune = std::pow(2.0, s.detune / 1200.0);
+    const double track = std::pow(hz / 261.6, s.key_track);
+    const double bright = 0.6 + 0.4 * velocity;
+    auto level_at = [&](double t) { return s.amp.Level(t, gate) * velocity; };
+    auto index_at = [&](double t) {
+        return (s.index_sustain + (s.index - s.index_sustain) * std::exp(-t / s.index_decay)) * bright;
+    };
+    double level0 = level_at(0.0), index0 = s.kind == PatchKind::kFm ? index_at(0.0) : 0.0;
+    for (size_t block = 0; block < n; block += kControl) {
+        const double t0 = static_cast<double>(block) / kRate,
+                     t1 = static_cast<double>(block + kControl) / kRate;
+        const double level1 = level_at(t1);
+        const double index1 = s.kind == PatchKind::kFm ? index_at(t1) : 0.0;
         double f = hz;
         if (s.vibrato > 0.0) {
-            double depth = s.vibrato * std::clamp((t - s.vibrato_delay) / 0.3, 0.0, 1.0);
-            f *= std::pow(2.0, depth * std::sin(2.0 * kPi * s.vibrato_rate * t) / 12.0);
+            double depth = s.vibrato * std::clamp((t0 - s.vibrato_delay) / 0.3, 0.0, 1.0);
+            f *= std::pow(2.0, depth * SinCycles(s.vibrato_rate * t0) / 12.0);
         }
-        double v = 0.0;
-        switch (s.kind) {
-            case PatchKind::kFm: {
-                double index =
-                    (s.index_sustain + (s.index - s.index_sustain) * std::exp(-t / s.index_decay)) * bright;
-                double m = std::sin(2.0 * kPi * modulator + s.feedback * last_mod);
-                last_mod = m;
-                v = std::sin(2.0 * kPi * carrier + index * m);
-                carrier += f / kRate;
-                modulator += f * s.ratio / kRate;
-                carrier -= std::floor(carrier);
-                modulator -= std::floor(modulator);
-                break;
-            }
-            case PatchKind::kSub: {
-                if (i % 8 == 0) {
-                    double env = std::exp(-t / s.filter_decay) * bright;
-                    filter.Set(s.cutoff * track * std::pow(2.0, s.env_octaves * env), s.q);
+        if (s.kind == PatchKind::kSub) {
+            double env = std::exp(-t0 / s.filter_decay) * bright;
+            filter.Set(s.cutoff * track * std::pow(2.0, s.env_octaves * env), s.q);
+        }
+        const double mix = s.morph > 0.0 ? std::min(1.0, t0 / s.morph) : 1.0;
+        const size_t end = std::min(n, block + kControl);
+        for (size_t i = block; i < end; ++i) {
+            const double x = static_cast<double>(i - block) / kControl;
+            double v = 0.0;
+            switch (s.kind) {
+                case PatchKind::kFm: {
+                    double index = index0 + x * (index1 - index0);
+                    double m = SinCycles(modulator + s.feedback * last_mod / (2.0 * kPi));
+                    last_mod = m;
+                    v = SinCycles(carrier + index * m / (2.0 * kPi));
+                    carrier += f / kRate;
+                    modulator += f * s.ratio / kRate;
+                    carrier -= std::floor(carrier);
+                    modulator -= std::floor(modulator);
+                    break;
                 }
-                double x = osc1.Step(f, s.duty);
-                if (s.second) x = 0.5 * (x + osc2.Step(f * detune, s.duty));
-                v = filter.Step(x).low;
-                break;
+                case PatchKind::kSub: {
+                    double a = osc1.Step(f, s.duty);
+                    if (s.second) a = 0.5 * (a + osc2.Step(f * detune, s.duty));
+                    v = filter.Step(a).low;
+                    break;
+                }
+                case PatchKind::kWave:
+                    v = (1.0 - mix) * ReadTable(table_a, wave_phase) + mix * ReadTable(table_b, wave_phase);
+                    wave_phase += f / kRate;
+                    wave_phase -= std::floor(wave_phase);
+                    break;
+                case PatchKind::kDrum:
+                    break;
             }
-            case PatchKind::kWave: {
-                double mix = s.morph > 0.0 ? std::min(1.0, t / s.morph) : 1.0;
-                v = (1.0 - mix) * ReadTable(table_a, wave_phase) + mix * ReadTable(table_b, wave_phase);
-                wave_phase += f / kRate;
-                wave_phase -= std::floor(wave_phase);
-                break;
-            }
-            case PatchKind::kDrum:
-                break;
+            (*out)[i] = static_cast<float>(v * (level0 + x * (level1 - level0)));
         }
-        (*out)[i] = static_cast<float>(v * level * velocity);
+        level0 = level1;
+        index0 = index1;
     }
 }
 
@@ -186,60 +210,118 @@ void RenderPitched(const Patch& s, double hz, double gate, double velocity, Rng&
 double MetalTone(double t, double tune) {
     static const double kFreqs[] = {205.3, 304.4, 369.6, 522.7, 540.0, 800.0};
     double v = 0.0;
-    for (double f : kFreqs) v += std::sin(2.0 * kPi * f * 1.7 * tune * t) > 0.0 ? 1.0 : -1.0;
+    for (double f : kFreqs) {
+        double phase = f * 1.7 * tune * t;
+        v += phase - std::floor(phase) < 0.5 ? 1.0 : -1.0;
+    }
     return v / 6.0;
 }
 
+// exp(-t / seconds) sample by sample, as a running product.
+class Decay {
+  public:
+    explicit Decay(double seconds) : step_(std::exp(-1.0 / (seconds * kRate))) {}
+    double Next() {
+        double v = value_;
+        value_ *= step_;
+        return v;
+    }
+
+  private:
+    double step_, value_ = 1.0;
+};
+
 void RenderDrum(const Patch& s, double velocity, Rng& rng, std::vector<float>* out) {
     const double d = s.decay_scale, tune = s.tune;
+    const Drum drum = s.drum;
     double length = 0.4 * d;
-    if (s.drum == "kick") length = 0.6 * d;
-    if (s.drum == "openhat") length = 0.7 * d;
-    if (s.drum == "tom") length = 0.5 * d;
+    if (drum == Drum::kKick) length = 0.6 * d;
+    if (drum == Drum::kOpenHat) length = 0.7 * d;
+    if (drum == Drum::kTom) length = 0.5 * d;
     size_t n = static_cast<size_t>(length * kRate);
     out->assign(n, 0.0f);
     Svf band, high;
-    if (s.drum == "snare") band.Set(3200.0 * tune, 0.7);
-    if (s.drum == "clap") band.Set(1300.0 * tune, 1.2);
-    if (s.drum == "rim") band.Set(1700.0 * tune, 4.0);
-    high.Set(s.drum == "shaker" ? 5500.0 : 7000.0 * tune, 0.7);
+    if (drum == Drum::kSnare) band.Set(3200.0 * tune, 0.7);
+    if (drum == Drum::kClap) band.Set(1300.0 * tune, 1.2);
+    if (drum == Drum::kRim) band.Set(1700.0 * tune, 4.0);
+    high.Set(drum == Drum::kShaker ? 5500.0 : 7000.0 * tune, 0.7);
+    // Per kind: a fast decay (pitch drop, click, clap bursts) and the body's decay.
+    double fast_seconds = 0.03, body_seconds = 0.22 * d;
+    switch (drum) {
+        case Drum::kKick:
+            fast_seconds = 0.03;
+            body_seconds = 0.22 * d;
+            break;
+        case Drum::kTom:
+            fast_seconds = 0.05;
+            body_seconds = 0.15 * d;
+            break;
+        case Drum::kSnare:
+            fast_seconds = 0.05;
+            body_seconds = 0.09 * d;
+            break;
+        case Drum::kClap:
+            fast_seconds = 0.005;
+            body_seconds = 0.07 * d;
+            break;
+        case Drum::kRim:
+            fast_seconds = 0.012;
+            body_seconds = 0.012;
+            break;
+        case Drum::kHat:
+            body_seconds = 0.035 * d;
+            break;
+        case Drum::kOpenHat:
+            body_seconds = 0.22 * d;
+            break;
+        case Drum::kShaker:
+            body_seconds = 0.05 * d;
+            break;
+    }
+    Decay fast(fast_seconds), body(body_seconds), click(0.002);
+    // Each clap restarts the fast decay; the tail starts at the third clap.
+    const size_t clap_gap = static_cast<size_t>(0.011 * kRate);
+    const double burst_gain[3] = {1.0, std::exp(clap_gap / (fast_seconds * kRate)),
+                                  std::exp(2.0 * clap_gap / (fast_seconds * kRate))};
+    const double tail_gain = std::exp(2.0 * clap_gap / (body_seconds * kRate));
     double phase = 0.0;
     for (size_t i = 0; i < n; ++i) {
         double t = static_cast<double>(i) / kRate;
         double noise = rng.Bipolar();
+        double f_env = fast.Next(), b_env = body.Next(), c_env = click.Next();
         double v = 0.0;
-        if (s.drum == "kick") {
-            double f = 48.0 * tune + 120.0 * tune * std::exp(-t / 0.03);
-            phase += f / kRate;
-            v = std::sin(2.0 * kPi * phase) * std::exp(-t / (0.22 * d)) + 0.3 * noise * std::exp(-t / 0.002);
-        } else if (s.drum == "tom") {
-            double f = 110.0 * tune * (1.0 + 0.5 * std::exp(-t / 0.05));
-            phase += f / kRate;
-            v = std::sin(2.0 * kPi * phase) * std::exp(-t / (0.15 * d));
-        } else if (s.drum == "snare") {
-            phase += 185.0 * tune / kRate;
-            Svf::Out o = band.Step(noise);
-            v = 0.5 * std::sin(2.0 * kPi * phase) * std::exp(-t / 0.05) +
-                (o.band + 0.5 * o.high) * std::exp(-t / (0.09 * d));
-        } else if (s.drum == "clap") {
-            double env = 0.0;
-            for (int k = 0; k < 3; ++k) {
-                double tk = t - 0.011 * k;
-                if (tk >= 0.0) env = std::max(env, std::exp(-tk / 0.005));
+        switch (drum) {
+            case Drum::kKick:
+                phase += (48.0 + 120.0 * f_env) * tune / kRate;
+                v = SinCycles(phase) * b_env + 0.3 * noise * c_env;
+                break;
+            case Drum::kTom:
+                phase += 110.0 * tune * (1.0 + 0.5 * f_env) / kRate;
+                v = SinCycles(phase) * b_env;
+                break;
+            case Drum::kSnare: {
+                phase += 185.0 * tune / kRate;
+                Svf::Out o = band.Step(noise);
+                v = 0.5 * SinCycles(phase) * f_env + (o.band + 0.5 * o.high) * b_env;
+                break;
             }
-            env = std::max(env,
-                           0.6 * std::exp(-std::max(0.0, t - 0.022) / (0.07 * d)) * (t > 0.022 ? 1.0 : 0.0));
-            v = 2.0 * band.Step(noise).band * env;
-        } else if (s.drum == "rim") {
-            v = 3.0 * band.Step(noise + 0.5 * std::sin(2.0 * kPi * 1700.0 * tune * t)).band *
-                std::exp(-t / 0.012);
-        } else {
-            // Hats and shaker: high-passed noise, with metal in the hats.
-            double decay = s.drum == "hat" ? 0.035 : s.drum == "openhat" ? 0.22 : 0.05;
-            double body = s.drum == "shaker" ? noise : 0.6 * noise + MetalTone(t, tune);
-            double env = std::exp(-t / (decay * d));
-            if (s.drum == "shaker") env *= std::min(1.0, t / 0.012);
-            v = high.Step(body).high * env;
+            case Drum::kClap: {
+                // Three hand claps 11 ms apart, then the room's tail.
+                double env = f_env * burst_gain[std::min<size_t>(i / clap_gap, 2)];
+                if (i >= 2 * clap_gap) env = std::max(env, 0.6 * b_env * tail_gain);
+                v = 2.0 * band.Step(noise).band * env;
+                break;
+            }
+            case Drum::kRim:
+                v = 3.0 * band.Step(noise + 0.5 * SinCycles(1700.0 * tune * t)).band * b_env;
+                break;
+            case Drum::kHat:
+            case Drum::kOpenHat:
+                v = high.Step(0.6 * noise + MetalTone(t, tune)).high * b_env;
+                break;
+            case Drum::kShaker:
+                v = high.Step(noise).high * b_env * std::min(1.0, t / 0.012);
+                break;
         }
         double fade_in = std::min(1.0, t / 0.001);  // no hit starts on a step
         double fade_out = std::min(1.0, (length - t) / 0.01);

@@ -10,6 +10,7 @@
 namespace forge::audio {
 
 enum class PatchKind { kFm, kSub, kWave, kDrum };
+enum class Drum { kKick, kSnare, kHat, kOpenHat, kClap, kTom, kShaker, kRim };
 
 struct Patch {
     PatchKind kind = PatchKind::kFm;
@@ -31,7 +32,7 @@ struct Patch {
     std::vector<double> harmonics, harmonics_end;
     double morph = 1.0;
     // drum: one of kick snare hat openhat clap tom shaker rim.
-    std::string drum;
+    Drum drum = Drum::kKick;
     double tune = 1.0, decay_scale = 1.0;
 };
 

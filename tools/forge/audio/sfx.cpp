@@ -138,11 +138,11 @@ bool RenderTone(const Params& p, Rng& rng, std::vector<float>* out, std::string*
         double octaves = slide * tp + 0.5 * accel * tp * tp;
         double semis = 0.0;
         if (!steps.empty()) semis = steps[std::min(steps.size() - 1, static_cast<size_t>(tp / step_time))];
-        semis += vibrato * std::sin(2.0 * kPi * vibrato_rate * t);
+        semis += vibrato * SinCycles(vibrato_rate * t);
         double hz = std::clamp(freq * std::pow(2.0, octaves + semis / 12.0), min_freq, max_freq);
         double pm = 0.0;
         if (fm_index > 0.0) {
-            pm = fm_index * std::exp(-t / fm_decay) * std::sin(2.0 * kPi * fm_phase) / (2.0 * kPi);
+            pm = fm_index * std::exp(-t / fm_decay) * SinCycles(fm_phase) / (2.0 * kPi);
             fm_phase += hz * fm_ratio / kRate;
             fm_phase -= std::floor(fm_phase);
         }
@@ -163,7 +163,7 @@ bool RenderTone(const Params& p, Rng& rng, std::vector<float>* out, std::string*
         if (lowpass > 0.0) v = low.Step(v).low;
         if (highpass > 0.0) v = high.Step(v).high;
         if (drive > 0.0) v = std::tanh(drive * v) / std::tanh(drive);
-        if (tremolo > 0.0) v *= 1.0 - tremolo * (0.5 + 0.5 * std::sin(2.0 * kPi * tremolo_rate * t));
+        if (tremolo > 0.0) v *= 1.0 - tremolo * (0.5 + 0.5 * SinCycles(tremolo_rate * t));
         (*out)[i] = static_cast<float>(v);
     }
     return true;

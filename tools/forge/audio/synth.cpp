@@ -37,6 +37,44 @@ uint64_t HashName(std::string_view text) {
     return h;
 }
 
+namespace {
+
+constexpr int kSineSize = 4096;
+
+// Taylor series on [-pi, pi]; enough terms that the last one is far below double precision.
+double SeriesSin(double x) {
+    double term = x, sum = x;
+    for (int k = 1; k < 30; ++k) {
+        term *= -x * x / ((2.0 * k) * (2.0 * k + 1.0));
+        sum += term;
+    }
+    return sum;
+}
+
+const std::vector<double>& SineTable() {
+    static const std::vector<double> table = [] {
+        std::vector<double> t(kSineSize + 1);
+        for (int i = 0; i <= kSineSize; ++i) {
+            int j = i <= kSineSize / 2 ? i : i - kSineSize;  // fold into [-pi, pi]
+            t[i] = SeriesSin(2.0 * kPi * j / kSineSize);
+        }
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+double SinCycles(double x) {
+    const std::vector<double>& table = SineTable();
+    x -= std::floor(x);
+    double pos = x * kSineSize;
+    int i = static_cast<int>(pos);
+    if (i >= kSineSize) i = kSineSize - 1;
+    double f = pos - i;
+    return table[i] + f * (table[i + 1] - table[i]);
+}
+
 double MidiToHz(double midi) {
     return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
 }
@@ -88,7 +126,7 @@ double Oscillator::Step(double hz, double duty, double phase_mod) {
     double v = 0.0;
     switch (wave_) {
         case Wave::kSine:
-            v = std::sin(2.0 * kPi * t);
+            v = SinCycles(t);
             break;
         case Wave::kTriangle:
             v = t < 0.5 ? 4.0 * t - 1.0 : 3.0 - 4.0 * t;

@@ -35,6 +35,10 @@ class Rng {
 // FNV-1a, for seeds and ogg serial numbers derived from file names.
 uint64_t HashName(std::string_view text);
 
+// sin(2 pi x), x in cycles, from a table built with plain arithmetic: fast, and free of the libm
+// variant the machine happens to pick.
+double SinCycles(double x);
+
 double MidiToHz(double midi);
 double DbToGain(double db);
 
