@@ -1,0 +1,310 @@
+// Checks of the forged music and effects (format, lengths, peaks, seamless loops, loudness balance,
+// reproducible bytes) and of the score and effect-book readers they are made from.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "audio/audio.h"
+#include "audio/master.h"
+#include "audio/score.h"
+#include "audio/sfx.h"
+#include "audio/vorbis_io.h"
+
+namespace forge::audio {
+namespace {
+
+struct Expected {
+    const char* file;
+    const char* group;  // sounds balanced against each other; "music" tracks share one RMS instead
+    double min_seconds, max_seconds;
+    bool loop;
+};
+
+// The game opens these by name; lengths are what the game can live with (engines sound every
+// 5 to 12 frames, so they must be short; the game-start jingle holds the music for at most 4 s).
+const Expected kFiles[] = {
+    {"music/menu.ogg", "music", 60, 120, true},
+    {"music/theme1.ogg", "music", 60, 120, true},
+    {"music/theme2.ogg", "music", 60, 120, true},
+    {"sounds/MenuMove.ogg", "interface", 0.02, 0.5, false},
+    {"sounds/MenuEnter.ogg", "interface", 0.05, 1.0, false},
+    {"sounds/TypeLetter.ogg", "interface", 0.01, 0.3, false},
+    {"sounds/OpenPicture.ogg", "action", 0.1, 2.0, false},
+    {"sounds/OpenPicture2.ogg", "action", 0.1, 2.0, false},
+    {"sounds/OpenPicture3.ogg", "voice", 0.3, 2.0, false},
+    {"sounds/CrashBonus.ogg", "action", 0.1, 2.0, false},
+    {"sounds/MonsterRebound.ogg", "action", 0.03, 0.5, false},
+    {"sounds/MonsterRebound2.ogg", "action", 0.03, 0.5, false},
+    {"sounds/TrackBurn.ogg", "action", 0.5, 5.0, true},
+    {"sounds/BlowUpTrack.ogg", "action", 0.3, 3.0, false},
+    {"sounds/HeroDeath.ogg", "action", 0.3, 3.0, false},
+    {"sounds/MonsterDeath.ogg", "action", 0.1, 2.0, false},
+    {"sounds/Fire.ogg", "action", 0.05, 1.0, false},
+    {"sounds/BulletDestroy.ogg", "action", 0.05, 1.0, false},
+    {"sounds/LevelComplete.ogg", "jingle", 1.0, 8.0, false},
+    {"sounds/GameOver.ogg", "jingle", 1.0, 8.0, false},
+    {"sounds/StartGame.ogg", "jingle", 1.0, 4.0, false},
+    {"sounds/Score.ogg", "action", 0.05, 1.0, false},
+    {"sounds/Life.ogg", "action", 0.1, 2.0, false},
+    {"sounds/FastHero.ogg", "action", 0.1, 2.0, false},
+    {"sounds/FastMonsters.ogg", "action", 0.1, 2.0, false},
+    {"sounds/Slow.ogg", "action", 0.1, 2.0, false},
+    {"sounds/Bullet.ogg", "action", 0.05, 1.0, false},
+    {"sounds/Question.ogg", "action", 0.1, 2.0, false},
+    {"sounds/Death.ogg", "action", 0.1, 2.0, false},
+    {"sounds/Freezing.ogg", "action", 0.1, 2.0, false},
+    {"sounds/Engine1.ogg", "engine", 0.03, 0.25, false},
+    {"sounds/Engine2.ogg", "engine", 0.03, 0.25, false},
+    {"sounds/Engine3.ogg", "engine", 0.03, 0.25, false},
+    {"sounds/Engine4.ogg", "engine", 0.03, 0.25, false},
+    {"sounds/Engine5.ogg", "engine", 0.03, 0.25, false},
+    {"sounds/Engine6.ogg", "engine", 0.03, 0.25, false},
+    {"sounds/Engine7.ogg", "engine", 0.03, 0.25, false},
+    {"sounds/Engine8.ogg", "engine", 0.03, 0.25, false},
+    {"sounds/StartMove.ogg", "action", 0.03, 0.5, false},
+    {"sounds/StartDiscover.ogg", "voice", 0.2, 2.0, false},
+    {"sounds/StartDiscover2.ogg", "voice", 0.2, 2.0, false},
+    {"sounds/Escape.ogg", "voice", 0.2, 2.0, false},
+    {"sounds/CrashTrack.ogg", "action", 0.05, 1.0, false},
+};
+
+std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every forged file decoded once for all the checks below; an empty entry could not be decoded.
+const std::map<std::string, Decoded>& Forged() {
+    static const std::map<std::string, Decoded> files = [] {
+        std::map<std::string, Decoded> decoded;
+        for (const Expected& e : kFiles) {
+            std::string error;
+            Decoded d;
+            if (DecodeVorbis(ReadBytes(std::filesystem::path(QUILLANE_GAME_DIR) / e.file), &d, &error)) {
+                decoded[e.file] = std::move(d);
+            }
+        }
+        return decoded;
+    }();
+    return files;
+}
+
+TEST(forgeAudio, TheGameNamesEveryFileTheForgeWrites) {
+    std::vector<std::string> expected;
+    for (const Expected& e : kFiles) expected.push_back(e.file);
+    std::vector<std::string> written = AudioFiles();
+    std::sort(expected.begin(), expected.end());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, expected);
+}
+
+TEST(forgeAudio, DecodeAt44100WithLengthAndPeakInRange) {
+    for (const Expected& e : kFiles) {
+        SCOPED_TRACE(e.file);
+        auto it = Forged().find(e.file);
+        ASSERT_NE(it, Forged().end()) << "missing or not Ogg Vorbis";
+        const Decoded& d = it->second;
+        EXPECT_EQ(d.rate, 44100);
+        if (std::string(e.group) == "music") {
+            EXPECT_EQ(d.channels, 2);
+        }
+        double seconds = static_cast<double>(d.sound.size()) / d.rate;
+        EXPECT_GE(seconds, e.min_seconds);
+        EXPECT_LE(seconds, e.max_seconds);
+        EXPECT_LT(PeakDb(d.sound, d.channels), -1.0);
+    }
+}
+
+TEST(forgeAudio, OneShotsStartAndEndInSilence) {
+    for (const Expected& e : kFiles) {
+        if (e.loop) continue;
+        SCOPED_TRACE(e.file);
+        const Stereo& s = Forged().at(e.file).sound;
+        // A click is a step from or to silence; the faded ends stay within a few thousandths.
+        EXPECT_LT(std::abs(s.left.front()), 0.01);
+        EXPECT_LT(std::abs(s.left.back()), 0.01);
+    }
+}
+
+// The step from the last sample back to the first must look like the steps around it: a seam (a tail
+// that was not wrapped, a filter restarting from rest, a hit on the first sample) stands far above.
+TEST(forgeAudio, LoopsJoinWithoutAJump) {
+    for (const Expected& e : kFiles) {
+        if (!e.loop) continue;
+        SCOPED_TRACE(e.file);
+        const Decoded& d = Forged().at(e.file);
+        for (const std::vector<float>* channel : {&d.sound.left, &d.sound.right}) {
+            // The loop as the player hears it: the last 32 samples, then the first 32.
+            std::vector<float> around(channel->end() - 32, channel->end());
+            around.insert(around.end(), channel->begin(), channel->begin() + 32);
+            float nearby = 0.0f;
+            for (size_t i = 1; i < around.size(); ++i) {
+                if (i != 32) nearby = std::max(nearby, std::abs(around[i] - around[i - 1]));
+            }
+            EXPECT_LE(std::abs(around[32] - around[31]), 2.0f * nearby);
+        }
+    }
+}
+
+TEST(forgeAudio, EffectsSitWithinSixDecibelsOfTheirGroup) {
+    std::map<std::string, std::vector<std::pair<std::string, double>>> groups;
+    for (const Expected& e : kFiles) {
+        if (std::string(e.group) == "music") continue;
+        const Decoded& d = Forged().at(e.file);
+        groups[e.group].emplace_back(e.file, LoudnessDb(d.sound, d.channels));
+    }
+    for (const auto& [group, members] : groups) {
+        std::vector<double> levels;
+        for (const auto& m : members) levels.push_back(m.second);
+        std::sort(levels.begin(), levels.end());
+        size_t n = levels.size();
+        double median = n % 2 ? levels[n / 2] : 0.5 * (levels[n / 2 - 1] + levels[n / 2]);
+        for (const auto& [file, level] : members) EXPECT_NEAR(level, median, 6.0) << file;
+    }
+}
+
+TEST(forgeAudio, MusicTracksShareOneLoudness) {
+    const double menu = RmsDb(Forged().at("music/menu.ogg").sound, 2);
+    EXPECT_NEAR(RmsDb(Forged().at("music/theme1.ogg").sound, 2), menu, 1.0);
+    EXPECT_NEAR(RmsDb(Forged().at("music/theme2.ogg").sound, 2), menu, 1.0);
+}
+
+TEST(forgeAudio, EnginesOnTrackSoundHarderThanOnClaimedGround) {
+    double soft = 0.0, hard = 0.0;
+    for (int k = 1; k <= 4; ++k) {
+        const Decoded& s = Forged().at("sounds/Engine" + std::to_string(k) + ".ogg");
+        const Decoded& h = Forged().at("sounds/Engine" + std::to_string(k + 4) + ".ogg");
+        soft += LoudnessDb(s.sound, s.channels) / 4;
+        hard += LoudnessDb(h.sound, h.channels) / 4;
+    }
+    EXPECT_GT(hard, soft + 2.0);
+}
+
+// A loop and a jingle cover the effect generator, the sequencer and both effect buses; rendering
+// them again must give the bytes the build wrote.
+TEST(forgeAudio, RenderingAgainGivesTheSameBytes) {
+    for (const char* file : {"sounds/TrackBurn.ogg", "sounds/StartGame.ogg"}) {
+        SCOPED_TRACE(file);
+        std::vector<unsigned char> first, second;
+        std::string error;
+        ASSERT_TRUE(ForgeAudioFile(QUILLANE_CONTENT_DIR, file, &first, &error)) << error;
+        ASSERT_TRUE(ForgeAudioFile(QUILLANE_CONTENT_DIR, file, &second, &error)) << error;
+        EXPECT_EQ(first, second);
+        EXPECT_EQ(first, ReadBytes(std::filesystem::path(QUILLANE_GAME_DIR) / file));
+    }
+}
+
+Score MustParse(const std::string& text) {
+    Score score;
+    std::string error;
+    EXPECT_TRUE(ParseScoreText(text, ".", "test", &score, &error)) << error;
+    return score;
+}
+
+const char* const kHeader =
+    "tempo 120\nmeter 4\ninstrument lead fm\ninstrument pad wave octave=3\ninstrument kick drum\n";
+
+TEST(forgeScore, KeySignatureAppliesToPlainLetters) {
+    struct Case {
+        const char* key;
+        const char* notes;
+        std::vector<int> pitches;
+    } cases[] = {
+        {"F major", "b4 bn4 e4 f4", {70, 71, 64, 65}},  {"D major", "f4 c5 fn4 g4", {66, 73, 65, 67}},
+        {"A minor", "g4 g#4 b4 c5", {67, 68, 71, 72}},  {"Eb major", "e4 a4 b4 d4", {63, 68, 70, 62}},
+        {"D dorian", "b4 bb4 c5 f4", {71, 70, 72, 65}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Score s =
+            MustParse(std::string(kHeader) + "key " + c.key + "\nsection A\nlead: " + c.notes + "\nform A\n");
+        std::vector<int> pitches;
+        for (const NoteEvent& e : s.events) pitches.push_back(e.pitches.at(0));
+        EXPECT_EQ(pitches, c.pitches);
+    }
+}
+
+TEST(forgeScore, HoldsRestsChordsAndRepeats) {
+    Score s = MustParse(std::string(kHeader) +
+                        "section A bars=2\n"
+                        "lead: c4 - . e4 | - - g4! a4?\n"
+                        "pad: Am\n"
+                        "kick: X.x.\n"
+                        "form A A\n");
+    std::vector<const NoteEvent*> lead, pad, kick;
+    for (const NoteEvent& e : s.events) {
+        (e.instrument == 0 ? lead : e.instrument == 1 ? pad : kick).push_back(&e);
+    }
+    ASSERT_EQ(lead.size(), 8u);             // four notes a pass, two passes
+    EXPECT_DOUBLE_EQ(lead[0]->beats, 2.0);  // c4 held one step
+    EXPECT_DOUBLE_EQ(lead[1]->beat, 3.0);
+    EXPECT_DOUBLE_EQ(lead[1]->beats, 3.0);  // e4 held over the bar line
+    EXPECT_DOUBLE_EQ(lead[2]->velocity, 1.0);
+    EXPECT_DOUBLE_EQ(lead[3]->velocity, 0.5);
+    EXPECT_DOUBLE_EQ(lead[4]->beat, 8.0);  // the second pass of the form
+    ASSERT_EQ(pad.size(), 4u);             // a one-bar line repeats through both bars
+    EXPECT_EQ(pad[0]->pitches, (std::vector<int>{57, 60, 64}));
+    EXPECT_DOUBLE_EQ(pad[1]->beat, 4.0);
+    ASSERT_EQ(kick.size(), 8u);
+    EXPECT_DOUBLE_EQ(kick[1]->beat, 2.0);
+    EXPECT_DOUBLE_EQ(kick[0]->velocity, 1.0);
+    EXPECT_DOUBLE_EQ(s.total_beats, 16.0);
+}
+
+TEST(forgeScore, LikeCopiesASectionAndLinesReplaceVoices) {
+    Score s = MustParse(std::string(kHeader) +
+                        "section A\nlead: c4 d4 e4 f4\nkick: X...\n"
+                        "section B like A\nlead: g4\nform B\n");
+    ASSERT_EQ(s.events.size(), 2u);
+    int notes = 0;
+    for (const NoteEvent& e : s.events) {
+        if (e.instrument == 0) {
+            EXPECT_EQ(e.pitches.at(0), 67);
+            EXPECT_DOUBLE_EQ(e.beats, 4.0);
+            ++notes;
+        }
+    }
+    EXPECT_EQ(notes, 1);
+}
+
+TEST(forgeScore, MistakesAreReportedWithTheirLine) {
+    struct Case {
+        const char* body;
+        const char* message;
+    } cases[] = {
+        {"section A bars=4\nlead: c4 | d4 | e4\nform A\n", "test:6: section A: lead has 3 bars"},
+        {"section A\nbass: c4\nform A\n", "test:7: unknown instrument bass"},
+        {"section A\nlead: h4\nform A\n", "test:7: bad note h4"},
+        {"section A\npad: Cmaj13\nform A\n", "test:7: unknown chord Cmaj13"},
+        {"section A\nkick: X.y.\nform A\n", "test:7: bad drum step X.y."},
+        {"section A\nlead: c4\nform A B\n", "test:8: form names unknown section B"},
+        {"lead: c4\n", "test:6: voice line outside a section"},
+        {"section A\nlead: c4\n", "test:0: no form"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        Score score;
+        std::string error;
+        EXPECT_FALSE(ParseScoreText(std::string(kHeader) + c.body, ".", "test", &score, &error));
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    }
+}
+
+TEST(forgeEffectBook, AMistypedSettingFailsTheSound) {
+    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "typo.sfx";
+    std::ofstream(file) << "group g loudness=-20\nsound Blip group=g\n  tone freq=440 hold=0.1 dcay=0.2\n";
+    EffectBook book;
+    std::string error;
+    ASSERT_TRUE(ReadEffectBook(file, &book, &error)) << error;
+    Stereo out;
+    int channels = 0;
+    EXPECT_FALSE(RenderEffect(book, *book.Find("Blip"), &out, &channels, &error));
+    EXPECT_NE(error.find("unknown parameter dcay"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace forge::audio
