@@ -180,9 +180,10 @@ void PasswordPanel(cairo_t* cr, const Typefaces& faces, const Rect& r) {
     const int panelX = (800 - r.width()) / 2, panelY = (600 - r.height()) / 2;
     const int textX = (810 - ForgedTextWidth(faces, 0, "Password")) / 2 - panelX + r.left;
     const int textY = kPasswordTextY - panelY + r.top;
-    const int room = ForgedTextWidth(faces, 0, "MWMWMWMW");
-    const double left = std::max<double>(r.left + 14, textX - 10);
-    const double right = std::min<double>(r.right - 14, textX + room + 6);
+    // Passwords are digits and capitals: size the well for eight of their average width.
+    const int typical = ForgedTextWidth(faces, 0, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ") * 8 / 36;
+    const double left = std::max<double>(r.left + 14, textX - 12);
+    const double right = std::min<double>(r.right - 14, textX + typical + 12);
     ui::Well(cr, left, textY + 1, right - left, 38, 6);
 }
 

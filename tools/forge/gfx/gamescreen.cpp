@@ -137,29 +137,29 @@ void Tutorial(cairo_t* cr, const Typefaces& faces) {
     const Lettering dim = ui::Body(faces, 12.5, ui::kTextDim, true);
 
     // Left column: the arrow keys steer, Space fires.
-    const double kx = 62, ky = 80, k = 25;
+    const double kx = 54, ky = 80, k = 25;
     ui::ArrowKey(cr, faces, kx, ky, -M_PI / 2);
     ui::ArrowKey(cr, faces, kx - k, ky + k, M_PI);
     ui::ArrowKey(cr, faces, kx, ky + k, M_PI / 2);
     ui::ArrowKey(cr, faces, kx + k, ky + k, 0);
-    DrawText(cr, text, 112, 92, "Steer the train");
-    DrawText(cr, dim, 112, 110, "Off your ground it lays track");
-    ui::Keycap(cr, faces, kx, 150, 74, 22, "Space", 11);
-    DrawText(cr, text, 112, 155, "Fire a bullet");
-    DrawText(cr, dim, 112, 172, "if you carry one");
+    DrawText(cr, text, 100, 92, "Steer the train");
+    DrawText(cr, dim, 100, 110, "lays track on open ground");
+    ui::Keycap(cr, faces, kx, 152, 74, 22, "Space", 11);
+    DrawText(cr, text, 100, 157, "Fire a bullet");
+    DrawText(cr, dim, 100, 175, "when you carry one");
 
     // Right column: pause and quit, and the aim of the game.
-    const double rx = 330;
-    ui::Keycap(cr, faces, rx, 80, 23, 22, "P", 12);
-    DrawText(cr, text, rx + 20, 85, "Pause");
-    ui::Keycap(cr, faces, rx, 112, 34, 22, "Esc", 11);
-    DrawText(cr, text, rx + 25, 117, "Quit");
+    const double rx = 318;
+    ui::Keycap(cr, faces, rx + 12, 80, 23, 22, "P", 12);
+    DrawText(cr, text, rx + 32, 85, "Pause");
+    ui::Keycap(cr, faces, rx + 17, 112, 34, 22, "Esc", 11);
+    DrawText(cr, text, rx + 42, 117, "Quit");
     const Lettering gold = ui::Body(faces, 13, Hex(0xFFD46A), true);
-    DrawText(cr, gold, rx - 22, 148, "Close the track on your");
-    DrawText(cr, gold, rx - 22, 164, "ground to claim the land.");
-    DrawText(cr, gold, rx - 22, 180, "Claim 70% to win!");
+    DrawText(cr, gold, rx, 150, "Bring the track home");
+    DrawText(cr, gold, rx, 166, "to claim the land.");
+    DrawText(cr, gold, rx, 182, "Claim 70% to win!");
     // A thin divider between the columns.
-    cairo_rectangle(cr, 290, 62, 1, 124);
+    cairo_rectangle(cr, 300, 62, 1, 124);
     cairo_set_source_rgba(cr, 0.8, 0.7, 0.4, 0.35);
     cairo_fill(cr);
 }

@@ -133,16 +133,25 @@ bool Sheet::Write(const std::filesystem::path& file, const Typefaces& faces, std
     struct Placed {
         int x, y;
     };
+    Lettering title;
+    title.face = faces.sansBold.get();
+    title.size = 18;
+    title.top = title.bottom = Hex(0xF0F0F0);
+    Lettering small = title;
+    small.face = faces.sans.get();
+    small.size = 12;
+    small.top = small.bottom = Hex(0xC8D0E0);
     std::vector<Placed> at;
     int x = kMargin, y = kTitle, rowHeight = 0, width = 0;
     for (const Item& item : items_) {
-        if (item.breakBefore || (x > kMargin && x + item.image.width > maxWidth_)) {
+        const int w = std::max(item.image.width, static_cast<int>(TextAdvance(small, item.label)) + 4);
+        if (item.breakBefore || (x > kMargin && x + w > maxWidth_)) {
             x = kMargin;
             y += rowHeight + kMargin;
             rowHeight = 0;
         }
         at.push_back({x, y});
-        x += item.image.width + kMargin;
+        x += w + kMargin;
         width = std::max(width, x);
         rowHeight = std::max(rowHeight, item.image.height + kLabel);
     }
@@ -150,15 +159,7 @@ bool Sheet::Write(const std::filesystem::path& file, const Typefaces& faces, std
     for (size_t i = 0; i < items_.size(); ++i) page.Paste(items_[i].image, at[i].x, at[i].y + kLabel);
 
     Canvas labels(page.width, page.height);
-    Lettering title;
-    title.face = faces.sansBold.get();
-    title.size = 18;
-    title.top = title.bottom = Hex(0xF0F0F0);
     DrawText(labels.cr(), title, kMargin, 24, title_);
-    Lettering small = title;
-    small.face = faces.sans.get();
-    small.size = 12;
-    small.top = small.bottom = Hex(0xC8D0E0);
     for (size_t i = 0; i < items_.size(); ++i)
         DrawText(labels.cr(), small, at[i].x, at[i].y + 13, items_[i].label);
     // Lay the anti-aliased labels over the page.
