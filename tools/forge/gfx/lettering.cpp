@@ -110,20 +110,16 @@ Typefaces::Typefaces(std::string* error) {
     };
     sansBold = open("DejaVuSans-Bold.ttf");
     sans = open("DejaVuSans.ttf");
-    serifBold = open("DejaVuSerif-Bold.ttf");
-    monoBold = open("DejaVuSansMono-Bold.ttf");
 }
 
 Typefaces::~Typefaces() {
     sansBold.reset();
     sans.reset();
-    serifBold.reset();
-    monoBold.reset();
     if (library) FT_Done_FreeType(library);
 }
 
 bool Typefaces::ok() const {
-    return library && sansBold->ok() && sans->ok() && serifBold->ok() && monoBold->ok();
+    return library && sansBold->ok() && sans->ok();
 }
 
 double TextAdvance(const Lettering& style, std::string_view text) {

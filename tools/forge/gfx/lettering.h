@@ -46,7 +46,7 @@ struct Typefaces {
     bool ok() const;
 
     FT_Library library = nullptr;
-    std::unique_ptr<Typeface> sansBold, sans, serifBold, monoBold;
+    std::unique_ptr<Typeface> sansBold, sans;
 };
 
 struct Lettering {
