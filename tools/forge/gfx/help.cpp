@@ -1,0 +1,113 @@
+// Data/Menu/help.bmp: how to play, with a description beside each place where the help screen stands a
+// live enemy or bonus, and the controls.
+#include <cmath>
+
+#include "gfx/layout.h"
+#include "gfx/menus.h"
+#include "gfx/sheet.h"
+#include "gfx/ui.h"
+
+namespace forge {
+
+namespace {
+
+using namespace layout;
+
+struct Entry {
+    const char* name;
+    const char* line1;
+    const char* line2;
+};
+
+// By kind 1..7.
+constexpr Entry kEnemies[7] = {
+    {"Firebug", "Sets track", "on fire"}, {"Guard", "Hunts on", "your land"},
+    {"Eater", "Eats your", "land back"},  {"Spinner", "Faster,", "burns track"},
+    {"Turret", "Shoots at", "the train"}, {"Ghost", "Flies over", "everything"},
+    {"Runner", "Eats all", "it crosses"},
+};
+
+// By bonus kind 0..8.
+constexpr Entry kBonuses[9] = {
+    {"500 Points", "added to your score", ""}, {"Extra Life", "one more train", ""},
+    {"Speed Up", "a faster train", ""},        {"Enemies Faster", "look out!", ""},
+    {"Slow Down", "train and enemies", ""},    {"Ammo", "Space fires a bullet", ""},
+    {"Surprise", "any other bonus", ""},       {"Danger!", "costs you a life", ""},
+    {"Freeze", "enemies stand still", ""},
+};
+
+void Help(cairo_t* cr, const Typefaces& faces) {
+    menus::Backdrop(cr, 0.35);
+    DrawTextCentred(cr, ui::Title(faces, 34), 400, 46, "How to Play");
+
+    ui::Panel(cr, 24, 58, 752, 128, 14);
+    const Lettering body = ui::Body(faces, 14, ui::kText);
+    ui::CentredLines(cr, body, 400, 86, 22,
+                     {"Steer the train with the arrow keys. On your own ground it runs freely;",
+                      "on open ground it lays track behind it and cannot stop or turn back.",
+                      "Bring the track home to claim every area no enemy can reach: the picture",
+                      "shows there. Crossing your own track or a fire on it costs a life. Claim 70%!"});
+
+    // Enemies: name and a short line above each place where the screen stands the live monster.
+    ui::Panel(cr, 24, 194, 752, 118, 14);
+    DrawText(cr, ui::Title(faces, 22, 1), 44, kHelpMonsterY + 20, "Enemies");
+    const Lettering name = ui::Body(faces, 12.5, ui::kGold, true);
+    const Lettering small = ui::Body(faces, 11, ui::kTextDim, true);
+    for (int k = 1; k <= 7; ++k) {
+        const double cx = HelpMonsterX(k) + (k == 7 ? kRunnerSize : kMonsterSize) / 2.0;
+        DrawTextCentred(cr, name, cx, kHelpMonsterY - 40, kEnemies[k - 1].name);
+        DrawTextCentred(cr, small, cx, kHelpMonsterY - 26, kEnemies[k - 1].line1);
+        DrawTextCentred(cr, small, cx, kHelpMonsterY - 13, kEnemies[k - 1].line2);
+        // A dark disc for the sprite to stand on.
+        cairo_save(cr);
+        cairo_translate(cr, cx, kHelpMonsterY + (k == 7 ? kRunnerSize : kMonsterSize) - 1);
+        cairo_scale(cr, 1.0, 0.3);
+        Circle(cr, 0, 0, 15);
+        cairo_restore(cr);
+        SetColour(cr, Hex(0x02040A), 0.6);
+        cairo_fill(cr);
+    }
+
+    // Bonuses: the description to the right of each icon.
+    ui::Panel(cr, 24, 318, 752, 120, 14);
+    DrawTextCentred(cr, ui::Title(faces, 20, 1), 400, 343, "Bonuses");
+    const Lettering bonusName = ui::Body(faces, 13, Hex(0xFFD46A), true);
+    const Lettering bonusLine = ui::Body(faces, 11.5, ui::kText);
+    for (const HelpBonus& b : kHelpBonuses) {
+        const double x = b.x + kBonusSize + 7;
+        DrawText(cr, bonusName, x, b.y + 12, kBonuses[b.kind].name);
+        DrawText(cr, bonusLine, x, b.y + 26, kBonuses[b.kind].line1);
+    }
+
+    // Controls.
+    ui::Panel(cr, 24, 446, 752, 146, 14);
+    DrawTextCentred(cr, ui::Title(faces, 20, 1), 400, 472, "Controls");
+    const Lettering key = ui::Body(faces, 14, ui::kText, true);
+    const double y = 508;
+    // Arrow cluster.
+    const double ax = 92;
+    ui::ArrowKey(cr, faces, ax, y - 12, -M_PI / 2);
+    ui::ArrowKey(cr, faces, ax - 25, y + 12, M_PI);
+    ui::ArrowKey(cr, faces, ax, y + 12, M_PI / 2);
+    ui::ArrowKey(cr, faces, ax + 25, y + 12, 0);
+    DrawText(cr, key, ax + 44, y + 5, "Steer");
+    ui::Keycap(cr, faces, 300, y, 74, 22, "Space", 11);
+    DrawText(cr, key, 345, y + 5, "Fire");
+    ui::Keycap(cr, faces, 440, y, 24, 22, "P", 12);
+    DrawText(cr, key, 460, y + 5, "Pause");
+    ui::Keycap(cr, faces, 560, y, 36, 22, "Esc", 11);
+    DrawText(cr, key, 585, y + 5, "Quit / back");
+    ui::CentredLines(cr, ui::Body(faces, 12.5, ui::kTextDim, true), 400, 556, 18,
+                     {"Every sixth level shows a password: note it, and start there next time.",
+                      "Press Esc to return to the menu."});
+}
+
+}  // namespace
+
+bool ForgeHelp(const Typefaces& faces, const std::filesystem::path& out, std::string* error) {
+    Canvas help(800, 600);
+    Help(help.cr(), faces);
+    return WriteBmp(out / "Data" / "Menu" / "help.bmp", Flatten(help, Rgb{}), error);
+}
+
+}  // namespace forge

@@ -1,0 +1,469 @@
+// Checks of the forged graphics: the game's table of sprite bitmaps, characters.bmp, the screens, the
+// fonts under the loader's rules, the transparent colours, and that forging is repeatable.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "forge.h"
+#include "gfx/bitmap_font.h"
+#include "gfx/image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using forge::Image;
+using forge::Rgb;
+
+const fs::path kGame = QUILLANE_GAME_DIR;
+constexpr Rgb kMagenta{255, 0, 255};
+constexpr Rgb kWhite{255, 255, 255};
+
+struct SheetCase {
+    const char* file;
+    int columns, rows;
+};
+
+// The game's sprite bitmap table, numbered from 1.
+constexpr SheetCase kTable[29] = {
+    {"Data/Bonuses/scores.bmp", 11, 1},
+    {"Data/Bonuses/life.bmp", 12, 1},
+    {"Data/Bonuses/fasthero.bmp", 11, 1},
+    {"Data/Bonuses/FastMonsters.bmp", 11, 1},
+    {"Data/Bonuses/Slow.bmp", 11, 1},
+    {"Data/Bonuses/Bullet.bmp", 11, 1},
+    {"Data/Bonuses/Question.bmp", 11, 1},
+    {"Data/Bonuses/Death.bmp", 11, 1},
+    {"Data/Bonuses/Freezing.bmp", 11, 1},
+    {"Data/Bonuses/Bomb.bmp", 11, 1},
+    {"Data/Hero/Hero.bmp", 4, 4},
+    {"Data/Hero/Death.bmp", 11, 1},
+    {"Data/Monsters/monster1.bmp", 11, 1},
+    {"Data/Monsters/monster2.bmp", 11, 1},
+    {"Data/Monsters/monster3.bmp", 10, 1},
+    {"Data/Monsters/monster4.bmp", 11, 1},
+    {"Data/Monsters/monster5.bmp", 11, 1},
+    {"Data/Monsters/monster6.bmp", 10, 1},
+    {"Data/Monsters/monster7.bmp", 11, 4},
+    {"Data/Guns/bulletmon.bmp", 8, 1},
+    {"Data/Guns/bullethero.bmp", 11, 4},
+    {"Data/Effects/simple.bmp", 7, 1},
+    {"Data/Effects/smoke.bmp", 5, 1},
+    {"Data/Effects/reveal.bmp", 9, 1},
+    {"Data/Effects/burstbullet.bmp", 16, 1},
+    {"Data/Effects/bursttrack.bmp", 16, 1},
+    {"Data/Effects/herobright.bmp", 16, 1},
+    {"Data/Menu/star.bmp", 8, 2},
+    {"Data/Game/tutorial.bmp", 1, 1},
+};
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The bitmap, after checking the header the game's loader expects.
+Image Load(const fs::path& file) {
+    const std::string bytes = ReadAll(file);
+    auto u32 = [&](size_t at) {
+        return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at]) |
+                                     static_cast<uint8_t>(bytes[at + 1]) << 8 |
+                                     static_cast<uint8_t>(bytes[at + 2]) << 16 |
+                                     static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 3])) << 24);
+    };
+    EXPECT_GE(bytes.size(), 54u) << file;
+    if (bytes.size() < 54) return {};
+    EXPECT_EQ(u32(14), 40u) << file << ": BITMAPINFOHEADER";
+    EXPECT_GT(static_cast<int32_t>(u32(22)), 0) << file << ": bottom-up rows";
+    std::string error;
+    auto bmp = forge::ReadBmp(file, &error);
+    EXPECT_TRUE(bmp.has_value()) << error;
+    if (!bmp) return {};
+    EXPECT_EQ(bmp->bitsPerPixel, 24) << file;
+    return bmp->image;
+}
+
+bool Blank(const Image& image, int x, int y, int w, int h, Rgb key) {
+    for (int yy = y; yy < y + h; ++yy)
+        for (int xx = x; xx < x + w; ++xx)
+            if (!(image.At(xx, yy) == key)) return false;
+    return true;
+}
+
+bool SameArea(const Image& image, int ax, int ay, int bx, int by, int w, int h) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!(image.At(ax + x, ay + y) == image.At(bx + x, by + y))) return false;
+    return true;
+}
+
+// A colour that a 15- or 16-bit surface would store as the key, without being the key.
+bool FoldsIntoKey(Rgb p, Rgb key) {
+    if (p == key) return false;
+    auto same = [](int v, int k, int bits) { return (v >> (8 - bits)) == (k >> (8 - bits)); };
+    return same(p.r, key.r, 5) && same(p.b, key.b, 5) && same(p.g, key.g, 5);
+}
+
+std::vector<forge::BitmapFont> Fonts() {
+    std::string error;
+    auto fonts = forge::LoadBitmapFonts(kGame, &error);
+    EXPECT_EQ(fonts.size(), 4u) << error;
+    return fonts;
+}
+
+TEST(ForgeGraphics, SpriteSheetsMatchTheGameTableAndAnimate) {
+    for (const SheetCase& s : kTable) {
+        SCOPED_TRACE(s.file);
+        const Image image = Load(kGame / s.file);
+        ASSERT_GT(image.width, 0);
+        EXPECT_EQ(image.width % s.columns, 0);
+        EXPECT_EQ(image.height % s.rows, 0);
+        const int fw = image.width / s.columns, fh = image.height / s.rows;
+        int transparent = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) transparent += image.At(x, y) == kMagenta;
+        EXPECT_GT(transparent, 0) << "no magenta: nothing is transparent";
+        for (int r = 0; r < s.rows; ++r)
+            for (int c = 0; c < s.columns; ++c) {
+                EXPECT_FALSE(Blank(image, c * fw, r * fh, fw, fh, kMagenta)) << "frame " << c << " row " << r;
+                if (c > 0) {
+                    EXPECT_FALSE(SameArea(image, c * fw, r * fh, (c - 1) * fw, r * fh, fw, fh))
+                        << "frame " << c << " repeats";
+                }
+                if (r > 0) {
+                    EXPECT_FALSE(SameArea(image, c * fw, r * fh, c * fw, (r - 1) * fh, fw, fh))
+                        << "row " << r << " repeats";
+                }
+            }
+    }
+}
+
+struct Size {
+    int w, h;
+};
+Size FrameSize(int entry) {
+    const SheetCase& s = kTable[entry - 1];
+    auto bmp = forge::ReadBmp(kGame / s.file, nullptr);
+    return bmp ? Size{bmp->image.width / s.columns, bmp->image.height / s.rows} : Size{0, 0};
+}
+
+TEST(ForgeGraphics, FrameSizesFitWhereTheGamePlacesThem) {
+    for (int entry = 13; entry <= 18; ++entry) {
+        EXPECT_EQ(FrameSize(entry).w, 24) << entry;
+        EXPECT_EQ(FrameSize(entry).h, 24) << entry;
+    }
+    EXPECT_EQ(FrameSize(19).w, 16);
+    EXPECT_EQ(FrameSize(19).h, 16);
+    const Size hero = FrameSize(11);
+    EXPECT_GT(hero.w, 16);     // a little larger than two cells
+    EXPECT_EQ(hero.w % 2, 0);  // centred exactly on its cell
+    EXPECT_EQ(hero.h, hero.w);
+    // Dying keeps the train's place: same frame size.
+    EXPECT_EQ(FrameSize(12).w, hero.w);
+    EXPECT_EQ(FrameSize(12).h, hero.h);
+    // The glow's corner is Hero + (W - HeroW) div 2 - 9: centred best when W = HeroW + 9.
+    EXPECT_EQ(FrameSize(27).w, hero.w + 9);
+    EXPECT_EQ(FrameSize(27).h, hero.h + 9);
+    // A rebound spark's corner is 13 up and left of the contact point.
+    EXPECT_EQ(FrameSize(22).w, 26);
+    EXPECT_EQ(FrameSize(22).h, 26);
+    // Bullet bursts start at the bullet's corner; train bullets start centred on the train.
+    EXPECT_EQ(FrameSize(25).w, FrameSize(20).w);
+    EXPECT_EQ(FrameSize(25).w, FrameSize(21).w);
+    EXPECT_EQ((hero.w - FrameSize(21).w) % 2, 0);
+    // The menu pointer stands level with items 40 pixels apart.
+    EXPECT_LE(FrameSize(28).h, 40);
+    EXPECT_EQ(FrameSize(29).w, 492);
+    EXPECT_EQ(FrameSize(29).h, 204);
+}
+
+TEST(ForgeGraphics, NoColourFoldsIntoTheTransparentKey) {
+    std::vector<std::pair<fs::path, Rgb>> files = {{"Data/characters.bmp", kWhite},
+                                                   {"Data/Game/gamefield.bmp", kMagenta}};
+    for (const SheetCase& s : kTable) files.push_back({s.file, kMagenta});
+    for (const auto& record : forge::ParseFontsDat(ReadAll(kGame / "Data/Fonts/fonts.dat")))
+        files.push_back({fs::path("Data/Fonts") / record.file, kWhite});
+    for (const auto& [file, key] : files) {
+        const Image image = Load(kGame / file);
+        int folded = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) folded += FoldsIntoKey(image.At(x, y), key);
+        EXPECT_EQ(folded, 0) << file;
+    }
+}
+
+struct Area {
+    const char* name;
+    int left, top, right, bottom;
+};
+
+TEST(ForgeGraphics, CharactersHoldEveryPanelPieceAndStrip) {
+    const Image image = Load(kGame / "Data/characters.bmp");
+    const Area areas[] = {
+        {"paused", 0, 176, 274, 287}, {"game over", 0, 404, 309, 535},
+        {"quit", 0, 56, 274, 171},    {"password", 0, 288, 274, 404},
+        {"bar", 155, 0, 333, 18},     {"bar selected", 155, 21, 333, 39},
+        {"step", 283, 43, 299, 61},   {"step selected", 300, 43, 316, 61},
+    };
+    for (const Area& a : areas) {
+        SCOPED_TRACE(a.name);
+        ASSERT_LE(a.right, image.width);
+        ASSERT_LE(a.bottom, image.height);
+        EXPECT_FALSE(Blank(image, a.left, a.top, a.right - a.left, a.bottom - a.top, kWhite));
+        // A panel is opaque in its middle.
+        EXPECT_FALSE(image.At((a.left + a.right) / 2, (a.top + a.bottom) / 2) == kWhite);
+    }
+    EXPECT_FALSE(SameArea(image, 155, 0, 155, 21, 178, 18)) << "selected bar looks the same";
+    EXPECT_FALSE(SameArea(image, 283, 43, 300, 43, 16, 18)) << "selected step looks the same";
+    struct StripCase {
+        int number, x, y, w, h, frames;
+        bool animated;  // drawn by the track
+    };
+    const StripCase strips[] = {{1, 93, 1, 48, 48, 1, false},  {2, 26, 38, 8, 8, 3, true},
+                                {3, 0, 66, 32, 32, 4, false},  {4, 0, 38, 8, 8, 3, true},
+                                {5, 0, 47, 8, 8, 3, true},     {6, 0, 30, 8, 8, 4, true},
+                                {7, 0, 111, 25, 40, 8, false}, {8, 26, 47, 8, 8, 3, false}};
+    for (const StripCase& s : strips) {
+        SCOPED_TRACE("strip " + std::to_string(s.number));
+        ASSERT_LE(s.x + s.w * s.frames, image.width);
+        ASSERT_LE(s.y + s.h, image.height);
+        for (int f = 0; f < s.frames; ++f) {
+            EXPECT_FALSE(Blank(image, s.x + f * s.w, s.y, s.w, s.h, kWhite)) << "frame " << f;
+            if (s.animated && f > 0) {
+                EXPECT_FALSE(SameArea(image, s.x + f * s.w, s.y, s.x + (f - 1) * s.w, s.y, s.w, s.h)) << f;
+            }
+        }
+    }
+    // The two pieces of track must not look alike: one runs across, the other down.
+    EXPECT_FALSE(SameArea(image, 0, 38, 26, 38, 8, 8));
+}
+
+TEST(ForgeGraphics, PasswordTextLandsInsideItsPanel) {
+    const auto fonts = Fonts();
+    ASSERT_EQ(fonts.size(), 4u);
+    const forge::BitmapFont& large = fonts[0];
+    // As the game draws it: x = (810 - width of "Password") div 2, y = 305, over the panel at (263, 242).
+    const int x = (810 - large.TextWidth("Password")) / 2, y = 305;
+    for (const char* password : {"00000000", "8K2P5QXA", "ZZZZZZZZ"}) {
+        SCOPED_TRACE(password);
+        EXPECT_GE(x, 263 + 6);
+        EXPECT_LE(x + large.TextWidth(password), 263 + 274 - 6);
+        EXPECT_LE(y + large.glyphHeight(), 242 + 116);
+    }
+}
+
+TEST(ForgeGraphics, GameFieldShowsTheFieldThroughMagentaOnly) {
+    const Image frame = Load(kGame / "Data/Game/gamefield.bmp");
+    ASSERT_EQ(frame.width, 800);
+    ASSERT_EQ(frame.height, 600);
+    int wrong = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const bool field = x >= 56 && x < 744 && y >= 44 && y < 556;
+            wrong += (frame.At(x, y) == kMagenta) != field;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(ForgeGraphics, ScreensAndGroundHaveTheirSizes) {
+    for (const char* file : {"Data/Menu/intro.bmp", "Data/Menu/menu.bmp", "Data/Menu/help.bmp"}) {
+        const Image image = Load(kGame / file);
+        EXPECT_EQ(image.width, 800) << file;
+        EXPECT_EQ(image.height, 600) << file;
+    }
+    const Image ground = Load(kGame / "Data/Game/bg.bmp");
+    EXPECT_EQ(ground.height, 80);
+    EXPECT_EQ(ground.width % 80, 0);
+    EXPECT_GE(ground.width / 80, 12);
+}
+
+TEST(ForgeGraphics, GroundTilesRepeatWithoutSeams) {
+    const Image ground = Load(kGame / "Data/Game/bg.bmp");
+    auto diff = [](Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+    // The change from a tile's last column to its first (and last row to first) must not stand out from
+    // the changes between the tile's own neighbouring columns (rows): the biggest of those is a pattern's
+    // own edge, such as a brick's mortar.
+    for (int t = 0; t * 80 < ground.width; ++t) {
+        SCOPED_TRACE("tile " + std::to_string(t + 1));
+        const int x0 = t * 80;
+        auto column = [&](int a, int b) {
+            int sum = 0;
+            for (int y = 0; y < 80; ++y) sum += diff(ground.At(x0 + a, y), ground.At(x0 + b, y));
+            return sum;
+        };
+        auto row = [&](int a, int b) {
+            int sum = 0;
+            for (int x = 0; x < 80; ++x) sum += diff(ground.At(x0 + x, a), ground.At(x0 + x, b));
+            return sum;
+        };
+        int widestColumn = 0, widestRow = 0;
+        for (int k = 0; k < 79; ++k) {
+            widestColumn = std::max(widestColumn, column(k, k + 1));
+            widestRow = std::max(widestRow, row(k, k + 1));
+        }
+        EXPECT_LE(column(79, 0), widestColumn * 11 / 10 + 40);
+        EXPECT_LE(row(79, 0), widestRow * 11 / 10 + 40);
+    }
+}
+
+TEST(ForgeGraphics, FontsDatFollowsTheLoaderRules) {
+    const std::string text = ReadAll(kGame / "Data/Fonts/fonts.dat");
+    ASSERT_FALSE(text.empty());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "line feed alone at " << i;
+        }
+        if (text[i] == '\r') {
+            EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << "carriage return alone at " << i;
+            EXPECT_TRUE(i == 0 || text[i - 1] != ' ') << "blank before a line end at " << i;
+        }
+    }
+    const auto records = forge::ParseFontsDat(text);
+    ASSERT_EQ(records.size(), 4u);
+    for (const auto& record : records) {
+        SCOPED_TRACE(record.file);
+        const Image bitmap = Load(kGame / "Data/Fonts" / record.file);
+        ASSERT_FALSE(record.rows.empty());
+        EXPECT_EQ(bitmap.height % static_cast<int>(record.rows.size()), 0);
+        size_t bounds = 0, glyphs = 0;
+        for (const auto& row : record.rows) {
+            ASSERT_FALSE(row.empty());
+            bounds += row.size();
+            glyphs += row.size() - 1;
+            EXPECT_GE(row.front(), 0);
+            EXPECT_LE(row.back(), bitmap.width);
+            for (size_t i = 1; i < row.size(); ++i) EXPECT_LT(row[i - 1], row[i]);
+        }
+        EXPECT_LE(bounds, 59u);
+        EXPECT_GE(glyphs, 52u);
+    }
+}
+
+TEST(ForgeGraphics, EveryGlyphIsDrawnAndEndsInABlankColumn) {
+    for (const forge::BitmapFont& font : Fonts()) {
+        SCOPED_TRACE(font.record().file);
+        const Image& b = font.bitmap();
+        for (int g = 1; g <= 52; ++g) {
+            const auto rect = font.Glyph(g);
+            ASSERT_TRUE(rect.has_value()) << g;
+            const int w = rect->right - rect->left, h = rect->bottom - rect->top;
+            EXPECT_FALSE(Blank(b, rect->left, rect->top, w, h, kWhite)) << "glyph " << g;
+            // The blended path draws each glyph one column to the left and without its last column.
+            EXPECT_TRUE(Blank(b, rect->right - 1, rect->top, 1, h, kWhite)) << "glyph " << g;
+        }
+    }
+}
+
+TEST(ForgeGraphics, LargeFontsFitNamesAndMenuRows) {
+    const auto fonts = Fonts();
+    ASSERT_EQ(fonts.size(), 4u);
+    EXPECT_LE(fonts[0].TextWidth("JONATHAN"), 160);
+    EXPECT_LE(fonts[0].glyphHeight(), 40);
+    // Texts measured in font 0 and drawn in font 1 line up only if the two share every width.
+    for (char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ:,!<>'-\"+/|=?@$."))
+        EXPECT_EQ(fonts[0].TextWidth(std::string(1, c)), fonts[1].TextWidth(std::string(1, c))) << c;
+    // The panel and the floating numbers are smaller than the menu lettering.
+    EXPECT_LT(fonts[2].glyphHeight(), fonts[0].glyphHeight());
+    EXPECT_LT(fonts[3].glyphHeight(), fonts[0].glyphHeight());
+    // The score's six digits end inside the room between its place and the level's label.
+    EXPECT_LT(178 + fonts[2].TextWidth("000000"), 400);
+}
+
+TEST(ForgeGraphics, FontsDatReaderFollowsTheGameRules) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::vector<std::vector<int>>> rows;  // per font
+    };
+    const Case cases[] = {
+        {"plain", "a.bmp\r\n0 2\r\n1 5 9\r\n2 4\r\n", {{{1, 5, 9}, {2, 4}}}},
+        {"blank before a line end joins the next line",
+         "a.bmp\r\n0 2\r\n1 5 \r\n9\r\n2 4\r\n",
+         {{{1, 5, 9}, {2, 4}}}},
+        {"a line feed alone ends nothing", "a.bmp\r\n0 1\r\n1 5\n9\r\n", {{{1, 5, 9}}}},
+        {"empty lines before a record are skipped",
+         "\r\n\r\na.bmp\r\n7 1\r\n3 4\r\nb.bmp\r\n0 1\r\n5 6\r\n",
+         {{{3, 4}}, {{5, 6}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto records = forge::ParseFontsDat(c.text);
+        ASSERT_EQ(records.size(), c.rows.size());
+        for (size_t f = 0; f < records.size(); ++f) EXPECT_EQ(records[f].rows, c.rows[f]);
+    }
+    // Rows of 37 and 17 numbers: "Z" (36) spans entries 36-37 of row 1, ":" (37) entries 38-39.
+    forge::FontRecord record;
+    record.file = "x.bmp";
+    record.rows.resize(2);
+    for (int i = 0; i < 37; ++i) record.rows[0].push_back(i * 10);
+    for (int i = 0; i < 17; ++i) record.rows[1].push_back(i * 10 + 1);
+    const forge::BitmapFont font(record, Image(400, 20, kWhite));
+    const auto z = font.Glyph(forge::BitmapFont::GlyphNumber('z'));
+    const auto colon = font.Glyph(forge::BitmapFont::GlyphNumber(':'));
+    ASSERT_TRUE(z && colon);
+    EXPECT_EQ(z->left, 350);
+    EXPECT_EQ(z->right, 360);
+    EXPECT_EQ(z->top, 0);
+    EXPECT_EQ(colon->left, 1);
+    EXPECT_EQ(colon->top, 10);
+    EXPECT_EQ(font.TextWidth("a b#"), 10 + 20 + 10 + 20);
+}
+
+std::map<std::string, std::string> Tree(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), root).generic_string()] = ReadAll(entry.path());
+    return files;
+}
+
+class ForgeGraphicsRuns : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("forge_graphics_" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+    forge::Options In(const std::string& name) const {
+        forge::Options o;
+        o.out = root_ / name;
+        o.pictures = QUILLANE_PICTURE_DIR;
+        o.sources = QUILLANE_CONTENT_DIR;
+        return o;
+    }
+    fs::path root_;
+};
+
+TEST_F(ForgeGraphicsRuns, ForgingTwiceGivesIdenticalBytesAndTheBuiltFiles) {
+    ASSERT_EQ(forge::ForgeGraphics(In("a")), 0);
+    ASSERT_EQ(forge::ForgeGraphics(In("b")), 0);
+    const auto a = Tree(root_ / "a"), b = Tree(root_ / "b");
+    EXPECT_EQ(a.size(), 29u + 6u + 5u);  // the table, characters and five screens, four fonts and fonts.dat
+    EXPECT_TRUE(a == b);
+    for (const auto& [name, bytes] : a)
+        EXPECT_EQ(bytes, ReadAll(kGame / name)) << name << " differs from the build";
+}
+
+TEST_F(ForgeGraphicsRuns, AFolderThatCannotBeWrittenIsReported) {
+    const forge::Options options = In("blocked");
+    std::ofstream(options.out) << "a file where the folder should be";
+    EXPECT_NE(forge::ForgeGraphics(options), 0);
+}
+
+TEST_F(ForgeGraphicsRuns, ContactSheetsShowTheBuiltFiles) {
+    forge::Options options = In("unused");
+    options.out = kGame;
+    ASSERT_EQ(forge::WriteContactSheets(options, root_ / "sheets"), 0);
+    for (const char* sheet :
+         {"sprites.png", "characters.png", "screens.png", "menus.png", "fonts.png", "pictures.png"})
+        EXPECT_EQ(ReadAll(root_ / "sheets" / sheet).substr(1, 3), "PNG") << sheet;
+}
+
+}  // namespace
