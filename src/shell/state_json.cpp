@@ -38,9 +38,18 @@ void WriteSettings(const Game& g, JsonWriter& w) {
 
 void WriteFrontend(const Game& g, JsonWriter& w) {
     w.Field("MenuScreen", g.MenuScreen);
+    w.Field("IntroShowing", g.IntroShowing);
+    w.Field("MenuItem", g.MenuItem);
     w.Field("TypedPassword", g.TypedPassword);
+    w.Field("PasswordWrong", g.PasswordWrong);
+    w.Field("WrongTimer", g.WrongTimer);
+    w.Field("OptionsItem", g.OptionsItem);
+    w.Field("HofRows", g.HofRows);
+    w.Field("ReturnDelay", g.ReturnDelay);
     w.Field("NewEntryRank", g.NewEntryRank);
     w.Field("NameEntryActive", g.NameEntryActive);
+    w.Field("HelpWiping", g.HelpWiping);
+    w.Field("HelpWipeStep", g.HelpWipeStep);
 }
 
 void WriteAudio(const Game& g, JsonWriter& w) {

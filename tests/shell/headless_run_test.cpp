@@ -26,7 +26,7 @@ int RunQuillane(const std::string& args, const TempDir& dir, std::string* err = 
 
 TEST(HeadlessRun, ScriptDrivesKeysAndDumpsState) {
     GameFolder dir;
-    WriteFile(dir.File("s.txt"), "0 down Left\n3 tap Space\n3 state " + dir.File("a.json") + "\n" +
+    WriteFile(dir.File("s.txt"), "0 down Left\n3 tap Up\n3 state " + dir.File("a.json") + "\n" +
                                      "9 state " + dir.File("b.json") + "\n9 screenshot " + dir.File("b.png") +
                                      "\n9 quit\n");
     ASSERT_EQ(RunQuillane("--headless --seed 5 --script " + dir.File("s.txt"), dir), 0);
@@ -34,7 +34,9 @@ TEST(HeadlessRun, ScriptDrivesKeysAndDumpsState) {
     EXPECT_NE(a.find("\"FrameCounter\": 4"), std::string::npos) << a;
     EXPECT_NE(a.find("\"GameMode\": 0"), std::string::npos);
     EXPECT_NE(a.find("\"MenuScreen\": 0"), std::string::npos);
-    EXPECT_NE(a.find("\"KeyState\": [\n    57,\n    203\n  ]"), std::string::npos) << a;
+    EXPECT_NE(a.find("\"KeyState\": [\n    200,\n    203\n  ]"), std::string::npos) << a;
+    EXPECT_NE(a.find("\"IntroShowing\": false"), std::string::npos) << "the held Left leaves the intro";
+    EXPECT_NE(a.find("\"MenuItem\": 6"), std::string::npos) << "Up from the first item wraps to Exit";
     const std::string b = ReadFile(dir.File("b.json"));
     EXPECT_NE(b.find("\"KeyState\": [\n    203\n  ]"), std::string::npos) << b;
     EXPECT_EQ(ReadFile(dir.File("b.png")).substr(1, 3), "PNG");
@@ -56,6 +58,7 @@ TEST(HeadlessRun, ReplayReproducesTheRecordedRun) {
         RunQuillane("--headless --seed 99 --script " + dir.File("s.txt") + " --record " + dir.File("r.txt"),
                     dir),
         0);
+    std::filesystem::remove(dir.File("game.ini"));  // the replay starts from the same settings
     WriteFile(dir.File("p.txt"), "11 state " + dir.File("play.json") + "\n");
     ASSERT_EQ(RunQuillane("--headless --replay " + dir.File("r.txt") + " --script " + dir.File("p.txt"), dir),
               0);
