@@ -29,8 +29,8 @@ bool TTrack::Ignite(Game& g, int32_t x, int32_t y) {
         TrackCell& cell = CellAtIndex(i);
         if (cell.CellX != x || cell.CellY != y) continue;
         if (cell.State == kTrackHorizontal || cell.State == kTrackVertical) {
-            // A sixteenth front finds no room: its cell still burns, and the fire spreads from it
-            // only once a running front passes over it.
+            // A sixteenth front finds no room: its cell still burns (and reopens if the train escapes),
+            // but the fire spreads from there only by the fronts already running.
             if (FrontCount < kFrontCapacity) {
                 FrontCount += 1;
                 Fronts[FrontCount - 1] = {i, i};

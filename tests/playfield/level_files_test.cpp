@@ -28,6 +28,8 @@ std::string TwelveMonsterBlock() {
     return s + "\r\n#Next\r\n5 2\r\n";
 }
 
+void PrintTo(const GameDatCase& c, std::ostream* os) { *os << c.name; }
+
 class GameDatTest : public ::testing::TestWithParam<GameDatCase> {};
 
 TEST_P(GameDatTest, ReadsTheLevelAsTheBlocksGive) {
