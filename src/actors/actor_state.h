@@ -1,10 +1,32 @@
-// The actor pools: train, track, monsters, bonuses, bullets and floating score texts.
+// The actor pools: train, track, monsters, bonuses, bullets and floating score texts, created once and
+// re-used for every level.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "actors/bonus.h"
+#include "actors/bullet.h"
+#include "actors/hero.h"
+#include "actors/monster.h"
+#include "actors/score_text.h"
+#include "actors/track.h"
 
 namespace quillane {
 
-struct ActorState {};
+constexpr int32_t kMonsterPool = 10;
+constexpr int32_t kBonusPool = 10;
+constexpr int32_t kBulletPool = 3;
+constexpr int32_t kScoreTextPool = 10;
+
+struct ActorState {
+    THero Hero;
+    TTrack Track;
+    std::array<TMonster, kMonsterPool> Monsters{};
+    std::array<TBonus, kBonusPool> Bonuses{};
+    std::array<TBullet, kBulletPool> Bullets{};
+    std::array<TScores, kScoreTextPool> ScoreTexts{};
+    int32_t LifeBonusCount = 0;  // Life bonuses this level has produced, by spawning or by a question
+};
 
 }  // namespace quillane

@@ -1,10 +1,35 @@
-// The fixed actor pools, created once at start-up.
+// The fixed actor pools: their creation at start-up and the helpers the game update and level start
+// call on them.
 #pragma once
+
+#include <cstdint>
 
 namespace quillane {
 
 struct Game;
 
+// Once at start-up, after the sprite bitmaps and character strips are loaded: the train, the track,
+// monsters, bonuses, bullets and score texts, in this order, each as new.
 void CreateActors(Game& g);
+
+// The first idle slot of a pool, from slot 1 up; null when every slot is busy (the request is then
+// dropped).
+template <typename Pool>
+auto* FirstFree(Pool& pool) {
+    for (auto& slot : pool)
+        if (!slot.Active) return &slot;
+    return static_cast<decltype(&pool[0])>(nullptr);
+}
+
+// The level start's clearing of the pools: every monster, bonus, bullet and score text idle.
+void DeactivateActorPools(Game& g);
+
+// The actors' share of one step of play, in pool order: the train, then each active monster, bonus,
+// bullet and score text. The contact tests and the track's update follow it in the game update.
+void UpdateActorPools(Game& g);
+
+// The game screen's actor layer after the track: the train, then the active monsters, bonuses,
+// bullets and score texts.
+void DrawActorPools(Game& g);
 
 }  // namespace quillane

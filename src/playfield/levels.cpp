@@ -1,10 +1,162 @@
-// Level files: read with the playfield.
+// Level files: reading fields.dat and game.dat, and the start-up check of the 50 levels they define.
 #include "playfield/levels.h"
 
+#include <fstream>
+#include <iterator>
+#include <limits>
+
 #include "shell/game.h"
+#include "shell/startup.h"
 
 namespace quillane {
 
-void LoadLevelDefs(Game&) {}
+namespace {
+
+// game.dat is read the way a Pascal text file is: integers skip blanks and line ends before them, and
+// whatever follows the last value read on a line is skipped with the line.
+class LevelText {
+  public:
+    explicit LevelText(const std::string& text) : s_(text) {}
+
+    bool Eof() const { return pos_ >= s_.size(); }
+    // A line is empty when it starts with its line end or the file has ended. A bare LF counts as a
+    // line end too, so a file saved with Unix line ends reads like the original.
+    bool Eoln() const { return Eof() || s_[pos_] == '\r' || s_[pos_] == '\n'; }
+
+    void SkipLine() {
+        while (!Eof() && s_[pos_] != '\r' && s_[pos_] != '\n') ++pos_;
+        if (Eof()) return;
+        if (s_[pos_] == '\r') {
+            ++pos_;
+            if (!Eof() && s_[pos_] == '\n') ++pos_;
+        } else {
+            ++pos_;
+        }
+    }
+
+    char ReadChar() { return Eof() ? '\0' : s_[pos_++]; }
+
+    // A decimal integer after any blanks and line ends; 0 (and nothing more consumed) when no digits
+    // follow. Values beyond int32 saturate.
+    int32_t ReadInt() {
+        while (!Eof() && static_cast<unsigned char>(s_[pos_]) <= ' ') ++pos_;
+        bool negative = false;
+        if (!Eof() && (s_[pos_] == '-' || s_[pos_] == '+')) {
+            negative = s_[pos_] == '-';
+            ++pos_;
+        }
+        int64_t value = 0;
+        while (!Eof() && s_[pos_] >= '0' && s_[pos_] <= '9') {
+            if (value <= std::numeric_limits<int32_t>::max()) value = value * 10 + (s_[pos_] - '0');
+            ++pos_;
+        }
+        if (negative) value = -value;
+        if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+        if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+        return static_cast<int32_t>(value);
+    }
+
+  private:
+    const std::string& s_;
+    size_t pos_ = 0;
+};
+
+bool ReadWholeFile(const char* name, std::string& out) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+std::string LevelPrefix(int32_t level) {
+    return "game.dat: level " + std::to_string(level);
+}
+
+}  // namespace
+
+void ReadFieldMaps(PlayfieldState& p, const std::string& bytes) {
+    p.FieldMaps = {};
+    p.FieldMapCount = 0;
+    const size_t records = bytes.size() / kFieldMapBytes;
+    for (size_t r = 0; r < records && r < static_cast<size_t>(kFieldMapCount); ++r) {
+        for (int32_t i = 0; i < kFieldMapBytes; ++i)
+            p.FieldMaps[r][i] = static_cast<uint8_t>(bytes[r * kFieldMapBytes + i]);
+        ++p.FieldMapCount;
+    }
+}
+
+void ReadGameDat(PlayfieldState& p, const std::string& text) {
+    p.LevelDefs = {};
+    p.LevelDefined = {};
+    LevelText in(text);
+    int32_t n = 1;
+    while (!in.Eof()) {
+        while (!in.Eof() && in.Eoln()) in.SkipLine();
+        if (in.Eof()) break;
+        const char first = in.ReadChar();
+        in.SkipLine();
+        if (first == '#') {
+            // Blocks past level 50 and monster lines past the tenth are read and dropped.
+            LevelDef dropped;
+            const bool kept = n <= kLevelCount;
+            LevelDef& level = kept ? p.LevelDefs[n - 1] : dropped;
+            if (kept) p.LevelDefined[n - 1] = true;
+            level.FieldNo = in.ReadInt();
+            level.BackgroundTile = in.ReadInt();
+            in.SkipLine();
+            int32_t i = 1;
+            while (!in.Eoln() && !in.Eof()) {
+                MonsterStart start;
+                start.Kind = in.ReadInt();
+                start.X = in.ReadInt();
+                start.Y = in.ReadInt();
+                in.SkipLine();
+                if (i <= kMonsterSlots) level.MonsterStarts[i - 1] = start;
+                ++i;
+            }
+        }
+        ++n;
+    }
+}
+
+std::string LevelFilesFault(const Game& g, bool have_fields, bool have_game) {
+    if (!have_fields) return "fields.dat: the file is missing";
+    if (!have_game) return "game.dat: the file is missing";
+    for (int32_t level = 1; level <= kLevelCount; ++level) {
+        const LevelDef& def = g.LevelDefs[level - 1];
+        if (!g.LevelDefined[level - 1]) return LevelPrefix(level) + " is not defined";
+        if (def.FieldNo < 1 || def.FieldNo > kFieldMapCount)
+            return LevelPrefix(level) + ": FieldNo " + std::to_string(def.FieldNo) + " is outside 1..20";
+        if (def.FieldNo > g.FieldMapCount)
+            return LevelPrefix(level) + ": FieldNo " + std::to_string(def.FieldNo) +
+                   " names a map that fields.dat lacks (it holds " + std::to_string(g.FieldMapCount) + ")";
+        for (int32_t i = 0; i < kMonsterSlots; ++i) {
+            const MonsterStart& start = def.MonsterStarts[i];
+            if (start.Kind == 0) break;
+            const std::string monster = LevelPrefix(level) + ", monster " + std::to_string(i + 1) + ": ";
+            if (start.Kind < 1 || start.Kind > 7)
+                return monster + "Kind " + std::to_string(start.Kind) + " is outside 1..7";
+            const SpriteBitmap& bitmap = g.SpriteBitmaps[start.Kind + 12 - 1];
+            const int32_t w = bitmap.FrameWidth;
+            const int32_t h = bitmap.FrameHeight;
+            if (start.X < 0 || start.Y < 0 || start.X > 688 - w || start.Y > 512 - h)
+                return monster + "the start (" + std::to_string(start.X) + ", " + std::to_string(start.Y) +
+                       ") puts its " + std::to_string(w) + " x " + std::to_string(h) +
+                       " sprite outside the field";
+        }
+    }
+    return "";
+}
+
+void LoadLevelDefs(Game& g) {
+    std::string bytes;
+    const bool have_fields = ReadWholeFile("fields.dat", bytes);
+    ReadFieldMaps(g, have_fields ? bytes : std::string());
+    std::string text;
+    const bool have_game = ReadWholeFile("game.dat", text);
+    ReadGameDat(g, have_game ? text : std::string());
+    const std::string fault = LevelFilesFault(g, have_fields, have_game);
+    if (!fault.empty()) ReportError(-1, fault);
+}
 
 }  // namespace quillane

@@ -14,6 +14,12 @@ constexpr int32_t CellReached = 4;  // only in the capture's working copy
 
 constexpr int32_t kGridWidth = 88;
 constexpr int32_t kGridHeight = 66;
+constexpr int32_t kFieldCells = 86 * 64;  // every inner cell
+
+constexpr int32_t kLevelCount = 50;
+constexpr int32_t kFieldMapCount = 20;
+constexpr int32_t kFieldMapBytes = 660;
+constexpr int32_t kMonsterSlots = 10;
 
 // 88 x 66 cells indexed [x][y]; the ring x = 0, 87 and y = 0, 65 lies outside the field.
 using GridArray = std::array<std::array<int32_t, kGridHeight>, kGridWidth>;
@@ -23,22 +29,39 @@ struct MonsterStart {
 };
 
 struct LevelDef {
-    std::array<MonsterStart, 10> MonsterStarts{};
+    std::array<MonsterStart, kMonsterSlots> MonsterStarts{};
     int32_t FieldNo = 0;
     int32_t BackgroundTile = 0;
 };
 
-using FieldMap = std::array<uint8_t, 660>;
+using FieldMap = std::array<uint8_t, kFieldMapBytes>;
 
 struct PlayfieldState {
     GridArray Grid{};
-    std::array<FieldMap, 20> FieldMaps{};  // [0] is map 1
-    std::array<LevelDef, 50> LevelDefs{};  // [0] is level 1
-    int32_t FieldMapCount = 0;             // records fields.dat held
+    std::array<FieldMap, kFieldMapCount> FieldMaps{};  // [0] is map 1
+    std::array<LevelDef, kLevelCount> LevelDefs{};     // [0] is level 1
+    std::array<bool, kLevelCount> LevelDefined{};      // a '#' block of game.dat filled the level
+    int32_t FieldMapCount = 0;                         // records fields.dat held
     int32_t CurrentLevel = 0;
     int32_t LevelTile = 0;
     int32_t ClaimedCount = 0;
     int32_t TargetCount = 0;
 };
+
+// The cell at (x, y); anything beyond the 88 x 66 array reads as outside, so no position a sprite can
+// reach looks past the grid.
+inline int32_t CellAt(const PlayfieldState& p, int32_t x, int32_t y) {
+    if (x < 0 || x >= kGridWidth || y < 0 || y >= kGridHeight) return CellOutside;
+    return p.Grid[x][y];
+}
+
+inline bool IsInnerCell(int32_t x, int32_t y) {
+    return x >= 1 && x <= 86 && y >= 1 && y <= 64;
+}
+
+// Writes an inner cell; the ring and everything beyond stay as they are.
+inline void SetCell(PlayfieldState& p, int32_t x, int32_t y, int32_t code) {
+    if (IsInnerCell(x, y)) p.Grid[x][y] = code;
+}
 
 }  // namespace quillane

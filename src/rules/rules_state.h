@@ -6,6 +6,7 @@
 namespace quillane {
 
 struct RulesState {
+    int32_t Score = 0;
     uint8_t MusicTheme = 0;        // the theme of the next game, 0 or 1
     bool PasswordEntered = false;  // the password screen is starting this game
 };

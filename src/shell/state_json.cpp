@@ -1,6 +1,7 @@
 // Every subsystem's state that tests look at, written as one JSON object.
 #include "shell/state_json.h"
 
+#include "actors/actors_json.h"
 #include "shell/game.h"
 #include "shell/json_writer.h"
 
@@ -60,6 +61,8 @@ void WriteAudio(const Game& g, JsonWriter& w) {
 void WriteLevel(const Game& g, JsonWriter& w) {
     w.Field("CurrentLevel", g.CurrentLevel);
     w.Field("MusicTheme", g.MusicTheme);
+    WritePlayfieldJson(g, w);
+    WriteActorsJson(g, w);
 }
 
 }  // namespace

@@ -1,0 +1,145 @@
+// Bonuses: placing at free places, lifetime and fading, and the spawn, collection and spoiling rules.
+#include "actors/bonus.h"
+
+#include "actors/actors.h"
+#include "actors/pending_calls.h"
+#include "audio/sound.h"
+#include "playfield/capture.h"
+#include "shell/game.h"
+
+namespace quillane {
+
+bool TBonus::PlaceIsFree(const Game& g) const {
+    const platform::Rect box = GetBounds(0);
+    if (RectsOverlap(box, g.Hero.GetBounds(0))) return false;
+    for (const TMonster& m : g.Monsters)
+        if (m.Active && RectsOverlap(box, m.GetBounds(0))) return false;
+    for (const TBonus& b : g.Bonuses)
+        if (&b != this && b.Active && RectsOverlap(box, b.GetBounds(0))) return false;
+    for (const TBullet& b : g.Bullets)
+        if (b.Active && RectsOverlap(box, b.GetBounds(0))) return false;
+    const int32_t dx = g.Hero.X - X;
+    const int32_t dy = g.Hero.Y - Y;
+    if (dx * dx + dy * dy <= 50 * 50) return false;
+    // The track is the longest list, so it is looked at last.
+    for (int32_t i = 1; i <= g.Track.Count; ++i) {
+        const TrackCell& c = g.Track.CellAtIndex(i);
+        const platform::Rect square{(c.CellX - 1) * 8, (c.CellY - 1) * 8, c.CellX * 8, c.CellY * 8};
+        if (RectsOverlap(box, square)) return false;
+    }
+    return true;
+}
+
+bool TBonus::Spawn(Game& g, uint8_t kind) {
+    Kind = kind;
+    SetImage(g, kind + 1);
+    bool placed = false;
+    for (int32_t tries = 0; tries < kBonusPlaceTries && !placed; ++tries) {
+        X = g.Random(688 - Width);
+        Y = g.Random(512 - Height);
+        placed = PlaceIsFree(g);
+    }
+    if (!placed) return false;
+    Fading = false;
+    Alpha = 255;
+    Active = true;
+    Lifetime = 800 + g.Random(200);
+    return true;
+}
+
+void TBonus::Update(Game&) {
+    Lifetime -= 1;
+    if (Fading) {
+        if (Alpha > 4) {
+            Alpha = static_cast<uint8_t>(Alpha - 4);
+        } else {
+            Active = false;
+        }
+    } else if (Lifetime <= 0) {
+        Active = false;
+    }
+    Animate();
+}
+
+void TBonus::Draw(Game& g) {
+    if (Fading) {
+        DrawBlended(g, Alpha, true);
+    } else {
+        DrawPlain(g);
+    }
+}
+
+void SpawnRandomBonus(Game& g) {
+    TBonus* slot = FirstFree(g.Bonuses);
+    if (!slot) return;
+    int32_t kind = g.Random(9);
+    if (kind == kBonusLife) {
+        if (g.LifeBonusCount < 2) {
+            g.LifeBonusCount += 1;
+        } else {
+            while (kind == kBonusLife) kind = g.Random(9);
+        }
+    }
+    slot->Spawn(g, static_cast<uint8_t>(kind));
+}
+
+void CollectBonus(Game& g, TBonus& bonus) {
+    PlaySound(g, kSoundScore + bonus.Kind, -1);
+    if (bonus.Kind == kBonusQuestion) {
+        // A question never gives another question, a third Life or the train's death.
+        int32_t kind = 0;
+        do {
+            kind = g.Random(9);
+        } while (kind == kBonusQuestion || (kind == kBonusLife && g.LifeBonusCount >= 2));
+        if (kind == kBonusLife) g.LifeBonusCount += 1;
+        if (kind == kBonusDeath) kind = kBonusFastMonsters;
+        bonus.Kind = static_cast<uint8_t>(kind);
+    }
+    THero& hero = g.Hero;
+    switch (bonus.Kind) {
+        case kBonusScore:
+            g.Score += 500;
+            break;
+        case kBonusLife:
+            hero.Lives += 1;
+            break;
+        case kBonusFastHero:
+            hero.SetSpeedMode(200);
+            break;
+        case kBonusFastMonsters:
+            for (TMonster& m : g.Monsters)
+                if (m.Active) m.SetSpeedMode(200);
+            break;
+        case kBonusSlow:
+            hero.SetSpeedMode(-200);
+            for (TMonster& m : g.Monsters)
+                if (m.Active) m.SetSpeedMode(-200);
+            break;
+        case kBonusBullet:
+            hero.AddAmmo();
+            break;
+        case kBonusDeath:
+            hero.Die(g);
+            break;
+        case kBonusFreezing:
+            for (TMonster& m : g.Monsters)
+                if (m.Active) m.FreezeTimer = 200;
+            break;
+        default:
+            break;
+    }
+    bonus.Active = false;
+    ShowGameMessage(g, bonus.Kind);
+    if (bonus.Kind < 9) ShowScoreText(g, bonus.X, bonus.Y, kBonusValues[bonus.Kind]);
+}
+
+void SpoilBonus(Game& g, TBonus& bonus, TMonster& monster) {
+    bonus.Fading = true;
+    PlaySound(g, kSoundCrashBonus, -1);
+    if (monster.Kind != 7) {
+        monster.SpeedX = -monster.SpeedX;
+        monster.SpeedY = -monster.SpeedY;
+    }
+}
+
+}  // namespace quillane

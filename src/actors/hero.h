@@ -1,0 +1,63 @@
+// The train: steering from cell centre to cell centre, laying track on open ground, firing, smoke,
+// engine sounds, death and respawn.
+#pragma once
+
+#include <cstdint>
+
+#include "actors/sprite.h"
+
+namespace quillane {
+
+constexpr int32_t kHeroImage = 11;
+constexpr int32_t kHeroDeathImage = 12;
+constexpr int32_t kHeroStartCellX = 43;
+constexpr int32_t kHeroStartCellY = 1;
+
+// Field pixels per update on claimed ground (laying false) or open ground, slow / normal / fast.
+float HeroSpeed(bool laying_track, int32_t speed_timer);
+
+class THero : public TBaseSprite {
+  public:
+    // Places the train at its start cell for a level; Lives and Ammo are the game's to set.
+    void Reset(Game& g);
+    // Once per update of a running game, first among the actors. A capture happens inside it.
+    void Update(Game& g);
+    void Draw(Game& g) override;
+    // Does nothing while protected or already dying.
+    void Die(Game& g);
+    // mode > 0: fast for that many updates, < 0: slow, 0: normal; the speed follows at once.
+    void SetSpeedMode(int32_t mode);
+    void AddAmmo() { Ammo += 1; }
+    bool Dying() const { return ImageIndex == kHeroDeathImage; }
+
+    float SpeedX = 0, SpeedY = 0;
+    float WantX = 0, WantY = 0;
+    uint8_t Direction = 0;  // 0 left, 1 right, 2 up, 3 down; also the row drawn
+    int32_t Lives = 0;
+    float PosX = 0, PosY = 0;
+    int32_t CellX = 0, CellY = 0;
+    int32_t PrevCellX = 0, PrevCellY = 0;
+    int32_t TrackStartX = 0, TrackStartY = 0;
+    int32_t Invulnerable = 0;
+    int32_t Ammo = 0;
+    int32_t FireCooldown = 0;
+    bool LayingTrack = false;
+    int32_t SpeedTimer = 0;
+    int32_t EngineCounter = 0;
+
+  private:
+    void ReadControls(const Game& g);
+    bool ReachesNewCellCentre() const;
+    void Move();
+    void PlaceAtCentre(int32_t cell_x, int32_t cell_y);
+    void EnterCell(Game& g);
+    void Steer();
+    void ApplyWish();
+    void Fire(Game& g);
+    void PuffSmoke(Game& g);
+    void EngineSound(Game& g);
+    void UpdateDying(Game& g);
+    void Respawn(Game& g);
+};
+
+}  // namespace quillane

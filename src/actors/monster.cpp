@@ -1,0 +1,141 @@
+// Monsters: placing, the per-update cycle of moving, freezing and fading, speed spells and drawing.
+#include "actors/monster.h"
+
+#include <cmath>
+
+#include "audio/sound.h"
+#include "shell/game.h"
+
+namespace quillane {
+
+float MonsterSpeed(int32_t kind, int32_t mode) {
+    static constexpr float kSlow[7] = {1.4f, 1.4f, 1.4f, 1.8f, 1.4f, 0.45f, 0.8f};
+    static constexpr float kNormal[7] = {1.8f, 1.8f, 1.8f, 2.3f, 1.8f, 0.65f, 0.8f};
+    static constexpr float kFast[7] = {2.2f, 2.2f, 2.2f, 2.6f, 2.2f, 0.9f, 0.8f};
+    if (kind < 1 || kind > 7) return 0.0f;
+    return mode < 0 ? kSlow[kind - 1] : mode > 0 ? kFast[kind - 1] : kNormal[kind - 1];
+}
+
+CellPos CellOf(double x, double y) {
+    return {Nearest(x) / 8 + 1, Nearest(y) / 8 + 1};
+}
+
+void TMonster::SetAngle(float a) {
+    Angle = a;
+    SpeedX = static_cast<float>(std::cos(static_cast<double>(a)) * Speed);
+    SpeedY = static_cast<float>(std::sin(static_cast<double>(a)) * Speed);
+}
+
+void TMonster::Init(Game& g, int32_t x, int32_t y, int32_t kind) {
+    Kind = kind;
+    Speed = MonsterSpeed(kind, 0);
+    SetImage(g, kind + 12);
+    if (kind == 7) {
+        SpeedX = 0;
+        SpeedY = Speed;
+        Angle = 1.5707964f;
+        TurnCooldown = 0;
+    } else {
+        const int32_t r = g.Random(10);
+        SetAngle(static_cast<float>((40 + r) * 3.14159265358979323846 / 180.0));
+    }
+    Dying = false;
+    Active = true;
+    X = x;
+    Y = y;
+    PosX = static_cast<float>(x);
+    PosY = static_cast<float>(y);
+    SpeedTimer = 0;
+    FreezeTimer = 0;
+    ReboundAge = 0;
+    FireCooldown = 100;
+    Direction = 0;
+}
+
+void TMonster::SetSpeedMode(int32_t mode) {
+    SpeedTimer = mode;
+    Speed = MonsterSpeed(Kind, mode);
+    // The signs of the present motion survive; the magnitudes follow the angle.
+    if (SpeedX != 0 && std::fabs(SpeedX) != Speed) {
+        const float m = static_cast<float>(std::fabs(std::cos(static_cast<double>(Angle)) * Speed));
+        SpeedX = SpeedX > 0 ? m : -m;
+    }
+    if (SpeedY != 0 && std::fabs(SpeedY) != Speed) {
+        const float m = static_cast<float>(std::fabs(std::sin(static_cast<double>(Angle)) * Speed));
+        SpeedY = SpeedY > 0 ? m : -m;
+    }
+}
+
+void TMonster::Update(Game& g) {
+    if (Dying) {
+        if (Alpha > 4) {
+            Alpha = static_cast<uint8_t>(Alpha - 4);
+        } else {
+            Active = false;
+        }
+        return;
+    }
+    if (FreezeTimer > 0) {
+        FreezeTimer -= 1;
+    } else {
+        switch (Kind) {
+            case 1:
+            case 4:
+                Bounce(g, CellOpen);
+                break;
+            case 2:
+                Bounce(g, CellClaimed);
+                break;
+            case 3:
+                EaterBounce(g);
+                break;
+            case 5:
+                Bounce(g, CellOpen);
+                FireAtTrain(g);
+                break;
+            case 6:
+                Home(g);
+                break;
+            case 7:
+                Run(g);
+                break;
+            default:
+                break;
+        }
+        PosX = PosX + SpeedX;
+        PosY = PosY + SpeedY;
+        X = Nearest(PosX);
+        Y = Nearest(PosY);
+        const CellPos cell = CellOf(X, Y);
+        CellX = cell.x;
+        CellY = cell.y;
+    }
+    if (Kind >= 1 && Kind <= 5) ReboundAge += 1;
+    Animate();
+    if (SpeedTimer > 0) {
+        SpeedTimer -= 1;
+        if (SpeedTimer == 0) SetSpeedMode(0);
+    } else if (SpeedTimer < 0) {
+        SpeedTimer += 1;
+        if (SpeedTimer == 0) SetSpeedMode(0);
+    }
+}
+
+void TMonster::Kill(Game& g) {
+    Dying = true;
+    Alpha = 255;
+    PlaySound(g, kSoundMonsterDeath, -1);
+}
+
+void TMonster::Draw(Game& g) {
+    Row = Direction;
+    if (Dying) {
+        DrawBlended(g, Alpha, true);
+    } else if (Kind == 6) {
+        DrawBlended(g, 150, false);
+    } else {
+        DrawPlain(g);
+    }
+}
+
+}  // namespace quillane

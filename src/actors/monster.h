@@ -1,0 +1,66 @@
+// The monsters: seven kinds that bounce on open or claimed ground, eat ground back, fire at the train,
+// drift toward it or run along the grid lines.
+#pragma once
+
+#include <cstdint>
+
+#include "actors/sprite.h"
+
+namespace quillane {
+
+constexpr float kPiF = 3.1415927f;
+
+// Field pixels per update of a kind 1..7 in a speed mode (< 0 slow, 0 normal, > 0 fast).
+float MonsterSpeed(int32_t kind, int32_t mode);
+
+// The cell of a field point: the nearest pixel, divided by 8 toward zero, counted from 1.
+struct CellPos {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+CellPos CellOf(double x, double y);
+
+class TMonster : public TBaseSprite {
+  public:
+    // Puts a monster of a kind at field position (x, y) and makes it active.
+    void Init(Game& g, int32_t x, int32_t y, int32_t kind);
+    // Once per update of a running game for every active monster, after the train.
+    void Update(Game& g);
+    void Draw(Game& g) override;
+    // Starts the death fade (again, for a monster already dying).
+    void Kill(Game& g);
+    void SetSpeedMode(int32_t mode);
+
+    float SpeedX = 0, SpeedY = 0;
+    float Angle = 0;  // radians, y growing downward
+    float Speed = 0;
+    float PosX = 0, PosY = 0;
+    int32_t CellX = 0, CellY = 0;  // the cell of the top-left pixel, kept up to date as it moves
+    int32_t Kind = 0;
+    bool Active = false;
+    int32_t SpeedTimer = 0;
+    int32_t FreezeTimer = 0;
+    bool Dying = false;
+    uint8_t Alpha = 0;
+    int32_t FireCooldown = 0;
+    uint8_t Direction = 0;  // kind 7: 0 left, 1 right, 2 up, 3 down; the row drawn
+    int32_t TurnCooldown = 0;
+    bool TurnWanted = false;
+    int32_t ReboundAge = 0;
+
+    // The behaviours of the kinds (monster_kinds.cpp), run before the move.
+    void SetAngle(float a);
+    void Bounce(Game& g, int32_t ground);
+    void EaterBounce(Game& g);
+    void FireAtTrain(Game& g);
+    void Home(Game& g);
+    void Run(Game& g);
+    // The runner's test: would its leading cell after a step of (vx, vy) leave columns 3..83, rows
+    // 3..61?
+    bool Blocked(float vx, float vy) const;
+
+  private:
+    void ChooseTurn(Game& g);
+};
+
+}  // namespace quillane

@@ -1,0 +1,215 @@
+// The monsters' behaviours: the diagonal bounce with its edge probes, the eater, the shooter, the
+// homing drifter and the runner along the grid lines.
+#include <cmath>
+
+#include "actors/actors.h"
+#include "actors/monster.h"
+#include "actors/pending_calls.h"
+#include "audio/sound.h"
+#include "playfield/capture.h"
+#include "shell/game.h"
+
+namespace quillane {
+
+namespace {
+
+int32_t ReboundVolume(int32_t rebound_age) {
+    return rebound_age < 60 ? 33 : -1;
+}
+
+// The cells a bouncing monster's leading edge is about to enter: strictly between the two corner
+// cells, so a monster meeting a corner of other ground slides along it by up to a cell.
+struct Probe {
+    bool horizontal = true;
+    int32_t line = 0;   // the column (horizontal) or row (vertical) ahead
+    int32_t first = 0;  // the corner cells along that line
+    int32_t last = 0;
+    int32_t CellX(int32_t i) const { return horizontal ? line : i; }
+    int32_t CellY(int32_t i) const { return horizontal ? i : line; }
+};
+
+Probe HorizontalProbe(const TMonster& m) {
+    const double lead =
+        m.SpeedX > 0 ? m.X + static_cast<double>(m.SpeedX) + m.Width : m.X + static_cast<double>(m.SpeedX);
+    const CellPos top = CellOf(lead, m.Y + static_cast<double>(m.SpeedY));
+    const CellPos bottom = CellOf(lead, m.Y + static_cast<double>(m.SpeedY) + m.Height);
+    return {true, top.x, top.y, bottom.y};
+}
+
+Probe VerticalProbe(const TMonster& m) {
+    const double lead =
+        m.SpeedY > 0 ? m.Y + m.Height + static_cast<double>(m.SpeedY) : m.Y + static_cast<double>(m.SpeedY);
+    const CellPos left = CellOf(m.X + static_cast<double>(m.SpeedX), lead);
+    const CellPos right = CellOf(m.X + static_cast<double>(m.SpeedX) + m.Width, lead);
+    return {false, left.y, left.x, right.x};
+}
+
+}  // namespace
+
+void TMonster::Bounce(Game& g, int32_t ground) {
+    const CellPos centre = CellOf(X + Width / 2, Y + Height / 2);
+    const int32_t under = CellAt(g, centre.x, centre.y);
+    // Cut off from its ground by a capture: the monster dies, and still finishes this bounce.
+    if ((ground == CellOpen && under == CellClaimed) || (ground == CellClaimed && under == CellOpen)) Kill(g);
+
+    auto probe = [&](const Probe& p) {
+        for (int32_t i = p.first + 1; i <= p.last - 1; ++i) {
+            const int32_t cx = p.CellX(i);
+            const int32_t cy = p.CellY(i);
+            const int32_t code = CellAt(g, cx, cy);
+            if (code == CellTrack && Kind != 2) {
+                if (!g.Track.Ignite(g, cx, cy)) Kill(g);
+            }
+            if (code == ground) continue;
+            if (ReboundAge > 5) {
+                if (p.horizontal) {
+                    AddEffect(g, kEffectSimple, X - 13 + (SpeedX > 0 ? Width : 0), Y + Height / 2 - 13, 0.0f);
+                } else {
+                    AddEffect(g, kEffectSimple, X + Width / 2 - 13, Y - 13 + (SpeedY > 0 ? Height : 0), 0.0f);
+                }
+            }
+            if (p.horizontal) {
+                SpeedX = -SpeedX;
+            } else {
+                SpeedY = -SpeedY;
+            }
+            PlaySound(g, kSoundMonsterRebound, ReboundVolume(ReboundAge));
+            ReboundAge = 0;
+            return;
+        }
+    };
+    probe(HorizontalProbe(*this));
+    probe(VerticalProbe(*this));
+}
+
+void TMonster::EaterBounce(Game& g) {
+    auto probe = [&](const Probe& p) {
+        for (int32_t i = p.first + 1; i <= p.last - 1; ++i) {
+            const int32_t cx = p.CellX(i);
+            const int32_t cy = p.CellY(i);
+            const int32_t code = CellAt(g, cx, cy);
+            if (code == CellTrack) g.Track.Ignite(g, cx, cy);
+            if (code == CellOpen) continue;
+            // The two lines of cells at the leading edge go back to open ground, never the field's
+            // two outer rings, column 84 or row 62.
+            const bool forward = p.horizontal ? SpeedX > 0 : SpeedY > 0;
+            const int32_t behind = forward ? p.line - 1 : p.line + 1;
+            for (const int32_t line : {p.line, behind}) {
+                for (int32_t j = p.first; j <= p.last; ++j) {
+                    const int32_t x = p.horizontal ? line : j;
+                    const int32_t y = p.horizontal ? j : line;
+                    if (x >= 3 && x <= 83 && y >= 3 && y <= 61) RevertCell(g, x, y);
+                }
+            }
+            if (p.horizontal) {
+                SpeedX = -SpeedX;
+            } else {
+                SpeedY = -SpeedY;
+            }
+            PlaySound(g, kSoundMonsterRebound2, ReboundVolume(ReboundAge));
+            ReboundAge = 0;
+            return;
+        }
+    };
+    probe(HorizontalProbe(*this));
+    probe(VerticalProbe(*this));
+}
+
+void TMonster::FireAtTrain(Game& g) {
+    if (g.Random(150) == 0 && FireCooldown <= 0) {
+        FireCooldown = 250;
+        if (TBullet* bullet = FirstFree(g.Bullets)) bullet->Launch(g, 0, X, Y);
+    }
+    if (FireCooldown > 0) FireCooldown -= 1;
+}
+
+void TMonster::Home(Game& g) {
+    const int32_t corner_x = SpeedX < 0 ? X : X + Width;
+    const int32_t corner_y = SpeedY < 0 ? Y : Y + Height;
+    const CellPos corner = CellOf(corner_x, corner_y);
+    if (CellAt(g, corner.x, corner.y) != CellOutside && g.Random(60) != 0) return;
+    const THero& hero = g.Hero;
+    if (hero.X == X) {
+        // Straight above or below the train it stands until its next aim.
+        SpeedX = 0;
+        SpeedY = 0;
+        return;
+    }
+    const double dx = hero.X - X;
+    const double dy = hero.Y - Y;
+    const double a = dx > 0 ? std::atan(dy / dx) : 3.14159265358979323846 - std::atan(dy / -dx);
+    SetAngle(static_cast<float>(a));
+}
+
+bool TMonster::Blocked(float vx, float vy) const {
+    double px = X + static_cast<double>(vx);
+    double py = Y + static_cast<double>(vy);
+    if (vx > 0) {
+        px += (Width / 8) * 8;
+    } else if (vy > 0) {
+        py += (Height / 8) * 8;
+    }
+    const CellPos lead = CellOf(px, py);
+    return !(lead.x >= 3 && lead.x <= 83 && lead.y >= 3 && lead.y <= 61);
+}
+
+void TMonster::ChooseTurn(Game& g) {
+    const bool horizontal = SpeedX != 0;
+    const float s = Speed;
+    const float ax = horizontal ? 0.0f : s, ay = horizontal ? s : 0.0f;  // down or right
+    // Both perpendicular ways shut (a runner placed at the edge of its zone): no turn is drawn, and a
+    // runner that cannot go on either reverses, or waits when even that is shut.
+    if (Blocked(ax, ay) && Blocked(-ax, -ay)) {
+        if (Blocked(SpeedX, SpeedY)) {
+            if (!Blocked(-SpeedX, -SpeedY)) {
+                SpeedX = -SpeedX;
+                SpeedY = -SpeedY;
+                Direction = static_cast<uint8_t>(Direction ^ 1);
+            } else {
+                SpeedX = 0;
+                SpeedY = 0;
+            }
+        }
+        TurnWanted = false;
+        return;
+    }
+    float vx = 0, vy = 0;
+    do {
+        if (horizontal) {
+            const bool down = g.Random(2) == 0;
+            vx = 0;
+            vy = down ? s : -s;
+            Direction = down ? 3 : 2;
+        } else {
+            const bool right = g.Random(2) == 0;
+            vx = right ? s : -s;
+            vy = 0;
+            Direction = right ? 1 : 0;
+        }
+    } while (Blocked(vx, vy));
+    SpeedX = vx;
+    SpeedY = vy;
+    TurnCooldown = 200;
+    TurnWanted = false;
+}
+
+void TMonster::Run(Game& g) {
+    if (TurnCooldown > 0) TurnCooldown -= 1;
+    if (!TurnWanted) TurnWanted = g.Random(20) == 0 && TurnCooldown <= 0;
+    if (X % 8 != 0 || Y % 8 != 0) return;
+    if (TurnWanted || Blocked(SpeedX, SpeedY)) ChooseTurn(g);
+    const CellPos a = CellOf(X, Y);
+    const CellPos b =
+        CellOf(X + static_cast<double>(SpeedX) + Width, Y + static_cast<double>(SpeedY) + Height);
+    for (int32_t y = a.y; y <= b.y; ++y) {
+        for (int32_t x = a.x; x <= b.x; ++x) {
+            if (x < 2 || x > 84 || y < 2 || y > 62) continue;
+            const int32_t code = CellAt(g, x, y);
+            if (code == CellOpen) continue;
+            if (code == CellTrack) g.Track.Ignite(g, x, y);
+            RevertCell(g, x, y);
+        }
+    }
+}
+
+}  // namespace quillane

@@ -1,0 +1,71 @@
+// The base of every sprite: position, frame size, animation from the image tables, the collision box
+// and the plain and blended draws.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/surface.h"
+
+namespace quillane {
+
+struct Game;
+
+// The playfield on the back surface.
+constexpr int32_t kFieldOriginX = 56;
+constexpr int32_t kFieldOriginY = 44;
+constexpr int32_t kFieldWidth = 688;
+constexpr int32_t kFieldHeight = 512;
+
+// The magenta that the blended draw leaves out.
+constexpr uint16_t kBlendKey = 0xF81F;
+
+// Rounds to the nearest integer, a half going to the even neighbour.
+inline int32_t Nearest(double v) {
+    return static_cast<int32_t>(std::nearbyint(std::clamp(v, -1.0e9, 1.0e9)));
+}
+
+// True when the two rectangles share a pixel; rectangles that only touch along an edge do not.
+inline bool RectsOverlap(const platform::Rect& a, const platform::Rect& b) {
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
+class TBaseSprite {
+  public:
+    virtual ~TBaseSprite() = default;
+
+    // Takes picture id (strip table when UsesStrips, else sprite bitmap table) with its frame size,
+    // frame count and delay, from frame 0.
+    void SetImage(const Game& g, int32_t id);
+    // Once per update: the next frame when the delay has run out.
+    void Animate();
+    // The source rectangle of the current frame.
+    virtual platform::Rect GetFrameRect(const Game& g) const;
+    // The base draws nothing; the track draws itself through its own DrawTrack.
+    virtual void Draw(Game&) {}
+    // The collision box, shrunk on each side by percent of the frame size.
+    platform::Rect GetBounds(int32_t percent) const;
+    // The current frame from the bitmap's first row, blended onto the back surface with alpha 0..255;
+    // with dropout each pixel is left out with chance 1 in 3.
+    void DrawBlended(Game& g, int32_t alpha, bool dropout);
+
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int32_t ImageIndex = 0;
+    int32_t Frame = 0;
+    int32_t FrameCount = 0;
+    int32_t FrameDelay = 0;
+    int32_t DelayCounter = 0;
+    bool UsesStrips = false;
+    int32_t Row = 0;
+
+  protected:
+    // The colour-keyed copy of the current frame to the field position.
+    void DrawPlain(Game& g);
+};
+
+}  // namespace quillane

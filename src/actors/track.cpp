@@ -1,0 +1,112 @@
+// The track: laying, ignition and the fire fronts that run toward the train, the explosion when the
+// train dies, and the drawing of its pieces.
+#include "actors/track.h"
+
+#include "actors/pending_calls.h"
+#include "audio/sound.h"
+#include "shell/game.h"
+
+namespace quillane {
+
+void TTrack::Clear(const Game& g) {
+    Count = 0;
+    FrontCount = 0;
+    Burning = false;
+    SetImage(g, kTrackHorizontal);
+}
+
+void TTrack::AddCell(Game& g, int32_t x, int32_t y) {
+    if (Count >= kTrackCapacity) return;
+    Count += 1;
+    CellAtIndex(Count) = {x, y, g.Hero.Direction <= 1 ? kTrackHorizontal : kTrackVertical};
+    SetCell(g, x, y, CellTrack);
+}
+
+bool TTrack::Ignite(Game& g, int32_t x, int32_t y) {
+    PlaySound(g, kSoundCrashTrack, -1);
+    if (g.BurnChannel < 0) PlaySound(g, kSoundTrackBurn, -1);
+    for (int32_t i = 1; i <= Count; ++i) {
+        TrackCell& cell = CellAtIndex(i);
+        if (cell.CellX != x || cell.CellY != y) continue;
+        if (cell.State == kTrackHorizontal || cell.State == kTrackVertical) {
+            // A sixteenth front finds no room: its cell still burns (and reopens if the train escapes),
+            // but the fire spreads from there only by the fronts already running.
+            if (FrontCount < kFrontCapacity) {
+                FrontCount += 1;
+                Fronts[FrontCount - 1] = {i, i};
+            }
+            Burning = true;
+            cell.State = kTrackBurning;
+        }
+        return true;
+    }
+    return false;
+}
+
+void TTrack::BlowUp(Game& g) {
+    SetImage(g, kTrackExploding);
+    StopChannel(g, g.BurnChannel);
+    PlaySound(g, kSoundBlowUpTrack, -1);
+    const SpriteBitmap& burst = g.SpriteBitmaps[kEffectBurstTrack + 22 - 1];
+    for (int32_t i = 2; i <= Count; i += 2) {
+        const TrackCell& cell = CellAtIndex(i);
+        AddEffect(g, kEffectBurstTrack, 8 * cell.CellX - burst.FrameWidth / 2,
+                  8 * cell.CellY - burst.FrameHeight / 2, 255.0f);
+    }
+}
+
+void TTrack::Update(Game& g) {
+    if (Exploding()) {
+        if (Frame == FrameCount - 1) Clear(g);
+    } else {
+        for (int32_t k = 1; k <= FrontCount; ++k) {
+            TrackFront& front = Fronts[k - 1];
+            if (front.Back > 1) {
+                front.Back -= 1;
+                CellAtIndex(front.Back).State = kTrackBurning;
+            }
+            if (front.Forward >= Count) {
+                // The fire has reached the train.
+                g.Hero.Invulnerable = 0;
+                g.Hero.Die(g);
+                return;
+            }
+            front.Forward += 1;
+            CellAtIndex(front.Forward).State = kTrackBurning;
+        }
+    }
+    Animate();
+}
+
+void TTrack::DrawTrack(Game& g) {
+    if (Count < 1 || !g.FDDSBack || !g.FDDSCharacters) return;
+    Surface& back = *g.FDDSBack;
+    const Surface& strips = *g.FDDSCharacters;
+    auto draw = [&](const TrackCell& cell, const platform::Rect& piece) {
+        back.BltFast(8 * (cell.CellX - 1) + kFieldOriginX, 8 * (cell.CellY - 1) + kFieldOriginY, strips,
+                     piece, true);
+    };
+    if (Exploding()) {
+        const platform::Rect piece = GetFrameRect(g);
+        for (int32_t i = 1; i <= Count; ++i) draw(CellAtIndex(i), piece);
+        return;
+    }
+    // The strips share one frame counter, so every piece animates in step.
+    ImageIndex = kTrackHorizontal;
+    const platform::Rect horizontal = GetFrameRect(g);
+    ImageIndex = kTrackVertical;
+    const platform::Rect vertical = GetFrameRect(g);
+    for (int32_t i = 1; i <= Count; ++i) {
+        const TrackCell& cell = CellAtIndex(i);
+        if (cell.State == kTrackHorizontal) draw(cell, horizontal);
+        if (cell.State == kTrackVertical) draw(cell, vertical);
+    }
+    if (Burning) {
+        ImageIndex = kTrackBurning;
+        const platform::Rect burning = GetFrameRect(g);
+        for (int32_t i = 1; i <= Count; ++i)
+            if (CellAtIndex(i).State == kTrackBurning) draw(CellAtIndex(i), burning);
+    }
+}
+
+}  // namespace quillane

@@ -1,0 +1,63 @@
+// The train's track: the cells laid in order, their fire fronts, the explosion and the cell-by-cell
+// drawing from the characters strips.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "actors/sprite.h"
+
+namespace quillane {
+
+constexpr int32_t kTrackCapacity = 86 * 64;  // every cell of the playfield
+constexpr int32_t kFrontCapacity = 15;
+
+// Cell states; also the strip each is drawn with.
+constexpr int32_t kTrackHorizontal = 2;
+constexpr int32_t kTrackVertical = 4;
+constexpr int32_t kTrackBurning = 5;
+constexpr int32_t kTrackExploding = 6;  // the strip shown on every cell while the track explodes
+
+struct TrackCell {
+    int32_t CellX = 0;
+    int32_t CellY = 0;
+    int32_t State = 0;
+};
+
+// Indices into the cells (from 1) of a fire's two burning ends.
+struct TrackFront {
+    int32_t Back = 0;
+    int32_t Forward = 0;
+};
+
+class TTrack : public TBaseSprite {
+  public:
+    TTrack() { UsesStrips = true; }
+
+    // Empties the track (the grid is not touched).
+    void Clear(const Game& g);
+    // Appends the cell the train has just left and marks it Track in the grid. A full list takes no
+    // more cells.
+    void AddCell(Game& g, int32_t x, int32_t y);
+    // Sets the track on fire at a grid cell; false when the track does not hold the cell.
+    bool Ignite(Game& g, int32_t x, int32_t y);
+    // Called by the train's death when the track has cells.
+    void BlowUp(Game& g);
+    // Once per update, after the contact tests: the fronts burn one cell further each way.
+    void Update(Game& g);
+    void DrawTrack(Game& g);
+    bool Exploding() const { return ImageIndex == kTrackExploding; }
+
+    // Cells and fronts are counted from 1, as their indices in the fronts are.
+    TrackCell& CellAtIndex(int32_t i) { return Cells[i - 1]; }
+    const TrackCell& CellAtIndex(int32_t i) const { return Cells[i - 1]; }
+    const TrackFront& FrontAtIndex(int32_t k) const { return Fronts[k - 1]; }
+
+    std::array<TrackCell, kTrackCapacity> Cells{};
+    std::array<TrackFront, kFrontCapacity> Fronts{};
+    int32_t Count = 0;
+    int32_t FrontCount = 0;
+    bool Burning = false;
+};
+
+}  // namespace quillane

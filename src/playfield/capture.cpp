@@ -1,0 +1,136 @@
+// Territory capture: the fills from the monsters that hold ground, the claim of what they do not
+// reach, the capture score, and cells reverted to open ground.
+#include "playfield/capture.h"
+
+#include <array>
+#include <cmath>
+
+#include "actors/actors.h"
+#include "actors/pending_calls.h"
+#include "audio/sound.h"
+#include "playfield/grid.h"
+#include "shell/game.h"
+
+namespace quillane {
+
+namespace {
+
+struct CellXY {
+    int16_t x = 0;
+    int16_t y = 0;
+};
+
+bool Inside(int32_t x, int32_t y) {
+    return x >= 0 && x < kGridWidth && y >= 0 && y < kGridHeight;
+}
+
+void ShowPointsAtTrain(Game& g, int32_t score_before) {
+    const THero& hero = g.Hero;
+    const int32_t x = hero.Direction == 1 ? hero.X - 5 : hero.X + 5;
+    ShowScoreText(g, x, hero.Y, g.Score - score_before);
+}
+
+}  // namespace
+
+void FloodMark(GridArray& work, int32_t x, int32_t y) {
+    // A monster beyond the array (one drifting over the edge) reaches nothing.
+    if (!Inside(x, y)) return;
+    // Every cell is pushed once, when it is marked, so the stack never holds more than the grid.
+    std::array<CellXY, kGridWidth * kGridHeight> stack;
+    int32_t top = 0;
+    work[x][y] = CellReached;
+    stack[top++] = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    constexpr int32_t kStepX[4] = {1, -1, 0, 0};
+    constexpr int32_t kStepY[4] = {0, 0, -1, 1};
+    while (top > 0) {
+        const CellXY c = stack[--top];
+        for (int32_t k = 0; k < 4; ++k) {
+            const int32_t nx = c.x + kStepX[k];
+            const int32_t ny = c.y + kStepY[k];
+            if (!Inside(nx, ny) || work[nx][ny] != CellOpen) continue;
+            work[nx][ny] = CellReached;
+            stack[top++] = {static_cast<int16_t>(nx), static_cast<int16_t>(ny)};
+        }
+    }
+}
+
+void Capture(Game& g) {
+    ClearRevealQueue(g);
+    if (g.Track.Burning) {
+        ClaimTrackOnly(g);
+        StopChannel(g, g.BurnChannel);
+        PlaySound(g, kSoundEscape, -1);
+        return;
+    }
+    GridArray work = g.Grid;
+    // Frozen and dying monsters hold their ground as long as they are active.
+    for (const TMonster& m : g.Monsters)
+        if (m.Active && m.Kind != 2 && m.Kind != 6) FloodMark(work, m.CellX, m.CellY);
+    ClaimRegions(g, work);
+}
+
+void ClaimRegions(Game& g, const GridArray& work) {
+    int32_t n = 0;
+    for (int32_t y = 1; y <= 64; ++y) {
+        for (int32_t x = 1; x <= 86; ++x) {
+            const int32_t code = work[x][y];
+            if (code != CellOpen && code != CellTrack) continue;
+            if (g.Random(10) == 0) QueueReveal(g, (x - 1) * 8, (y - 1) * 8, g.Random(40) + 1);
+            n += 1;
+            g.Grid[x][y] = CellClaimed;
+            ShowPictureCell(g, x, y);
+        }
+    }
+    g.ClaimedCount += n;
+    const int32_t before = g.Score;
+    AddCaptureScore(g, n);
+    ShowPointsAtTrain(g, before);
+    if (n >= 688) PlaySound(g, kSoundOpenPicture3, -1);
+    if (n >= 275) PlaySound(g, g.Random(2) == 0 ? kSoundStartDiscover : kSoundStartDiscover2, -1);
+}
+
+void ClaimTrackOnly(Game& g) {
+    int32_t n = 0;
+    for (int32_t i = 1; i <= g.Track.Count; ++i) {
+        const TrackCell& cell = g.Track.CellAtIndex(i);
+        if (cell.State == kTrackHorizontal || cell.State == kTrackVertical) {
+            n += 1;
+            SetCell(g, cell.CellX, cell.CellY, CellClaimed);
+            if (IsInnerCell(cell.CellX, cell.CellY)) ShowPictureCell(g, cell.CellX, cell.CellY);
+        } else if (cell.State == kTrackBurning) {
+            SetCell(g, cell.CellX, cell.CellY, CellOpen);
+        }
+    }
+    g.ClaimedCount += n;
+    const int32_t before = g.Score;
+    AddCaptureScore(g, n);
+    ShowPointsAtTrain(g, before);
+}
+
+void AddCaptureScore(Game& g, int32_t n) {
+    const int32_t base = static_cast<int32_t>(std::nearbyint(7000.0 + 0.125 * 7000.0 * (g.CurrentLevel - 1)));
+    // A target below one cannot come from a level's set-up; it is read as one rather than divided by.
+    const int32_t target = g.TargetCount >= 1 ? g.TargetCount : 1;
+    const float per_cell = static_cast<float>(static_cast<double>(base) / target);
+    const double score = std::nearbyint(g.Score + static_cast<double>(n) * static_cast<double>(per_cell));
+    g.Score = static_cast<int32_t>(score);
+    g.Score -= g.Score % 5;
+}
+
+void ShowScoreText(Game& g, int32_t x, int32_t y, int32_t value) {
+    if (TScores* text = FirstFree(g.ScoreTexts)) text->Show(g, x + kFieldOriginX, y + kFieldOriginY, value);
+}
+
+void RevertCell(Game& g, int32_t x, int32_t y) {
+    // The ring around the field stays outside whoever asks.
+    if (!IsInnerCell(x, y) || g.Grid[x][y] == CellOpen) return;
+    g.TargetCount += 1;
+    g.Grid[x][y] = CellOpen;
+    if (!g.FDDSField || !g.FDDSBackground) return;
+    const int32_t sx = ((x - 1) * 8) % 80 + (g.LevelTile - 1) * 80;
+    const int32_t sy = ((y - 1) * 8) % 80;
+    g.FDDSField->BltFast((x - 1) * 8, (y - 1) * 8, *g.FDDSBackground, platform::Rect{sx, sy, sx + 8, sy + 8},
+                         false);
+}
+
+}  // namespace quillane
