@@ -198,6 +198,26 @@ TEST(Restore, RefillsLostSurfacesAndDropsTheFrame) {
     EXPECT_EQ(t.display.restores, 1);
 }
 
+// A whole run: start-up succeeds with the artwork, a display lost in the middle costs one frame.
+TEST(Restore, ARunGoesOnAfterALostDisplay) {
+    struct LoseOnce : FrameDirector {
+        explicit LoseOnce(platform::HeadlessDisplay& d) : display(d) {}
+        bool AfterFrame(Game& g) override {
+            if (g.FrameCounter == 3) display.lose_next_present = true;
+            return g.FrameCounter < 6;
+        }
+        platform::HeadlessDisplay& display;
+    };
+    TempFolder folder;
+    WriteArtwork();
+    TestGame t;
+    LoseOnce director(t.display);
+    EXPECT_EQ(RunGame(t.g, &director), 0);
+    EXPECT_EQ(t.display.presents, 6);
+    EXPECT_EQ(t.display.restores, 1);
+    EXPECT_FALSE(fs::exists("Debug.txt"));
+}
+
 TEST(Restore, AFailedDisplayRestoreIsReturned) {
     TempFolder folder;
     WriteArtwork();
