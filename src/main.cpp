@@ -2,4 +2,6 @@
 #include "platform/sdl/sdl_drivers.h"
 #include "shell/launcher.h"
 
-int main(int argc, char** argv) { return quillane::Launch(argc, argv, platform::CreateSdlDrivers); }
+int main(int argc, char** argv) {
+    return quillane::Launch(argc, argv, platform::CreateSdlDrivers);
+}

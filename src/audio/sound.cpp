@@ -11,18 +11,22 @@ namespace quillane {
 const char* const kMusicFiles[3] = {"menu.ogg", "theme1.ogg", "theme2.ogg"};
 
 const char* const kSoundFiles[40] = {
-    "MenuMove.ogg",      "MenuEnter.ogg",    "TypeLetter.ogg",  "OpenPicture.ogg",  "OpenPicture2.ogg",
-    "OpenPicture3.ogg",  "CrashBonus.ogg",   "MonsterRebound.ogg", "MonsterRebound2.ogg", "TrackBurn.ogg",
-    "BlowUpTrack.ogg",   "HeroDeath.ogg",    "MonsterDeath.ogg", "Fire.ogg",        "BulletDestroy.ogg",
-    "LevelComplete.ogg", "GameOver.ogg",     "StartGame.ogg",   "Score.ogg",        "Life.ogg",
-    "FastHero.ogg",      "FastMonsters.ogg", "Slow.ogg",        "Bullet.ogg",       "Question.ogg",
-    "Death.ogg",         "Freezing.ogg",     "Engine1.ogg",     "Engine2.ogg",      "Engine3.ogg",
-    "Engine4.ogg",       "Engine5.ogg",      "Engine6.ogg",     "Engine7.ogg",      "Engine8.ogg",
-    "StartMove.ogg",     "StartDiscover.ogg", "StartDiscover2.ogg", "Escape.ogg",   "CrashTrack.ogg"};
+    "MenuMove.ogg",        "MenuEnter.ogg",      "TypeLetter.ogg",    "OpenPicture.ogg",
+    "OpenPicture2.ogg",    "OpenPicture3.ogg",   "CrashBonus.ogg",    "MonsterRebound.ogg",
+    "MonsterRebound2.ogg", "TrackBurn.ogg",      "BlowUpTrack.ogg",   "HeroDeath.ogg",
+    "MonsterDeath.ogg",    "Fire.ogg",           "BulletDestroy.ogg", "LevelComplete.ogg",
+    "GameOver.ogg",        "StartGame.ogg",      "Score.ogg",         "Life.ogg",
+    "FastHero.ogg",        "FastMonsters.ogg",   "Slow.ogg",          "Bullet.ogg",
+    "Question.ogg",        "Death.ogg",          "Freezing.ogg",      "Engine1.ogg",
+    "Engine2.ogg",         "Engine3.ogg",        "Engine4.ogg",       "Engine5.ogg",
+    "Engine6.ogg",         "Engine7.ogg",        "Engine8.ogg",       "StartMove.ogg",
+    "StartDiscover.ogg",   "StartDiscover2.ogg", "Escape.ogg",        "CrashTrack.ogg"};
 
 namespace {
 
-bool IsStream(int32_t n) { return n == kSoundLevelComplete || n == kSoundGameOver || n == kSoundStartGame; }
+bool IsStream(int32_t n) {
+    return n == kSoundLevelComplete || n == kSoundGameOver || n == kSoundStartGame;
+}
 
 }  // namespace
 
@@ -66,7 +70,9 @@ void PlayMusic(Game& g, int32_t number, bool loop) {
     g.CurrentMusic = static_cast<uint8_t>(number);
 }
 
-void StopMusic(Game& g) { g.platform.audio.StreamStop(g.MusicStreams[g.CurrentMusic]); }
+void StopMusic(Game& g) {
+    g.platform.audio.StreamStop(g.MusicStreams[g.CurrentMusic]);
+}
 
 void PlaySound(Game& g, int32_t n, int32_t volume) {
     if (n < 0 || n >= 40) return;

@@ -2,15 +2,41 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "platform/surface.h"
 
 namespace quillane {
 
 struct FrontendState {
-    uint8_t MenuScreen = 0;     // 0 main menu, 1 password entry, 2 hall of fame, 3 options, 4 help
-    std::string TypedPassword;  // password entry, at most 8 characters
-    int32_t NewEntryRank = 0;   // hall of fame: entry (1..9) whose name is being typed, 0 for none
+    uint8_t MenuScreen = 0;  // 0 main menu, 1 password entry, 2 hall of fame, 3 options, 4 help
+    bool IntroShowing = false;
+    uint8_t MenuItem = 1;  // 1 .. 6
+    std::unique_ptr<platform::Surface> MenuBitmap;
+
+    // The star pointer, from sprite bitmap entry 28.
+    int32_t StarWidth = 0, StarHeight = 0, StarFrames = 1, StarDelay = 0;
+    int32_t StarFrame = 0, StarCounter = 0;
+
+    // Password entry.
+    std::string TypedPassword;  // at most 8 characters
+    bool PasswordWrong = false;
+    int32_t WrongTimer = 0;
+
+    // Options.
+    uint8_t OptionsItem = 0;  // 0 Music, 1 Sound, 2 Back
+
+    // Hall of fame.
+    int32_t HofRows = 0;       // twice the rows shown
+    int32_t ReturnDelay = 0;   // frames before a key may leave
+    int32_t NewEntryRank = 0;  // entry (1..9) whose name is being typed
     bool NameEntryActive = false;
+
+    // Help.
+    std::unique_ptr<platform::Surface> HelpBitmap;
+    bool HelpWiping = false;
+    int32_t HelpWipeStep = 0;
 };
 
 }  // namespace quillane

@@ -1,25 +1,179 @@
-// The menu: a plain screen that Esc leaves, until the intro and items are built.
+// The intro picture, the main menu with its six items, and the star pointers beside the selection.
 #include "frontend/menu.h"
 
+#include "audio/sound.h"
+#include "frontend/help.h"
+#include "frontend/menu_pictures.h"
+#include "frontend/menu_screens.h"
 #include "input/input.h"
+#include "presentation/font.h"
+#include "rules/game_flow.h"
 #include "shell/game.h"
+#include "shell/startup.h"
 
 namespace quillane {
 
+const char* const kMainMenuItems[6] = {"New Game", "Password", "High Scores", "Options", "Help", "Exit"};
+
+namespace {
+
+constexpr const char* kIntroFile = "Data/Menu/intro.bmp";
+constexpr const char* kMenuFile = "Data/Menu/menu.bmp";
+
+void UpdateMainMenu(Game& g) {
+    MoveSelection(g, g.MenuItem, 1, 6);
+    if (KeyJustPressed(g, DIK_RETURN) || KeyJustPressed(g, DIK_SPACE)) {
+        PlaySound(g, kSoundMenuEnter, -1);
+        switch (g.MenuItem) {
+            case 1:
+                NewGame(g);
+                break;
+            case 2:
+                OpenPasswordScreen(g);
+                break;
+            case 3:
+                OpenHallOfFame(g);
+                break;
+            case 4:
+                OpenOptions(g);
+                break;
+            case 5:
+                StartHelp(g);
+                g.MenuScreen = 4;
+                break;
+            case 6:
+                g.CloseRequested = true;
+                break;
+        }
+    }
+    AnimateStar(g);
+}
+
+void DrawMainMenu(Game& g) {
+    for (int32_t i = 1; i <= 6; ++i) {
+        const std::string text = kMainMenuItems[i - 1];
+        const int32_t y = 170 + 40 * i;
+        if (i == g.MenuItem) {
+            const int32_t x = CentreX(g, text, 0);
+            WriteText(g, x, y, text, 0, 255);
+            DrawStar(g, x - g.StarWidth - 5, y, true);
+            DrawStar(g, x + TextWidth(g, text, 0) + 5, y, false);
+        } else {
+            WriteText(g, CentreX(g, text, 1), y, text, 1, 255);
+        }
+    }
+}
+
+}  // namespace
+
 void MenuInit(Game& g) {
     g.GameMode = 0;
+    g.IntroShowing = true;
+    g.MenuItem = 1;
     g.MenuScreen = 0;
+    const SpriteBitmap& star = g.SpriteBitmaps[27];
+    g.StarWidth = star.FrameWidth;
+    g.StarHeight = star.FrameHeight;
+    g.StarFrames = star.Columns > 0 ? star.Columns : 1;
+    g.StarDelay = star.Delay;
+    g.StarFrame = 0;
+    g.StarCounter = 0;
+    g.MenuBitmap = LoadMenuPicture(kIntroFile);
+    if (!g.MenuBitmap) ReportError(-1, "DDLoadBitMap Data\\Menu\\intro.bmp");
 }
 
 void UpdateMenu(Game& g) {
-    if (KeyJustPressed(g, DIK_ESCAPE)) g.CloseRequested = true;
+    if (g.IntroShowing) {
+        if (AnyKeyDown(g)) {
+            g.IntroShowing = false;
+            if (g.MenuBitmap) ReloadMenuPicture(*g.MenuBitmap, kMenuFile);
+        }
+        return;
+    }
+    switch (g.MenuScreen) {
+        case 0:
+            UpdateMainMenu(g);
+            break;
+        case 1:
+            UpdatePasswordScreen(g);
+            break;
+        case 2:
+            UpdateHallOfFame(g);
+            break;
+        case 3:
+            UpdateOptions(g);
+            break;
+        case 4:
+            UpdateHelp(g);
+            break;
+    }
 }
 
 void DrawMenu(Game& g) {
-    if (g.FDDSBack) g.FDDSBack->Fill(nullptr, platform::Pack565(16, 24, 48));
+    if (!g.FDDSBack) return;
+    if (g.MenuScreen != 4 && g.MenuBitmap) g.FDDSBack->BltFast(0, 0, *g.MenuBitmap, {0, 0, 800, 600}, false);
+    if (g.IntroShowing) {
+        WriteText(g, CentreX(g, "Press any key", 0), 550, "Press any key", 0, 255);
+        return;
+    }
+    switch (g.MenuScreen) {
+        case 0:
+            DrawMainMenu(g);
+            break;
+        case 1:
+            DrawPasswordScreen(g);
+            break;
+        case 2:
+            DrawHallOfFame(g);
+            break;
+        case 3:
+            DrawOptions(g);
+            break;
+        case 4:
+            DrawHelp(g);
+            break;
+    }
 }
 
-void FreeMenuBitmap(Game&) {}
-void FreeHelpBitmap(Game&) {}
+platform::HResult RestoreMenuBitmap(Game& g) {
+    if (!g.MenuBitmap || !g.MenuBitmap->IsLost()) return platform::DD_OK;
+    const platform::HResult restored = g.MenuBitmap->Restore();
+    if (restored < 0) return restored;
+    ReloadMenuPicture(*g.MenuBitmap, g.IntroShowing ? kIntroFile : kMenuFile);
+    return platform::DD_OK;
+}
+
+void FreeMenuBitmap(Game& g) {
+    g.MenuBitmap.reset();
+}
+
+int32_t CentreX(const Game& g, const std::string& text, int32_t font) {
+    return (800 - TextWidth(g, text, font)) / 2;
+}
+
+void DrawStar(Game& g, int32_t x, int32_t y, bool top_row) {
+    const SpriteBitmap& star = g.SpriteBitmaps[27];
+    if (!star.surface || !g.FDDSBack) return;
+    const int32_t top = top_row ? 0 : g.StarHeight;
+    const platform::Rect source{g.StarFrame * g.StarWidth, top, g.StarFrame * g.StarWidth + g.StarWidth,
+                                top + g.StarHeight};
+    g.FDDSBack->BltFast(x, y, *star.surface, source, true);
+}
+
+void MoveSelection(Game& g, uint8_t& item, uint8_t first, uint8_t last) {
+    const bool up = KeyJustPressed(g, DIK_UP);
+    const bool down = KeyJustPressed(g, DIK_DOWN);
+    if (up) item = item == first ? last : item - 1;
+    if (down) item = item == last ? first : item + 1;
+    if (up || down) PlaySound(g, kSoundMenuMove, -1);
+}
+
+void AnimateStar(Game& g) {
+    g.StarCounter = g.StarCounter - 1;
+    if (g.StarCounter <= 0) {
+        g.StarCounter = g.StarDelay;
+        g.StarFrame = (g.StarFrame + 1) % g.StarFrames;
+    }
+}
 
 }  // namespace quillane

@@ -46,7 +46,9 @@ HResult FoldJoystick(Game& g) {
     return DD_OK;
 }
 
-bool KeyJustPressed(const Game& g, uint8_t code) { return g.KeyState[code] == 0x80 && g.PrevKeyState[code] == 0; }
+bool KeyJustPressed(const Game& g, uint8_t code) {
+    return g.KeyState[code] == 0x80 && g.PrevKeyState[code] == 0;
+}
 
 bool AnyKeyDown(const Game& g) {
     for (uint8_t b : g.KeyState)
@@ -64,13 +66,19 @@ int32_t FreeJoystick(Game& g) {
     return 0;
 }
 
-void FormShow(Game& g) { SetJoystickAcquired(g, true); }
+void FormShow(Game& g) {
+    SetJoystickAcquired(g, true);
+}
 
 namespace {
 
-bool IsAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAlnum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Characters the bitmap font can draw in a name.
 bool IsDrawable(char c) {
@@ -129,9 +137,11 @@ int32_t KeyCodeFromName(const std::string& name) {
     static const struct {
         const char* name;
         int32_t code;
-    } kNamed[] = {{"Escape", DIK_ESCAPE}, {"Return", DIK_RETURN}, {"Space", DIK_SPACE}, {"Up", DIK_UP},
-                  {"Down", DIK_DOWN},     {"Left", DIK_LEFT},     {"Right", DIK_RIGHT}, {"Pause", DIK_PAUSE},
-                  {"Backspace", kKeyBackspace},      {"Tab", 15}};
+    } kNamed[] = {{"Escape", DIK_ESCAPE},       {"Return", DIK_RETURN},
+                  {"Space", DIK_SPACE},         {"Up", DIK_UP},
+                  {"Down", DIK_DOWN},           {"Left", DIK_LEFT},
+                  {"Right", DIK_RIGHT},         {"Pause", DIK_PAUSE},
+                  {"Backspace", kKeyBackspace}, {"Tab", 15}};
     for (const auto& k : kNamed)
         if (name == k.name) return k.code;
     if (name.size() == 1) {

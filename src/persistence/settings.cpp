@@ -1,10 +1,83 @@
-// game.ini access: the defaults until the store is written.
+// game.ini: the nine high-score entries and the options, read at start-up and written at shut-down.
 #include "persistence/settings.h"
 
+#include <algorithm>
+
+#include <string_view>
+
+#include "persistence/file_io.h"
+#include "persistence/ini_file.h"
+
 namespace quillane {
+namespace {
 
-void LoadSettings(SettingsState& s) { s.SettingsLoaded = true; }
+constexpr std::string_view kScoresSection = "High Scores";
+constexpr std::string_view kSettingsSection = "Settings";
 
-bool SaveSettings(const SettingsState&, std::string&) { return true; }
+std::string NameKey(size_t n) {
+    return "Name" + std::to_string(n);
+}
+std::string ScoreKey(size_t n) {
+    return "Scores" + std::to_string(n);
+}
+
+// A name comes from the file or the keyboard and goes back into the file: control characters would break
+// its line (or hide in it), so they go; bytes from 128 up are kept, the font just cannot draw them.
+std::string CleanName(std::string_view raw) {
+    std::string name;
+    for (char c : raw) {
+        if (name.size() == kMaxNameLength) break;
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 32 && byte != 127) name += c;
+    }
+    return name;
+}
+
+}  // namespace
+
+void LoadSettings(SettingsState& s) {
+    IniFile ini;
+    std::string text;
+    if (ReadFileCapped(s.SettingsPath, IniFile::kMaxFileBytes, text) == ReadResult::Ok) ini.Parse(text);
+
+    for (size_t n = 1; n <= s.HighScores.size(); ++n) {
+        HighScoreEntry& entry = s.HighScores[n - 1];
+        entry.Name = CleanName(ini.GetString(kScoresSection, NameKey(n), ""));
+        entry.Score = ini.GetInt(kScoresSection, ScoreKey(n), 0);
+    }
+    // The options screen steps volumes within 0..9; a hand-edited file cannot take them outside.
+    s.MusicVolume = std::clamp(ini.GetInt(kSettingsSection, "Music Volume", 0), 0, 9);
+    s.SoundVolume = std::clamp(ini.GetInt(kSettingsSection, "Sound Volume", 0), 0, 9);
+    s.ControlSetting = ini.GetInt(kSettingsSection, "Control", 0);
+    s.SettingsLoaded = true;
+}
+
+bool SaveSettings(const SettingsState& s, std::string& error) {
+    // Read again rather than keep the start-up copy, so lines others wrote since then survive. A file
+    // that exists but cannot be read is never replaced: its contents would be lost.
+    IniFile ini;
+    std::string text;
+    const ReadResult read = ReadFileCapped(s.SettingsPath, IniFile::kMaxFileBytes, text);
+    bool ok = read != ReadResult::Failed;
+    if (read == ReadResult::Ok) ini.Parse(text);
+
+    for (size_t n = 1; ok && n <= s.HighScores.size(); ++n) {
+        const HighScoreEntry& entry = s.HighScores[n - 1];
+        const std::string name = CleanName(entry.Name);
+        ok = ini.SetString(kScoresSection, NameKey(n), name.empty() ? "Noname" : name) &&
+             ini.SetInt(kScoresSection, ScoreKey(n), entry.Score);
+    }
+    ok = ok && ini.SetInt(kSettingsSection, "Music Volume", s.MusicVolume) &&
+         ini.SetInt(kSettingsSection, "Sound Volume", s.SoundVolume) &&
+         ini.SetInt(kSettingsSection, "Control", s.ControlSetting) &&
+         ReplaceFileAtomically(s.SettingsPath, ini.Serialize());
+
+    if (!ok) {
+        error = "Unable to write to " + s.SettingsPath;
+        return false;
+    }
+    error.clear();
+    return true;
+}
 
 }  // namespace quillane

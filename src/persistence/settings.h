@@ -1,14 +1,25 @@
-// game.ini: the high-score table and the options, read at start-up and written at shut-down.
+// Loading and saving the high-score table and the options in game.ini.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "persistence/settings_state.h"
 
 namespace quillane {
 
+// Longest high-score name kept, in bytes.
+inline constexpr size_t kMaxNameLength = 30;
+
+// Reads s.SettingsPath once at start-up, before the audio applies the volumes. Every value missing from
+// the file, or not readable as its type, takes its default (empty name, 0); so does everything when the
+// file is missing or unreadable. Names lose their control characters and are cut to kMaxNameLength.
+// Sets s.SettingsLoaded.
 void LoadSettings(SettingsState& s);
-// False, with error "Unable to write to <path>", when the file could not be written.
+
+// Writes the table and the options into s.SettingsPath at shut-down, keeping every other line of the
+// file. The file is replaced atomically: on failure it keeps its old contents, error is
+// "Unable to write to <path>" for the caller to show, and false is returned.
 bool SaveSettings(const SettingsState& s, std::string& error);
 
 }  // namespace quillane

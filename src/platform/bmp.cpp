@@ -8,8 +8,12 @@ namespace platform {
 
 namespace {
 
-uint32_t U16(const uint8_t* p) { return p[0] | (p[1] << 8); }
-uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+uint32_t U16(const uint8_t* p) {
+    return p[0] | (p[1] << 8);
+}
+uint32_t U32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
 
 bool Fail(std::string* error, const char* text) {
     if (error) *error = text;
@@ -50,7 +54,8 @@ bool DecodeBmp(const uint8_t* data, size_t size, Image& out, std::string* error)
     uint32_t colors_used = U32(data + 46);
     if (planes != 1) return Fail(error, "bad plane count");
     if (compression != 0 && !(compression == 3 && bits == 32)) return Fail(error, "compressed bitmap");
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return Fail(error, "unsupported depth");
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
+        return Fail(error, "unsupported depth");
     if (raw_height == INT32_MIN) return Fail(error, "bad size");
     const bool top_down = raw_height < 0;
     const int32_t height = top_down ? -raw_height : raw_height;

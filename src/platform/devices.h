@@ -17,7 +17,7 @@ struct Event {
 };
 
 class Display {
-public:
+  public:
     virtual ~Display() = default;
     // Opens the 800 x 600 display; a failure result ends start-up.
     virtual HResult Open() = 0;
@@ -38,7 +38,7 @@ struct JoystickState {
 };
 
 class InputDevice {
-public:
+  public:
     virtual ~InputDevice() = default;
     virtual HResult Init() = 0;  // keyboard start-up; a failure result ends start-up
     // Fills 256 bytes indexed by DirectInput key codes, 0x80 for keys down.
@@ -55,7 +55,7 @@ public:
 constexpr HResult DIERR_INPUTLOST = static_cast<HResult>(0x8007001E);
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     virtual bool Init(int32_t rate) = 0;
     virtual bool Start() = 0;
@@ -78,7 +78,7 @@ public:
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Ticks per second of the fine counter; false when there is none.
     virtual bool QueryFrequency(int64_t& frequency) = 0;
@@ -92,7 +92,7 @@ public:
 };
 
 class EventSource {
-public:
+  public:
     virtual ~EventSource() = default;
     virtual bool PollEvent(Event& event) = 0;
 };

@@ -14,7 +14,7 @@ struct DisplaySettings {
 };
 
 class DriverSet {
-public:
+  public:
     virtual ~DriverSet() = default;
     virtual Display& display() = 0;
     virtual InputDevice& input() = 0;

@@ -41,7 +41,9 @@ void StretchImageToSurface(const Image& image, Surface& surface) {
                 }
             }
             if (total <= 0) continue;
-            auto channel = [&](int c) { return static_cast<uint32_t>(std::min(255.0, sum[c] / total + 0.5)); };
+            auto channel = [&](int c) {
+                return static_cast<uint32_t>(std::min(255.0, sum[c] / total + 0.5));
+            };
             surface.SetPixel(x, y, Pack565(channel(0), channel(1), channel(2)));
         }
     }
@@ -72,7 +74,8 @@ void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uin
     const size_t start = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), body.begin(), body.end());
-    const uint32_t crc = static_cast<uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start)));
+    const uint32_t crc =
+        static_cast<uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start)));
     for (int i = 3; i >= 0; --i) out.push_back(static_cast<uint8_t>(crc >> (8 * i)));
 }
 
@@ -88,7 +91,8 @@ bool WritePng(const std::string& path, const Image& image) {
     }
     uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> packed(packed_size);
-    if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK) return false;
+    if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK)
+        return false;
     packed.resize(packed_size);
     std::vector<uint8_t> header(13, 0);
     for (int i = 0; i < 4; ++i) {

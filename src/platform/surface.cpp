@@ -76,7 +76,9 @@ HResult Surface::Lock(LockedPixels& out) {
     return DD_OK;
 }
 
-HResult Surface::Lock(LockedPixels& out) const { return const_cast<Surface*>(this)->Lock(out); }
+HResult Surface::Lock(LockedPixels& out) const {
+    return const_cast<Surface*>(this)->Lock(out);
+}
 
 uint16_t BlendPixel(uint16_t s, uint16_t d, int32_t alpha, const BlendFormat& f) {
     auto mix = [alpha](int32_t sc, int32_t dc) { return dc + (((sc - dc) * alpha) >> 8); };

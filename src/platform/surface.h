@@ -16,14 +16,18 @@ struct Rect {
 };
 
 // A Windows-style COLORREF: 0x00BBGGRR.
-constexpr uint32_t RGB(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
+constexpr uint32_t RGB(uint32_t r, uint32_t g, uint32_t b) {
+    return r | (g << 8) | (b << 16);
+}
 constexpr uint32_t kInvalidColor = 0xFFFFFFFF;
 
 // The 16-bit value a 24-bit colour takes in RGB565 (each channel truncated to its bits).
 constexpr uint16_t Pack565(uint32_t r, uint32_t g, uint32_t b) {
     return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
-constexpr uint16_t ColorRefTo565(uint32_t rgb) { return Pack565(rgb & 255, (rgb >> 8) & 255, (rgb >> 16) & 255); }
+constexpr uint16_t ColorRefTo565(uint32_t rgb) {
+    return Pack565(rgb & 255, (rgb >> 8) & 255, (rgb >> 16) & 255);
+}
 
 // Result codes, the DirectDraw values the game's error log describes.
 using HResult = int32_t;
@@ -47,7 +51,7 @@ struct LockedPixels {
 };
 
 class Surface {
-public:
+  public:
     Surface(int32_t width, int32_t height);
 
     int32_t Width() const { return width_; }
@@ -85,7 +89,7 @@ public:
     uint16_t Pixel(int32_t x, int32_t y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     void SetPixel(int32_t x, int32_t y, uint16_t v) { pixels_[static_cast<size_t>(y) * width_ + x] = v; }
 
-private:
+  private:
     int32_t width_;
     int32_t height_;
     std::vector<uint16_t> pixels_;

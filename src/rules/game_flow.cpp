@@ -10,8 +10,13 @@ void UpdateGame(Game& g) {
     if (KeyJustPressed(g, DIK_ESCAPE)) g.GameMode = 0;
 }
 
-void NewGame(Game& g, int32_t level, int32_t) {
+void NewGame(Game& g) {
     g.GameMode = 1;
+    g.CurrentLevel = 1;
+}
+
+void StartWarpedGame(Game& g, int32_t level) {
+    NewGame(g);
     g.CurrentLevel = level;
 }
 

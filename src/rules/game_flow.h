@@ -8,7 +8,9 @@ namespace quillane {
 struct Game;
 
 void UpdateGame(Game& g);
-// Starts a game at a level with a number of lives, as the menu or a password does.
-void NewGame(Game& g, int32_t level, int32_t lives);
+// Starts a game: at the first level, or where the typed password says when PasswordEntered is set.
+void NewGame(Game& g);
+// Starts a game at a level as a password would, with 3 lives and no score (practice and tests).
+void StartWarpedGame(Game& g, int32_t level);
 
 }  // namespace quillane

@@ -6,7 +6,8 @@
 namespace quillane {
 
 struct RulesState {
-    uint8_t MusicTheme = 0;  // the theme of the next game, 0 or 1
+    uint8_t MusicTheme = 0;        // the theme of the next game, 0 or 1
+    bool PasswordEntered = false;  // the password screen is starting this game
 };
 
 }  // namespace quillane

@@ -11,8 +11,9 @@
 namespace quillane {
 
 class AudioLog : public platform::AudioDevice {
-public:
-    AudioLog(platform::AudioDevice& inner, const int32_t& frame_counter) : inner_(inner), frame_(frame_counter) {}
+  public:
+    AudioLog(platform::AudioDevice& inner, const int32_t& frame_counter)
+        : inner_(inner), frame_(frame_counter) {}
     ~AudioLog() override;
     bool Open(const std::string& path);
 
@@ -32,7 +33,7 @@ public:
     void Stop() override;
     void Uninit() override;
 
-private:
+  private:
     void Line(const char* op, const std::string& what, const std::string& args = "");
     std::string Name(int32_t handle) const;
 

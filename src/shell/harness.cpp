@@ -46,7 +46,8 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, std::
             error = "line " + std::to_string(number) + ": " + why;
             return false;
         };
-        if (!ParseFrame(frame_word, c.frame)) return bad("expected a frame number, found \"" + frame_word + "\"");
+        if (!ParseFrame(frame_word, c.frame))
+            return bad("expected a frame number, found \"" + frame_word + "\"");
         std::string rest;
         std::getline(words, rest);
         const size_t rest_start = rest.find_first_not_of(" \t");
@@ -80,14 +81,12 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, std::
 }
 
 bool LoadScript(const std::string& path, std::vector<ScriptCommand>& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
+    std::vector<uint8_t> bytes;
+    if (!platform::ReadFileBytes(path, bytes, kMaxHarnessFile)) {
+        error = "cannot read " + path + " (missing, unreadable or larger than 64 MiB)";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseScript(text.str(), out, error);
+    return ParseScript(std::string(bytes.begin(), bytes.end()), out, error);
 }
 
 ScriptDirector::ScriptDirector(std::vector<ScriptCommand> commands, platform::ScriptedInput* keys,

@@ -13,9 +13,12 @@
 namespace platform {
 class ScriptedInput;
 class QueuedEvents;
-}
+}  // namespace platform
 
 namespace quillane {
+
+// Scripts and replays larger than this are refused rather than read.
+constexpr size_t kMaxHarnessFile = 64u << 20;
 
 struct ScriptCommand {
     enum class Op { kDown, kUp, kTap, kType, kScreenshot, kState, kQuit };
@@ -31,7 +34,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, std::
 bool LoadScript(const std::string& path, std::vector<ScriptCommand>& out, std::string& error);
 
 class ScriptDirector : public FrameDirector {
-public:
+  public:
     // keys: the input device whose snapshot the key commands set, and typed: the queue typed characters
     // go to (both null when a replay gives the input). max_frames: stop after that many (0: no limit).
     ScriptDirector(std::vector<ScriptCommand> commands, platform::ScriptedInput* keys,
@@ -40,7 +43,7 @@ public:
     bool AfterFrame(Game& g) override;
     bool failed() const { return failed_; }
 
-private:
+  private:
     std::vector<ScriptCommand> commands_;
     platform::ScriptedInput* keys_;
     platform::QueuedEvents* typed_;

@@ -9,7 +9,7 @@
 namespace quillane {
 
 class JsonWriter {
-public:
+  public:
     void BeginObject(const char* key = nullptr) { Open(key, '{'); }
     void EndObject() { Close('}'); }
     void BeginArray(const char* key = nullptr) { Open(key, '['); }
@@ -49,7 +49,7 @@ public:
         return q + "\"";
     }
 
-private:
+  private:
     void Separate(const char* key) {
         if (!first_.empty()) {
             if (!first_.back()) out_ += ",";

@@ -36,10 +36,12 @@ void EnterDataFolder(const fs::path& program) {
     if (fs::is_directory(program / "Data", ec)) fs::current_path(program, ec);
 }
 
-bool FolderWritable(const fs::path& dir) { return access(dir.c_str(), W_OK) == 0; }
+bool FolderWritable(const fs::path& dir) {
+    return access(dir.c_str(), W_OK) == 0;
+}
 
 class DirectorList : public FrameDirector {
-public:
+  public:
     void Add(FrameDirector* d) {
         if (d) list_.push_back(d);
     }
@@ -55,23 +57,23 @@ public:
         return go_on;
     }
 
-private:
+  private:
     std::vector<FrameDirector*> list_;
 };
 
 // Ends a run after a number of frames when no script does.
 class FrameLimit : public FrameDirector {
-public:
+  public:
     explicit FrameLimit(int32_t frames) : frames_(frames) {}
     bool AfterFrame(Game& g) override { return frames_ <= 0 || g.FrameCounter < frames_; }
 
-private:
+  private:
     int32_t frames_;
 };
 
 // Keeps a copy of the frame counter for the devices built before the game.
 class FrameMirror : public FrameDirector {
-public:
+  public:
     explicit FrameMirror(int32_t& out) : out_(out) {}
     void Started(Game& g) override { out_ = g.FrameCounter; }
     void BeforeFrame(Game& g) override { out_ = g.FrameCounter; }
@@ -80,7 +82,7 @@ public:
         return true;
     }
 
-private:
+  private:
     int32_t& out_;
 };
 
@@ -192,8 +194,8 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     Game game(platform, cl.run);
     game.SettingsPath = (config / "game.ini").string();
 
-    ScriptDirector script_director(script, scripted_input ? &scripted : nullptr, scripted_input ? &typed : nullptr,
-                                   cl.frames);
+    ScriptDirector script_director(script, scripted_input ? &scripted : nullptr,
+                                   scripted_input ? &typed : nullptr, cl.frames);
     FrameLimit limit(cl.frames);
     DirectorList directors;
     if (!cl.script.empty()) {

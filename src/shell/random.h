@@ -6,7 +6,7 @@
 namespace quillane {
 
 class RandomGenerator {
-public:
+  public:
     void Seed(uint32_t seed) { state_ = seed; }
     uint32_t State() const { return state_; }
     // A random integer 0 .. n-1 (0 when n <= 0): one step of the sequence scaled into the range.
@@ -16,7 +16,7 @@ public:
         return static_cast<int32_t>((static_cast<uint64_t>(state_) * static_cast<uint32_t>(n)) >> 32);
     }
 
-private:
+  private:
     uint32_t state_ = 0;
 };
 

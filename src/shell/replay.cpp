@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/headless/headless.h"
+#include "platform/image_io.h"
 #include "shell/game.h"
 
 namespace quillane {
@@ -102,14 +103,12 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
 }
 
 bool LoadReplay(const std::string& path, Replay& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
+    std::vector<uint8_t> bytes;
+    if (!platform::ReadFileBytes(path, bytes, kMaxHarnessFile)) {
+        error = "cannot read " + path + " (missing, unreadable or larger than 64 MiB)";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseReplay(text.str(), out, error);
+    return ParseReplay(std::string(bytes.begin(), bytes.end()), out, error);
 }
 
 bool Recorder::Open(const std::string& path, uint32_t seed, int32_t warp) {
@@ -164,7 +163,8 @@ platform::HResult Recorder::ReadJoystick(platform::JoystickState& state) {
 
 bool Recorder::PollEvent(platform::Event& event) {
     if (!events_.PollEvent(event)) return false;
-    if (file_ && event.type == platform::Event::Type::kChar) std::fprintf(file_, "%d char %d\n", frame_, event.ch);
+    if (file_ && event.type == platform::Event::Type::kChar)
+        std::fprintf(file_, "%d char %d\n", frame_, event.ch);
     return true;
 }
 
@@ -191,6 +191,8 @@ void Player::BeforeFrame(Game& g) {
     for (int32_t ch : it->second.chars) typed_.PushChar(ch);
 }
 
-bool Player::AfterFrame(Game& g) { return replay_.end <= 0 || g.FrameCounter < replay_.end; }
+bool Player::AfterFrame(Game& g) {
+    return replay_.end <= 0 || g.FrameCounter < replay_.end;
+}
 
 }  // namespace quillane

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/devices.h"
+#include "shell/harness.h"
 #include "shell/run.h"
 
 namespace platform {
@@ -48,7 +49,7 @@ bool LoadReplay(const std::string& path, Replay& out, std::string& error);
 
 // Passes a real device through and notes what it gave, frame by frame.
 class Recorder : public platform::InputDevice, public platform::EventSource, public FrameDirector {
-public:
+  public:
     Recorder(platform::InputDevice& input, platform::EventSource& events, const int32_t& frame_counter)
         : input_(input), events_(events), frame_(frame_counter) {}
     bool Open(const std::string& path, uint32_t seed, int32_t warp);
@@ -64,7 +65,7 @@ public:
     void Shutdown() override { input_.Shutdown(); }
     bool PollEvent(platform::Event& event) override;
 
-private:
+  private:
     platform::InputDevice& input_;
     platform::EventSource& events_;
     const int32_t& frame_;
@@ -76,7 +77,7 @@ private:
 
 // Gives back a recorded run's input; the game's own events (window close) still come through.
 class Player : public platform::InputDevice, public FrameDirector {
-public:
+  public:
     Player(const Replay& replay, platform::QueuedEvents& typed, const int32_t& frame_counter)
         : replay_(replay), typed_(typed), frame_(frame_counter) {}
     platform::HResult Init() override { return platform::DD_OK; }
@@ -90,7 +91,7 @@ public:
     void BeforeFrame(Game& g) override;
     bool AfterFrame(Game& g) override;
 
-private:
+  private:
     const Replay& replay_;
     platform::QueuedEvents& typed_;
     const int32_t& frame_;

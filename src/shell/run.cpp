@@ -47,7 +47,7 @@ int RunGame(Game& g, FrameDirector* director) {
         FormDestroy(g);
         return 1;
     }
-    if (g.options.warp_level >= 1) NewGame(g, g.options.warp_level, 3);
+    if (g.options.warp_level >= 1) StartWarpedGame(g, g.options.warp_level);
     if (director) director->Started(g);
     for (;;) {
         if (director && g.FActive) director->BeforeFrame(g);

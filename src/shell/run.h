@@ -9,7 +9,7 @@ struct Game;
 
 // Watches a run from outside the game: the harness scripts, replays and recordings.
 class FrameDirector {
-public:
+  public:
     virtual ~FrameDirector() = default;
     // Once start-up is done, before the first frame.
     virtual void Started(Game&) {}

@@ -5,6 +5,7 @@
 
 #include "actors/actors.h"
 #include "audio/sound.h"
+#include "frontend/help.h"
 #include "frontend/menu.h"
 #include "input/input.h"
 #include "persistence/settings.h"
@@ -61,7 +62,9 @@ void FormCreate(Game& g) {
     FormShow(g);
 }
 
-void FormClose(Game& g) { g.platform.display.Hide(); }
+void FormClose(Game& g) {
+    g.platform.display.Hide();
+}
 
 void FormDestroy(Game& g) {
     if (g.FDD) {

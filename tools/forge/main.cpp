@@ -9,9 +9,10 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: forge --out DIR --pictures DIR --sources DIR [--only graphics|pictures|audio|levels]\n"
-                 "       forge --out DIR --pictures DIR --contact-sheet DIR\n");
+    std::fprintf(
+        stderr,
+        "usage: forge --out DIR --pictures DIR --sources DIR [--only graphics|pictures|audio|levels]\n"
+        "       forge --out DIR --pictures DIR --contact-sheet DIR\n");
     return 2;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/devices.h"
@@ -12,7 +13,7 @@
 namespace platform {
 
 class HeadlessDisplay : public Display {
-public:
+  public:
     HResult Open() override { return open_result; }
     HResult Present(const Surface&) override {
         ++presents;
@@ -45,7 +46,7 @@ public:
 
 // Keys set from outside, one snapshot a frame; an optional simulated joystick.
 class ScriptedInput : public InputDevice {
-public:
+  public:
     HResult Init() override { return init_result; }
     HResult ReadKeyboard(uint8_t state[256]) override {
         if (read_result != DD_OK) return read_result;
@@ -72,13 +73,16 @@ public:
 
 // Accepts every request and plays nothing; handles and channels are counted.
 class HeadlessAudio : public AudioDevice {
-public:
+  public:
     bool Init(int32_t) override { return init_ok; }
     bool Start() override { return true; }
     int32_t StreamOpenFile(const std::string&) override { return next_handle_++; }
     int32_t SampleLoad(const std::string&, bool) override { return next_handle_++; }
-    void StreamPlay(int32_t, bool) override {}
-    int32_t SamplePlay(int32_t, int32_t) override { return next_channel_++; }
+    void StreamPlay(int32_t stream, bool loop) override { streams_played.push_back({stream, loop ? 1 : 0}); }
+    int32_t SamplePlay(int32_t sample, int32_t volume) override {
+        played.push_back({sample, volume});
+        return next_channel_++;
+    }
     void StreamStop(int32_t) override {}
     void ChannelStop(int32_t) override {}
     void StreamSetVolume(int32_t, int32_t) override {}
@@ -96,8 +100,11 @@ public:
     void Uninit() override {}
 
     bool init_ok = true;
+    // What was asked to sound, in order: (handle, volume) of samples, (handle, loop) of streams.
+    std::vector<std::pair<int32_t, int32_t>> played;
+    std::vector<std::pair<int32_t, int32_t>> streams_played;
 
-private:
+  private:
     int32_t next_handle_ = 1;
     int32_t next_channel_ = 0;
     std::deque<int32_t> ended_;
@@ -105,7 +112,7 @@ private:
 
 // Virtual time: waiting moves the counter on instead of sleeping.
 class VirtualClock : public Clock {
-public:
+  public:
     bool QueryFrequency(int64_t& f) override {
         f = frequency;
         return has_counter;
@@ -128,7 +135,7 @@ public:
 
 // Events queued by the harness, then those of the window (if any).
 class QueuedEvents : public EventSource {
-public:
+  public:
     explicit QueuedEvents(EventSource* then = nullptr) : then_(then) {}
     bool PollEvent(Event& event) override {
         if (queue.empty()) return then_ && then_->PollEvent(event);
@@ -139,7 +146,7 @@ public:
     void PushChar(int32_t ch) { queue.push_back(Event{Event::Type::kChar, ch}); }
     std::deque<Event> queue;
 
-private:
+  private:
     EventSource* then_;
 };
 

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 class HeadlessDrivers : public DriverSet {
-public:
+  public:
     HeadlessDrivers() { clock_.seed = static_cast<uint32_t>(std::time(nullptr)); }
     Display& display() override { return display_; }
     InputDevice& input() override { return input_; }
@@ -20,7 +20,7 @@ public:
     EventSource& events() override { return events_; }
     std::string PrefPath() override { return UserDataFolder(); }
 
-private:
+  private:
     HeadlessDisplay display_;
     ScriptedInput input_;
     HeadlessAudio audio_;
@@ -30,7 +30,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<DriverSet> CreateHeadlessDrivers() { return std::make_unique<HeadlessDrivers>(); }
+std::unique_ptr<DriverSet> CreateHeadlessDrivers() {
+    return std::make_unique<HeadlessDrivers>();
+}
 
 std::string UserDataFolder() {
     std::filesystem::path base;

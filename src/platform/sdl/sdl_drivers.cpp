@@ -3,6 +3,8 @@
 
 namespace platform {
 
-std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings&) { return CreateHeadlessDrivers(); }
+std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings&) {
+    return CreateHeadlessDrivers();
+}
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 
 namespace forge {
 
-int ForgeAudio(const Options&) { return 0; }
+int ForgeAudio(const Options&) {
+    return 0;
+}
 
 }  // namespace forge

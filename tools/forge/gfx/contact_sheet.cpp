@@ -3,6 +3,8 @@
 
 namespace forge {
 
-int WriteContactSheets(const Options&, const std::filesystem::path&) { return 0; }
+int WriteContactSheets(const Options&, const std::filesystem::path&) {
+    return 0;
+}
 
 }  // namespace forge

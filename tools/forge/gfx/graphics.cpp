@@ -3,6 +3,8 @@
 
 namespace forge {
 
-int ForgeGraphics(const Options&) { return 0; }
+int ForgeGraphics(const Options&) {
+    return 0;
+}
 
 }  // namespace forge

@@ -1,0 +1,187 @@
+// Password entry, the volume options and the hall of fame with its name entry.
+#include "frontend/menu_screens.h"
+
+#include <string>
+
+#include "audio/sound.h"
+#include "frontend/menu.h"
+#include "input/input.h"
+#include "presentation/font.h"
+#include "rules/game_flow.h"
+#include "rules/password.h"
+#include "shell/game.h"
+
+namespace quillane {
+
+// --- Password entry ---
+
+void OpenPasswordScreen(Game& g) {
+    g.PasswordWrong = false;
+    g.TypedPassword.clear();
+    g.MenuScreen = 1;  // typed characters now reach the password
+}
+
+bool PasswordValid(const Game& g) {
+    PasswordState state;
+    return DecodePassword(g.TypedPassword, state);
+}
+
+void UpdatePasswordScreen(Game& g) {
+    if (g.PasswordWrong) g.WrongTimer = g.WrongTimer + 1;
+    if (KeyJustPressed(g, DIK_ESCAPE) || (AnyKeyDown(g) && g.PasswordWrong && g.WrongTimer >= 20)) {
+        g.MenuScreen = 0;
+        return;
+    }
+    if (KeyJustPressed(g, DIK_RETURN)) {
+        if (PasswordValid(g)) {
+            g.PasswordEntered = true;
+            g.MenuScreen = 0;
+            NewGame(g);
+            g.PasswordEntered = false;
+        } else {
+            g.PasswordWrong = true;
+            g.WrongTimer = 0;
+        }
+    }
+}
+
+void DrawPasswordScreen(Game& g) {
+    std::string shown = g.TypedPassword;
+    while (shown.size() < 8) shown += '?';
+    WriteText(g, CentreX(g, "Level Password", 0) + 5, 250, "Level Password", 0, 255);
+    WriteText(g, CentreX(g, shown, 0), 300, shown, 0, 255);
+    if (g.PasswordWrong) {
+        WriteText(g, CentreX(g, "Incorrect!", 1), 350, "Incorrect!", 1, 255);
+        WriteText(g, CentreX(g, "Press any key", 1), 440, "Press any key", 1, 255);
+    }
+}
+
+// --- Options ---
+
+void OpenOptions(Game& g) {
+    g.MenuScreen = 3;
+    g.OptionsItem = 0;
+}
+
+void UpdateOptions(Game& g) {
+    MoveSelection(g, g.OptionsItem, 0, 2);
+    if (KeyJustPressed(g, DIK_ESCAPE)) {
+        g.MenuScreen = 0;
+        PlaySound(g, kSoundMenuEnter, -1);
+    }
+    const int32_t step = KeyJustPressed(g, DIK_LEFT) ? -1 : 0;
+    for (int32_t change : {step, KeyJustPressed(g, DIK_RIGHT) ? 1 : 0}) {
+        if (change == 0) continue;
+        if (g.OptionsItem == 0) {
+            const int32_t v = g.MusicVolume + change;
+            if (v >= 0 && v <= 9) {
+                g.MusicVolume = v;
+                ApplyVolumes(g);
+            }
+        } else if (g.OptionsItem == 1) {
+            const int32_t v = g.SoundVolume + change;
+            if (v >= 0 && v <= 9) {
+                g.SoundVolume = v;
+                PlaySound(g, kSoundBullet, -1);
+            }
+        }
+    }
+    if ((KeyJustPressed(g, DIK_RETURN) || KeyJustPressed(g, DIK_SPACE)) && g.OptionsItem == 2) {
+        g.MenuScreen = 0;
+        PlaySound(g, kSoundMenuEnter, -1);
+    }
+    AnimateStar(g);
+}
+
+namespace {
+
+// The volume bar and its steps, cut from the characters bitmap.
+void DrawBar(Game& g, int32_t y, int32_t value, bool selected) {
+    if (!g.FDDSCharacters || !g.FDDSBack) return;
+    const platform::Rect bar = selected ? platform::Rect{155, 21, 333, 39} : platform::Rect{155, 0, 333, 18};
+    const platform::Rect piece =
+        selected ? platform::Rect{300, 43, 316, 61} : platform::Rect{283, 43, 299, 61};
+    g.FDDSBack->BltFast(360, y, *g.FDDSCharacters, bar, true);
+    for (int32_t k = 1; k <= value; ++k)
+        g.FDDSBack->BltFast(378 + 16 * (k - 1), y, *g.FDDSCharacters, piece, true);
+}
+
+}  // namespace
+
+void DrawOptions(Game& g) {
+    WriteText(g, CentreX(g, "Options", 0), 200, "Options", 1, 255);
+    WriteText(g, 260, 280, "Music", g.OptionsItem == 0 ? 0 : 1, 255);
+    WriteText(g, 260, 350, "Sound", g.OptionsItem == 1 ? 0 : 1, 255);
+    DrawBar(g, 287, g.MusicVolume, g.OptionsItem == 0);
+    DrawBar(g, 357, g.SoundVolume, g.OptionsItem == 1);
+    if (g.OptionsItem == 2) {
+        const int32_t x = CentreX(g, "Back", 1);
+        WriteText(g, x, 450, "Back", 0, 255);
+        DrawStar(g, x - g.StarWidth - 5, 450, true);
+        DrawStar(g, x + TextWidth(g, "Back", 1) + 5, 450, false);
+    } else {
+        WriteText(g, CentreX(g, "Back", 0), 450, "Back", 1, 255);
+        const char* hint = "Use arrow keys to change value";
+        WriteText(g, CentreX(g, hint, 1) - 10, 550, hint, 1, 255);
+    }
+}
+
+// --- Hall of fame ---
+
+void OpenHallOfFame(Game& g) {
+    g.HofRows = 0;
+    g.ReturnDelay = 40;
+    g.NameEntryActive = false;
+    g.MenuScreen = 2;
+}
+
+void EnterHallOfFame(Game& g, int32_t score) {
+    int32_t rank = 0;
+    for (int32_t i = 1; i <= 9 && rank == 0; ++i)
+        if (g.HighScores[i - 1].Score <= score) rank = i;
+    if (rank > 0) {
+        g.NewEntryRank = rank;
+        for (int32_t i = 9; i > rank; --i) g.HighScores[i - 1] = g.HighScores[i - 2];
+        g.HighScores[rank - 1] = HighScoreEntry{"", score};
+        g.NameEntryActive = true;
+        g.HofRows = 18;
+    } else {
+        g.HofRows = 0;
+    }
+    g.MenuScreen = 2;
+    g.ReturnDelay = 40;
+}
+
+void UpdateHallOfFame(Game& g) {
+    if (g.NameEntryActive) {
+        if (KeyJustPressed(g, DIK_RETURN)) {
+            g.NameEntryActive = false;
+            std::string& name = g.HighScores[g.NewEntryRank - 1].Name;
+            if (name.empty()) name = "Noname";
+        }
+    } else if (KeyJustPressed(g, DIK_ESCAPE) || (g.ReturnDelay <= 0 && AnyKeyDown(g))) {
+        g.MenuScreen = 0;
+        PlaySound(g, kSoundMenuEnter, -1);
+    }
+    if (g.HofRows <= 18) g.HofRows = g.HofRows + 1;
+    if (g.ReturnDelay > 0 && !g.NameEntryActive) g.ReturnDelay = g.ReturnDelay - 1;
+}
+
+void DrawHallOfFame(Game& g) {
+    WriteText(g, CentreX(g, "Hall Of Fame", 0), 180, "Hall Of Fame", 1, 255);
+    for (int32_t r = 1; r <= g.HofRows / 2 && r <= 9; ++r) {
+        const int32_t y = 212 + 30 * (r - 1);
+        std::string name = g.HighScores[r - 1].Name;
+        if (g.NameEntryActive && r == g.NewEntryRank && g.FrameCounter % 16 <= 7 && name.size() < 31)
+            name += "|";
+        WriteText(g, 260, y, name, 0, 255);
+        const std::string score = std::to_string(g.HighScores[r - 1].Score);
+        WriteText(g, 530 - TextWidth(g, score, 0), y, score, 0, 255);
+    }
+    if (g.ReturnDelay <= 0) {
+        const char* prompt = "Press any key to return";
+        WriteText(g, CentreX(g, prompt, 1) - 10, 550, prompt, 1, 255);
+    }
+}
+
+}  // namespace quillane

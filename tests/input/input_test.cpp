@@ -1,0 +1,155 @@
+// The key snapshot's edges, the joystick fold and its dead zone, and the two text entries.
+#include <gtest/gtest.h>
+
+#include "input/input.h"
+#include "support/test_game.h"
+
+namespace quillane {
+namespace {
+
+using testing::TestGame;
+
+TEST(PollInput, KeyEdgesAndLevels) {
+    TestGame t;
+    Game& g = t.game;
+    t.input.keys[DIK_UP] = 0x80;
+    PollInput(g);
+    EXPECT_TRUE(KeyJustPressed(g, DIK_UP));
+    EXPECT_TRUE(AnyKeyDown(g));
+    PollInput(g);  // held: no new press, still down
+    EXPECT_FALSE(KeyJustPressed(g, DIK_UP));
+    EXPECT_TRUE(AnyKeyDown(g));
+    t.input.keys[DIK_UP] = 0;
+    PollInput(g);
+    EXPECT_FALSE(AnyKeyDown(g));
+    // A byte other than 0x80 is not a key down.
+    t.input.keys[5] = 0x01;
+    PollInput(g);
+    EXPECT_FALSE(AnyKeyDown(g));
+}
+
+TEST(PollInput, LostKeyboardKeepsTheOldSnapshotForAFrame) {
+    TestGame t;
+    t.input.keys[DIK_P] = 0x80;
+    PollInput(t.game);
+    t.input.read_result = platform::DIERR_INPUTLOST;
+    t.input.keys[DIK_N] = 0x80;
+    PollInput(t.game);
+    EXPECT_FALSE(KeyJustPressed(t.game, DIK_N));
+    EXPECT_FALSE(KeyJustPressed(t.game, DIK_P));
+    EXPECT_EQ(t.game.KeyState[DIK_P], 0x80);
+}
+
+TEST(FoldJoystick, DeadZoneAndDirections) {
+    const struct {
+        int32_t x, y;
+        uint8_t button;
+        std::vector<uint8_t> down;
+    } cases[] = {
+        {307, -307, 0, {}},        {308, 0, 0, {DIK_RIGHT}}, {-308, 0, 0, {DIK_LEFT}},
+        {0, 308, 0, {DIK_DOWN}},   {0, -308, 0, {DIK_UP}},   {1000, -1000, 0, {DIK_UP, DIK_RIGHT}},
+        {0, 0, 0x80, {DIK_SPACE}}, {0, 0, 0x7F, {}},
+    };
+    for (const auto& c : cases) {
+        TestGame t;
+        t.input.has_joystick = true;
+        t.input.joystick = {c.x, c.y, c.button};
+        PollInput(t.game);
+        std::vector<uint8_t> down;
+        for (int k = 0; k < 256; ++k)
+            if (t.game.KeyState[k] == 0x80) down.push_back(static_cast<uint8_t>(k));
+        EXPECT_EQ(down, c.down) << c.x << "," << c.y << " button " << int(c.button);
+    }
+}
+
+TEST(FoldJoystick, AddsToTheKeyboardAndPressesLikeSpace) {
+    TestGame t;
+    t.input.has_joystick = true;
+    t.input.keys[DIK_LEFT] = 0x80;
+    t.input.joystick = {1000, 0, 0};
+    PollInput(t.game);
+    EXPECT_EQ(t.game.KeyState[DIK_LEFT], 0x80);
+    EXPECT_EQ(t.game.KeyState[DIK_RIGHT], 0x80);
+    EXPECT_FALSE(KeyJustPressed(t.game, DIK_SPACE));
+    t.input.joystick.button0 = 0x80;
+    PollInput(t.game);
+    EXPECT_TRUE(KeyJustPressed(t.game, DIK_SPACE));
+}
+
+// Types each character of `keys` (with \b for Backspace) into the entry.
+void Type(Game& g, const std::string& keys) {
+    for (char c : keys) FormKeyPress(g, c);
+}
+
+TEST(FormKeyPress, PasswordEntry) {
+    const struct {
+        std::string keys, result;
+    } cases[] = {
+        {"abc123", "ABC123"}, {"ABCDEFGHIJ", "ABCDEFGH"},  // the ninth is ignored
+        {"a-b c!", "ABC"},                                 // only letters and digits
+        {"ABC\b", "AB"},      {"\b\b", ""},
+        {"\r", ""},
+    };
+    for (const auto& c : cases) {
+        TestGame t;
+        t.game.MenuScreen = 1;
+        Type(t.game, c.keys);
+        EXPECT_EQ(t.game.TypedPassword, c.result) << c.keys;
+    }
+}
+
+TEST(FormKeyPress, PasswordBackspaceDropsTrailingJunkFirst) {
+    TestGame t;
+    t.game.MenuScreen = 1;
+    t.game.TypedPassword = "AB#?";
+    FormKeyPress(t.game, 8);
+    EXPECT_EQ(t.game.TypedPassword, "A");
+}
+
+TEST(FormKeyPress, NameEntry) {
+    const struct {
+        std::string before, keys, result;
+    } cases[] = {
+        {"", "ann", "ANN"},
+        {"ANN", "\b", "AN"},
+        {"AN~", "\b", "A"},      // the undrawable tilde goes with the last drawable one
+        {"", "a\nb\x01", "AB"},  // control characters never enter a name
+        {std::string(30, 'X'), "y", std::string(30, 'X')},
+        {"", "1.2!", "1.2!"},
+    };
+    for (const auto& c : cases) {
+        TestGame t;
+        t.game.MenuScreen = 2;
+        t.game.NameEntryActive = true;
+        t.game.NewEntryRank = 3;
+        t.game.HighScores[2].Name = c.before;
+        Type(t.game, c.keys);
+        EXPECT_EQ(t.game.HighScores[2].Name, c.result) << c.before << " + " << c.keys;
+    }
+}
+
+TEST(FormKeyPress, OtherScreensIgnoreTyping) {
+    TestGame t;
+    t.game.MenuScreen = 0;
+    Type(t.game, "abc");
+    EXPECT_EQ(t.game.TypedPassword, "");
+    t.game.MenuScreen = 2;  // hall of fame without a name being entered
+    Type(t.game, "abc");
+    EXPECT_EQ(t.game.HighScores[0].Name, "");
+}
+
+TEST(KeyCodeFromName, NamesOfTheScripts) {
+    const struct {
+        const char* name;
+        int32_t code;
+    } cases[] = {{"Escape", 1}, {"Return", 28}, {"Space", 57},  {"Up", 200},       {"Down", 208},
+                 {"Left", 203}, {"Right", 205}, {"Pause", 197}, {"Backspace", 14}, {"Tab", 15},
+                 {"Y", 21},     {"P", 25},      {"N", 49},      {"A", 30},         {"Z", 44},
+                 {"M", 50},     {"1", 2},       {"9", 10},      {"0", 11},         {"#0", 0},
+                 {"#255", 255}, {"#256", -1},   {"#x", -1},     {"a", -1},         {"Esc", -1},
+                 {"", -1}};
+    for (const auto& c : cases) EXPECT_EQ(KeyCodeFromName(c.name), c.code) << c.name;
+}
+
+}  // namespace
+}  // namespace quillane

@@ -1,0 +1,308 @@
+// game.ini load and save: defaults, names, integers, surviving foreign lines and the atomic replace.
+#include "persistence/settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+#include "persistence/ini_file.h"
+
+namespace quillane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string templ = ::testing::TempDir() + "quillane_settings_XXXXXX";
+        ASSERT_NE(mkdtemp(templ.data()), nullptr);
+        dir_ = templ;
+        path_ = dir_ + "/game.ini";
+    }
+    void TearDown() override {
+        chmod(dir_.c_str(), 0755);
+        fs::remove_all(dir_);
+    }
+
+    void WriteFile(const std::string& text) const { std::ofstream(path_, std::ios::binary) << text; }
+    std::string ReadFile() const {
+        std::ifstream in(path_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::set<std::string> FolderEntries() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
+        return names;
+    }
+    SettingsState Loaded() const {
+        SettingsState s;
+        s.SettingsPath = path_;
+        LoadSettings(s);
+        return s;
+    }
+    void Save(const SettingsState& s) const {
+        std::string error = "stale";
+        ASSERT_TRUE(SaveSettings(s, error)) << error;
+        EXPECT_EQ(error, "");
+    }
+
+    std::string dir_;
+    std::string path_;
+};
+
+// What the first save of a fresh table writes.
+std::string FreshFile() {
+    std::string text = "[High Scores]\r\n";
+    for (int n = 1; n <= 9; ++n) {
+        text += "Name" + std::to_string(n) + "=Noname\r\nScores" + std::to_string(n) + "=0\r\n";
+    }
+    return text + "\r\n[Settings]\r\nMusic Volume=0\r\nSound Volume=0\r\nControl=0\r\n";
+}
+
+TEST_F(SettingsTest, MissingOrUnreadableFileGivesDefaults) {
+    const std::string valid = "[High Scores]\r\nName1=ANN\r\nScores1=5\r\n[Settings]\r\nMusic Volume=5\r\n";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"missing", [] {}},
+        {"a folder", [&] { fs::create_directory(path_); }},
+        {"oversized", [&] { WriteFile(valid + std::string(IniFile::kMaxFileBytes, ';') + "\r\n"); }},
+    };
+    for (const auto& [what, arrange] : cases) {
+        fs::remove_all(path_);
+        arrange();
+        SettingsState s;
+        s.SettingsPath = path_;
+        s.HighScores[0] = {"OLD", 77};
+        s.HighScores[8] = {"OLD", 1};
+        s.MusicVolume = s.SoundVolume = s.ControlSetting = 3;
+        LoadSettings(s);
+        for (const HighScoreEntry& e : s.HighScores) {
+            EXPECT_EQ(e.Name, "") << what;
+            EXPECT_EQ(e.Score, 0) << what;
+        }
+        EXPECT_EQ(s.MusicVolume, 0) << what;
+        EXPECT_EQ(s.SoundVolume, 0) << what;
+        EXPECT_EQ(s.ControlSetting, 0) << what;
+        EXPECT_TRUE(s.SettingsLoaded) << what;
+    }
+}
+
+TEST_F(SettingsTest, FirstSaveWritesEveryKeyAndEmptyNamesComeBackAsNoname) {
+    Save(Loaded());
+    EXPECT_EQ(ReadFile(), FreshFile());
+    EXPECT_EQ(FolderEntries(), std::set<std::string>{"game.ini"});
+    for (const HighScoreEntry& e : Loaded().HighScores) EXPECT_EQ(e.Name, "Noname");
+}
+
+TEST_F(SettingsTest, NamesLoseControlCharactersAndAreCutTo30) {
+    const std::string forty = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,!?";
+    struct Case {
+        std::string in_file;
+        std::string loaded;
+        std::string written;
+    };
+    const Case cases[] = {
+        {forty, forty.substr(0, 30), forty.substr(0, 30)},
+        {"\x01\x02\x1b" + forty, forty.substr(0, 30), forty.substr(0, 30)},
+        {"AB\x01"
+         "C\x7F",
+         "ABC", "ABC"},
+        {"A\rB", "AB", "AB"},
+        {std::string("A\0B", 3), "AB", "AB"},
+        {"\x7F", "", "Noname"},
+        {"\xC3\x89MILE", "\xC3\x89MILE", "\xC3\x89MILE"},
+        {"\" BOB \"", " BOB ", "\" BOB \""},
+        {"\tBOB\t", "BOB", "\tBOB\t"},  // unchanged, so the line stays as it was
+    };
+    for (const Case& c : cases) {
+        WriteFile("[High Scores]\r\nName1=" + c.in_file + "\r\nName2=KEEP\r\n");
+        const SettingsState s = Loaded();
+        EXPECT_EQ(s.HighScores[0].Name, c.loaded) << c.loaded;
+        Save(s);
+        const std::string text = ReadFile();
+        EXPECT_NE(text.find("\r\nName1=" + c.written + "\r\nName2=KEEP\r\n"), std::string::npos) << text;
+        EXPECT_EQ(Loaded().HighScores[0].Name, c.loaded.empty() ? "Noname" : c.loaded);
+    }
+}
+
+TEST_F(SettingsTest, NamesInMemoryAreWrittenAsOneCleanLine) {
+    SettingsState s = Loaded();
+    s.HighScores[0].Name = "EVE\r\n[Settings]\r\nMusic Volume=9";
+    s.HighScores[1].Name = "\x1b\x08";
+    Save(s);
+    const SettingsState back = Loaded();
+    EXPECT_EQ(back.HighScores[0].Name, "EVE[Settings]Music Volume=9");
+    EXPECT_EQ(back.HighScores[1].Name, "Noname");
+    EXPECT_EQ(back.MusicVolume, 0);
+    std::string expected = FreshFile();
+    expected.replace(expected.find("Noname"), 6, "EVE[Settings]Music Volume=9");
+    EXPECT_EQ(ReadFile(), expected);
+}
+
+TEST_F(SettingsTest, IntegersReadWithTheirDefaults) {
+    struct Case {
+        const char* text;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {"abc", 0}, {"0x10", 16}, {"-12", -12}, {"-", 0}, {"0x", 0}, {"99999999999", 0}, {"", 0},
+    };
+    for (const Case& c : cases) {
+        WriteFile(std::string("[High Scores]\r\nScores3=") + c.text + "\r\n[Settings]\r\nControl=" + c.text +
+                  "\r\n");
+        const SettingsState s = Loaded();
+        EXPECT_EQ(s.HighScores[2].Score, c.value) << c.text;
+        EXPECT_EQ(s.ControlSetting, c.value) << c.text;
+    }
+}
+
+TEST_F(SettingsTest, OtherLinesSurviveAndKnownKeysMatchInAnyCase) {
+    WriteFile(
+        "; Quillane settings\n"
+        "[Window]\n"
+        "Left=10\n"
+        "\n"
+        "[high scores]\n"
+        "name1=ANN\n"
+        "scores1=500\n"
+        "# keep me\n"
+        "Extra=yes\n"
+        "\n"
+        "[SETTINGS]\n"
+        "music volume = 7\n"
+        "Control=5\n");
+    chmod(path_.c_str(), 0640);
+    SettingsState s = Loaded();
+    EXPECT_EQ(s.HighScores[0].Name, "ANN");
+    EXPECT_EQ(s.HighScores[0].Score, 500);
+    EXPECT_EQ(s.MusicVolume, 7);
+    EXPECT_EQ(s.ControlSetting, 5);
+    s.HighScores[1] = {"BOB", 300};
+    Save(s);
+
+    std::string expected =
+        "; Quillane settings\r\n"
+        "[Window]\r\n"
+        "Left=10\r\n"
+        "\r\n"
+        "[high scores]\r\n"
+        "name1=ANN\r\n"
+        "scores1=500\r\n"
+        "# keep me\r\n"
+        "Extra=yes\r\n"
+        "Name2=BOB\r\n"
+        "Scores2=300\r\n";
+    for (int n = 3; n <= 9; ++n) {
+        expected += "Name" + std::to_string(n) + "=Noname\r\nScores" + std::to_string(n) + "=0\r\n";
+    }
+    expected +=
+        "\r\n"
+        "[SETTINGS]\r\n"
+        "music volume = 7\r\n"
+        "Control=5\r\n"
+        "Sound Volume=0\r\n";
+    EXPECT_EQ(ReadFile(), expected);
+    EXPECT_EQ(fs::status(path_).permissions() & fs::perms::all, fs::perms(0640));
+
+    // A second run changes nothing.
+    Save(Loaded());
+    EXPECT_EQ(ReadFile(), expected);
+}
+
+// A save that cannot complete must leave the old file and no temporary file behind.
+class SettingsSaveFailureTest : public SettingsTest {
+  protected:
+    void ExpectSaveFailsAndKeeps(const std::string& old, const std::function<void()>& during = {},
+                                 const std::function<void()>& after = {}) {
+        SettingsState s;
+        s.SettingsPath = path_;
+        s.HighScores[0] = {"NEW", 1000};
+        std::string error;
+        if (during) during();
+        const bool saved = SaveSettings(s, error);
+        if (after) after();
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(error, "Unable to write to " + path_);
+        EXPECT_EQ(ReadFile(), old);
+    }
+    const std::string old_ = "[High Scores]\r\nName1=OLD\r\nScores1=5\r\n";
+};
+
+TEST_F(SettingsSaveFailureTest, WriteFailingPartWay) {
+    WriteFile(old_);
+    // A file size limit makes the write fail after a few bytes, as a full disk would.
+    rlimit saved_limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
+    void (*saved_handler)(int) = SIG_DFL;
+    ExpectSaveFailsAndKeeps(
+        old_,
+        [&] {
+            saved_handler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = saved_limit;
+            small.rlim_cur = 16;
+            setrlimit(RLIMIT_FSIZE, &small);
+        },
+        [&] {
+            setrlimit(RLIMIT_FSIZE, &saved_limit);
+            std::signal(SIGXFSZ, saved_handler);
+        });
+    EXPECT_EQ(FolderEntries(), std::set<std::string>{"game.ini"});
+}
+
+TEST_F(SettingsSaveFailureTest, ReadOnlyFolder) {
+    WriteFile(old_);
+    chmod(dir_.c_str(), 0555);
+    if (access(dir_.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user (root)";
+    ExpectSaveFailsAndKeeps(old_);
+    EXPECT_EQ(FolderEntries(), std::set<std::string>{"game.ini"});
+}
+
+TEST_F(SettingsSaveFailureTest, TemporaryNameTakenByAFolder) {
+    WriteFile(old_);
+    fs::create_directory(path_ + ".tmp");
+    std::ofstream(path_ + ".tmp/inside") << "x";
+    ExpectSaveFailsAndKeeps(old_);
+    EXPECT_TRUE(fs::is_directory(path_ + ".tmp"));
+}
+
+TEST_F(SettingsSaveFailureTest, FileTooLargeToKeepIsNotReplaced) {
+    const std::string big = old_ + std::string(IniFile::kMaxFileBytes, ';') + "\r\n";
+    WriteFile(big);
+    ExpectSaveFailsAndKeeps(big);
+    EXPECT_EQ(FolderEntries(), std::set<std::string>{"game.ini"});
+}
+
+}  // namespace
+}  // namespace quillane
+
+namespace quillane {
+namespace {
+
+class SettingsVolumeTest : public SettingsTest {};
+
+TEST_F(SettingsVolumeTest, VolumesOutsideTheBarsAreHeldToThem) {
+    const struct {
+        const char* music;
+        const char* sound;
+        int32_t music_loaded, sound_loaded;
+    } cases[] = {{"50", "-3", 9, 0}, {"9", "0", 9, 0}, {"0x7FFFFFFF", "4", 9, 4}};
+    for (const auto& c : cases) {
+        WriteFile(std::string("[Settings]\r\nMusic Volume=") + c.music + "\r\nSound Volume=" + c.sound +
+                  "\r\n");
+        const SettingsState s = Loaded();
+        EXPECT_EQ(s.MusicVolume, c.music_loaded) << c.music;
+        EXPECT_EQ(s.SoundVolume, c.sound_loaded) << c.sound;
+    }
+}
+
+}  // namespace
+}  // namespace quillane

@@ -1,0 +1,78 @@
+// Level passwords: every password level round-trips, checks refuse tampering, odd characters are refused.
+#include <gtest/gtest.h>
+
+#include "rules/password.h"
+
+namespace quillane {
+namespace {
+
+TEST(Password, RoundTripsAtEveryPasswordLevel) {
+    for (int32_t level = 6; level <= 48; level += 6) {
+        for (int32_t lives : {1, 3, 17, 35}) {
+            const std::string text = MakePasswordText(123456 + level, level, lives);
+            ASSERT_EQ(text.size(), 8u);
+            PasswordState s;
+            ASSERT_TRUE(DecodePassword(text, s)) << text;
+            EXPECT_EQ(s.level, level);
+            EXPECT_EQ(s.lives, lives);
+            EXPECT_EQ(s.score, 123456 + level);
+        }
+    }
+}
+
+TEST(Password, KeepsOnlyTheScoresLow20BitsAndCapsLives) {
+    PasswordState s;
+    ASSERT_TRUE(DecodePassword(MakePasswordText(1048580, 12, 40), s));
+    EXPECT_EQ(s.score, 4);
+    EXPECT_EQ(s.lives, 35);
+}
+
+TEST(Password, PasswordsDifferAcrossLevels) {
+    // A player cannot read the level off the password: the level characters are scrambled.
+    std::string level_chars;
+    for (int32_t level = 6; level <= 48; level += 6) level_chars += MakePasswordText(0, level, 3)[4];
+    EXPECT_EQ(level_chars.size(), 8u);
+    EXPECT_NE(level_chars, "12345678");
+    for (size_t i = 0; i < level_chars.size(); ++i)
+        for (size_t j = i + 1; j < level_chars.size(); ++j) EXPECT_NE(level_chars[i], level_chars[j]);
+}
+
+TEST(Password, RefusesWhatTheChecksOrTablesDoNotAllow) {
+    const std::string good = MakePasswordText(5000, 24, 3);
+    std::string flipped_score = good;
+    flipped_score[1] = flipped_score[1] == 'A' ? 'B' : 'A';
+    std::string flipped_lives = good;
+    flipped_lives[5] = flipped_lives[5] == 'H' ? '3' : 'H';
+    PasswordState s;
+    const std::string cases[] = {"", good.substr(0, 7), good + "0", flipped_score, flipped_lives, "abcdefgh",
+                                 "AB-DEF12"};
+    for (const std::string& text : cases) EXPECT_FALSE(DecodePassword(text, s)) << text;
+    EXPECT_TRUE(DecodePassword(good, s));
+    EXPECT_TRUE(MakePasswordText(0, 5, 3).empty());
+}
+
+// Texts whose checks match but whose level or lives character stands for nothing are refused too.
+TEST(Password, MatchingChecksAloneAreNotEnough) {
+    int refused = 0;
+    for (char level : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+        for (char lives : std::string("OH")) {
+            std::string text = "0000";
+            text += level;
+            text += lives;
+            // Find the check characters that make it pass the checks.
+            for (char c1 : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+                for (char c2 : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+                    const std::string t = text + c1 + c2;
+                    if (!PasswordChecksMatch(t)) continue;
+                    PasswordState s;
+                    const bool valid_level = std::string("Q7K2XD9M").find(level) != std::string::npos;
+                    EXPECT_EQ(DecodePassword(t, s), valid_level && lives != 'O') << t;
+                    if (!DecodePassword(t, s)) ++refused;
+                }
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+}  // namespace quillane

@@ -1,0 +1,78 @@
+// Scripts and replays: what a line means, which lines are refused, and that a replay reproduces a run.
+#include <gtest/gtest.h>
+
+#include "shell/harness.h"
+#include "shell/replay.h"
+
+namespace quillane {
+namespace {
+
+TEST(ParseScript, ReadsEveryCommandInFrameOrder) {
+    std::vector<ScriptCommand> cmds;
+    std::string error;
+    ASSERT_TRUE(
+        ParseScript("# comment\n\n5 quit\r\n0 down Left\n0 up #200\n3 tap Return\n"
+                    "2 type hello world\n4 screenshot a b.png\n4 state s.json\n",
+                    cmds, error))
+        << error;
+    ASSERT_EQ(cmds.size(), 7u);
+    EXPECT_EQ(cmds[0].op, ScriptCommand::Op::kDown);
+    EXPECT_EQ(cmds[0].key, 203);
+    EXPECT_EQ(cmds[1].op, ScriptCommand::Op::kUp);
+    EXPECT_EQ(cmds[1].key, 200);
+    EXPECT_EQ(cmds[2].text, "hello world");
+    EXPECT_EQ(cmds[3].key, 28);
+    EXPECT_EQ(cmds[4].text, "a b.png");
+    EXPECT_EQ(cmds[5].op, ScriptCommand::Op::kState);
+    EXPECT_EQ(cmds[6].op, ScriptCommand::Op::kQuit);
+    EXPECT_EQ(cmds[6].line, 3);
+}
+
+TEST(ParseScript, RefusesBadLinesWithTheirNumber) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"0 down Left\nx quit\n", "line 2: expected a frame number, found \"x\""},
+        {"-1 quit\n", "line 1: expected a frame number, found \"-1\""},
+        {"1 press A\n", "line 1: unknown command \"press\""},
+        {"1 down Foo\n", "line 1: unknown key \"Foo\""},
+        {"1 tap\n", "line 1: unknown key \"\""},
+        {"1 screenshot\n", "line 1: screenshot needs a file name"},
+        {"1 quit now\n", "line 1: quit takes nothing after it"},
+        {"99999999999 quit\n", "line 1: expected a frame number, found \"99999999999\""},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptCommand> cmds;
+        std::string error;
+        EXPECT_FALSE(ParseScript(c.text, cmds, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(ParseReplay, ReadsAndRefuses) {
+    Replay r;
+    std::string error;
+    ASSERT_TRUE(
+        ParseReplay("quillane-replay 1\nseed 42\nwarp 3\n0 keys -\n4 keys 57,200\n4 char 65\n"
+                    "6 joy -1000 20 128\n7 lost\nend 9\n",
+                    r, error))
+        << error;
+    EXPECT_EQ(r.seed, 42u);
+    EXPECT_EQ(r.warp, 3);
+    EXPECT_EQ(r.end, 9);
+    EXPECT_EQ(r.frames[4].keys[57], 0x80);
+    EXPECT_EQ(r.frames[4].keys[200], 0x80);
+    EXPECT_EQ(r.frames[4].chars, std::vector<int32_t>{65});
+    EXPECT_EQ(r.frames[6].joystick.x, -1000);
+    EXPECT_TRUE(r.frames[7].lost);
+
+    for (const char* bad :
+         {"", "quillane-replay 2\n", "quillane-replay 1\n0 keys 256\n", "quillane-replay 1\nwarp 51\n",
+          "quillane-replay 1\n3 joy 2000 0 0\n", "quillane-replay 1\n3 hop\n"}) {
+        EXPECT_FALSE(ParseReplay(bad, r, error)) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace quillane

@@ -1,0 +1,119 @@
+// The real binary, headless: scripts, state dumps, recordings replayed, and the command line's errors.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "support/test_game.h"
+
+namespace quillane {
+namespace {
+
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+using testing::GameFolder;
+
+// Runs the game binary with arguments in a copy of its runnable folder; returns its exit status.
+int RunQuillane(const std::string& args, const TempDir& dir, std::string* err = nullptr) {
+    const std::string errfile = dir.File("stderr.txt");
+    const std::string cmd = "cd " + dir.path().string() + " && " + QUILLANE_BINARY + " --config-dir " +
+                            dir.path().string() + " " + args + " >/dev/null 2>" + errfile;
+    const int rc = std::system(cmd.c_str());
+    if (err) *err = ReadFile(errfile);
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+TEST(HeadlessRun, ScriptDrivesKeysAndDumpsState) {
+    GameFolder dir;
+    WriteFile(dir.File("s.txt"), "0 down Left\n3 tap Space\n3 state " + dir.File("a.json") + "\n" +
+                                     "9 state " + dir.File("b.json") + "\n9 screenshot " + dir.File("b.png") +
+                                     "\n9 quit\n");
+    ASSERT_EQ(RunQuillane("--headless --seed 5 --script " + dir.File("s.txt"), dir), 0);
+    const std::string a = ReadFile(dir.File("a.json"));
+    EXPECT_NE(a.find("\"FrameCounter\": 4"), std::string::npos) << a;
+    EXPECT_NE(a.find("\"GameMode\": 0"), std::string::npos);
+    EXPECT_NE(a.find("\"MenuScreen\": 0"), std::string::npos);
+    EXPECT_NE(a.find("\"KeyState\": [\n    57,\n    203\n  ]"), std::string::npos) << a;
+    const std::string b = ReadFile(dir.File("b.json"));
+    EXPECT_NE(b.find("\"KeyState\": [\n    203\n  ]"), std::string::npos) << b;
+    EXPECT_EQ(ReadFile(dir.File("b.png")).substr(1, 3), "PNG");
+    EXPECT_TRUE(std::filesystem::exists(dir.File("game.ini")));
+}
+
+TEST(HeadlessRun, FramesLimitEndsTheRun) {
+    GameFolder dir;
+    WriteFile(dir.File("s.txt"), "2 state " + dir.File("a.json") + "\n");
+    ASSERT_EQ(RunQuillane("--headless --frames 3 --script " + dir.File("s.txt"), dir), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("a.json")));
+}
+
+TEST(HeadlessRun, ReplayReproducesTheRecordedRun) {
+    GameFolder dir;
+    WriteFile(dir.File("s.txt"), "0 down Right\n2 type pw\n6 up Right\n7 tap Up\n11 state " +
+                                     dir.File("rec.json") + "\n11 quit\n");
+    ASSERT_EQ(
+        RunQuillane("--headless --seed 99 --script " + dir.File("s.txt") + " --record " + dir.File("r.txt"),
+                    dir),
+        0);
+    WriteFile(dir.File("p.txt"), "11 state " + dir.File("play.json") + "\n");
+    ASSERT_EQ(RunQuillane("--headless --replay " + dir.File("r.txt") + " --script " + dir.File("p.txt"), dir),
+              0);
+    const std::string recorded = ReadFile(dir.File("rec.json"));
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_EQ(ReadFile(dir.File("play.json")), recorded);
+    EXPECT_NE(ReadFile(dir.File("r.txt")).find("seed 99"), std::string::npos);
+}
+
+TEST(HeadlessRun, AudioLogNamesEveryRequest) {
+    GameFolder dir;
+    WriteFile(dir.File("s.txt"), "1 quit\n");
+    ASSERT_EQ(RunQuillane(
+                  "--headless --script " + dir.File("s.txt") + " --audio-log " + dir.File("audio.log"), dir),
+              0);
+    const std::string log = ReadFile(dir.File("audio.log"));
+    EXPECT_NE(log.find("0 stream-open music/menu.ogg"), std::string::npos) << log;
+    EXPECT_NE(log.find("0 sample-load sounds/TrackBurn.ogg loop"), std::string::npos);
+    EXPECT_NE(log.find("0 stream-play music/menu.ogg loop"), std::string::npos);
+    EXPECT_NE(log.find(" uninit -"), std::string::npos);
+}
+
+TEST(HeadlessRun, CommandLineErrorsExitWithStatusTwo) {
+    const struct {
+        std::string args, message;
+    } cases[] = {
+        {"--bogus", "unknown option \"--bogus\""},
+        {"--headless --warp 51 --frames 1", "--warp needs a level from 1 to 50, not \"51\""},
+        {"--headless --seed -3 --frames 1", "--seed needs a number"},
+        {"--headless --frames", "--frames needs a value"},
+        {"--headless", "--headless needs --script, --replay or --frames"},
+    };
+    for (const auto& c : cases) {
+        GameFolder dir;
+        std::string err;
+        EXPECT_EQ(RunQuillane(c.args, dir, &err), 2) << c.args;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+}
+
+TEST(HeadlessRun, BadScriptLineStopsWithItsNumber) {
+    GameFolder dir;
+    WriteFile(dir.File("s.txt"), "0 down Left\n\n1 jump\n");
+    std::string err;
+    EXPECT_EQ(RunQuillane("--headless --script " + dir.File("s.txt"), dir, &err), 2);
+    EXPECT_NE(err.find("line 3: unknown command \"jump\""), std::string::npos) << err;
+}
+
+TEST(HeadlessRun, ReplayWithKeyLinesInTheScriptIsRefused) {
+    GameFolder dir;
+    WriteFile(dir.File("r.txt"), "quillane-replay 1\nseed 1\nwarp 0\nend 3\n");
+    WriteFile(dir.File("s.txt"), "1 state x.json\n2 down Up\n");
+    std::string err;
+    EXPECT_EQ(
+        RunQuillane("--headless --replay " + dir.File("r.txt") + " --script " + dir.File("s.txt"), dir, &err),
+        2);
+    EXPECT_NE(err.find("line 2: input lines cannot be combined with --replay"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace quillane

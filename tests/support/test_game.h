@@ -1,0 +1,57 @@
+// A fresh game on headless drivers, for tests: every device is reachable to set up or inspect.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/headless/headless.h"
+#include "shell/game.h"
+
+namespace quillane::testing {
+
+struct TestGame {
+    platform::HeadlessDisplay display;
+    platform::ScriptedInput input;
+    platform::HeadlessAudio audio;
+    platform::VirtualClock clock;
+    platform::QueuedEvents events;
+    platform::Platform platform{display, input, audio, clock, events};
+    Game game{platform};
+
+    explicit TestGame(uint32_t seed = 1) { game.rng.Seed(seed); }
+};
+
+// A temporary folder that is removed with everything in it; the test can change into it.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// Changes the current folder for the scope.
+class ScopedCurrentDir {
+  public:
+    explicit ScopedCurrentDir(const std::filesystem::path& dir);
+    ~ScopedCurrentDir();
+
+  private:
+    std::filesystem::path old_;
+};
+
+// A temporary folder that looks like the game's runnable folder: its data files (Data/, music/,
+// sounds/, the level files) linked from the build's, so a full start-up works and writes nothing there.
+class GameFolder : public TempDir {
+  public:
+    GameFolder();
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& text);
+
+}  // namespace quillane::testing

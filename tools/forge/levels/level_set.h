@@ -1,0 +1,97 @@
+// The level family's model: field maps and level definitions read from content/levels, checked, encoded.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace forge::levels {
+
+// The field is 86 x 64 cells of 8 x 8 pixels; a map covers cells x 3..84, y 3..62, the frame around it
+// is always claimed.
+constexpr int kFieldColumns = 86;
+constexpr int kFieldRows = 64;
+constexpr int kFieldWidth = kFieldColumns * 8;
+constexpr int kFieldHeight = kFieldRows * 8;
+constexpr int kMapLeft = 3, kMapRight = 84, kMapTop = 3, kMapBottom = 62;
+constexpr int kMapColumns = kMapRight - kMapLeft + 1;  // 82
+constexpr int kMapRows = kMapBottom - kMapTop + 1;     // 60
+
+constexpr int kMapCount = 20;
+constexpr int kLevelCount = 50;
+constexpr int kTileCount = 12;
+constexpr int kMaxMonsters = 10;
+constexpr int kFieldRecordSize = 660;
+
+// The train starts centred on this cell; the cells around it must stay free of monsters.
+constexpr int kTrainStartX = 43, kTrainStartY = 1;
+
+// Kinds 1..7: bouncer, warden (bounces in claimed ground), eater, dasher (fast), gunner, ghost, runner.
+constexpr int kKindCount = 7;
+inline int SpriteSize(int kind) {
+    return kind == 7 ? 16 : 24;
+}
+// Kinds that keep the ground they can reach open, and so count against the level's target.
+inline bool HoldsGround(int kind) {
+    return kind != 2 && kind != 6;
+}
+
+struct FieldMap {
+    std::array<bool, kMapColumns * kMapRows> open{};  // column-major over the map area
+
+    // Cells of the frame and beyond the field read as claimed.
+    bool Open(int x, int y) const {
+        if (x < kMapLeft || x > kMapRight || y < kMapTop || y > kMapBottom) return false;
+        return open[(x - kMapLeft) * kMapRows + (y - kMapTop)];
+    }
+    void SetOpen(int x, int y, bool value) { open[(x - kMapLeft) * kMapRows + (y - kMapTop)] = value; }
+    int ClaimedCount() const;
+};
+
+struct MonsterStart {
+    int kind = 0;
+    int x = 0, y = 0;  // top-left pixel of the sprite, in field pixels
+    int line = 0;      // line of levels.txt, for messages
+};
+
+struct LevelDef {
+    int number = 0;
+    std::string title;
+    int field = 0;  // map number 1..kMapCount
+    int tile = 0;   // ground tile 1..kTileCount
+    std::vector<MonsterStart> monsters;
+    int line = 0;
+};
+
+struct SourceTexts {
+    std::vector<std::string> maps;  // maps[i] is the text of maps/NN.txt with NN = i + 1
+    std::string levels;             // the text of levels.txt
+};
+
+struct LevelSet {
+    std::vector<FieldMap> maps;
+    std::vector<LevelDef> levels;
+};
+
+// level_sources.cpp: readers of the two source forms. Faults are appended to errors, one line each,
+// prefixed with the file (and line) they were found in.
+FieldMap ParseMap(const std::string& text, const std::string& name, std::vector<std::string>& errors);
+std::vector<LevelDef> ParseLevelList(const std::string& text, std::vector<std::string>& errors);
+std::string MapFileName(int number);  // "maps/07.txt"
+const char* KindName(int kind);       // "bouncer" .. "runner"
+
+// level_rules.cpp: the checks a level set must pass before it is written.
+// Why the monster cannot start there, or an empty string when it can.
+std::string MonsterFault(const MonsterStart& monster, const FieldMap& map, const std::string& map_name);
+// Cells the player must claim to win a level on this map with these monsters (70 % rule of the game).
+int TargetCount(const LevelDef& level, const FieldMap& map);
+void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors);
+// Reads and checks in-memory sources; true when the set is complete and every rule holds.
+bool CompileLevels(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors);
+
+// level_files.cpp: the two game files.
+std::array<std::uint8_t, kFieldRecordSize> EncodeFieldMap(const FieldMap& map);
+std::string GameDatText(const std::vector<LevelDef>& levels);
+
+}  // namespace forge::levels
