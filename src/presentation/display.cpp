@@ -2,6 +2,8 @@
 #include "presentation/display.h"
 
 #include "audio/sound.h"
+#include "frontend/help.h"
+#include "frontend/menu.h"
 #include "input/input.h"
 #include "presentation/bitmaps.h"
 #include "presentation/font.h"
@@ -92,8 +94,10 @@ HResult PresentFrame(Game& g) {
 HResult RestoreSurfaces(Game& g) {
     HResult result = g.platform.display.Restore();
     if (result < 0) return result;
-    result = RestoreFonts(g);
-    if (result < 0) return result;
+    for (HResult (*restore)(Game&) : {RestoreHelpBitmap, RestoreMenuBitmap, RestoreFonts}) {
+        result = restore(g);
+        if (result < 0) return result;
+    }
     auto reload_file = [](const char* file) { return [file](Surface& s) { ReloadBitmap(s, file); }; };
     for (int32_t n = 1; n <= static_cast<int32_t>(g.SpriteBitmaps.size()); ++n)
         if (!RestoreLost(g.SpriteBitmaps[n - 1].surface.get(), result, reload_file(SpriteBitmapFile(n))))

@@ -9,8 +9,8 @@ namespace {
 
 struct BlendRig : TestGame {
     BlendRig() : src(6, 4), dst(20, 10) {
-        g.PixelRedShift = 11;
-        g.PixelGreenMax = 63;
+        game.PixelRedShift = 11;
+        game.PixelGreenMax = 63;
         for (int32_t y = 0; y < 4; ++y)
             for (int32_t x = 0; x < 6; ++x) src.SetPixel(x, y, (x + y) % 3 == 0 ? kSpriteKey : 0xFFFF);
         dst.Fill(nullptr, 0);
@@ -21,7 +21,7 @@ struct BlendRig : TestGame {
 TEST(Blend, ChannelsMoveByAlphaOver256FlooringAndTheKeyIsSkipped) {
     BlendRig t;
     t.dst.Fill(nullptr, 0);
-    BlendFrame(t.g, t.src, {0, 0, 6, 4}, t.dst, 2, 2, 255, false);
+    BlendFrame(t.game, t.src, {0, 0, 6, 4}, t.dst, 2, 2, 255, false);
     // 0 -> 31 at 255: 0 + floor(31 * 255 / 256) = 30; green 63 -> 62.
     EXPECT_EQ(t.dst.Pixel(3, 2), (30 << 11) | (62 << 5) | 30);
     EXPECT_EQ(t.dst.Pixel(2, 2), 0);  // magenta
@@ -36,9 +36,9 @@ TEST(Blend, ClippedAtEveryEdgeOfBothSurfaces) {
     BlendRig t;
     t.dst.Fill(nullptr, 0x0001);
     for (auto [x, y] : {std::pair{-3, -2}, std::pair{17, 8}, std::pair{-10, 0}, std::pair{40, 40}})
-        BlendFrame(t.g, t.src, {0, 0, 6, 4}, t.dst, x, y, 128, false);
+        BlendFrame(t.game, t.src, {0, 0, 6, 4}, t.dst, x, y, 128, false);
     // A frame reaching past its bitmap reads nothing there.
-    BlendFrame(t.g, t.src, {4, 2, 10, 6}, t.dst, 8, 4, 255, false);
+    BlendFrame(t.game, t.src, {4, 2, 10, 6}, t.dst, 8, 4, 255, false);
     EXPECT_NE(t.dst.Pixel(9, 4), 0x0001);
     EXPECT_EQ(t.dst.Pixel(10, 4), 0x0001);
     EXPECT_EQ(t.dst.Pixel(8, 6), 0x0001);
@@ -51,16 +51,16 @@ TEST(Blend, ClippedAtEveryEdgeOfBothSurfaces) {
 TEST(Blend, DropoutDrawsOneNumberPerFramePixelWhereverTheFrameLands) {
     for (auto [x, y] : {std::pair{2, 2}, std::pair{-4, 7}, std::pair{100, 100}}) {
         BlendRig t;
-        t.g.rng.Seed(77);
-        BlendFrame(t.g, t.src, {0, 0, 6, 4}, t.dst, x, y, 255, true);
+        t.game.rng.Seed(77);
+        BlendFrame(t.game, t.src, {0, 0, 6, 4}, t.dst, x, y, 255, true);
         RandomGenerator reference;
         reference.Seed(77);
         for (int i = 0; i < 24; ++i) reference.Next(3);
-        EXPECT_EQ(t.g.rng.State(), reference.State());
+        EXPECT_EQ(t.game.rng.State(), reference.State());
     }
     BlendRig t;
-    t.g.rng.Seed(5);
-    BlendFrame(t.g, t.src, {0, 0, 6, 4}, t.dst, 2, 2, 255, true);
+    t.game.rng.Seed(5);
+    BlendFrame(t.game, t.src, {0, 0, 6, 4}, t.dst, 2, 2, 255, true);
     RandomGenerator reference;
     reference.Seed(5);
     for (int32_t c = 0; c < 6; ++c)
@@ -73,10 +73,10 @@ TEST(Blend, DropoutDrawsOneNumberPerFramePixelWhereverTheFrameLands) {
 
 TEST(Blend, AFailedLockDrawsNothingAndDrawsNoNumbers) {
     BlendRig t;
-    t.g.rng.Seed(9);
+    t.game.rng.Seed(9);
     t.dst.MarkLost();
-    BlendFrame(t.g, t.src, {0, 0, 6, 4}, t.dst, 0, 0, 255, true);
-    EXPECT_EQ(t.g.rng.State(), 9u);
+    BlendFrame(t.game, t.src, {0, 0, 6, 4}, t.dst, 0, 0, 255, true);
+    EXPECT_EQ(t.game.rng.State(), 9u);
     t.dst.Restore();
     EXPECT_EQ(t.dst.Pixel(1, 0), 0);
 }

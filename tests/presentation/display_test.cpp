@@ -17,11 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(DisplayStartup, CreatesSurfacesWithKeysAndPixelLayout) {
-    TempFolder folder;
+    ScratchFolder folder;
     WriteArtwork();
     TestGame t;
-    StartPresentation(t.g);
-    Game& g = t.g;
+    StartPresentation(t.game);
+    Game& g = t.game;
     EXPECT_EQ(g.FDDSBack->Width(), 800);
     EXPECT_EQ(g.FDDSBack->Height(), 600);
     EXPECT_EQ(g.FDDSPicture->Width(), 688);
@@ -38,17 +38,17 @@ TEST(DisplayStartup, CreatesSurfacesWithKeysAndPixelLayout) {
 
 // Frame sizes come from whole columns and rows; the leftover pixels belong to no frame.
 TEST(DisplayStartup, SpriteTableFramesFromOddBitmapSizes) {
-    TempFolder folder;
+    ScratchFolder folder;
     WriteArtwork();
     TestGame t;
-    StartPresentation(t.g);
+    StartPresentation(t.game);
     struct Case {
         int32_t n, columns, rows, delay;
     };
     for (const Case c : {Case{1, 11, 1, 7}, Case{4, 11, 1, 5}, Case{11, 4, 4, 10}, Case{19, 11, 4, 6},
                          Case{21, 11, 4, 6}, Case{28, 8, 2, 4}, Case{29, 1, 1, 10}}) {
         SCOPED_TRACE(c.n);
-        const SpriteBitmap& b = t.g.SpriteBitmaps[c.n - 1];
+        const SpriteBitmap& b = t.game.SpriteBitmaps[c.n - 1];
         EXPECT_EQ(b.Columns, c.columns);
         EXPECT_EQ(b.Rows, c.rows);
         EXPECT_EQ(b.Delay, c.delay);
@@ -56,10 +56,10 @@ TEST(DisplayStartup, SpriteTableFramesFromOddBitmapSizes) {
         EXPECT_EQ(b.FrameWidth, SpriteFrameWidth(c.n));
         EXPECT_EQ(b.FrameHeight, SpriteFrameHeight(c.n));
     }
-    EXPECT_EQ(t.g.CharacterStrips[6].X, 0);
-    EXPECT_EQ(t.g.CharacterStrips[6].Y, 111);
-    EXPECT_EQ(t.g.CharacterStrips[6].FrameWidth, 25);
-    EXPECT_EQ(t.g.CharacterStrips[6].Frames, 8);
+    EXPECT_EQ(t.game.CharacterStrips[6].X, 0);
+    EXPECT_EQ(t.game.CharacterStrips[6].Y, 111);
+    EXPECT_EQ(t.game.CharacterStrips[6].FrameWidth, 25);
+    EXPECT_EQ(t.game.CharacterStrips[6].Frames, 8);
 }
 
 TEST(ColorKeys, MatchLeavesTheCornerPixelAndLostSurfacesRefuseKeys) {
@@ -89,27 +89,27 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class StartupFailure : public ::testing::TestWithParam<FailureCase> {};
+class ArtworkStartupFailure : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(StartupFailure, WritesTheExactDebugLine) {
+TEST_P(ArtworkStartupFailure, WritesTheExactDebugLine) {
     const FailureCase& c = GetParam();
-    TempFolder folder;
+    ScratchFolder folder;
     WriteArtwork();
     if (c.remove) fs::remove(DiskPath(c.remove));
     TestGame t;
     t.display.open_result = c.open_result;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(RunGame(t.g, nullptr), 1);
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(ReadText("Debug.txt"), std::string(c.line) + "\r\n");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunGame(t.game, nullptr), 1);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::ReadFile("Debug.txt"), std::string(c.line) + "\r\n");
     // Whatever start-up created is released again.
-    EXPECT_FALSE(t.g.FDDSBack);
-    EXPECT_FALSE(t.g.SpriteBitmaps[0].surface);
-    EXPECT_FALSE(t.g.Fonts[0].surface);
+    EXPECT_FALSE(t.game.FDDSBack);
+    EXPECT_FALSE(t.game.SpriteBitmaps[0].surface);
+    EXPECT_FALSE(t.game.Fonts[0].surface);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, StartupFailure,
+    Cases, ArtworkStartupFailure,
     ::testing::Values(FailureCase{"ModeRefused", nullptr, platform::DDERR_UNSUPPORTEDMODE,
                                   "InitDD: DirectDraw does not support the requested mode."},
                       FailureCase{"Frame", "Data\\Game\\gamefield.bmp", platform::DD_OK,
@@ -128,30 +128,31 @@ INSTANTIATE_TEST_SUITE_P(
                                   "DDLoadBitMapEX Data\\Game\\tutorial.bmp: Can''t load a surface"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
-TEST(StartupFailure, ABitmapThatIsNotABitmapCountsAsMissing) {
-    TempFolder folder;
+TEST(ArtworkStartupFailure, ABitmapThatIsNotABitmapCountsAsMissing) {
+    ScratchFolder folder;
     WriteArtwork();
-    WriteText("Data\\Effects\\smoke.bmp", "BM not really");
+    WriteGameFile("Data\\Effects\\smoke.bmp", "BM not really");
     TestGame t;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(RunGame(t.g, nullptr), 1);
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(ReadText("Debug.txt"), "DDLoadBitMapEX Data\\Effects\\smoke.bmp: Can''t load a surface\r\n");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunGame(t.game, nullptr), 1);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::ReadFile("Debug.txt"),
+              "DDLoadBitMapEX Data\\Effects\\smoke.bmp: Can''t load a surface\r\n");
 }
 
 TEST(FieldBackground, RepeatsTheTileFromTheCornerAndCutsItAtTheEdges) {
-    TempFolder folder;
+    ScratchFolder folder;
     WriteArtwork();
     TestGame t;
-    StartPresentation(t.g);
+    StartPresentation(t.game);
     for (int32_t tile : {1, 3}) {
         SCOPED_TRACE(tile);
-        t.g.FDDSField->Fill(nullptr, 0x0841);
-        BuildFieldBackground(t.g, tile);
+        t.game.FDDSField->Fill(nullptr, 0x0841);
+        BuildFieldBackground(t.game, tile);
         int32_t wrong = 0;
         for (int32_t y = 0; y < 512; ++y)
             for (int32_t x = 0; x < 688; ++x)
-                if (t.g.FDDSField->Pixel(x, y) != To565(TilePixel(tile, x % 80, y % 80))) ++wrong;
+                if (t.game.FDDSField->Pixel(x, y) != To565(TilePixel(tile, x % 80, y % 80))) ++wrong;
         EXPECT_EQ(wrong, 0);
     }
 }
@@ -159,10 +160,10 @@ TEST(FieldBackground, RepeatsTheTileFromTheCornerAndCutsItAtTheEdges) {
 // A lost display restores what reports itself lost, refills it from its file (or FDDSPicture from its
 // resource), drops this frame and presents the next one normally.
 TEST(Restore, RefillsLostSurfacesAndDropsTheFrame) {
-    TempFolder folder;
+    ScratchFolder folder;
     WriteArtwork();
     TestGame t;
-    Game& g = t.g;
+    Game& g = t.game;
     StartPresentation(g);
     g.PictureNumber = 6;
     LoadNextPicture(g);
@@ -208,24 +209,24 @@ TEST(Restore, ARunGoesOnAfterALostDisplay) {
         }
         platform::HeadlessDisplay& display;
     };
-    TempFolder folder;
+    ScratchFolder folder;
     WriteArtwork();
     TestGame t;
     LoseOnce director(t.display);
-    EXPECT_EQ(RunGame(t.g, &director), 0);
+    EXPECT_EQ(RunGame(t.game, &director), 0);
     EXPECT_EQ(t.display.presents, 6);
     EXPECT_EQ(t.display.restores, 1);
     EXPECT_FALSE(fs::exists("Debug.txt"));
 }
 
 TEST(Restore, AFailedDisplayRestoreIsReturned) {
-    TempFolder folder;
+    ScratchFolder folder;
     WriteArtwork();
     TestGame t;
-    StartPresentation(t.g);
+    StartPresentation(t.game);
     t.display.lose_next_present = true;
     t.display.restore_result = platform::DDERR_OUTOFMEMORY;
-    EXPECT_EQ(PresentFrame(t.g), platform::DDERR_OUTOFMEMORY);
+    EXPECT_EQ(PresentFrame(t.game), platform::DDERR_OUTOFMEMORY);
 }
 
 }  // namespace

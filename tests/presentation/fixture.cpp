@@ -1,14 +1,10 @@
 // Fixture files for the presentation tests.
 #include "fixture.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/image_io.h"
 #include "presentation/bitmaps.h"
@@ -42,20 +38,6 @@ std::vector<int32_t> Boundaries(int32_t count, int32_t start, int32_t step_base)
 
 }  // namespace
 
-TempFolder::TempFolder() {
-    previous_ = fs::current_path().string();
-    std::string pattern = (fs::temp_directory_path() / "quillane-presentation-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-    fs::current_path(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    fs::current_path(previous_, ec);
-    fs::remove_all(path_, ec);
-}
-
 void WriteBitmap(const std::string& name, int32_t width, int32_t height, const Pattern& pattern) {
     platform::Image image;
     image.width = width;
@@ -74,17 +56,10 @@ void WriteBitmap(const std::string& name, int32_t width, int32_t height, const P
     if (!platform::WriteBmp(path.string(), image)) std::abort();
 }
 
-void WriteText(const std::string& name, const std::string& text) {
+void WriteGameFile(const std::string& name, const std::string& text) {
     const fs::path path = DiskPath(name);
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    testing::WriteFile(path.string(), text);
 }
 
 uint16_t To565(Rgb c) {
@@ -120,7 +95,7 @@ std::string FontsDat(const std::vector<FontSpec>& fonts) {
 
 void WriteFonts(const std::vector<FontSpec>& fonts) {
     for (const FontSpec& f : fonts) WriteBitmap("Data\\Fonts\\" + f.file, f.width, f.height, FontPixel);
-    WriteText("Data\\Fonts\\fonts.dat", FontsDat(fonts));
+    WriteGameFile("Data\\Fonts\\fonts.dat", FontsDat(fonts));
 }
 
 int32_t SpriteFrameWidth(int32_t n) {
@@ -167,6 +142,10 @@ void WriteArtwork() {
                     d.rows * SpriteFrameHeight(n) + SpriteLeftoverY(n),
                     [n](int32_t x, int32_t y) { return SpritePixel(n, x, y); });
     }
+    for (const char* menu : {"Data\\Menu\\intro.bmp", "Data\\Menu\\menu.bmp", "Data\\Menu\\help.bmp"})
+        WriteBitmap(menu, 800, 600, [](int32_t x, int32_t y) {
+            return Rgb{90, static_cast<uint8_t>(x % 256), static_cast<uint8_t>(y % 256)};
+        });
     WriteFonts(DefaultFonts());
 }
 

@@ -1,4 +1,4 @@
-// Test fixtures for the presentation: a headless game, a scratch folder, and small artwork files
+// Test fixtures for the presentation: a scratch folder and small artwork files
 // (bitmaps with known pixel patterns and a fonts.dat) written the way the game reads them.
 #pragma once
 
@@ -7,36 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless.h"
-#include "shell/game.h"
+#include "support/test_game.h"
 
 namespace quillane::test {
 
-struct HeadlessRig {
-    platform::HeadlessDisplay display;
-    platform::ScriptedInput input;
-    platform::HeadlessAudio audio;
-    platform::VirtualClock clock;
-    platform::QueuedEvents events;
-    platform::Platform platform{display, input, audio, clock, events};
-};
+using testing::TestGame;
 
-struct TestGame : HeadlessRig {
-    Game g{platform};
-};
-
-// A fresh folder, current for the object's lifetime, removed afterwards.
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-    std::string previous_;
+// A fresh folder, current for the object's lifetime.
+struct ScratchFolder {
+    testing::TempDir dir;
+    testing::ScopedCurrentDir cd{dir.path()};
 };
 
 struct Rgb {
@@ -46,8 +26,8 @@ using Pattern = std::function<Rgb(int32_t x, int32_t y)>;
 
 // Writes a 24-bit bitmap; `name` as the game names it (backslashes), folders created as needed.
 void WriteBitmap(const std::string& name, int32_t width, int32_t height, const Pattern& pattern);
-void WriteText(const std::string& name, const std::string& text);
-std::string ReadText(const std::string& path);
+// Writes a text file; `name` as the game names it.
+void WriteGameFile(const std::string& name, const std::string& text);
 uint16_t To565(Rgb c);
 
 // Font bitmaps: white where (7x + 3y) % 5 == 0, elsewhere a colour that encodes the position.
@@ -76,7 +56,7 @@ Rgb SpritePixel(int32_t n, int32_t x, int32_t y);
 // Ground tiles of bg.bmp: three 80 x 80 tiles.
 Rgb TilePixel(int32_t tile, int32_t x, int32_t y);
 
-// Every file the display, the fonts and the sprite table load at start-up.
+// Every bitmap start-up loads (display, fonts, sprite table, menu pictures) and fonts.dat.
 void WriteArtwork();
 // InitDirectDraw, LoadFonts and LoadSpriteBitmaps, as start-up runs them.
 void StartPresentation(Game& g);

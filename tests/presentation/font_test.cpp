@@ -13,53 +13,54 @@ class FontTest : public ::testing::Test {
   protected:
     void SetUp() override {
         WriteArtwork();
-        StartPresentation(t.g);
-        t.g.FDDSBack->Fill(nullptr, 0);
+        StartPresentation(t.game);
+        t.game.FDDSBack->Fill(nullptr, 0);
     }
     // The pixel the back surface holds.
-    uint16_t Back(int32_t x, int32_t y) const { return t.g.FDDSBack->Pixel(x, y); }
+    uint16_t Back(int32_t x, int32_t y) const { return t.game.FDDSBack->Pixel(x, y); }
 
-    TempFolder folder;
+    ScratchFolder folder;
     TestGame t;
 };
 
 TEST_F(FontTest, GlyphsOfLaterRowsSkipOneBoundaryPerEarlierRow) {
     const std::vector<FontSpec> fonts = DefaultFonts();
     // Font 0: rows of 37 and 17 boundaries. "Z" is glyph 36, the last of row 1; ":" the first of row 2.
-    EXPECT_EQ(BoundaryEntry(t.g, GlyphNumber('Z'), 0), 36);
-    EXPECT_EQ(BoundaryEntry(t.g, GlyphNumber(':'), 0), 38);
-    const platform::Rect colon = GlyphRect(t.g, GlyphNumber(':'), 0);
+    EXPECT_EQ(BoundaryEntry(t.game, GlyphNumber('Z'), 0), 36);
+    EXPECT_EQ(BoundaryEntry(t.game, GlyphNumber(':'), 0), 38);
+    const platform::Rect colon = GlyphRect(t.game, GlyphNumber(':'), 0);
     EXPECT_EQ(colon.left, fonts[0].rows[1][0]);
     EXPECT_EQ(colon.right, fonts[0].rows[1][1]);
     EXPECT_EQ(colon.top, 20);
     EXPECT_EQ(colon.bottom, 40);
     // Font 2: a middle row of one boundary holds no glyph and does not shift the numbering after it.
-    EXPECT_EQ(BoundaryEntry(t.g, GlyphNumber(':'), 2), 39);
-    const platform::Rect dot = GlyphRect(t.g, GlyphNumber('.'), 2);
+    EXPECT_EQ(BoundaryEntry(t.game, GlyphNumber(':'), 2), 39);
+    const platform::Rect dot = GlyphRect(t.game, GlyphNumber('.'), 2);
     EXPECT_EQ(dot.left, fonts[2].rows[2][15]);
     EXPECT_EQ(dot.right, fonts[2].rows[2][16]);
     EXPECT_EQ(dot.top, 40);
     // Font 1: everything in one row.
-    EXPECT_EQ(BoundaryEntry(t.g, GlyphNumber('.'), 1), 52);
+    EXPECT_EQ(BoundaryEntry(t.game, GlyphNumber('.'), 1), 52);
 }
 
 TEST_F(FontTest, WidthsCountGlyphsAndTwentyForEachGap) {
-    const int32_t a = TextWidth(t.g, "A", 0), b = TextWidth(t.g, "B", 0);
+    const int32_t a = TextWidth(t.game, "A", 0), b = TextWidth(t.game, "B", 0);
     EXPECT_GT(a, 0);
-    EXPECT_EQ(TextWidth(t.g, "a b", 0), a + 20 + b);
-    EXPECT_EQ(TextWidth(t.g, "#%*;", 0), 80);
-    EXPECT_EQ(TextWidth(t.g, "", 3), 0);
-    EXPECT_EQ(TextWidth(t.g, "Hello, World!", 1), TextWidth(t.g, "HELLO, WORLD!", 1));
-    EXPECT_EQ(TextWidth(t.g, "|$@", 2),
-              GlyphRect(t.g, 47, 2).Width() + GlyphRect(t.g, 51, 2).Width() + GlyphRect(t.g, 50, 2).Width());
+    EXPECT_EQ(TextWidth(t.game, "a b", 0), a + 20 + b);
+    EXPECT_EQ(TextWidth(t.game, "#%*;", 0), 80);
+    EXPECT_EQ(TextWidth(t.game, "", 3), 0);
+    EXPECT_EQ(TextWidth(t.game, "Hello, World!", 1), TextWidth(t.game, "HELLO, WORLD!", 1));
+    EXPECT_EQ(TextWidth(t.game, "|$@", 2), GlyphRect(t.game, 47, 2).Width() +
+                                               GlyphRect(t.game, 51, 2).Width() +
+                                               GlyphRect(t.game, 50, 2).Width());
 }
 
 // The keyed copy puts glyph column c at pen + c; the blend puts bitmap column left - 1 + c at
 // pen - 1 + c, so it sits one pixel further left and shows the column before the cell.
 TEST_F(FontTest, BlendedTextSitsOnePixelLeftOfOpaqueText) {
-    const platform::Rect r = GlyphRect(t.g, GlyphNumber('K'), 0);
+    const platform::Rect r = GlyphRect(t.game, GlyphNumber('K'), 0);
     const int32_t x = 100, y = 50;
-    WriteText(t.g, x, y, "K", 0, 255);
+    WriteText(t.game, x, y, "K", 0, 255);
     int32_t mismatches = 0;
     for (int32_t l = 0; l < r.Height(); ++l)
         for (int32_t c = 0; c < r.Width(); ++c) {
@@ -71,8 +72,8 @@ TEST_F(FontTest, BlendedTextSitsOnePixelLeftOfOpaqueText) {
     EXPECT_EQ(Back(x - 1, y), 0);
     EXPECT_EQ(Back(x + r.Width(), y + 3), 0);
 
-    t.g.FDDSBack->Fill(nullptr, 0);
-    WriteText(t.g, x, y, "K", 0, 128);
+    t.game.FDDSBack->Fill(nullptr, 0);
+    WriteText(t.game, x, y, "K", 0, 128);
     mismatches = 0;
     for (int32_t l = 0; l < r.Height(); ++l)
         for (int32_t c = 0; c < r.Width(); ++c) {
@@ -85,14 +86,14 @@ TEST_F(FontTest, BlendedTextSitsOnePixelLeftOfOpaqueText) {
 }
 
 TEST_F(FontTest, AlphaZeroLeavesTheScreenAndAlpha254ComesWithinOneStep) {
-    t.g.FDDSBack->Fill(nullptr, 0x4208);
-    WriteText(t.g, 40, 40, "QUILLANE 1234", 0, 0);
+    t.game.FDDSBack->Fill(nullptr, 0x4208);
+    WriteText(t.game, 40, 40, "QUILLANE 1234", 0, 0);
     for (int32_t y = 0; y < 600; y += 7)
         for (int32_t x = 0; x < 800; x += 3) ASSERT_EQ(Back(x, y), 0x4208);
 
-    t.g.FDDSBack->Fill(nullptr, 0);
-    WriteText(t.g, 40, 40, "W", 0, 254);
-    const platform::Rect r = GlyphRect(t.g, GlyphNumber('W'), 0);
+    t.game.FDDSBack->Fill(nullptr, 0);
+    WriteText(t.game, 40, 40, "W", 0, 254);
+    const platform::Rect r = GlyphRect(t.game, GlyphNumber('W'), 0);
     int32_t checked = 0;
     for (int32_t l = 0; l < r.Height(); ++l)
         for (int32_t c = 0; c < r.Width(); ++c) {
@@ -109,25 +110,25 @@ TEST_F(FontTest, AlphaZeroLeavesTheScreenAndAlpha254ComesWithinOneStep) {
 }
 
 TEST_F(FontTest, LowerCaseDrawsLikeCapitalsAndUnknownCharactersOnlyAdvance) {
-    WriteText(t.g, 10, 10, "quill #7", 1, 255);
-    WriteText(t.g, 10, 100, "QUILL %7", 1, 140);
-    const std::vector<uint16_t> lower(t.g.FDDSBack->Pixels(), t.g.FDDSBack->Pixels() + 800 * 600);
-    t.g.FDDSBack->Fill(nullptr, 0);
-    WriteText(t.g, 10, 10, "QUILL", 1, 255);
+    WriteText(t.game, 10, 10, "quill #7", 1, 255);
+    WriteText(t.game, 10, 100, "QUILL %7", 1, 140);
+    const std::vector<uint16_t> lower(t.game.FDDSBack->Pixels(), t.game.FDDSBack->Pixels() + 800 * 600);
+    t.game.FDDSBack->Fill(nullptr, 0);
+    WriteText(t.game, 10, 10, "QUILL", 1, 255);
     // "#" and " " advance the same 20 pixels, so the 7 lands 20 pixels further right.
-    WriteText(t.g, 10 + TextWidth(t.g, "QUILL ", 1) + 20, 10, "7", 1, 255);
-    WriteText(t.g, 10, 100, "quill ;7", 1, 140);
-    EXPECT_TRUE(std::equal(lower.begin(), lower.end(), t.g.FDDSBack->Pixels()));
+    WriteText(t.game, 10 + TextWidth(t.game, "QUILL ", 1) + 20, 10, "7", 1, 255);
+    WriteText(t.game, 10, 100, "quill ;7", 1, 140);
+    EXPECT_TRUE(std::equal(lower.begin(), lower.end(), t.game.FDDSBack->Pixels()));
 }
 
 // Blended text is clipped to the surface; the column left of a glyph at bitmap column 0 is transparent.
 TEST_F(FontTest, BlendedTextIsClippedAndColumnZeroGlyphsReadNothingToTheirLeft) {
-    WriteText(t.g, -5, -7, "WWWW", 3, 200);
-    WriteText(t.g, 780, 590, "WWWW", 3, 200);
-    WriteText(t.g, 0, 300, "0", 3, 200);
-    ASSERT_EQ(GlyphRect(t.g, GlyphNumber('0'), 3).left, 0);
-    ASSERT_EQ(GlyphRect(t.g, GlyphNumber(':'), 3).left, 0);
-    WriteText(t.g, 401, 300, ":", 3, 200);
+    WriteText(t.game, -5, -7, "WWWW", 3, 200);
+    WriteText(t.game, 780, 590, "WWWW", 3, 200);
+    WriteText(t.game, 0, 300, "0", 3, 200);
+    ASSERT_EQ(GlyphRect(t.game, GlyphNumber('0'), 3).left, 0);
+    ASSERT_EQ(GlyphRect(t.game, GlyphNumber(':'), 3).left, 0);
+    WriteText(t.game, 401, 300, ":", 3, 200);
     for (int32_t l = 0; l < 15; ++l) EXPECT_EQ(Back(400, 300 + l), 0);
     // Glyph "0" at x 0 would need column -1 of the screen: nothing is written outside, column 0 is.
     int32_t drawn = 0;
@@ -139,12 +140,12 @@ TEST_F(FontTest, BlendedTextIsClippedAndColumnZeroGlyphsReadNothingToTheirLeft) 
 TEST_F(FontTest, RestoreReloadsOnlyLostFonts) {
     WriteBitmap("Data\\Fonts\\panel.bmp", 300, 60, [](int32_t, int32_t) { return Rgb{0, 0, 255}; });
     WriteBitmap("Data\\Fonts\\small.bmp", 300, 30, [](int32_t, int32_t) { return Rgb{0, 0, 255}; });
-    t.g.Fonts[2].surface->MarkLost();
-    EXPECT_EQ(RestoreFonts(t.g), platform::DD_OK);
-    EXPECT_FALSE(t.g.Fonts[2].surface->IsLost());
-    EXPECT_EQ(t.g.Fonts[2].surface->Pixel(5, 5), 0x001F);
-    EXPECT_EQ(t.g.Fonts[2].surface->ColorKey(), 0xFFFF);
-    EXPECT_NE(t.g.Fonts[3].surface->Pixel(5, 5), 0x001F);
+    t.game.Fonts[2].surface->MarkLost();
+    EXPECT_EQ(RestoreFonts(t.game), platform::DD_OK);
+    EXPECT_FALSE(t.game.Fonts[2].surface->IsLost());
+    EXPECT_EQ(t.game.Fonts[2].surface->Pixel(5, 5), 0x001F);
+    EXPECT_EQ(t.game.Fonts[2].surface->ColorKey(), 0xFFFF);
+    EXPECT_NE(t.game.Fonts[3].surface->Pixel(5, 5), 0x001F);
 }
 
 // fonts.dat faults: each case changes the fixture and names the one line Debug.txt must hold.
@@ -161,15 +162,15 @@ void PrintTo(const FontsDatCase& c, std::ostream* os) {
 class FontsDatFault : public ::testing::TestWithParam<FontsDatCase> {};
 
 TEST_P(FontsDatFault, EndsStartupNamingFileFontAndFault) {
-    TempFolder folder;
+    ScratchFolder folder;
     std::vector<FontSpec> fonts = DefaultFonts();
     for (const FontSpec& f : fonts) WriteBitmap("Data\\Fonts\\" + f.file, f.width, f.height, FontPixel);
-    WriteText("Data\\Fonts\\fonts.dat", GetParam().make(fonts));
+    WriteGameFile("Data\\Fonts\\fonts.dat", GetParam().make(fonts));
     TestGame t;
-    testing::internal::CaptureStderr();
-    EXPECT_THROW(LoadFonts(t.g), StartupAborted);
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(ReadText("Debug.txt"), std::string(GetParam().line) + ": Can''t load a surface\r\n");
+    ::testing::internal::CaptureStderr();
+    EXPECT_THROW(LoadFonts(t.game), StartupAborted);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::ReadFile("Debug.txt"), std::string(GetParam().line) + ": Can''t load a surface\r\n");
 }
 
 std::vector<int32_t> Rising(int32_t n, int32_t from, int32_t step) {

@@ -28,8 +28,8 @@ PictureResource FakeLookup(std::string_view name) {
 
 struct PictureGame : TestGame {
     PictureGame() {
-        g.FDDSPicture = std::make_unique<platform::Surface>(688, 512);
-        g.FindPicture = FakeLookup;
+        game.FDDSPicture = std::make_unique<platform::Surface>(688, 512);
+        game.FindPicture = FakeLookup;
         g_requests.clear();
         g_resources.clear();
     }
@@ -37,11 +37,11 @@ struct PictureGame : TestGame {
 
 TEST(PictureOrder, RunsOneToTwentyOneThenWrapsFromTheStartOfEachGame) {
     PictureGame t;
-    testing::internal::CaptureStderr();
-    for (int i = 0; i < 23; ++i) LoadNextPicture(t.g);
-    t.g.PictureNumber = 0;  // a new game, whatever level it starts at
-    LoadNextPicture(t.g);
-    testing::internal::GetCapturedStderr();
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 23; ++i) LoadNextPicture(t.game);
+    t.game.PictureNumber = 0;  // a new game, whatever level it starts at
+    LoadNextPicture(t.game);
+    ::testing::internal::GetCapturedStderr();
     std::vector<std::string> expected;
     for (int n = 1; n <= 21; ++n) expected.push_back("Picture" + std::to_string(n));
     expected.insert(expected.end(), {"Picture1", "Picture2", "Picture1"});
@@ -75,12 +75,12 @@ TEST(PictureStretch, AnySizeFillsTheWholeField) {
     for (const Case& c : cases) {
         PictureGame t;
         g_resources["Picture1"].assign(c.data, c.data + c.size);
-        t.g.FDDSPicture->Fill(nullptr, 0x0000);
-        LoadNextPicture(t.g);
+        t.game.FDDSPicture->Fill(nullptr, 0x0000);
+        LoadNextPicture(t.game);
         int32_t off = 0;
         for (int32_t y = 0; y < 512; ++y)
             for (int32_t x = 0; x < 688; ++x) {
-                const uint16_t v = t.g.FDDSPicture->Pixel(x, y);
+                const uint16_t v = t.game.FDDSPicture->Pixel(x, y);
                 const int32_t r = (v >> 11) << 3, gr = ((v >> 5) & 63) << 2, b = (v & 31) << 3;
                 if (std::abs(r - c.colour.r) > 12 || std::abs(gr - c.colour.g) > 12 ||
                     std::abs(b - c.colour.b) > 12)
@@ -98,14 +98,14 @@ TEST(PictureFailure, AMissingOrBrokenPictureShowsAPlainOneAndSaysWhich) {
         const char* says;
     };
     for (const Case c : {Case{0, "Picture1"}, Case{1, "Picture2"}}) {
-        t.g.PictureNumber = c.before;
-        t.g.FDDSPicture->Fill(nullptr, 0x1234);
-        testing::internal::CaptureStderr();
-        LoadNextPicture(t.g);
-        const std::string err = testing::internal::GetCapturedStderr();
+        t.game.PictureNumber = c.before;
+        t.game.FDDSPicture->Fill(nullptr, 0x1234);
+        ::testing::internal::CaptureStderr();
+        LoadNextPicture(t.game);
+        const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
-        EXPECT_EQ(t.g.FDDSPicture->Pixel(0, 0), t.g.FDDSPicture->Pixel(687, 511));
-        EXPECT_NE(t.g.FDDSPicture->Pixel(300, 200), 0x1234);
+        EXPECT_EQ(t.game.FDDSPicture->Pixel(0, 0), t.game.FDDSPicture->Pixel(687, 511));
+        EXPECT_NE(t.game.FDDSPicture->Pixel(300, 200), 0x1234);
     }
 }
 

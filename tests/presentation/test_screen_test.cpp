@@ -30,16 +30,16 @@ int32_t Changed(const platform::Surface& s, int32_t x0, int32_t y0, int32_t w, i
 TEST(TestScreen, EveryFontAtBothOpacitiesAndEverySprite) {
     const fs::path game = QUILLANE_GAME_DIR;
     const bool forged = fs::exists(game / "Data" / "Fonts" / "fonts.dat");
-    std::unique_ptr<TempFolder> folder;
+    std::unique_ptr<ScratchFolder> folder;
     const fs::path previous = fs::current_path();
     if (forged) {
         fs::current_path(game);
     } else {
-        folder = std::make_unique<TempFolder>();
+        folder = std::make_unique<ScratchFolder>();
         WriteArtwork();
     }
     TestGame t;
-    Game& g = t.g;
+    Game& g = t.game;
     StartPresentation(g);
     const uint16_t background = platform::Pack565(40, 48, 64);
     platform::Surface& back = *g.FDDSBack;
