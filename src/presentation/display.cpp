@@ -2,7 +2,12 @@
 #include "presentation/display.h"
 
 #include "audio/sound.h"
+#include "frontend/help.h"
+#include "frontend/menu.h"
 #include "input/input.h"
+#include "presentation/bitmaps.h"
+#include "presentation/font.h"
+#include "presentation/pictures.h"
 #include "shell/game.h"
 #include "shell/startup.h"
 
@@ -10,6 +15,24 @@ namespace quillane {
 
 using platform::DD_OK;
 using platform::HResult;
+
+namespace {
+
+constexpr const char* kFrameFile = "Data\\Game\\gamefield.bmp";
+constexpr const char* kCharactersFile = "Data\\characters.bmp";
+constexpr const char* kBackgroundFile = "Data\\Game\\bg.bmp";
+
+// Restores a surface the display lost and fills it again; false with `result` when Restore fails.
+template <typename Reload>
+bool RestoreLost(Surface* surface, HResult& result, Reload reload) {
+    if (!surface || !surface->IsLost()) return true;
+    result = surface->Restore();
+    if (result < 0) return false;
+    reload(*surface);
+    return true;
+}
+
+}  // namespace
 
 HResult InitDirectDraw(Game& g) {
     ReleaseSurfaces(g);
@@ -21,8 +44,9 @@ HResult InitDirectDraw(Game& g) {
 }
 
 HResult CreateSurfaces(Game& g) {
-    g.FDDSPrimary = std::make_unique<Surface>(800, 600);
-    g.FDDSBack = std::make_unique<Surface>(800, 600);
+    g.FDDSPrimary = std::make_unique<Surface>(0, 0);
+    g.FDDSBack = CreateSurface(800, 600);
+    if (!g.FDDSBack) ReportError(platform::DDERR_OUTOFMEMORY, "CreateSurface FDDSBack FAILED");
     switch (g.FDDSBack->BitCount()) {
         case 15:
             g.PixelGreenMax = 31;
@@ -35,14 +59,25 @@ HResult CreateSurfaces(Game& g) {
         default:
             break;
     }
-    g.FDDSPicture = std::make_unique<Surface>(688, 512);
-    g.FDDSField = std::make_unique<Surface>(688, 512);
+    g.FDDSFrame = LoadBitmapSurface(kFrameFile, 0, 0);
+    if (!g.FDDSFrame) ReportError(-1, "DDLoadBitMap gamefield.bmp");
+    HResult keyed = DDSetColorKey(*g.FDDSFrame, platform::RGB(255, 0, 255));
+    if (keyed != DD_OK) ReportError(keyed, "DDSetColorKey");
+    g.FDDSCharacters = LoadBitmapSurface(kCharactersFile, 0, 0);
+    if (!g.FDDSCharacters) ReportError(-1, "DDLoadBitMap characters.bmp");
+    keyed = DDSetColorKey(*g.FDDSCharacters, platform::RGB(255, 255, 255));
+    if (keyed != DD_OK) ReportError(keyed, "DDSetColorKey");
+    g.FDDSPicture = CreateSurface(688, 512);
+    if (!g.FDDSPicture) ReportError(platform::DDERR_OUTOFMEMORY, "Create Surface: FDDSPicture");
+    g.FDDSField = CreateSurface(688, 512);
+    if (!g.FDDSField) ReportError(-1, "Create Surface: FDDSField");
+    g.FDDSBackground = LoadBitmapSurface(kBackgroundFile, 0, 0);
+    if (!g.FDDSBackground) ReportError(-1, "DDLoadBitMap Data\\Game\\bg.bmp");
     return DD_OK;
 }
 
-void LoadSpriteBitmaps(Game&) {}
-
 HResult PresentFrame(Game& g) {
+    if (!g.FDDSBack) return platform::DDERR_GENERIC;
     for (;;) {
         const HResult result = g.platform.display.Present(*g.FDDSBack);
         if (result == DD_OK) return DD_OK;
@@ -54,8 +89,24 @@ HResult PresentFrame(Game& g) {
     }
 }
 
+// On this platform the artwork lives in system memory and survives a lost display; only what reports
+// itself lost is filled again.
 HResult RestoreSurfaces(Game& g) {
-    return g.platform.display.Restore();
+    HResult result = g.platform.display.Restore();
+    if (result < 0) return result;
+    for (HResult (*restore)(Game&) : {RestoreHelpBitmap, RestoreMenuBitmap, RestoreFonts}) {
+        result = restore(g);
+        if (result < 0) return result;
+    }
+    auto reload_file = [](const char* file) { return [file](Surface& s) { ReloadBitmap(s, file); }; };
+    for (int32_t n = 1; n <= static_cast<int32_t>(g.SpriteBitmaps.size()); ++n)
+        if (!RestoreLost(g.SpriteBitmaps[n - 1].surface.get(), result, reload_file(SpriteBitmapFile(n))))
+            return result;
+    if (!RestoreLost(g.FDDSFrame.get(), result, reload_file(kFrameFile))) return result;
+    if (!RestoreLost(g.FDDSBackground.get(), result, reload_file(kBackgroundFile))) return result;
+    if (!RestoreLost(g.FDDSPicture.get(), result, [&g](Surface&) { ShowPicture(g); })) return result;
+    if (!RestoreLost(g.FDDSCharacters.get(), result, reload_file(kCharactersFile))) return result;
+    return DD_OK;
 }
 
 void ReleaseSurfaces(Game& g) {

@@ -2,6 +2,7 @@
 // restore of a lost display and the reactions to the window losing and regaining the focus.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/surface.h"
@@ -10,9 +11,16 @@ namespace quillane {
 
 struct Game;
 
+// Start-up, first of all. A failure result is reported by the caller as "InitDD"; the surfaces'
+// own failures are reported here.
 platform::HResult InitDirectDraw(Game& g);
 platform::HResult CreateSurfaces(Game& g);
+// Start-up, after the fonts: the sprite bitmap table and the characters strip table.
 void LoadSpriteBitmaps(Game& g);
+// The file of sprite bitmap `number` (1..29), as the game names it.
+const char* SpriteBitmapFile(int32_t number);
+
+// Once per frame: FDDSBack to the screen. A lost display is restored and the frame dropped.
 platform::HResult PresentFrame(Game& g);
 platform::HResult RestoreSurfaces(Game& g);
 // Shut-down, in two steps with the fonts and menu bitmaps released between them: the sprite table and

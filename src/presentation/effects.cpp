@@ -1,10 +1,152 @@
-// Particle effects: none run yet.
+// The effects: one-shot animations at field points, their owning list and the reveal queue.
 #include "presentation/effects.h"
 
+#include <cmath>
+
+#include "presentation/blend.h"
 #include "shell/game.h"
 
 namespace quillane {
 
-void ClearEffects(Game&) {}
+namespace {
+
+constexpr int32_t kFieldX = 56, kFieldY = 44;
+constexpr int32_t kGlowAlpha = 200;
+
+// Where the train stands for the glow that follows it.
+const TrainBox& TrainOf(const Game& g) {
+    return g.EffectTrain;
+}
+
+}  // namespace
+
+platform::Rect TEffectBase::GetFrameRect(const Game& g) const {
+    if (UsesStrips) {
+        const CharacterStrip& s = g.CharacterStrips[ImageIndex - 1];
+        const int32_t left = s.X + s.FrameWidth * Frame;
+        return {left, s.Y, left + Width, s.Y + s.FrameHeight};
+    }
+    return {Frame * Width, Row * Height, Frame * Width + Width, Row * Height + Height};
+}
+
+void TEffectBase::SetImage(const Game& g, int32_t id) {
+    ImageIndex = id;
+    Frame = 0;
+    DelayCounter = 0;
+    const size_t table = UsesStrips ? g.CharacterStrips.size() : g.SpriteBitmaps.size();
+    if (id < 1 || static_cast<size_t>(id) > table) {
+        Width = Height = FrameCount = FrameDelay = 0;
+    } else if (UsesStrips) {
+        const CharacterStrip& s = g.CharacterStrips[id - 1];
+        Width = s.FrameWidth;
+        Height = s.FrameHeight;
+        FrameCount = s.Frames;
+        FrameDelay = s.Delay;
+    } else {
+        const SpriteBitmap& b = g.SpriteBitmaps[id - 1];
+        Width = b.FrameWidth;
+        Height = b.FrameHeight;
+        FrameCount = b.Columns;
+        FrameDelay = b.Delay;
+    }
+}
+
+void TEffectBase::Animate() {
+    DelayCounter = DelayCounter - 1;
+    if (DelayCounter <= 0) {
+        DelayCounter = FrameDelay;
+        Frame = FrameCount > 0 ? (Frame + 1) % FrameCount : 0;
+    }
+}
+
+TEffect::TEffect(const Game& g, EffectKind kind, int32_t x, int32_t y, float angle) {
+    UsesStrips = false;
+    Finished = false;
+    X = x;
+    Y = y;
+    PosX = static_cast<float>(x);
+    PosY = static_cast<float>(y);
+    Kind = kind;
+    if (kind == kEffectSmoke) {
+        SpeedX = static_cast<float>(std::cos(static_cast<double>(angle)) * 0.3);
+        SpeedY = static_cast<float>(std::sin(static_cast<double>(angle)) * 0.3);
+    }
+    SetImage(g, 22 + kind);
+}
+
+void TEffect::Update(const TrainBox& train) {
+    if (Kind == kEffectSmoke) {
+        PosX = PosX + SpeedX;
+        X = static_cast<int32_t>(std::nearbyint(PosX));
+        PosY = PosY + SpeedY;
+        Y = static_cast<int32_t>(std::nearbyint(PosY));
+    } else if (Kind == kEffectHeroBright) {
+        X = train.X + (Width - train.Width) / 2 - 9;
+        Y = train.Y + (Height - train.Height) / 2 - 9;
+    }
+    Animate();
+    if (Frame == 0 && DelayCounter == FrameDelay) Finished = true;
+}
+
+void TEffect::Draw(Game& g) {
+    if (ImageIndex < 1 || ImageIndex > static_cast<int32_t>(g.SpriteBitmaps.size()) || !g.FDDSBack) return;
+    Surface* picture = g.SpriteBitmaps[ImageIndex - 1].surface.get();
+    if (!picture) return;
+    if (Kind == kEffectHeroBright) {
+        // Blended frames always come from the bitmap's first row.
+        const platform::Rect frame{Frame * Width, 0, Frame * Width + Width, Height};
+        BlendFrame(g, *picture, frame, *g.FDDSBack, X + kFieldX, Y + kFieldY, kGlowAlpha, false);
+    } else {
+        g.FDDSBack->BltFast(X + kFieldX, Y + kFieldY, *picture, GetFrameRect(g), true);
+    }
+}
+
+TEffect& AddEffect(Game& g, EffectKind kind, int32_t x, int32_t y, float angle) {
+    return g.Effects.emplace_front(g, kind, x, y, angle);
+}
+
+void UpdateEffects(Game& g) {
+    if (g.RevealCount > 0) g.RevealClock = g.RevealClock + 1;
+    bool pending = false;
+    for (int32_t i = 0; i < g.RevealCount; ++i) {
+        const RevealEntry& entry = g.RevealQueue[i];
+        if (g.RevealClock < entry.Due)
+            pending = true;
+        else if (g.RevealClock == entry.Due)
+            AddEffect(g, kEffectReveal, entry.X, entry.Y, 0);
+    }
+    if (!pending) g.RevealCount = 0;
+
+    const TrainBox& train = TrainOf(g);
+    auto before = g.Effects.before_begin();
+    for (auto it = g.Effects.begin(); it != g.Effects.end();) {
+        it->Update(train);
+        if (it->Finished) {
+            it = g.Effects.erase_after(before);
+        } else {
+            before = it;
+            ++it;
+        }
+    }
+}
+
+void DrawEffects(Game& g) {
+    for (TEffect& effect : g.Effects) effect.Draw(g);
+}
+
+void ClearEffects(Game& g) {
+    g.Effects.clear();
+}
+
+void ClearRevealQueue(Game& g) {
+    g.RevealCount = 0;
+    g.RevealClock = 0;
+}
+
+void QueueReveal(Game& g, int32_t x, int32_t y, int32_t due) {
+    if (g.RevealCount >= kRevealQueueSize) return;
+    g.RevealQueue[g.RevealCount] = {x, y, due};
+    g.RevealCount = g.RevealCount + 1;
+}
 
 }  // namespace quillane

@@ -1,10 +1,48 @@
-// Particle effects: sparks, smoke, reveal glints, bursts, the train's glow and fireworks.
+// Particle effects: sparks, smoke, reveal glints, bursts, the train's glow; the reveal queue the
+// capture feeds; and the fireworks of the game-complete screen.
 #pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "presentation/effect_sprite.h"
 
 namespace quillane {
 
 struct Game;
 
+// Effect kinds: their picture is sprite bitmap 22 + kind.
+constexpr EffectKind kEffectSimple = 0;
+constexpr EffectKind kEffectSmoke = 1;
+constexpr EffectKind kEffectReveal = 2;
+constexpr EffectKind kEffectBurstBullet = 3;
+constexpr EffectKind kEffectBurstTrack = 4;
+constexpr EffectKind kEffectHeroBright = 5;
+
+// A new effect of `kind` with its top-left corner at field point (x, y), at the head of the list.
+// `angle` (radians) is the drift direction of smoke; other kinds ignore it.
+TEffect& AddEffect(Game& g, EffectKind kind, int32_t x, int32_t y, float angle);
+// Once per update of a running game, after the actors and the track: releases due reveals, then
+// updates every effect and removes those whose animation has run once.
+void UpdateEffects(Game& g);
+// Once per frame, after the score texts: from the head on, so older effects lie over newer ones.
+void DrawEffects(Game& g);
+// Level start, new game and shut-down.
 void ClearEffects(Game& g);
+
+// The capture's sparkles: cleared at each level start and each capture, then queued per claimed cell
+// with a due time in queue updates.
+void ClearRevealQueue(Game& g);
+void QueueReveal(Game& g, int32_t x, int32_t y, int32_t due);
+
+// Sine and cosine of whole degrees 0..360, in single precision.
+const std::array<float, 361>& SinTable();
+const std::array<float, 361>& CosTable();
+
+// The fireworks, driven by the game-complete phase.
+void FireworksBurstAt(Game& g, int32_t fx, int32_t fy);  // field point
+bool FireworksDue(const Game& g);
+void UpdateFireworks(Game& g);
+platform::HResult DrawFireworks(Game& g);
 
 }  // namespace quillane

@@ -4,13 +4,31 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/surface.h"
+
 namespace quillane {
 
 struct Game;
 
+// Start-up, after the display and input: Data\Fonts\fonts.dat and the four font bitmaps it names. A
+// missing or malformed file ends start-up through ReportError with a text naming the file, the font
+// and the fault.
 void LoadFonts(Game& g);
 void FreeFonts(Game& g);
+// After a display loss: reloads each lost font surface in order; the first failed Restore is returned.
+platform::HResult RestoreFonts(Game& g);
+
+// Pixels the text takes in `font` (0..3): glyph widths, 20 for a space or a character without a glyph.
 int32_t TextWidth(const Game& g, const std::string& text, int32_t font);
+// Draws onto FDDSBack with the first glyph's top-left corner at (x, y). alpha 255 copies the glyphs with
+// their white key; alpha 0..254 blends them, one pixel further left, clipped to the surface.
 void WriteText(Game& g, int32_t x, int32_t y, const std::string& text, int32_t font, int32_t alpha);
+
+// The glyph number 1..52 of a character (lower case as upper case), 0 when it has none.
+int32_t GlyphNumber(char c);
+// The Bounds entry of glyph `glyph`'s left edge in `font`.
+int32_t BoundaryEntry(const Game& g, int32_t glyph, int32_t font);
+// The rectangle of glyph `glyph` in the font bitmap.
+platform::Rect GlyphRect(const Game& g, int32_t glyph, int32_t font);
 
 }  // namespace quillane

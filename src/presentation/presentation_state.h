@@ -1,11 +1,18 @@
-// The display's surfaces and the image tables the actors and effects draw from.
+// The display's surfaces, the image tables the actors and effects draw from, the fonts, the live
+// effects with their reveal queue, and the fireworks.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <forward_list>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/surface.h"
+#include "presentation/effect_sprite.h"
 
 namespace quillane {
 
@@ -25,8 +32,43 @@ struct CharacterStrip {
     int32_t X = 0, Y = 0, FrameWidth = 0, FrameHeight = 0, Frames = 0, Delay = 0;
 };
 
+// One glyph boundary: a column of the font bitmap and the glyph row (from 1) it belongs to.
+struct FontBound {
+    int32_t X = 0;
+    int32_t Row = 0;
+};
+
+constexpr int32_t kMaxFontBounds = 59;
+
+struct TFontData {
+    std::array<FontBound, kMaxFontBounds + 1> Bounds{};  // entries 1..59; [0] is unused
+    SurfacePtr surface;
+    std::string FileName;  // relative to Data\Fonts\, kept for reloading
+    int32_t GlyphHeight = 0;
+    int32_t Reserved = 0;          // read from fonts.dat, used by nothing
+    std::vector<int32_t> RowEnds;  // [r]: the last Bounds entry of rows 0..r
+};
+
+struct RevealEntry {
+    int32_t X = 0, Y = 0, Due = 0;
+};
+constexpr int32_t kRevealQueueSize = 2752;
+
+// Where the train stands and how big it is; the glow of effect kind 5 follows it.
+struct TrainBox {
+    int32_t X = 0, Y = 0, Width = 0, Height = 0;
+};
+
+// A picture resource linked into the program; empty when there is none of that name.
+struct PictureResource {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+};
+using PictureLookup = PictureResource (*)(std::string_view name);
+
 struct PresentationState {
     bool FDD = false;  // the display is open
+    // Stands for the display's visible surface; the display driver holds its pixels.
     SurfacePtr FDDSPrimary;
     SurfacePtr FDDSBack;
     SurfacePtr FDDSFrame;
@@ -39,6 +81,18 @@ struct PresentationState {
     uint16_t PixelRedShift = 0;
     uint16_t PixelGreenMax = 0;
     int32_t PictureNumber = 0;
+    // Where the pictures come from: the ones linked into the program unless a test sets its own.
+    PictureLookup FindPicture = nullptr;
+
+    std::array<TFontData, 4> Fonts{};
+
+    std::forward_list<TEffect> Effects;  // newest first
+    std::array<RevealEntry, kRevealQueueSize> RevealQueue{};
+    int32_t RevealCount = 0;
+    int32_t RevealClock = 0;
+    // Kept up to date by the train; effect kind 5 reads it.
+    TrainBox EffectTrain;
+    TParticleSystem Fireworks;
 };
 
 }  // namespace quillane

@@ -65,6 +65,21 @@ void WriteLevel(const Game& g, JsonWriter& w) {
     WriteActorsJson(g, w);
 }
 
+void WritePresentation(const Game& g, JsonWriter& w) {
+    w.Field("PictureNumber", g.PictureNumber);
+    w.Field("RevealCount", g.RevealCount);
+    w.BeginArray("Effects");
+    for (const TEffect& e : g.Effects) {
+        w.BeginObject();
+        w.Field("Kind", e.Kind);
+        w.Field("X", e.X);
+        w.Field("Y", e.Y);
+        w.Field("Frame", e.Frame);
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
 }  // namespace
 
 std::string GameStateJson(const Game& g) {
@@ -76,6 +91,7 @@ std::string GameStateJson(const Game& g) {
     WriteFrontend(g, w);
     WriteAudio(g, w);
     WriteLevel(g, w);
+    WritePresentation(g, w);
     w.EndObject();
     return w.Text() + "\n";
 }

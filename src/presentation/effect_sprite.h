@@ -1,0 +1,83 @@
+// The classes behind the effects: the sprite part an effect animates with, the effect itself, and the
+// fireworks' particle system.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/surface.h"
+
+namespace quillane {
+
+struct Game;
+struct TrainBox;
+
+// The sprite fields and operations an effect needs, laid out as the actors' sprite base has them, so
+// that TEffect can derive from that base instead once both live in one tree.
+class TEffectBase {
+  public:
+    virtual ~TEffectBase() = default;
+    // The source rectangle of the current frame in the picture.
+    virtual platform::Rect GetFrameRect(const Game& g) const;
+    virtual void Draw(Game& g) = 0;
+
+    // Takes frame size, frame count and delay of sprite bitmap `id` (strip `id` with UsesStrips);
+    // starts at frame 0 with the delay counter at 0, so the first Animate already steps.
+    void SetImage(const Game& g, int32_t id);
+    void Animate();
+
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int32_t ImageIndex = 0;
+    int32_t Frame = 0;
+    int32_t FrameCount = 0;
+    int32_t FrameDelay = 0;
+    int32_t DelayCounter = 0;
+    bool UsesStrips = false;
+    int32_t Row = 0;
+};
+
+using EffectKind = uint8_t;
+
+// A short animation played once at a field point (field pixels, top-left corner).
+class TEffect : public TEffectBase {
+  public:
+    TEffect(const Game& g, EffectKind kind, int32_t x, int32_t y, float angle);
+    void Draw(Game& g) override;
+    // One update; `train` is where the train stands (kind 5 follows it).
+    void Update(const TrainBox& train);
+
+    EffectKind Kind = 0;
+    float PosX = 0;
+    float PosY = 0;
+    float SpeedX = 0;
+    float SpeedY = 0;
+    bool Finished = false;
+};
+
+struct TParticle {
+    float X = 0;
+    float Y = 0;
+    float SpeedX = 0;
+    float SpeedY = 0;
+    int32_t Life = 0;  // updates left; 0 or less: neither moved nor drawn
+    int32_t Angle = 0;
+};
+
+// The fireworks of the game-complete screen: bursts of dots that fall and bounce off the edges.
+class TParticleSystem {
+  public:
+    // Replaces all particles by particles 0..last flying out from screen point (sx, sy).
+    void Burst(Game& g, int32_t sx, int32_t sy, int32_t last, int32_t spread);
+    void Update();
+    // 2 x 2 black dots onto `back`.
+    platform::HResult Draw(platform::Surface& back) const;
+
+    std::array<TParticle, 1001> Particles{};
+    int32_t LastIndex = 0;
+    int32_t BurstTimer = 0;
+};
+
+}  // namespace quillane

@@ -1,0 +1,167 @@
+// Loading the four fonts from Data\Fonts\fonts.dat and their bitmaps, checked as they are read; their
+// restore after a display loss and their release.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/image_io.h"
+#include "presentation/bitmaps.h"
+#include "presentation/font.h"
+#include "shell/game.h"
+#include "shell/startup.h"
+
+namespace quillane {
+
+namespace {
+
+constexpr const char* kFontsFile = "Data\\Fonts\\fonts.dat";
+constexpr const char* kFontFolder = "Data\\Fonts\\";
+constexpr int32_t kMinGlyphs = 52;
+
+// Reads fonts.dat as a text file is read sequentially: a row line ends only at a carriage return, and
+// reading a number skips blanks and line ends before it.
+class FontsFileReader {
+  public:
+    explicit FontsFileReader(std::vector<uint8_t> bytes) : data_(std::move(bytes)) {}
+
+    bool Eof() const { return pos_ >= data_.size(); }
+    bool Eoln() const { return Eof() || data_[pos_] == '\r'; }
+    bool AtEmptyLine() const { return !Eof() && (data_[pos_] == '\r' || data_[pos_] == '\n'); }
+    int32_t Line() const { return line_; }
+
+    // Past the end of the current line.
+    void ReadLn() {
+        while (!Eof() && data_[pos_] != '\n') ++pos_;
+        if (!Eof()) {
+            ++pos_;
+            ++line_;
+        }
+    }
+    // The rest of the current line, then past its end.
+    std::string ReadLine() {
+        std::string text;
+        while (!Eof() && data_[pos_] != '\r' && data_[pos_] != '\n') text += static_cast<char>(data_[pos_++]);
+        ReadLn();
+        return text;
+    }
+    // A decimal integer after any blanks and line ends; false when there is none or it is malformed.
+    bool ReadInt(int32_t& value) {
+        while (!Eof() && (data_[pos_] <= ' ')) {
+            if (data_[pos_] == '\n') ++line_;
+            ++pos_;
+        }
+        bool negative = false;
+        if (!Eof() && (data_[pos_] == '-' || data_[pos_] == '+')) negative = data_[pos_++] == '-';
+        int64_t v = 0;
+        size_t digits = 0;
+        while (!Eof() && data_[pos_] >= '0' && data_[pos_] <= '9') {
+            v = v * 10 + (data_[pos_++] - '0');
+            if (++digits > 9) return false;
+        }
+        if (digits == 0 || (!Eof() && data_[pos_] > ' ')) return false;
+        value = static_cast<int32_t>(negative ? -v : v);
+        return true;
+    }
+
+  private:
+    std::vector<uint8_t> data_;
+    size_t pos_ = 0;
+    int32_t line_ = 1;
+};
+
+[[noreturn]] void FontFault(int32_t font, const std::string& name, const std::string& fault) {
+    ReportError(-1, std::string(kFontsFile) + " font " + std::to_string(font) + " (" + name + "): " + fault);
+}
+
+void ReadFont(Game& g, FontsFileReader& in, int32_t f) {
+    TFontData& font = g.Fonts[f];
+    font.FileName = in.ReadLine();
+    const std::string& name = font.FileName;
+    int32_t rows = 0;
+    if (!in.ReadInt(font.Reserved) || !in.ReadInt(rows))
+        FontFault(f, name, "line " + std::to_string(in.Line()) + " lacks the two numbers after the name");
+    in.ReadLn();
+    if (rows < 1) FontFault(f, name, "row count " + std::to_string(rows) + ", at least 1 needed");
+
+    int32_t width = 0, height = 0;
+    font.surface = LoadBitmapSurfaceEx(kFontFolder + name, 0, 0, width, height);
+    if (!font.surface) ReportError(-1, "DDLoadBitMapEX " + name);
+    const platform::HResult keyed = DDSetColorKey(*font.surface, platform::RGB(255, 255, 255));
+    if (keyed != platform::DD_OK) ReportError(keyed, "DDSetColorKey " + name);
+    if (rows > height)
+        FontFault(
+            f, name,
+            std::to_string(rows) + " rows do not fit a bitmap " + std::to_string(height) + " pixels high");
+    font.GlyphHeight = height / rows;
+    font.RowEnds.assign(rows, 0);
+
+    int32_t e = 1, r = 1;
+    for (;;) {
+        if (in.Eoln()) {
+            in.ReadLn();
+            const int32_t row_start = r == 1 ? 0 : font.RowEnds[r - 2];
+            if (e - 1 == row_start) FontFault(f, name, "row " + std::to_string(r) + " has no boundaries");
+            font.RowEnds[r - 1] = e - 1;
+            if (r == rows) break;
+            ++r;
+            continue;
+        }
+        int32_t c = 0;
+        if (!in.ReadInt(c))
+            FontFault(f, name,
+                      "row " + std::to_string(r) + ": line " + std::to_string(in.Line()) +
+                          " holds something that is not a number");
+        if (e > kMaxFontBounds) FontFault(f, name, "more than 59 boundaries");
+        const bool first_of_row = e == 1 || font.Bounds[e - 1].Row != r;
+        if (!first_of_row && c <= font.Bounds[e - 1].X)
+            FontFault(f, name,
+                      "boundaries of row " + std::to_string(r) + " do not rise at " + std::to_string(c));
+        if (c < 0 || c > width)
+            FontFault(f, name,
+                      "boundary " + std::to_string(c) + " of row " + std::to_string(r) +
+                          " lies outside the bitmap, which is " + std::to_string(width) + " pixels wide");
+        font.Bounds[e] = {c, r};
+        ++e;
+    }
+    const int32_t glyphs = (e - 1) - rows;
+    if (glyphs < kMinGlyphs)
+        FontFault(f, name,
+                  std::to_string(glyphs) + " glyphs, at least " + std::to_string(kMinGlyphs) + " needed");
+}
+
+}  // namespace
+
+void LoadFonts(Game& g) {
+    std::vector<uint8_t> bytes;
+    if (!platform::ReadFileBytes(DiskPath(kFontsFile), bytes, 1 << 20))
+        ReportError(-1, std::string(kFontsFile) + ": cannot be read");
+    FontsFileReader in(std::move(bytes));
+    int32_t f = 0;
+    while (!in.Eof()) {
+        while (in.AtEmptyLine()) in.ReadLn();
+        if (in.Eof()) break;
+        if (f == static_cast<int32_t>(g.Fonts.size()))
+            ReportError(-1, std::string(kFontsFile) + ": line " + std::to_string(in.Line()) +
+                                " begins a fifth font, 4 are read");
+        ReadFont(g, in, f);
+        ++f;
+    }
+    if (f < static_cast<int32_t>(g.Fonts.size()))
+        ReportError(-1, std::string(kFontsFile) + ": " + std::to_string(f) + " fonts, 4 needed");
+}
+
+platform::HResult RestoreFonts(Game& g) {
+    for (TFontData& font : g.Fonts) {
+        if (!font.surface || !font.surface->IsLost()) continue;
+        const platform::HResult result = font.surface->Restore();
+        if (result < 0) return result;
+        ReloadBitmap(*font.surface, kFontFolder + font.FileName);
+    }
+    return platform::DD_OK;
+}
+
+void FreeFonts(Game& g) {
+    for (TFontData& font : g.Fonts) font.surface.reset();
+}
+
+}  // namespace quillane

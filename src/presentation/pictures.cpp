@@ -1,0 +1,123 @@
+// Level pictures from the program's embedded JPEG resources, and the field's ground texture.
+#include "presentation/pictures.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "platform/image_io.h"
+#include "shell/game.h"
+
+extern "C" {
+#define QUILLANE_PICTURE(n)                                   \
+    extern const unsigned char quillane_picture##n##_begin[]; \
+    extern const unsigned char quillane_picture##n##_end[];
+QUILLANE_PICTURE(1)
+QUILLANE_PICTURE(2)
+QUILLANE_PICTURE(3)
+QUILLANE_PICTURE(4)
+QUILLANE_PICTURE(5)
+QUILLANE_PICTURE(6)
+QUILLANE_PICTURE(7)
+QUILLANE_PICTURE(8)
+QUILLANE_PICTURE(9)
+QUILLANE_PICTURE(10)
+QUILLANE_PICTURE(11)
+QUILLANE_PICTURE(12)
+QUILLANE_PICTURE(13)
+QUILLANE_PICTURE(14)
+QUILLANE_PICTURE(15)
+QUILLANE_PICTURE(16)
+QUILLANE_PICTURE(17)
+QUILLANE_PICTURE(18)
+QUILLANE_PICTURE(19)
+QUILLANE_PICTURE(20)
+QUILLANE_PICTURE(21)
+#undef QUILLANE_PICTURE
+}
+
+namespace quillane {
+
+namespace {
+
+struct EmbeddedPicture {
+    const unsigned char* begin;
+    const unsigned char* end;
+};
+
+#define QUILLANE_PICTURE(n) \
+    { quillane_picture##n##_begin, quillane_picture##n##_end }
+const std::array<EmbeddedPicture, 21> kPictures = {{
+    QUILLANE_PICTURE(1),  QUILLANE_PICTURE(2),  QUILLANE_PICTURE(3),  QUILLANE_PICTURE(4),
+    QUILLANE_PICTURE(5),  QUILLANE_PICTURE(6),  QUILLANE_PICTURE(7),  QUILLANE_PICTURE(8),
+    QUILLANE_PICTURE(9),  QUILLANE_PICTURE(10), QUILLANE_PICTURE(11), QUILLANE_PICTURE(12),
+    QUILLANE_PICTURE(13), QUILLANE_PICTURE(14), QUILLANE_PICTURE(15), QUILLANE_PICTURE(16),
+    QUILLANE_PICTURE(17), QUILLANE_PICTURE(18), QUILLANE_PICTURE(19), QUILLANE_PICTURE(20),
+    QUILLANE_PICTURE(21),
+}};
+#undef QUILLANE_PICTURE
+
+// What the field shows in place of a picture that cannot be had.
+constexpr uint16_t kPlainPicture = platform::Pack565(128, 128, 128);
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+PictureResource FindPictureResource(std::string_view name) {
+    constexpr std::string_view kPrefix = "picture";
+    if (name.size() <= kPrefix.size() || name.size() > kPrefix.size() + 2) return {};
+    for (size_t i = 0; i < kPrefix.size(); ++i)
+        if (Lower(name[i]) != kPrefix[i]) return {};
+    const std::string_view digits = name.substr(kPrefix.size());
+    if (digits[0] == '0') return {};  // resource names carry no leading zeros
+    int32_t number = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return {};
+        number = number * 10 + (c - '0');
+    }
+    if (number < 1 || number > static_cast<int32_t>(kPictures.size())) return {};
+    const EmbeddedPicture& p = kPictures[number - 1];
+    return {p.begin, static_cast<size_t>(p.end - p.begin)};
+}
+
+bool ShowPicture(Game& g) {
+    if (!g.FDDSPicture) return false;
+    const std::string name = "Picture" + std::to_string(g.PictureNumber);
+    const PictureResource resource = (g.FindPicture ? g.FindPicture : FindPictureResource)(name);
+    platform::Image image;
+    std::string error = "no such resource";
+    if (resource.data && platform::DecodeJpeg(resource.data, resource.size, image, &error)) {
+        platform::StretchImageToSurface(image, *g.FDDSPicture);
+        return true;
+    }
+    std::fprintf(stderr, "Quillane: picture %s cannot be shown (%s); the field shows a plain picture\n",
+                 name.c_str(), error.c_str());
+    g.FDDSPicture->Fill(nullptr, kPlainPicture);
+    return false;
+}
+
+void LoadNextPicture(Game& g) {
+    g.PictureNumber = (g.PictureNumber + 1) % 22;
+    if (g.PictureNumber == 0) g.PictureNumber = 1;
+    ShowPicture(g);
+}
+
+void BuildFieldBackground(Game& g, int32_t t) {
+    if (!g.FDDSField || !g.FDDSBackground) return;
+    Surface& field = *g.FDDSField;
+    const Surface& tiles = *g.FDDSBackground;
+    const int32_t left = 80 * (t - 1);
+    auto copy = [&](int32_t x, int32_t y, int32_t w, int32_t h) {
+        field.BltFast(x, y, tiles, platform::Rect{left, 0, left + w, h}, false);
+    };
+    for (int32_t j = 0; j <= 5; ++j)
+        for (int32_t i = 0; i <= 7; ++i) copy(80 * i, 80 * j, 80, 80);
+    for (int32_t i = 0; i <= 7; ++i) copy(80 * i, 480, 80, 32);
+    copy(640, 480, 48, 32);
+    for (int32_t j = 0; j <= 5; ++j) copy(640, 80 * j, 48, 80);
+}
+
+}  // namespace quillane
