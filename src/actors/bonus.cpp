@@ -2,9 +2,11 @@
 #include "actors/bonus.h"
 
 #include "actors/actors.h"
-#include "actors/pending_calls.h"
 #include "audio/sound.h"
 #include "playfield/capture.h"
+#include "presentation/effects.h"
+#include "presentation/font.h"
+#include "rules/messages.h"
 #include "shell/game.h"
 
 namespace quillane {

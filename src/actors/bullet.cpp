@@ -3,8 +3,10 @@
 
 #include <cmath>
 
-#include "actors/pending_calls.h"
 #include "audio/sound.h"
+#include "presentation/effects.h"
+#include "presentation/font.h"
+#include "rules/messages.h"
 #include "shell/game.h"
 
 namespace quillane {

@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "actors/actors.h"
-#include "actors/pending_calls.h"
 #include "audio/sound.h"
 #include "input/input.h"
 #include "playfield/capture.h"
+#include "presentation/effects.h"
+#include "presentation/font.h"
+#include "rules/messages.h"
 #include "shell/game.h"
 
 namespace quillane {

@@ -4,9 +4,11 @@
 
 #include "actors/actors.h"
 #include "actors/monster.h"
-#include "actors/pending_calls.h"
 #include "audio/sound.h"
 #include "playfield/capture.h"
+#include "presentation/effects.h"
+#include "presentation/font.h"
+#include "rules/messages.h"
 #include "shell/game.h"
 
 namespace quillane {

@@ -3,8 +3,9 @@
 
 #include <cstdlib>
 
-#include "actors/pending_calls.h"
+#include "presentation/effects.h"
 #include "presentation/font.h"
+#include "rules/messages.h"
 #include "shell/game.h"
 
 namespace quillane {

@@ -2,8 +2,10 @@
 // train dies, and the drawing of its pieces.
 #include "actors/track.h"
 
-#include "actors/pending_calls.h"
 #include "audio/sound.h"
+#include "presentation/effects.h"
+#include "presentation/font.h"
+#include "rules/messages.h"
 #include "shell/game.h"
 
 namespace quillane {

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "actors/actors.h"
-#include "actors/pending_calls.h"
+#include "presentation/effects.h"
+#include "presentation/font.h"
+#include "rules/messages.h"
 #include "audio/sound.h"
 #include "playfield/grid.h"
 #include "shell/game.h"

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "actors/sprite.h"
 #include "platform/surface.h"
 
 namespace quillane {
@@ -12,37 +13,10 @@ namespace quillane {
 struct Game;
 struct TrainBox;
 
-// The sprite fields and operations an effect needs, laid out as the actors' sprite base has them, so
-// that TEffect can derive from that base instead once both live in one tree.
-class TEffectBase {
-  public:
-    virtual ~TEffectBase() = default;
-    // The source rectangle of the current frame in the picture.
-    virtual platform::Rect GetFrameRect(const Game& g) const;
-    virtual void Draw(Game& g) = 0;
-
-    // Takes frame size, frame count and delay of sprite bitmap `id` (strip `id` with UsesStrips);
-    // starts at frame 0 with the delay counter at 0, so the first Animate already steps.
-    void SetImage(const Game& g, int32_t id);
-    void Animate();
-
-    int32_t X = 0;
-    int32_t Y = 0;
-    int32_t Width = 0;
-    int32_t Height = 0;
-    int32_t ImageIndex = 0;
-    int32_t Frame = 0;
-    int32_t FrameCount = 0;
-    int32_t FrameDelay = 0;
-    int32_t DelayCounter = 0;
-    bool UsesStrips = false;
-    int32_t Row = 0;
-};
-
 using EffectKind = uint8_t;
 
 // A short animation played once at a field point (field pixels, top-left corner).
-class TEffect : public TEffectBase {
+class TEffect : public TBaseSprite {
   public:
     TEffect(const Game& g, EffectKind kind, int32_t x, int32_t y, float angle);
     void Draw(Game& g) override;

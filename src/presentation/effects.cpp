@@ -13,51 +13,12 @@ namespace {
 constexpr int32_t kFieldX = 56, kFieldY = 44;
 constexpr int32_t kGlowAlpha = 200;
 
-// Where the train stands for the glow that follows it.
-const TrainBox& TrainOf(const Game& g) {
-    return g.EffectTrain;
+// Where the train stands, for the glow that follows it.
+TrainBox TrainOf(const Game& g) {
+    return {g.Hero.X, g.Hero.Y, g.Hero.Width, g.Hero.Height};
 }
 
 }  // namespace
-
-platform::Rect TEffectBase::GetFrameRect(const Game& g) const {
-    if (UsesStrips) {
-        const CharacterStrip& s = g.CharacterStrips[ImageIndex - 1];
-        const int32_t left = s.X + s.FrameWidth * Frame;
-        return {left, s.Y, left + Width, s.Y + s.FrameHeight};
-    }
-    return {Frame * Width, Row * Height, Frame * Width + Width, Row * Height + Height};
-}
-
-void TEffectBase::SetImage(const Game& g, int32_t id) {
-    ImageIndex = id;
-    Frame = 0;
-    DelayCounter = 0;
-    const size_t table = UsesStrips ? g.CharacterStrips.size() : g.SpriteBitmaps.size();
-    if (id < 1 || static_cast<size_t>(id) > table) {
-        Width = Height = FrameCount = FrameDelay = 0;
-    } else if (UsesStrips) {
-        const CharacterStrip& s = g.CharacterStrips[id - 1];
-        Width = s.FrameWidth;
-        Height = s.FrameHeight;
-        FrameCount = s.Frames;
-        FrameDelay = s.Delay;
-    } else {
-        const SpriteBitmap& b = g.SpriteBitmaps[id - 1];
-        Width = b.FrameWidth;
-        Height = b.FrameHeight;
-        FrameCount = b.Columns;
-        FrameDelay = b.Delay;
-    }
-}
-
-void TEffectBase::Animate() {
-    DelayCounter = DelayCounter - 1;
-    if (DelayCounter <= 0) {
-        DelayCounter = FrameDelay;
-        Frame = FrameCount > 0 ? (Frame + 1) % FrameCount : 0;
-    }
-}
 
 TEffect::TEffect(const Game& g, EffectKind kind, int32_t x, int32_t y, float angle) {
     UsesStrips = false;
@@ -117,7 +78,7 @@ void UpdateEffects(Game& g) {
     }
     if (!pending) g.RevealCount = 0;
 
-    const TrainBox& train = TrainOf(g);
+    const TrainBox train = TrainOf(g);
     auto before = g.Effects.before_begin();
     for (auto it = g.Effects.begin(); it != g.Effects.end();) {
         it->Update(train);

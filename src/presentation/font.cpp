@@ -96,4 +96,9 @@ void WriteText(Game& g, int32_t x, int32_t y, const std::string& text, int32_t f
     }
 }
 
+int32_t FontGlyphHeight(const Game& g, int32_t font) {
+    if (font < 0 || font > 3) return 0;
+    return g.Fonts[font].GlyphHeight;
+}
+
 }  // namespace quillane

@@ -20,6 +20,8 @@ platform::HResult RestoreFonts(Game& g);
 
 // Pixels the text takes in `font` (0..3): glyph widths, 20 for a space or a character without a glyph.
 int32_t TextWidth(const Game& g, const std::string& text, int32_t font);
+// The height of a font's glyphs (0 while fonts are not loaded).
+int32_t FontGlyphHeight(const Game& g, int32_t font);
 // Draws onto FDDSBack with the first glyph's top-left corner at (x, y). alpha 255 copies the glyphs with
 // their white key; alpha 0..254 blends them, one pixel further left, clipped to the surface.
 void WriteText(Game& g, int32_t x, int32_t y, const std::string& text, int32_t font, int32_t alpha);

@@ -90,8 +90,6 @@ struct PresentationState {
     std::array<RevealEntry, kRevealQueueSize> RevealQueue{};
     int32_t RevealCount = 0;
     int32_t RevealClock = 0;
-    // Kept up to date by the train; effect kind 5 reads it.
-    TrainBox EffectTrain;
     TParticleSystem Fireworks;
 };
 

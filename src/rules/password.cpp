@@ -14,7 +14,9 @@ constexpr char kLivesChars[] = "H3WB8PZ1LE6UC4YJ9N2RFA5SKT7GXD0MQIV";
 constexpr int32_t kCheckFactor1 = 23;
 constexpr int32_t kCheckFactor2 = 31;
 
-bool IsPasswordChar(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); }
+bool IsPasswordChar(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+}
 
 int32_t IndexOf(const char* table, char c) {
     for (int32_t i = 0; table[i]; ++i)
@@ -28,7 +30,9 @@ char CheckChar(const std::string& text, size_t from, int32_t factor) {
     return kDigits[(sum * factor) % 36];
 }
 
-int32_t CharValue(char c) { return (c <= '9' ? c - '0' : c - 55) & 31; }
+int32_t CharValue(char c) {
+    return (c <= '9' ? c - '0' : c - 55) & 31;
+}
 
 }  // namespace
 

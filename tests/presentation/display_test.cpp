@@ -209,9 +209,10 @@ TEST(Restore, ARunGoesOnAfterALostDisplay) {
         }
         platform::HeadlessDisplay& display;
     };
-    ScratchFolder folder;
-    WriteArtwork();
+    testing::GameFolder folder;  // a whole run needs every data file
+    testing::ScopedCurrentDir cd(folder.path());
     TestGame t;
+    t.game.SettingsPath = folder.File("game.ini");
     LoseOnce director(t.display);
     EXPECT_EQ(RunGame(t.game, &director), 0);
     EXPECT_EQ(t.display.presents, 6);

@@ -75,15 +75,18 @@ TEST_F(EffectsTest, SmokeDriftsAThirdOfAPixelPerUpdate) {
 // pixels up and left of it, not 4 + 9.
 TEST_F(EffectsTest, TheGlowKeepsItsOffsetFromTheMovingTrain) {
     ASSERT_EQ(t.game.SpriteBitmaps[26].FrameWidth, 9);
-    t.game.EffectTrain = {100, 200, 16, 16};
+    t.game.Hero.X = 100;
+    t.game.Hero.Y = 200;
+    t.game.Hero.Width = 16;
+    t.game.Hero.Height = 16;
     const TEffect& glow = AddEffect(t.game, kEffectHeroBright, 0, 0, 0.0f);
     const int32_t dy = (glow.Height - 16) / 2 - 9;
     for (int i = 0; i < 5; ++i) {
-        t.game.EffectTrain.X += 3;
-        t.game.EffectTrain.Y -= 1;
+        t.game.Hero.X += 3;
+        t.game.Hero.Y -= 1;
         UpdateEffects(t.game);
-        EXPECT_EQ(glow.X, t.game.EffectTrain.X - 12);
-        EXPECT_EQ(glow.Y, t.game.EffectTrain.Y + dy);
+        EXPECT_EQ(glow.X, t.game.Hero.X - 12);
+        EXPECT_EQ(glow.Y, t.game.Hero.Y + dy);
     }
 }
 
