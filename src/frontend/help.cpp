@@ -2,23 +2,47 @@
 #include "frontend/help.h"
 
 #include "audio/sound.h"
-#include "frontend/menu_pictures.h"
 #include "input/input.h"
+#include "presentation/bitmaps.h"
 #include "shell/game.h"
 #include "shell/startup.h"
 
 namespace quillane {
 
 namespace {
-constexpr const char* kHelpFile = "Data/Menu/help.bmp";
+
+constexpr const char* kHelpFile = "Data\\Menu\\help.bmp";
+
+// The bonuses beside their descriptions: kind and field position of slots 1 to 8.
+struct HelpBonus {
+    uint8_t kind;
+    int32_t x, y;
+};
+constexpr HelpBonus kHelpBonuses[8] = {{0, -14, 309}, {7, 169, 309}, {8, 351, 309}, {2, 539, 309},
+                                       {4, -16, 351}, {1, 169, 351}, {5, 351, 351}, {6, 539, 351}};
+
 }  // namespace
 
 void StartHelp(Game& g) {
     if (!g.HelpBitmap) {
-        g.HelpBitmap = LoadMenuPicture(kHelpFile);
+        g.HelpBitmap = LoadBitmapSurface(kHelpFile, 0, 0);
         if (!g.HelpBitmap) ReportError(-1, "DDLoadBitMap Data\\Menu\\help.bmp");
     }
     g.HelpWiping = true;
+    for (TMonster& m : g.Monsters) m.Active = false;
+    for (TBonus& b : g.Bonuses) b.Active = false;
+    for (int32_t k = 1; k <= 7; ++k) g.Monsters[k - 1].Init(g, 80 * k + 20, 230, k);
+    for (int32_t i = 0; i < 8; ++i) {
+        TBonus& b = g.Bonuses[i];
+        if (!b.Spawn(g, kHelpBonuses[i].kind)) {
+            // No free place turned up (it never should here): the picture still wants its bonus.
+            b.Active = true;
+            b.Fading = false;
+            b.Alpha = 255;
+        }
+        b.X = kHelpBonuses[i].x;
+        b.Y = kHelpBonuses[i].y;
+    }
     g.HelpWipeStep = 0;
 }
 
@@ -28,6 +52,8 @@ void UpdateHelp(Game& g) {
         g.MenuScreen = 0;
         PlaySound(g, kSoundMenuEnter, -1);
     }
+    for (int32_t i = 0; i < 7; ++i) g.Monsters[i].Animate();
+    for (int32_t i = 0; i < 8; ++i) g.Bonuses[i].Animate();
 }
 
 void DrawHelp(Game& g) {
@@ -42,13 +68,15 @@ void DrawHelp(Game& g) {
         return;
     }
     g.FDDSBack->BltFast(0, 0, *g.HelpBitmap, {0, 0, 800, 600}, false);
+    for (int32_t i = 0; i < 7; ++i) g.Monsters[i].Draw(g);
+    for (int32_t i = 0; i < 8; ++i) g.Bonuses[i].Draw(g);
 }
 
 platform::HResult RestoreHelpBitmap(Game& g) {
     if (!g.HelpBitmap || !g.HelpBitmap->IsLost()) return platform::DD_OK;
     const platform::HResult restored = g.HelpBitmap->Restore();
     if (restored < 0) return restored;
-    ReloadMenuPicture(*g.HelpBitmap, kHelpFile);
+    ReloadBitmap(*g.HelpBitmap, kHelpFile);
     return platform::DD_OK;
 }
 

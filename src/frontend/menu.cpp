@@ -3,9 +3,9 @@
 
 #include "audio/sound.h"
 #include "frontend/help.h"
-#include "frontend/menu_pictures.h"
 #include "frontend/menu_screens.h"
 #include "input/input.h"
+#include "presentation/bitmaps.h"
 #include "presentation/font.h"
 #include "rules/game_flow.h"
 #include "shell/game.h"
@@ -17,8 +17,8 @@ const char* const kMainMenuItems[6] = {"New Game", "Password", "High Scores", "O
 
 namespace {
 
-constexpr const char* kIntroFile = "Data/Menu/intro.bmp";
-constexpr const char* kMenuFile = "Data/Menu/menu.bmp";
+constexpr const char* kIntroFile = "Data\\Menu\\intro.bmp";
+constexpr const char* kMenuFile = "Data\\Menu\\menu.bmp";
 
 void UpdateMainMenu(Game& g) {
     MoveSelection(g, g.MenuItem, 1, 6);
@@ -78,15 +78,15 @@ void MenuInit(Game& g) {
     g.StarDelay = star.Delay;
     g.StarFrame = 0;
     g.StarCounter = 0;
-    g.MenuBitmap = LoadMenuPicture(kIntroFile);
-    if (!g.MenuBitmap) ReportError(-1, "DDLoadBitMap Data\\Menu\\intro.bmp");
+    g.MenuBitmap = LoadBitmapSurface(kIntroFile, 0, 0);
+    if (!g.MenuBitmap) ReportError(-1, std::string("DDLoadBitMap ") + kIntroFile);
 }
 
 void UpdateMenu(Game& g) {
     if (g.IntroShowing) {
         if (AnyKeyDown(g)) {
             g.IntroShowing = false;
-            if (g.MenuBitmap) ReloadMenuPicture(*g.MenuBitmap, kMenuFile);
+            if (g.MenuBitmap) ReloadBitmap(*g.MenuBitmap, kMenuFile);
         }
         return;
     }
@@ -139,7 +139,7 @@ platform::HResult RestoreMenuBitmap(Game& g) {
     if (!g.MenuBitmap || !g.MenuBitmap->IsLost()) return platform::DD_OK;
     const platform::HResult restored = g.MenuBitmap->Restore();
     if (restored < 0) return restored;
-    ReloadMenuPicture(*g.MenuBitmap, g.IntroShowing ? kIntroFile : kMenuFile);
+    ReloadBitmap(*g.MenuBitmap, g.IntroShowing ? kIntroFile : kMenuFile);
     return platform::DD_OK;
 }
 

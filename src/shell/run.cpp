@@ -47,15 +47,23 @@ int RunGame(Game& g, FrameDirector* director) {
         FormDestroy(g);
         return 1;
     }
-    if (g.options.warp_level >= 1) StartWarpedGame(g, g.options.warp_level);
-    if (director) director->Started(g);
-    for (;;) {
-        if (director && g.FActive) director->BeforeFrame(g);
-        if (!PumpEvents(g)) break;
-        const int32_t before = g.FrameCounter;
-        ApplicationEvents1Idle(g);
-        if (director && g.FrameCounter != before && !director->AfterFrame(g)) break;
-        if (g.CloseRequested) break;
+    // A failure reported while running (a screen's picture that cannot be loaded) ends the run the
+    // same way as one at start-up.
+    try {
+        if (g.options.warp_level >= 1) StartWarpedGame(g, g.options.warp_level);
+        if (director) director->Started(g);
+        for (;;) {
+            if (director && g.FActive) director->BeforeFrame(g);
+            if (!PumpEvents(g)) break;
+            const int32_t before = g.FrameCounter;
+            ApplicationEvents1Idle(g);
+            if (director && g.FrameCounter != before && !director->AfterFrame(g)) break;
+            if (g.CloseRequested) break;
+        }
+    } catch (const StartupAborted&) {
+        FormClose(g);
+        FormDestroy(g);
+        return 1;
     }
     FormClose(g);
     FormDestroy(g);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,9 +84,9 @@ class HeadlessAudio : public AudioDevice {
         played.push_back({sample, volume});
         return next_channel_++;
     }
-    void StreamStop(int32_t) override {}
-    void ChannelStop(int32_t) override {}
-    void StreamSetVolume(int32_t, int32_t) override {}
+    void StreamStop(int32_t stream) override { streams_stopped.push_back(stream); }
+    void ChannelStop(int32_t channel) override { channels_stopped.push_back(channel); }
+    void StreamSetVolume(int32_t stream, int32_t volume) override { stream_volume[stream] = volume; }
     // A silent stream ends at once.
     void StreamNotifyEnd(int32_t stream) override { ended_.push_back(stream); }
     bool PollStreamEnded(int32_t& stream) override {
@@ -103,6 +104,9 @@ class HeadlessAudio : public AudioDevice {
     // What was asked to sound, in order: (handle, volume) of samples, (handle, loop) of streams.
     std::vector<std::pair<int32_t, int32_t>> played;
     std::vector<std::pair<int32_t, int32_t>> streams_played;
+    std::vector<int32_t> streams_stopped;
+    std::vector<int32_t> channels_stopped;
+    std::map<int32_t, int32_t> stream_volume;  // the last volume given to each stream
 
   private:
     int32_t next_handle_ = 1;

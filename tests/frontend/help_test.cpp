@@ -1,0 +1,104 @@
+// The help screen: its wipe, Esc at any time, and the live sprites put back at their places.
+#include <gtest/gtest.h>
+
+#include "frontend/help.h"
+#include "frontend/menu.h"
+#include "input/input.h"
+#include "shell/startup.h"
+#include "support/test_game.h"
+
+namespace quillane {
+namespace {
+
+using testing::TestGame;
+
+class HelpTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g.SettingsPath = folder.File("game.ini");
+        FormCreate(g);
+        g.IntroShowing = false;
+    }
+    void Frame(bool esc = false) {
+        t.input.keys.fill(0);
+        if (esc) t.input.keys[DIK_ESCAPE] = 0x80;
+        PollInput(g);
+        UpdateMenu(g);
+        DrawMenu(g);
+    }
+    // True when the 20 x 20 square at (x, y) of the back surface shows the help picture.
+    bool ShowsHelp(int32_t x, int32_t y) const {
+        for (int32_t dy = 0; dy < 20; ++dy)
+            for (int32_t dx = 0; dx < 20; ++dx)
+                if (g.FDDSBack->Pixel(x + dx, y + dy) != g.HelpBitmap->Pixel(x + dx, y + dy)) return false;
+        return true;
+    }
+    testing::GameFolder folder;
+    testing::ScopedCurrentDir cd{folder.path()};
+    TestGame t;
+    Game& g = t.game;
+};
+
+TEST_F(HelpTest, WipeGrowsFromBothSidesInFortySteps) {
+    StartHelp(g);
+    g.MenuScreen = 4;
+    g.FDDSBack->Fill(nullptr, 0x1234);  // what the menu left
+    for (int32_t step = 1; step <= 40; ++step) {
+        Frame();
+        ASSERT_TRUE(g.HelpWiping) << step;
+        EXPECT_EQ(g.HelpWipeStep, step);
+        // Row 0 grows from the right edge, row 1 from the left.
+        EXPECT_TRUE(ShowsHelp(780 - 20 * (step - 1), 0)) << step;
+        EXPECT_TRUE(ShowsHelp(20 * (step - 1), 20)) << step;
+        if (step < 40) {
+            EXPECT_EQ(g.FDDSBack->Pixel(10, 10), 0x1234) << step;
+            EXPECT_EQ(g.FDDSBack->Pixel(789, 30), 0x1234) << step;
+        }
+    }
+    Frame();  // the 41st frame ends the wipe and draws the whole picture with the sprites
+    EXPECT_FALSE(g.HelpWiping);
+    for (int32_t i = 0; i < 7; ++i) {
+        EXPECT_TRUE(g.Monsters[i].Active);
+        EXPECT_EQ(g.Monsters[i].Kind, i + 1);
+        EXPECT_EQ(g.Monsters[i].X, 80 * (i + 1) + 20);
+        EXPECT_EQ(g.Monsters[i].Y, 230);
+    }
+    const int32_t bonus_kinds[8] = {0, 7, 8, 2, 4, 1, 5, 6};
+    for (int32_t i = 0; i < 8; ++i) {
+        EXPECT_TRUE(g.Bonuses[i].Active);
+        EXPECT_EQ(g.Bonuses[i].Kind, bonus_kinds[i]);
+    }
+    EXPECT_EQ(g.Bonuses[0].X, -14);
+    EXPECT_EQ(g.Bonuses[4].X, -16);
+    EXPECT_EQ(g.Bonuses[7].Y, 351);
+    EXPECT_FALSE(g.Bonuses[8].Active);
+}
+
+TEST_F(HelpTest, SpritesAnimateButStandStill) {
+    StartHelp(g);
+    g.MenuScreen = 4;
+    for (int i = 0; i < 60; ++i) Frame();
+    for (int32_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(g.Monsters[i].X, 80 * (i + 1) + 20);
+        EXPECT_EQ(g.Monsters[i].Y, 230);
+    }
+    EXPECT_GT(g.Monsters[0].Frame + g.Bonuses[0].Frame, 0);
+}
+
+TEST_F(HelpTest, EscLeavesDuringTheWipeAndAReopeningWipesAgain) {
+    StartHelp(g);
+    g.MenuScreen = 4;
+    Frame();
+    Frame(true);
+    EXPECT_EQ(g.MenuScreen, 0);
+    const platform::Surface* bitmap = g.HelpBitmap.get();
+    g.Monsters[0].X = 5;
+    StartHelp(g);
+    EXPECT_EQ(g.HelpBitmap.get(), bitmap) << "the picture is loaded once";
+    EXPECT_TRUE(g.HelpWiping);
+    EXPECT_EQ(g.HelpWipeStep, 0);
+    EXPECT_EQ(g.Monsters[0].X, 100);
+}
+
+}  // namespace
+}  // namespace quillane
