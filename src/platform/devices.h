@@ -28,7 +28,7 @@ class Display {
     virtual void Close() = 0;
     // Tells the user something went wrong (shut-down's save failure) where a window can show it.
     virtual void ShowMessage(const std::string& /*text*/) {}
-    // Writes what was last presented to a file (F12).
+    // The game lost the focus: a full-screen display gets out of the way; a window just stays.
     virtual void Minimise() {}
 };
 

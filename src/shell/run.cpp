@@ -1,8 +1,12 @@
 // The message loop: window events between frames, one frame per idle call, then the shut-down.
 #include "shell/run.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "audio/sound.h"
 #include "input/input.h"
+#include "platform/image_io.h"
 #include "presentation/display.h"
 #include "rules/game_flow.h"
 #include "shell/frame_loop.h"
@@ -11,7 +15,29 @@
 
 namespace quillane {
 
+std::string NextScreenshotPath(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (int n = 1; n <= 999; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "quillane-%03d.png", n);
+        const fs::path path = fs::path(dir) / name;
+        if (!fs::exists(path, ec) && !ec) return path.string();
+    }
+    return "";
+}
+
 namespace {
+
+// F12: the back surface as it was last composed.
+void SaveScreenshot(const Game& g) {
+    const std::string path = NextScreenshotPath(g.options.screenshot_dir);
+    if (path.empty()) {
+        std::fprintf(stderr, "quillane: no free screenshot name in %s\n", g.options.screenshot_dir.c_str());
+    } else if (!g.FDDSBack || !platform::WriteScreenshot(path, *g.FDDSBack)) {
+        std::fprintf(stderr, "quillane: cannot write screenshot %s\n", path.c_str());
+    }
+}
 
 // Handles the window's waiting messages; false when the window is to close.
 bool PumpEvents(Game& g) {
@@ -30,6 +56,7 @@ bool PumpEvents(Game& g) {
                 FormKeyPress(g, static_cast<char>(event.ch));
                 break;
             case platform::Event::Type::kScreenshot:
+                SaveScreenshot(g);
                 break;
         }
     }

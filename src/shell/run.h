@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quillane {
 
@@ -18,6 +19,9 @@ class FrameDirector {
     // After frame g.FrameCounter - 1 ran; false ends the run.
     virtual bool AfterFrame(Game&) { return true; }
 };
+
+// The first free "quillane-NNN.png" (001 to 999) in dir; empty when all are taken.
+std::string NextScreenshotPath(const std::string& dir);
 
 // Returns the process exit status: 0 after a normal close, 1 after a failed start-up.
 int RunGame(Game& g, FrameDirector* director);

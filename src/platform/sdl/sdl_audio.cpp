@@ -1,0 +1,226 @@
+// The mixer device, the handle tables and the end-of-stream notices. SDL_mixer calls back on its own
+// thread (or inside a halt), where it must not be called again: the callback only queues the stream,
+// and the game takes the queue on its thread.
+#include "platform/sdl/sdl_audio.h"
+
+#include <atomic>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+
+#include "platform/sdl_codes.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kStreamChannels = 8;  // channels 0..7, one per open stream
+constexpr int kSampleChannels = 32;
+constexpr int kSampleGroup = 1;
+constexpr int kChunkFrames = 1024;  // about 23 ms at 44100 Hz
+
+// Shared with the mixer's callback; SDL_mixer allows one device per process, so one of these.
+struct EndNotices {
+    std::atomic<int32_t> stream_of_channel[kStreamChannels] = {};
+    std::atomic<bool> wanted[kStreamChannels] = {};
+    std::mutex mutex;
+    std::deque<int32_t> ended;
+
+    void Queue(int32_t stream) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ended.push_back(stream);
+    }
+};
+EndNotices g_notices;
+
+void SDLCALL OnChannelFinished(int channel) {
+    if (channel < 0 || channel >= kStreamChannels) return;
+    if (!g_notices.wanted[channel].exchange(false)) return;
+    g_notices.Queue(g_notices.stream_of_channel[channel].load());
+}
+
+// Halts a stream's channel without a notice: only a stream that plays to its end gives one.
+void HaltQuietly(int channel) {
+    g_notices.wanted[channel] = false;
+    Mix_HaltChannel(channel);
+}
+
+}  // namespace
+
+bool SdlAudio::Init(int32_t rate) {
+    if (open_) return true;
+    if (!subsystem_) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            std::fprintf(stderr, "quillane: cannot start the audio: %s\n", SDL_GetError());
+            return false;
+        }
+        subsystem_ = true;
+    }
+    // The result only says which decoders load; a missing one shows as files that cannot be loaded.
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+        std::fprintf(stderr, "quillane: cannot open the audio device: %s\n", Mix_GetError());
+        Mix_Quit();
+        return false;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kStreamChannels + kSampleChannels);
+    Mix_ReserveChannels(kStreamChannels);
+    Mix_GroupChannels(kStreamChannels, kStreamChannels + kSampleChannels - 1, kSampleGroup);
+    Mix_ChannelFinished(OnChannelFinished);
+    return true;
+}
+
+Mix_Chunk* SdlAudio::Load(const std::string& path) {
+    const char* reason = "the audio device is not open";
+    Mix_Chunk* chunk = nullptr;
+    if (open_) {
+        // Opened here, so that a missing file is told apart from one that does not decode.
+        if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+            chunk = Mix_LoadWAV_RW(file, 1);
+        }
+        reason = SDL_GetError();
+    }
+    if (!chunk) std::fprintf(stderr, "quillane: cannot load %s: %s\n", path.c_str(), reason);
+    return chunk;
+}
+
+int32_t SdlAudio::Add(const Entry& entry) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (!entries_[i].chunk) {
+            entries_[i] = entry;
+            return static_cast<int32_t>(i + 1);
+        }
+    }
+    entries_.push_back(entry);
+    return static_cast<int32_t>(entries_.size());
+}
+
+SdlAudio::Entry* SdlAudio::Find(int32_t handle, bool stream) {
+    if (handle < 1 || static_cast<size_t>(handle) > entries_.size()) return nullptr;
+    Entry& e = entries_[handle - 1];
+    return e.chunk && e.stream == stream ? &e : nullptr;
+}
+
+int32_t SdlAudio::StreamOpenFile(const std::string& path) {
+    bool used[kStreamChannels] = {};
+    for (const Entry& e : entries_)
+        if (e.chunk && e.stream) used[e.channel] = true;
+    int channel = 0;
+    while (channel < kStreamChannels && used[channel]) ++channel;
+    if (channel == kStreamChannels) {
+        std::fprintf(stderr, "quillane: cannot load %s: more than %d streams\n", path.c_str(),
+                     kStreamChannels);
+        return 0;
+    }
+    Mix_Chunk* chunk = Load(path);
+    if (!chunk) return 0;
+    const int32_t handle = Add(Entry{chunk, true, false, channel});
+    g_notices.wanted[channel] = false;
+    g_notices.stream_of_channel[channel] = handle;
+    Mix_Volume(channel, MIX_MAX_VOLUME);
+    return handle;
+}
+
+int32_t SdlAudio::SampleLoad(const std::string& path, bool loop) {
+    Mix_Chunk* chunk = Load(path);
+    return chunk ? Add(Entry{chunk, false, loop, -1}) : 0;
+}
+
+void SdlAudio::StreamPlay(int32_t stream, bool loop) {
+    Entry* e = Find(stream, true);
+    if (!e) return;
+    HaltQuietly(e->channel);
+    Mix_PlayChannel(e->channel, e->chunk, loop ? -1 : 0);
+}
+
+int32_t SdlAudio::SamplePlay(int32_t sample, int32_t volume) {
+    Entry* e = Find(sample, false);
+    if (!e) return -1;
+    // The volume goes on a free channel before it starts, so no mix runs at the previous volume.
+    const int channel = Mix_GroupAvailable(kSampleGroup);
+    if (channel < 0) return -1;
+    Mix_Volume(channel, MixerVolume(volume));
+    return Mix_PlayChannel(channel, e->chunk, e->loop ? -1 : 0);
+}
+
+void SdlAudio::StreamStop(int32_t stream) {
+    if (Entry* e = Find(stream, true)) HaltQuietly(e->channel);
+}
+
+void SdlAudio::ChannelStop(int32_t channel) {
+    // Streams' channels are stopped through their streams only.
+    if (open_ && channel >= kStreamChannels && channel < kStreamChannels + kSampleChannels) {
+        Mix_HaltChannel(channel);
+    }
+}
+
+void SdlAudio::StreamSetVolume(int32_t stream, int32_t volume) {
+    if (Entry* e = Find(stream, true)) Mix_Volume(e->channel, MixerVolume(volume));
+}
+
+void SdlAudio::StreamNotifyEnd(int32_t stream) {
+    Entry* e = Find(stream, true);
+    if (!e) {
+        // A stream that could not be opened is silent, and a silent stream ends at once.
+        g_notices.Queue(stream);
+        return;
+    }
+    g_notices.wanted[e->channel] = true;
+    // It may have ended before the request; whoever clears the flag first gives the notice.
+    if (!Mix_Playing(e->channel) && g_notices.wanted[e->channel].exchange(false)) g_notices.Queue(stream);
+}
+
+bool SdlAudio::PollStreamEnded(int32_t& stream) {
+    std::lock_guard<std::mutex> lock(g_notices.mutex);
+    if (g_notices.ended.empty()) return false;
+    stream = g_notices.ended.front();
+    g_notices.ended.pop_front();
+    return true;
+}
+
+void SdlAudio::Free(int32_t handle) {
+    Entry& e = entries_[handle - 1];
+    if (e.stream) {
+        HaltQuietly(e.channel);
+        g_notices.stream_of_channel[e.channel] = 0;
+    }
+    // Mix_FreeChunk first takes the chunk off every channel that plays it.
+    Mix_FreeChunk(e.chunk);
+    e = Entry{};
+}
+
+void SdlAudio::StreamClose(int32_t stream) {
+    if (Find(stream, true)) Free(stream);
+}
+
+void SdlAudio::SampleUnload(int32_t sample) {
+    if (Find(sample, false)) Free(sample);
+}
+
+void SdlAudio::Stop() {
+    if (!open_) return;
+    for (auto& w : g_notices.wanted) w = false;
+    Mix_HaltChannel(-1);
+}
+
+void SdlAudio::Uninit() {
+    if (open_) {
+        Stop();
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].chunk) Free(static_cast<int32_t>(i + 1));
+        Mix_ChannelFinished(nullptr);
+        Mix_CloseAudio();
+        Mix_Quit();
+        open_ = false;
+    }
+    entries_.clear();
+    {
+        std::lock_guard<std::mutex> lock(g_notices.mutex);
+        g_notices.ended.clear();
+    }
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// The game's window: the 800 x 600 back surface shown through a texture, scaled with its aspect kept.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/devices.h"
+#include "platform/drivers.h"
+
+namespace platform {
+
+class SdlDisplay : public Display {
+  public:
+    explicit SdlDisplay(const DisplaySettings& settings) : settings_(settings) {}
+    ~SdlDisplay() override;
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+    HResult Open() override;
+    HResult Present(const Surface& back) override;
+    HResult Restore() override;
+    void Hide() override;
+    void Close() override;
+    void ShowMessage(const std::string& text) override;
+    void Minimise() override;
+
+    // From the window's events: Alt+Enter, a reset of the renderer, a window uncovered while paused.
+    void ToggleFullscreen();
+    void MarkLost(bool device_reset);
+    void Redraw();
+
+  private:
+    bool CreateRenderer();
+    void DestroyRenderer();
+    bool CreateFrameTexture();
+    void DestroyTextures();
+    // The frame scaled up by `factor` with whole pixels, for the smooth scale to the window.
+    SDL_Texture* SharpTarget(int factor);
+    void Draw();
+
+    DisplaySettings settings_;
+    bool video_ = false;       // the video subsystem is ours to quit
+    bool real_video_ = false;  // a driver that can show a message box
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;
+    Uint32 frame_format_ = SDL_PIXELFORMAT_RGB565;
+    SDL_Texture* sharp_ = nullptr;
+    int sharp_factor_ = 0;
+    bool sharp_possible_ = false;
+    int max_texture_w_ = 0, max_texture_h_ = 0;
+    bool fullscreen_ = false;
+    bool lost_ = false;
+    bool device_reset_ = false;
+    bool has_frame_ = false;
+};
+
+}  // namespace platform

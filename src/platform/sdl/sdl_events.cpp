@@ -1,0 +1,97 @@
+// SDL's event queue, read between frames.
+#include "platform/sdl/sdl_events.h"
+
+namespace platform {
+
+namespace {
+
+// While the game is deactivated no frames run and the loop only asks for events; waiting this long
+// for one keeps that loop from spinning a core.
+constexpr int kUnfocusedWaitMs = 10;
+
+}  // namespace
+
+bool SdlEvents::PollEvent(Event& event) {
+    for (;;) {
+        if (!pending_.empty()) {
+            event = pending_.front();
+            pending_.pop_front();
+            return true;
+        }
+        if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+        SDL_Event e;
+        const int got = unfocused_ ? SDL_WaitEventTimeout(&e, kUnfocusedWaitMs) : SDL_PollEvent(&e);
+        if (!got) return false;
+        Translate(e);
+    }
+}
+
+void SdlEvents::Translate(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            Push(Event::Type::kQuit);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    unfocused_ = true;
+                    Push(Event::Type::kDeactivate);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    unfocused_ = false;
+                    Push(Event::Type::kRestore);
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    display_.Redraw();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_KEYDOWN: {
+            const SDL_Scancode key = e.key.keysym.scancode;
+            if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) {
+                if (e.key.keysym.mod & KMOD_ALT) {
+                    if (!e.key.repeat) display_.ToggleFullscreen();
+                } else {
+                    Push(Event::Type::kChar, 13);
+                }
+            } else if (key == SDL_SCANCODE_BACKSPACE) {
+                Push(Event::Type::kChar, 8);
+            } else if (key == SDL_SCANCODE_F12 && !e.key.repeat) {
+                Push(Event::Type::kScreenshot);
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            // The entries take ASCII only; the bytes of other characters are all 0x80 or above.
+            for (const char* p = e.text.text; *p; ++p) {
+                const unsigned char c = static_cast<unsigned char>(*p);
+                if (c >= 32 && c < 127) Push(Event::Type::kChar, c);
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            display_.MarkLost(false);
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            display_.MarkLost(true);
+            break;
+        case SDL_JOYDEVICEADDED:
+            input_.DeviceAdded(e.jdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            input_.DeviceAdded(e.cdevice.which);
+            break;
+        case SDL_JOYDEVICEREMOVED:
+            input_.DeviceRemoved(e.jdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            input_.DeviceRemoved(e.cdevice.which);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace platform

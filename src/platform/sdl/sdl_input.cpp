@@ -1,0 +1,146 @@
+// Key snapshots in DirectInput codes, and the pad read as a stick of -1000..1000 and one button.
+#include "platform/sdl/sdl_input.h"
+
+#include <algorithm>
+
+#include "platform/sdl_codes.h"
+
+namespace platform {
+
+namespace {
+
+// The table is written in plain numbers; these keys decide the game, so check them against SDL's names.
+static_assert(KeyCodeFromScancode(SDL_SCANCODE_ESCAPE) == 1);
+static_assert(KeyCodeFromScancode(SDL_SCANCODE_Y) == 21);
+static_assert(KeyCodeFromScancode(SDL_SCANCODE_P) == 25);
+static_assert(KeyCodeFromScancode(SDL_SCANCODE_RETURN) == 28);
+static_assert(KeyCodeFromScancode(SDL_SCANCODE_N) == 49);
+static_assert(KeyCodeFromScancode(SDL_SCANCODE_SPACE) == 57);
+static_assert(KeyCodeFromScancode(SDL_SCANCODE_PAUSE) == 197);
+static_assert(KeyCodeFromScancode(SDL_SCANCODE_UP) == 200);
+static_assert(KeyCodeFromScancode(SDL_SCANCODE_LEFT) == 203);
+static_assert(KeyCodeFromScancode(SDL_SCANCODE_RIGHT) == 205);
+static_assert(KeyCodeFromScancode(SDL_SCANCODE_DOWN) == 208);
+static_assert(KeyCodeFromScancode(SDL_SCANCODE_RGUI) == 0xDC &&
+              KeyCodeFromScancode(SDL_SCANCODE_SLEEP) == 0xDF);
+static_assert(SDL_NUM_SCANCODES == kScancodeCount);
+
+constexpr std::array<uint8_t, kScancodeCount> kKeyCodes = MakeScancodeTable();
+
+constexpr uint8_t kDikReturn = 0x1C, kDikNumpadEnter = 0x9C, kDikLeftAlt = 0x38, kDikRightAlt = 0xB8;
+
+}  // namespace
+
+HResult SdlInput::Init() {
+    // Keys arrive through the window, so the video subsystem must be up.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return E_FAIL;
+    if (!pads_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads_ = true;
+    if (pads_ && !joystick_) OpenFirstDevice();
+    SDL_StartTextInput();
+    text_input_ = true;
+    return DD_OK;
+}
+
+HResult SdlInput::ReadKeyboard(uint8_t state[256]) {
+    std::fill(state, state + 256, 0);
+    int count = 0;
+    const Uint8* keys = SDL_GetKeyboardState(&count);
+    count = std::min(count, kScancodeCount);
+    for (int s = 0; s < count; ++s) {
+        if (keys[s] && kKeyCodes[s]) state[kKeyCodes[s]] = 0x80;
+    }
+    // Alt+Enter switches the screen mode; its Enter must not choose a menu item, neither now nor when
+    // Alt is let go first.
+    const bool enter = state[kDikReturn] || state[kDikNumpadEnter];
+    if (enter && (state[kDikLeftAlt] || state[kDikRightAlt])) {
+        swallow_enter_ = true;
+    } else if (!enter) {
+        swallow_enter_ = false;
+    }
+    if (swallow_enter_) state[kDikReturn] = state[kDikNumpadEnter] = 0;
+    return DD_OK;
+}
+
+HResult SdlInput::ReadJoystick(JoystickState& state) {
+    state = JoystickState{};
+    if (!acquired_ || !joystick_) return DD_OK;
+    if (controller_) {
+        state.x = ScaleAxis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTX));
+        state.y = ScaleAxis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTY));
+        if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) state.x = -1000;
+        if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) state.x = 1000;
+        if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_UP)) state.y = -1000;
+        if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) state.y = 1000;
+        if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_A)) state.button0 = 0x80;
+        return DD_OK;
+    }
+    if (SDL_JoystickNumAxes(joystick_) > 0) state.x = ScaleAxis(SDL_JoystickGetAxis(joystick_, 0));
+    if (SDL_JoystickNumAxes(joystick_) > 1) state.y = ScaleAxis(SDL_JoystickGetAxis(joystick_, 1));
+    // A joystick whose stick is a hat steers with it like a pad's cross.
+    if (SDL_JoystickNumHats(joystick_) > 0) {
+        const Uint8 hat = SDL_JoystickGetHat(joystick_, 0);
+        if (hat & SDL_HAT_LEFT) state.x = -1000;
+        if (hat & SDL_HAT_RIGHT) state.x = 1000;
+        if (hat & SDL_HAT_UP) state.y = -1000;
+        if (hat & SDL_HAT_DOWN) state.y = 1000;
+    }
+    if (SDL_JoystickNumButtons(joystick_) > 0 && SDL_JoystickGetButton(joystick_, 0)) state.button0 = 0x80;
+    return DD_OK;
+}
+
+HResult SdlInput::AcquireJoystick() {
+    acquired_ = true;
+    return DD_OK;
+}
+
+void SdlInput::Shutdown() {
+    CloseDevice();
+    if (pads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    pads_ = false;
+    if (text_input_ && SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+    text_input_ = false;
+}
+
+bool SdlInput::OpenDevice(int device_index) {
+    if (SDL_IsGameController(device_index)) {
+        controller_ = SDL_GameControllerOpen(device_index);
+        if (controller_) {
+            joystick_ = SDL_GameControllerGetJoystick(controller_);
+            instance_ = SDL_JoystickInstanceID(joystick_);
+            return true;
+        }
+    }
+    joystick_ = SDL_JoystickOpen(device_index);
+    if (!joystick_) return false;
+    instance_ = SDL_JoystickInstanceID(joystick_);
+    return true;
+}
+
+void SdlInput::OpenFirstDevice() {
+    const int count = SDL_NumJoysticks();
+    for (int i = 0; i < count; ++i)
+        if (OpenDevice(i)) return;
+}
+
+void SdlInput::CloseDevice() {
+    if (controller_) {
+        SDL_GameControllerClose(controller_);
+    } else if (joystick_) {
+        SDL_JoystickClose(joystick_);
+    }
+    controller_ = nullptr;
+    joystick_ = nullptr;
+    instance_ = -1;
+}
+
+void SdlInput::DeviceAdded(int device_index) {
+    if (pads_ && !joystick_) OpenDevice(device_index);
+}
+
+void SdlInput::DeviceRemoved(SDL_JoystickID instance) {
+    if (!joystick_ || instance != instance_) return;
+    CloseDevice();
+    OpenFirstDevice();
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// The keyboard through SDL's key state, and the first pad or joystick, picked up and dropped as it is
+// plugged in and out.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/devices.h"
+
+namespace platform {
+
+class SdlInput : public InputDevice {
+  public:
+    SdlInput() = default;
+    ~SdlInput() override { Shutdown(); }
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    HResult Init() override;
+    HResult ReadKeyboard(uint8_t state[256]) override;
+    HResult AcquireKeyboard() override { return DD_OK; }
+    bool HasJoystick() override { return joystick_ != nullptr; }
+    HResult ReadJoystick(JoystickState& state) override;
+    HResult AcquireJoystick() override;
+    void SetJoystickAcquired(bool acquired) override { acquired_ = acquired; }
+    void Shutdown() override;
+
+    // From the window's events: SDL's device index of a new device, the instance id of a removed one.
+    void DeviceAdded(int device_index);
+    void DeviceRemoved(SDL_JoystickID instance);
+
+  private:
+    bool OpenDevice(int device_index);
+    void OpenFirstDevice();
+    void CloseDevice();
+
+    bool pads_ = false;  // the game controller subsystem is ours to quit
+    bool text_input_ = false;
+    SDL_GameController* controller_ = nullptr;
+    SDL_Joystick* joystick_ = nullptr;  // the controller's own when controller_ is set
+    SDL_JoystickID instance_ = -1;
+    bool acquired_ = false;
+    bool swallow_enter_ = false;
+};
+
+}  // namespace platform
