@@ -48,8 +48,8 @@ HResult Surface::BltFast(int32_t x, int32_t y, const Surface& src, const Rect& s
         if (!keyed) {
             std::copy(s, s + r.Width(), d);
         } else {
-            for (int32_t i = 0; i < r.Width(); ++i)
-                if (s[i] != key) d[i] = s[i];
+            // Written as a select rather than a skipped store, so the compiler can vectorise it.
+            for (int32_t i = 0; i < r.Width(); ++i) d[i] = s[i] != key ? s[i] : d[i];
         }
     }
     return DD_OK;

@@ -1,6 +1,8 @@
 // F12 screenshots: the numbering of the files and what the shell writes into them.
 #include <gtest/gtest.h>
 
+#include "support/test_game.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -72,6 +74,8 @@ class ShootOnce : public FrameDirector {
 };
 
 TEST_F(ScreenshotTest, F12WritesTheBackSurfaceIntoTheScreenshotFolder) {
+    testing::GameFolder folder;  // a whole run needs the game's data files
+    testing::ScopedCurrentDir cd(folder.path());
     platform::HeadlessDisplay display;
     platform::ScriptedInput input;
     platform::HeadlessAudio audio;
