@@ -26,22 +26,28 @@ void PaintTropicalBeach(Canvas& canvas, uint32_t seed) {
     VerticalGradient(canvas, Ramp({{0, Hex(0x1f5fbf)}, {0.6f, Hex(0x4d9be0)}, {1, Hex(0xc4ebf7)}}), 0,
                      kHorizon);
     SunGlow(canvas, 600, -40, Hex(0xfff3d0), 260, 0.35f);
+    // Fair-weather cumulus, puffy and bright, thinning toward the horizon haze.
     CloudDeck cumulus;
-    cumulus.horizon = kHorizon;
-    cumulus.focal = kFocal;
-    cumulus.height = 40;
-    cumulus.scale = 0.006;
-    cumulus.stretch = 1.6;
-    cumulus.coverage = 0.38f;
-    cumulus.softness = 0.2f;
+    cumulus.focal = 0;
+    cumulus.scale = 1.0 / 150;
+    cumulus.stretch = 1.7;
+    cumulus.coverage = 0.6f;
+    cumulus.softness = 0.16f;
     cumulus.billow = 1;
-    cumulus.octaves = 6;
     cumulus.lit = Hex(0xffffff);
-    cumulus.shade = Hex(0x9fb5d4);
-    cumulus.sunX = 0.6;
+    cumulus.shade = Hex(0x9fb2cc);
+    cumulus.sunX = 0.5;
     cumulus.sunY = -1;
+    cumulus.lightReach = 0.5f;
+    cumulus.yBottom = kHorizon - 25;
     cumulus.seed = seed + 1;
     Clouds(canvas, cumulus);
+    for (int y = 0; y < kHorizon; ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            canvas.Blend(x, y, Hex(0xd4eef8),
+                         Smoothstep(static_cast<float>(kHorizon - 70), static_cast<float>(kHorizon),
+                                    static_cast<float>(y)) *
+                             0.6f);
 
     // An island far off on the horizon.
     for (int x = 0; x < canvas.Width(); ++x) {
@@ -93,6 +99,33 @@ void PaintTropicalBeach(Canvas& canvas, uint32_t seed) {
         }
     }
 
+    // A yacht far out, its sail catching the sun.
+    {
+        VectorLayer boat(canvas.Width(), canvas.Height());
+        cairo_t* cr = boat.Cr();
+        const double bx = 488, by = kHorizon + 6;
+        boat.Colour(Hex(0xf8f8f4));
+        cairo_move_to(cr, bx, by - 3);
+        cairo_line_to(cr, bx + 1, by - 27);
+        cairo_line_to(cr, bx + 12, by - 4);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        boat.Colour(Hex(0xd8dce4));
+        cairo_move_to(cr, bx - 1, by - 4);
+        cairo_line_to(cr, bx - 1, by - 20);
+        cairo_line_to(cr, bx - 8, by - 4);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        boat.Colour(Hex(0x2a3a5a));
+        cairo_move_to(cr, bx - 10, by - 3);
+        cairo_line_to(cr, bx + 15, by - 3);
+        cairo_line_to(cr, bx + 11, by);
+        cairo_line_to(cr, bx - 7, by);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        boat.CompositeOnto(canvas);
+    }
+
     // Sand, darker where the last wave has wet it, rippled by the wind.
     VectorLayer palms(canvas.Width(), canvas.Height());
     for (int y = 0; y < canvas.Height(); ++y)
@@ -130,10 +163,14 @@ void PaintTropicalBeach(Canvas& canvas, uint32_t seed) {
         cairo_save(cr);
         cairo_translate(cr, sx, sy);
         cairo_scale(cr, 1, 0.22);
-        for (int i = 0; i < 7; ++i) {
-            double a = i * 0.9;
-            cairo_arc(cr, std::cos(a) * p.height * 0.22, std::sin(a) * p.height * 0.25, p.height * 0.12, 0,
-                      6.2832);
+        // The crown's shadow: a ragged star of frond shadows.
+        for (int i = 0; i < 11; ++i) {
+            double a = i * 0.571 + 0.2;
+            cairo_save(cr);
+            cairo_rotate(cr, a);
+            cairo_scale(cr, p.height * 0.28, p.height * 0.07);
+            cairo_arc(cr, 0.8, 0, 0.8, 0, 6.2832);
+            cairo_restore(cr);
             cairo_fill(cr);
         }
         cairo_restore(cr);

@@ -13,11 +13,16 @@ namespace forge::pictures {
 
 namespace {
 
-// One set of transverse dunes: a long windward rise to a sharp crest, then a steep slip face.
-double DuneRow(double along, double amplitude) {
+// One set of transverse dunes: a long windward rise to a crest, then a steep slip face. The crest is
+// rounded by `soft`, so coarse looks (the shadow marches) see a smooth ridge and not a knife edge
+// that their samples would catch or miss by turns.
+double DuneRow(double along, double amplitude, double soft) {
     double p = along - std::floor(along);
-    double profile = p < 0.78 ? std::pow(p / 0.78, 1.7) : 1 - (p - 0.78) / 0.22;
-    return amplitude * profile;
+    double windward = std::pow(p / 0.78, 1.7), lee = 1 - (p - 0.78) / 0.22;
+    double profile = std::min(windward, lee);
+    double gap = std::fabs(windward - lee);
+    if (gap < 8 * soft) profile -= soft * std::log1p(std::exp(-gap / soft));
+    return amplitude * std::max(0.0, profile);
 }
 
 // A camel walking to the left, feet at (x, y), s pixels per metre; the pose varies with stride.
@@ -113,8 +118,9 @@ void PaintDesertDunes(Canvas& canvas, uint32_t seed) {
         double warp = 0.45 * Fbm(x / 260, z / 260, seed, 3);
         double a1 = 22 + 12 * Fbm(x / 400 + 7, z / 400, seed + 1, 2);
         double a2 = 40 + 18 * Fbm(x / 700, z / 700 + 3, seed + 2, 2);
-        double h1 = DuneRow((x * 0.9 + z * 0.44) / 95 + warp, a1);
-        double h2 = DuneRow((x * 0.8 - z * 0.6) / 260 + warp * 0.6 + 0.3, a2);
+        double soft = std::min(0.12, 0.015 + foot * 0.012);
+        double h1 = DuneRow((x * 0.9 + z * 0.44) / 95 + warp, a1, soft);
+        double h2 = DuneRow((x * 0.8 - z * 0.6) / 260 + warp * 0.6 + 0.3, a2, soft);
         double h = std::max(h1 * 0.9 + h2 * 0.35, h2) + 8 * Fbm(x / 500, z / 500, seed + 3, 3);
         if (foot < 0.25) h += 0.08 * std::sin((x * 0.98 + z * 0.2) * 3.1 + 2 * Noise(x / 6, z / 6, seed + 4));
         return h;
@@ -135,7 +141,7 @@ void PaintDesertDunes(Canvas& canvas, uint32_t seed) {
         float tone = Fbm(p.position.x / 40, p.position.z / 40, seed + 5, 3);
         Rgb albedo = Mix(Hex(0xc9743e), Hex(0xe39a58), Clamp01(0.5f + tone));
         float diffuse = std::max(0.0f, static_cast<float>(Dot(n, sun)));
-        if (diffuse > 0) diffuse *= TerrainShadow(height, p.position + Vec3{0, 0.3, 0}, sun, 260, 22, 18);
+        if (diffuse > 0) diffuse *= TerrainShadow(height, p.position + Vec3{0, 0.3, 0}, sun, 260, 16, 18);
         Rgb c = albedo * (sunLight * diffuse + skyLight * (0.45f + 0.4f * static_cast<float>(n.y)));
         double fog = 1 - std::exp(-p.depth / 1400);
         return Mix(c, haze, static_cast<float>(fog));

@@ -74,11 +74,14 @@ void PaintAutumnForest(Canvas& canvas, uint32_t seed) {
             double below = y + 1 - kHorizon;
             if (below <= 0) continue;
             double depth = 120 / (below + 4);
-            float litter = Fbm(x * depth / 6, depth * 14, seed + 1, 5);
-            float speck =
-                HashUnit(static_cast<int32_t>(x * depth * 1.3), static_cast<int32_t>(depth * 60), seed + 2);
+            double gx = (x - kSunX) * depth / 40, gz = depth * 5;
+            float litter = Fbm(gx, gz, seed + 1, 4);
+            // Fallen leaves: small overlapping cells, each its own colour, darker at the edges.
+            Cell leaf = Worley(gx * 6 + 0.3 * litter, gz * 6, seed + 2);
+            float fine = Clamp01(static_cast<float>(below / 60));
             Rgb ground = Mix(Hex(0x8a3a12), Hex(0xd8782a), Clamp01(0.5f + litter));
-            ground = Mix(ground, kLeaves[static_cast<int>(speck * 6) % 6], 0.35f);
+            Rgb fallen = kLeaves[leaf.id % 6] * (0.8f + 0.2f * Smoothstep(0.0f, 0.2f, leaf.f2 - leaf.f1));
+            ground = Mix(ground, fallen, 0.4f * fine);
             double off = std::fabs(x + 0.5 - PathCentre(y + 0.5)) / PathHalfWidth(y + 0.5);
             float path =
                 Smoothstep(1.1f, 0.8f, static_cast<float>(off + 0.15 * Fbm(x / 14.0, y / 6.0, seed + 3, 3)));
@@ -109,6 +112,17 @@ void PaintAutumnForest(Canvas& canvas, uint32_t seed) {
             Trunk(cr, x, b, -20, width, bark, lit, rng);
         }
         layer.CompositeOnto(canvas);
+        // Beech bark: smooth grey, mottled with darker patches and faint rings.
+        std::vector<float> trunks = layer.Alpha();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float a = trunks[static_cast<size_t>(y) * w + x];
+                if (a <= 0) continue;
+                float mottle = Fbm(x / 4.0, y / 18.0, seed + 50 + L, 3);
+                float ring = Smoothstep(0.55f, 0.7f, Fbm(x / 30.0, y / 2.5, seed + 60 + L, 2) + 0.5f);
+                float tone = Lerp(1.0f, 0.9f + 0.3f * mottle - 0.12f * ring, (1 - mist) * a);
+                canvas.At(x, y) = canvas.At(x, y) * tone;
+            }
         layer.Clear();
         // This layer's canopy: clumps of leaves thinning out downward, lit on their sunward side.
         double scale = 14 + near * 40;

@@ -35,31 +35,44 @@ double BergProfile(const Berg& b, double x) {
     return b.height * shape + 3 * Fbm(x / 6, 1.5, b.seed + 1, 2) * (shape > 0.05);
 }
 
-void DrawBerg(Canvas& canvas, const Berg& b, uint32_t seed) {
+void DrawBerg(Canvas& canvas, const Berg& b) {
     int x0 = std::max(0, static_cast<int>(b.x - b.width / 2 - 2));
     int x1 = std::min(canvas.Width() - 1, static_cast<int>(b.x + b.width / 2 + 2));
+    // The highest point: faces left of it turn toward the sun, faces right of it away.
+    double peak = b.x;
+    for (double x = b.x - b.width / 2, best = 0; x < b.x + b.width / 2; x += 1)
+        if (BergProfile(b, x) > best) best = BergProfile(b, x), peak = x;
     for (int x = x0; x <= x1; ++x) {
         double top = b.waterline - BergProfile(b, x + 0.5);
         if (top >= b.waterline - 0.2) continue;
-        // Which way the face turns: compare with the profile a little to the side.
-        double slope = BergProfile(b, x + 2.5) - BergProfile(b, x - 1.5);
         for (int y = static_cast<int>(top); y < b.waterline; ++y) {
             double down = (y + 0.5 - top) / std::max(1.0, b.waterline - top);
-            float crevasse = Fbm(x / 5.0, y / 40.0, b.seed + 2, 3);
-            // Sun from the left: faces turned left are brilliant, the others cyan in shade.
-            float lit = Clamp01(0.55f + static_cast<float>(slope) * 0.25f + crevasse * 0.35f);
-            if (b.tabular)
-                lit = Clamp01(0.5f + 0.45f * static_cast<float>(std::cos((x - b.x) / b.width * 3.0 + 0.8)) +
-                              crevasse * 0.3f);
-            Rgb ice = Mix(Hex(0x5ab0d8), Hex(0xf8fcff), lit);
+            // Broken into facets, each turned its own way.
+            Cell facet =
+                Worley(x / 34.0 + 0.3 * Fbm(x / 20.0, y / 20.0, b.seed + 4, 2), y / 46.0, b.seed + 2, 0.9f);
+            float turn = HashUnit(static_cast<int32_t>(facet.id), 3, b.seed) - 0.5f;
+            float edge = Smoothstep(0.0f, 0.05f, facet.f2 - facet.f1);
+            float crevasse = Fbm(x / 4.0, y / 30.0, b.seed + 5, 2);
+            float side = static_cast<float>(Clamp((peak - x) / (b.width * 0.25), -1.0, 1.0));
+            float lit;
+            if (b.tabular) {
+                // A sheer wall banded by old snow layers, turning away toward its right end.
+                float strata = Fbm(x / 60.0, y / 3.5, b.seed + 3, 3);
+                float end = Smoothstep(0.55f, 0.95f, static_cast<float>((x - b.x) / (b.width * 0.5)));
+                lit = 0.8f + 0.12f * strata + 0.06f * crevasse - 0.55f * end;
+                edge = 1;
+            } else {
+                lit = 0.55f + 0.3f * side + 0.25f * turn + 0.08f * crevasse;
+            }
+            lit = Clamp01(lit * (0.93f + 0.07f * edge));
+            Rgb ice = Mix(Hex(0x4aa0d0), Hex(0xf8fcff), lit);
             // A ledge of snow on top and bluer, older ice toward the water.
-            ice = Mix(ice, Hex(0xffffff), Smoothstep(0.08f, 0.0f, static_cast<float>(down)) * 0.8f);
-            ice = Mix(ice, Hex(0x3aa0c8), Smoothstep(0.75f, 1.0f, static_cast<float>(down)) * 0.5f);
+            ice = Mix(ice, Hex(0xffffff), Smoothstep(0.1f, 0.0f, static_cast<float>(down)) * 0.85f);
+            ice = Mix(ice, Hex(0x2a98c4), Smoothstep(0.7f, 1.0f, static_cast<float>(down)) * 0.55f);
             float haze = Smoothstep(20, 2, static_cast<float>(b.waterline - kHorizon)) * 0.45f;
             canvas.Blend(x, y, Mix(ice, Hex(0xd8ecf6), haze), Clamp01(static_cast<float>(y + 1 - top)));
         }
     }
-    (void)seed;
 }
 
 void Penguin(cairo_t* cr, double x, double feet, double s, bool facingLeft) {
@@ -132,7 +145,7 @@ void PaintIcebergs(Canvas& canvas, uint32_t seed) {
                           {540, 286, 190, 130, false, seed + 11},
                           {400, 276, 70, 22, false, seed + 12},
                           {640, 318, 60, 18, false, seed + 13}};
-    for (const Berg& b : bergs) DrawBerg(canvas, b, seed);
+    for (const Berg& b : bergs) DrawBerg(canvas, b);
     // Turquoise ice glowing through the water below each berg.
     for (const Berg& b : bergs)
         for (int y = static_cast<int>(b.waterline);

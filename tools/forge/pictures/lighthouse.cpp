@@ -49,23 +49,23 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
                            {1, Hex(0xffd080)}}),
                      0, kHorizon);
     SunGlow(canvas, 150, kHorizon - 6, Hex(0xff9a40), 150, 0.5f);
-    // Storm clouds: great dark masses overhead, thinning to a torn band above the sunset.
-    CloudDeck storm;
-    storm.focal = 0;
-    storm.scale = 1.0 / 230;
-    storm.stretch = 1.8;
-    storm.coverage = -0.2f;
-    storm.softness = 0.5f;
-    storm.billow = 0.7f;
-    storm.octaves = 7;
-    storm.lit = Hex(0x8a8080);
-    storm.shade = Hex(0x12151c);
-    storm.sunX = -0.5;
-    storm.sunY = 1;
-    storm.lightReach = 0.7f;
-    storm.yBottom = kHorizon - 40;
-    storm.seed = seed + 1;
-    Clouds(canvas, storm);
+    // Storm clouds: a turbulent ceiling, darkest overhead, its lower edges catching the sunset.
+    canvas.ForEach([&](double x, double y, Rgb& p) {
+        if (y > kHorizon - 30) return;
+        double wx = x + 60 * Fbm(x / 300, y / 200, seed + 20, 3),
+               wy = y + 30 * Fbm(x / 300 + 4, y / 200, seed + 21, 3);
+        float d = Fbm(wx / 170, wy / 75, seed + 1, 6);
+        float under = Fbm((wx + 8) / 170, (wy + 14) / 75, seed + 1, 6);
+        float mass = Smoothstep(-0.25f, 0.35f, d);
+        float rim = Clamp01((d - under) * 5);
+        Rgb cloud = Mix(Hex(0x5a6270), Hex(0x12161e), mass);
+        float warm =
+            static_cast<float>(std::exp(-(kHorizon - 30 - y) / 90) * std::exp(-std::fabs(x - 150) / 260));
+        cloud = cloud + Hex(0xd88a58) * (rim * 0.35f * warm + 0.25f * warm * (1 - mass));
+        float veil = Smoothstep(static_cast<float>(kHorizon - 30), static_cast<float>(kHorizon - 90),
+                                static_cast<float>(y));
+        p = Mix(p, cloud, veil * 0.95f);
+    });
     CloudDeck band;
     band.horizon = kHorizon;
     band.focal = kFocal;
@@ -200,12 +200,12 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
     for (int i = 0; i < 160; ++i) {
         double a = rng.Range(-2.9, -0.9), r = std::pow(rng.Uniform(), 0.7) * 110;
         double x = 392 + std::cos(a) * r * 0.8, y = 318 + std::sin(a) * r;
-        canvas.Glow(x, y, rng.Range(6, 16), Hex(0xd8e0e4), 0.06f);
+        canvas.Disc(x, y, rng.Range(6, 16), Hex(0xd8e0e4), 0.06f);
     }
     for (int i = 0; i < 700; ++i) {
         double a = rng.Range(-2.8, -1.0), r = std::pow(rng.Uniform(), 0.6) * 130;
-        canvas.Disc(392 + std::cos(a) * r * 0.8, 318 + std::sin(a) * r, rng.Range(0.5, 1.6), Hex(0xeef2f4),
-                    rng.RangeF(0.2f, 0.7f));
+        canvas.Disc(392 + std::cos(a) * r * 0.8, 318 + std::sin(a) * r, rng.Range(0.5, 1.4), Hex(0xeef2f4),
+                    rng.RangeF(0.1f, 0.45f));
     }
     for (int x = 300; x < 460; ++x)
         for (int y = 300; y < 340; ++y) {

@@ -63,8 +63,9 @@ void PaintAlpineDawn(Canvas& canvas, uint32_t seed) {
         }
         if (z > 1100) return peaks - 4;
         double hills = Fbm(x / 140, z / 140, seed + 23, OctavesFor(140, foot, 7));
-        // The left shore runs away from the bottom-left corner; a rounded spur closes the right.
-        double inland = (8 - 0.45 * z) - x + 12 * hills;
+        // The left shore comes into view a little way out and runs off toward the range; a rounded
+        // spur closes the right.
+        double inland = (-30 - 0.35 * z) - x + 12 * hills;
         double left = inland > 0 ? std::min(inland * 0.6, 30 + inland * 0.15) + 4 * hills : inland * 0.3;
         double rx = (x - 250) / 210, rz = (z - 560) / 260;
         double spur = 120 * std::exp(-(rx * rx + rz * rz) * 1.4) * (0.8 + 0.3 * hills);
@@ -116,9 +117,9 @@ void PaintAlpineDawn(Canvas& canvas, uint32_t seed) {
         double z, x;
     };
     std::vector<Tree> stand;
-    for (int i = 0; i < 2200; ++i) {
-        double z = 30 + 700 * std::pow(rng.Uniform(), 1.4);
-        stand.push_back({z, 8 - 0.45 * z - rng.Range(-2, 0.6 * z)});
+    for (int i = 0; i < 1800; ++i) {
+        double z = 120 + 650 * std::pow(rng.Uniform(), 1.3);
+        stand.push_back({z, -30 - 0.35 * z - rng.Range(-2, 0.6 * z)});
     }
     for (int i = 0; i < 900; ++i) {
         double a = rng.Range(0, 6.2831853), r = std::sqrt(rng.Uniform());
@@ -133,13 +134,13 @@ void PaintAlpineDawn(Canvas& canvas, uint32_t seed) {
         double sy = horizon - (g - eyeY) * focal / t.z;
         double h = rng.Range(4, 8) * focal / t.z;
         float fog = static_cast<float>(1 - std::exp(-t.z / 1500));
-        Rgb dark = Mix(Hex(0x0c1511), Hex(0x7a6f8e), fog);
-        Rgb lit = Mix(Hex(0x5a5a34), Hex(0xb09a9c), fog);
+        Rgb dark = Mix(Hex(0x0a1410), Hex(0x4a4860), fog);
+        Rgb lit = Mix(Hex(0x4a5a30), Hex(0x9a8a90), fog);
         DrawLitConifer(trees.Cr(), sx, sy + h * 0.04, h, h * 0.42, dark, lit, 0.55f, 0.0f, rng);
     }
     trees.CompositeOnto(canvas);
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x) water.Cover(x, y) *= 1 - trees.AlphaAt(x, y);
+    std::vector<float> covered = trees.Alpha();
+    for (size_t i = 0; i < covered.size(); ++i) water.cover[i] *= 1 - covered[i];
 
     WaterLook look;
     look.deep = Hex(0x10202e);

@@ -13,6 +13,8 @@ namespace forge::pictures {
 namespace {
 
 constexpr Rgb kWater = Hex(0x0a4f8a);
+// Growth kinds by share: staghorn, fans and domes common, tube sponges rarer.
+constexpr int kKinds[10] = {0, 0, 0, 0, 1, 1, 1, 2, 2, 3};
 
 // Colours sink toward the water's blue with distance.
 Rgb Underwater(Rgb c, float distance) {
@@ -186,8 +188,8 @@ void PaintCoralReef(Canvas& canvas, uint32_t seed) {
                            Hex(0xe8506e), Hex(0x4fd0b0), Hex(0xff9ec0)};
     for (int i = 0; i < 80; ++i) {
         double y = 300 + 230 * std::sqrt(rng.Uniform());
-        reef.push_back(
-            {rng.Range(-20, w + 20), y, (y - 240) * rng.Range(0.3, 0.6), rng.Int(4), palette[rng.Int(6)]});
+        reef.push_back({rng.Range(-20, w + 20), y, (y - 240) * rng.Range(0.3, 0.6), kKinds[rng.Int(10)],
+                        palette[rng.Int(6)]});
     }
     std::sort(reef.begin(), reef.end(), [](const Growth& a, const Growth& b) { return a.y < b.y; });
     for (const Growth& g : reef) {

@@ -29,12 +29,17 @@ void VectorLayer::Clear() {
     cairo_restore(cr_);
 }
 
-float VectorLayer::AlphaAt(int x, int y) const {
+std::vector<float> VectorLayer::Alpha() const {
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     int stride = cairo_image_surface_get_stride(surface_);
-    uint32_t p = *reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride + x * 4);
-    return static_cast<float>(p >> 24) / 255.0f;
+    std::vector<float> alpha(static_cast<size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < width_; ++x)
+            alpha[static_cast<size_t>(y) * width_ + x] = static_cast<float>(row[x] >> 24) / 255.0f;
+    }
+    return alpha;
 }
 
 void VectorLayer::CompositeOnto(Canvas& canvas, float opacity) const {

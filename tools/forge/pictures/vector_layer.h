@@ -3,6 +3,8 @@
 
 #include <cairo.h>
 
+#include <vector>
+
 #include "canvas.h"
 
 namespace forge::pictures {
@@ -19,8 +21,8 @@ class VectorLayer {
     void Clear();
     // Source-over onto the canvas, scaled by opacity.
     void CompositeOnto(Canvas& canvas, float opacity = 1) const;
-    // The layer's coverage at a pixel, 0..1.
-    float AlphaAt(int x, int y) const;
+    // The layer's coverage, 0..1, pixel by pixel row by row.
+    std::vector<float> Alpha() const;
 
   private:
     int width_, height_;

@@ -48,7 +48,7 @@ void PaintVolcanoNight(Canvas& canvas, uint32_t seed) {
         double rise = kPeakY - y;
         if (rise < -10) return;
         double axis = kPeakX + rise * 0.3 + 0.0016 * rise * rise;
-        double width = 26 + rise * 0.95;
+        double width = 30 + rise * 1.15;
         double across = (x - axis) / width;
         float n = Fbm(x / 70.0, y / 60.0, seed + 2, 6);
         float puff = 1 - static_cast<float>(across * across) + 0.55f * n;
@@ -58,7 +58,7 @@ void PaintVolcanoNight(Canvas& canvas, uint32_t seed) {
         float heat = std::exp(-static_cast<float>(rise) / 140.0f);
         Rgb smoke = Mix(Hex(0x1c1618), Hex(0x4a3a38), Clamp01(0.5f + under * 4));
         smoke = smoke + Hex(0xff5a1a) * (heat * 0.75f * (0.6f + 0.4f * Clamp01(0.5f - under * 3)));
-        p = Mix(p, smoke, density * 0.95f);
+        p = Mix(p, smoke, Clamp01(density * 1.2f));
     });
     // Lightning in the plume.
     Rng rng(seed + 3);
@@ -80,6 +80,9 @@ void PaintVolcanoNight(Canvas& canvas, uint32_t seed) {
         double top = ConeTop(x + 0.5, seed);
         for (int y = static_cast<int>(top); y < h; ++y) {
             float rock = Fbm(x / 14.0, y / 10.0, seed + 4, 4);
+            // Gullies run down the flanks, fanning out from the summit.
+            double fan = (x - kPeakX) / std::max(1.0, y - kPeakY + 20);
+            rock += 0.35f * Fbm(fan * 9, y / 120.0, seed + 14, 3);
             double dist = std::hypot(x - kPeakX, (y - kPeakY) * 1.4);
             float lit = std::exp(-static_cast<float>(dist) / 90.0f);
             Rgb c = Mix(Hex(0x0c0808), Hex(0x2a1a16), Clamp01(0.4f + rock)) + Hex(0xff4010) * (lit * 0.55f);
@@ -132,13 +135,32 @@ void PaintVolcanoNight(Canvas& canvas, uint32_t seed) {
             float fine = static_cast<float>(std::min(1.0, below / 40));
             float crack = Smoothstep(0.07f, 0.0f, c.f2 - c.f1) * fine;
             float crust = Fbm(gx * 6, gz * 6, seed + 10, 3);
-            float heat = crack * Clamp01(0.55f + Fbm(gx * 0.7, gz * 0.7, seed + 11, 3));
+            float heat = crack * Clamp01(0.3f + 1.2f * Fbm(gx * 0.7, gz * 0.7, seed + 11, 3));
             Rgb rockC = Mix(Hex(0x0a0808), Hex(0x2a2220), Clamp01(0.45f + crust));
             rockC = rockC + Hex(0xff3a10) * (0.12f * Smoothstep(0.3f, 0.0f, c.f2 - c.f1));
             Rgb col = Mix(rockC, Lava(0.5f + 0.5f * heat), heat);
             col = Mix(col, Hex(0x3a1208), (1 - fine) * 0.6f);
             canvas.Blend(x, y, col, Clamp01(static_cast<float>(below)));
         }
+    // A lava river winding out from the foot of the cone toward the viewer.
+    for (int y = static_cast<int>(kBase) + 4; y < h; ++y) {
+        double f = (y - kBase) / (h - kBase);
+        double centre = 480 - f * 330 + 40 * std::sin(f * 5.5) + 6 * Fbm(f * 8, 0.5, seed + 12, 3);
+        double half = 2 + f * f * 62;
+        for (int x = std::max(0, static_cast<int>(centre - half - 3));
+             x < std::min(w, static_cast<int>(centre + half + 3)); ++x) {
+            double off = std::fabs(x + 0.5 - centre) / half;
+            float inside = Clamp01(static_cast<float>((1 - off) * half + 0.5));
+            if (inside <= 0) continue;
+            // Crust rafts drift on the flow, the brightest lava in the seams between them.
+            double depth = 90 / (y - kBase + 10);
+            Cell raft = Worley((x - centre) * depth / 20, depth * 6 + f * 3, seed + 13);
+            float seam = Smoothstep(0.14f, 0.0f, raft.f2 - raft.f1);
+            float heat = 0.55f + 0.45f * seam - 0.25f * static_cast<float>(off);
+            canvas.Blend(x, y, Lava(Clamp01(heat)), inside);
+        }
+        if (y % 3 == 0) canvas.Glow(centre, y, 4 + half * 0.8, Hex(0xff4a10), 0.05f);
+    }
     canvas.Bloom(0.45f, 16, 0.8f);
     canvas.Vignette(0.3f);
     canvas.Grain(seed, 0.012f);
