@@ -125,8 +125,9 @@ void PaintAlienWorld(Canvas& canvas, uint32_t seed) {
     Rng rng(seed + 4);
     VectorLayer layer(w, h);
     cairo_t* cr = layer.Cr();
-    for (int i = 0; i < 3; ++i) {
-        double ix = 110 + i * 115 + rng.Range(-20, 20), iy = 195 + rng.Range(-35, 35), iw = rng.Range(22, 44);
+    const double islands[][3] = {{118, 150, 44}, {268, 212, 24}, {36, 238, 14}, {330, 128, 12}};
+    for (const auto& island : islands) {
+        double ix = island[0], iy = island[1], iw = island[2];
         // Domed top, then a ragged underside hanging to a point.
         cairo_move_to(cr, ix - iw, iy);
         for (int k = 1; k <= 10; ++k) {

@@ -161,7 +161,7 @@ void PaintAuroraForest(Canvas& canvas, uint32_t seed) {
     const double front[][2] = {{40, 520}, {105, 500}, {10, 470}, {150, 468}};
     for (const auto& t : front) {
         double th = (t[1] - 300) * 1.5;
-        DrawLitConifer(cr, t[0], t[1], th, th * 0.38, Hex(0x03070a), Hex(0x1a3a38), -0.35f, 0.3f, rng);
+        DrawLitConifer(cr, t[0], t[1], th, th * 0.4, Hex(0x040a0c), Hex(0x2a6a58), 0.6f, 0.18f, rng);
     }
     layer.CompositeOnto(canvas);
     canvas.Bloom(0.5f, 14, 0.4f);

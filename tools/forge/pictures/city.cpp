@@ -80,6 +80,27 @@ void Skyline(Canvas& canvas, const Layer& layer, Rgb body, Rgb glow, Rng& rng) {
                 FillRect(canvas, wx, wy, wx + w / cols * 0.55, wy + cell * 0.5, lamp, 0.95f);
             }
         }
+        // Some towers wear a floodlit crown; a few near ones carry a neon sign.
+        if (rng.Chance(0.3) && storeys > 20) {
+            Rgb crown = Mix(rng.Chance(0.5) ? Hex(0x9fd8ff) : Hex(0xffd0a0), glow, layer.haze);
+            FillRect(canvas, x, top, x + w, top + cell * 0.6, crown, 0.7f);
+            canvas.Glow(x + w / 2, top, w * 0.6, crown, 0.12f * (1 - layer.haze));
+        }
+        if (layer.haze == 0 && rng.Chance(0.25)) {
+            const Rgb neon[] = {Hex(0xff3aa0), Hex(0x3af0ff), Hex(0xa0ff3a), Hex(0xffa020)};
+            Rgb sign = neon[rng.Int(4)];
+            // A vertical blade down one corner, or a short band across the front.
+            double sy = top + rng.Range(0.15, 0.5) * h;
+            if (rng.Chance(0.5)) {
+                double sx = x + w * 0.06, sh = cell * rng.Range(5, 9);
+                FillRect(canvas, sx, sy, sx + cell * 0.9, sy + sh, sign, 0.85f);
+                canvas.Glow(sx + cell * 0.45, sy + sh / 2, cell * 3, sign, 0.18f);
+            } else {
+                double sh = cell * 0.9;
+                FillRect(canvas, x + w * 0.3, sy, x + w * 0.7, sy + sh, sign, 0.85f);
+                canvas.Glow(x + w / 2, sy + sh / 2, w * 0.25, sign, 0.18f);
+            }
+        }
         x += w + rng.Range(-0.3, 1.5) * layer.scale;
     }
 }

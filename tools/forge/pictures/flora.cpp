@@ -27,13 +27,31 @@ std::vector<Bough> Side(double x, double top, double height, double width, int t
     return boughs;
 }
 
+// A line to (x1, y1) bristling with needles when it is long enough to show them.
+void Needles(cairo_t* cr, double x1, double y1) {
+    double x0, y0;
+    cairo_get_current_point(cr, &x0, &y0);
+    double dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+    int n = static_cast<int>(std::min(8.0, len / 5));
+    if (n < 2) {
+        cairo_line_to(cr, x1, y1);
+        return;
+    }
+    double nx = -dy / len, ny = dx / len, amp = std::min(2.5, len * 0.05);
+    for (int i = 1; i < n; ++i) {
+        double f = static_cast<double>(i) / n, o = (i % 2 ? amp : -amp * 0.3);
+        cairo_line_to(cr, x0 + dx * f + nx * o, y0 + dy * f + ny * o);
+    }
+    cairo_line_to(cr, x1, y1);
+}
+
 void TreePath(cairo_t* cr, double x, double baseY, double height, const std::vector<Bough>& right,
               const std::vector<Bough>& left, double width) {
     double top = baseY - height;
     cairo_move_to(cr, x, top);
     for (const Bough& b : right) {
         cairo_line_to(cr, b.tipX, b.tipY);
-        cairo_line_to(cr, b.notchX, b.notchY);
+        Needles(cr, b.notchX, b.notchY);
     }
     double trunk = std::max(0.6, width * 0.05);
     cairo_line_to(cr, x + trunk, baseY - height * 0.05);
@@ -42,7 +60,7 @@ void TreePath(cairo_t* cr, double x, double baseY, double height, const std::vec
     cairo_line_to(cr, x - trunk, baseY - height * 0.05);
     for (size_t i = left.size(); i-- > 0;) {
         cairo_line_to(cr, left[i].notchX, left[i].notchY);
-        cairo_line_to(cr, left[i].tipX, left[i].tipY);
+        Needles(cr, left[i].tipX, left[i].tipY);
     }
     cairo_close_path(cr);
 }

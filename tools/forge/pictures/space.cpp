@@ -91,9 +91,13 @@ void PaintRingedPlanet(Canvas& canvas, uint32_t seed) {
                         // Bands follow latitude about the ring's axis, stirred by turbulence.
                         double lat = Dot(n, normal * -1.0);
                         double lon = std::atan2(Dot(n, Cross(normal, axisX)), Dot(n, axisX));
-                        double stir = 0.05 * Fbm(lon * 3, lat * 9, seed + 4, 5) +
+                        double stir = 0.06 * Fbm(lon * 3, lat * 9, seed + 4, 5) +
                                       0.02 * Fbm(lon * 12, lat * 30, seed + 5, 3);
                         Rgb base = bands(Clamp01(static_cast<float>((lat + stir) * 0.5 + 0.5)));
+                        // Fine belts within the broad ones, and wisps drawn out along them.
+                        float belts = static_cast<float>(std::sin((lat + stir * 1.5) * 46));
+                        float wisps = Fbm(lon * 20, (lat + stir) * 60, seed + 7, 3);
+                        base = base * (0.9f + 0.08f * belts + 0.1f * wisps);
                         // A great storm in the southern belts.
                         double sx = (lon - 0.7) / 0.22, sy = (lat + 0.32) / 0.07;
                         float storm = std::exp(-static_cast<float>(sx * sx + sy * sy));
