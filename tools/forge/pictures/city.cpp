@@ -175,10 +175,7 @@ void PaintCityNight(Canvas& canvas, uint32_t seed) {
     cable(right, canvas.Width() + 80, towerTop + 2, deck - 4, 40);
     cairo_set_line_width(cr, 0.7);
     for (double x = left + 12; x < right - 6; x += 12) {
-        cairo_move_to(cr, x,
-                      CableRow(x, left, right, towerTop + 2, deck - towerTop - 12) * 0 + towerTop + 2 +
-                          (deck - towerTop - 12) * 4 * ((x - left) / (right - left)) *
-                              (1 - (x - left) / (right - left)));
+        cairo_move_to(cr, x, CableRow(x, left, right, towerTop + 2, deck - towerTop - 12));
         cairo_line_to(cr, x, deck);
         cairo_stroke(cr);
     }

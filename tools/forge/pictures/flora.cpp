@@ -202,9 +202,9 @@ void DrawPalm(cairo_t* cr, double x, double baseY, double height, double lean, R
     }
     int fronds = 11;
     for (int i = 0; i < fronds; ++i) {
-        double a = -3.14159 + 3.14159 * (i + rng.Range(-0.3, 0.3)) / (fronds - 1) * 1.0;
+        double a = -3.14159 + 3.14159 * (i + rng.Range(-0.3, 0.3)) / (fronds - 1);
         double len = height * rng.Range(0.38, 0.5);
-        Frond(cr, topX, topY, a + (i % 2 ? 0.0 : 3.14159 * 0.0), len, frond, frondLit, rng);
+        Frond(cr, topX, topY, a, len, frond, frondLit, rng);
     }
 }
 

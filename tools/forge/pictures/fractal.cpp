@@ -42,7 +42,8 @@ Rgb Shade(double n) {
 void PaintFractal(Canvas& canvas, uint32_t) {
     const int w = canvas.Width(), h = canvas.Height();
     const double span = 0.0026;
-    const double cx = -0.743643887037151 + 40 * 0.0028 / 688, cy = 0.13182590420533 - 120 * 0.0028 / 688;
+    // The spiral's eye sits a little right of and above the centre.
+    const double cx = -0.743481096339477, cy = 0.131337532112307;
     const double scale = span / w;
     std::vector<double> n(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)

@@ -198,11 +198,7 @@ void PaintIcebergs(Canvas& canvas, uint32_t seed) {
         }
         cairo_close_path(cr);
         cairo_set_source_rgb(cr, 0.45, 0.75, 0.88);
-        cairo_fill_preserve(cr);
-        cairo_save(cr);
-        cairo_translate(cr, 0, -ry * 0.35);
-        cairo_new_path(cr);
-        cairo_restore(cr);
+        cairo_fill(cr);
         cairo_move_to(cr, cx + rx * 0.95, cy - ry * 0.3);
         for (int i = 1; i <= 14; ++i) {
             double a = i * 6.2832 / 14;

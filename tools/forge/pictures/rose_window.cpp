@@ -56,11 +56,10 @@ uint32_t Piece(double x, double y) {
     // Twenty-four roundels, each a trefoil; spandrels between.
     if (r < 212) {
         double half = sector / 2;
-        double sub = local < half ? local : local - half;  // two roundels per sector
+        // Two roundels per sector.
         double a = (local < half ? index * sector : index * sector + half) + half / 2;
         double rcx = kCx + 179 * std::cos(a - kPi), rcy = kCy + 179 * std::sin(a - kPi);
         double d = std::hypot(x - rcx, y - rcy);
-        (void)sub;
         if (d < 28) {
             if (d < 7) return 30;
             double lobe = std::atan2(y - rcy, x - rcx) - a;
