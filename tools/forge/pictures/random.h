@@ -5,7 +5,7 @@
 
 namespace forge::pictures {
 
-// SplitMix64: tiny, fast and fully specified.
+// SplitMix64: tiny, fast and fully defined.
 class Rng {
   public:
     explicit Rng(uint64_t seed) : state_(seed) {}

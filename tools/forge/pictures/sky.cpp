@@ -1,4 +1,4 @@
-// Sky painters: gradients, sun, moon, star fields and perspective cloud decks.
+// Sky painters: gradients, sun, moon, star fields and cloud decks receding to the horizon.
 #include "sky.h"
 
 #include <cmath>

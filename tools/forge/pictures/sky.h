@@ -26,7 +26,7 @@ struct StarField {
 };
 void Stars(Canvas& canvas, const StarField& stars);
 
-// A deck of clouds on a horizontal plane seen in perspective above the horizon, or flat when
+// A deck of clouds on a horizontal plane seen foreshortened above the horizon, or flat when
 // focal is 0 (then scale works on screen pixels).
 struct CloudDeck {
     double horizon = 300;  // screen row of the horizon

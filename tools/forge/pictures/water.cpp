@@ -56,7 +56,7 @@ void ReflectWater(Canvas& canvas, const WaterMap& water, const WaterLook& look) 
             double u = wx * look.rippleScale / look.rippleStretch, v = wz * look.rippleScale;
             float n1 = Fbm(u, v, look.seed, 4);
             float n2 = Fbm(u + 5.2, v + 1.3, look.seed + 7, 3);
-            // Ripples shrink with distance like everything else in perspective.
+            // Ripples shrink with distance like everything else.
             double near = look.eyeHeight * look.focal / std::max(1.0, h - look.horizon);
             float scale = static_cast<float>(std::min(1.5, near / std::max(1e-6, t)));
             double sx = x + 0.5 + n2 * look.rippleAmount * 0.5f * scale;
