@@ -1,53 +1,63 @@
-// First pictures: plain gradients, until the painters arrive.
-#include <cstddef>
-#include <cstdio>
+// The forge's picture family: paints the 21 level pictures and writes them as Picture1..21.jpg.
+#include "pictures/pictures.h"
 
-#include <jpeglib.h>
-
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
-#include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "forge.h"
+#include "pictures/jpeg_writer.h"
+#include "pictures/scenes.h"
 
 namespace forge {
+namespace pictures {
+
+Canvas PaintPicture(int number) {
+    const Scene& scene = Scenes()[static_cast<size_t>(number - 1)];
+    Canvas canvas(kPictureWidth, kPictureHeight);
+    scene.paint(canvas, scene.seed);
+    canvas.Clip();
+    return canvas;
+}
+
+bool WritePicture(int number, const std::filesystem::path& dir, std::string& error) {
+    Canvas canvas = PaintPicture(number);
+    return WriteJpeg(canvas, dir / ("Picture" + std::to_string(number) + ".jpg"), 90, error);
+}
+
+}  // namespace pictures
 
 int ForgePictures(const Options& options) {
-    std::filesystem::create_directories(options.pictures);
-    const int w = 688, h = 512;
-    for (int n = 1; n <= 21; ++n) {
-        std::vector<unsigned char> rgb(w * h * 3);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                unsigned char* p = &rgb[(y * w + x) * 3];
-                p[0] = static_cast<unsigned char>((x * 255 / w + n * 37) & 255);
-                p[1] = static_cast<unsigned char>((y * 255 / h + n * 71) & 255);
-                p[2] = static_cast<unsigned char>((n * 12) & 255);
-            }
-        std::string path = (options.pictures / ("Picture" + std::to_string(n) + ".jpg")).string();
-        FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f) return 1;
-        jpeg_compress_struct c;
-        jpeg_error_mgr err;
-        c.err = jpeg_std_error(&err);
-        jpeg_create_compress(&c);
-        jpeg_stdio_dest(&c, f);
-        c.image_width = w;
-        c.image_height = h;
-        c.input_components = 3;
-        c.in_color_space = JCS_RGB;
-        jpeg_set_defaults(&c);
-        jpeg_set_quality(&c, 90, TRUE);
-        jpeg_start_compress(&c, TRUE);
-        while (c.next_scanline < c.image_height) {
-            JSAMPROW row = &rgb[c.next_scanline * w * 3];
-            jpeg_write_scanlines(&c, &row, 1);
-        }
-        jpeg_finish_compress(&c);
-        jpeg_destroy_compress(&c);
-        std::fclose(f);
+    std::error_code ec;
+    std::filesystem::create_directories(options.pictures, ec);
+    if (ec || !std::filesystem::is_directory(options.pictures)) {
+        std::fprintf(stderr, "forge: cannot create %s\n", options.pictures.string().c_str());
+        return 1;
     }
-    return 0;
+    // Each picture depends on its own seed only, so the workers may take them in any order. The
+    // other families run beside this one, hence the small cap.
+    unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::atomic<int> next{1};
+    std::vector<std::string> errors(pictures::kPictureCount + 1);
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < workers; ++i)
+        threads.emplace_back([&] {
+            for (int n = next++; n <= pictures::kPictureCount; n = next++) {
+                std::string error;
+                if (!pictures::WritePicture(n, options.pictures, error)) errors[n] = error;
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    int result = 0;
+    for (int n = 1; n <= pictures::kPictureCount; ++n)
+        if (!errors[n].empty()) {
+            std::fprintf(stderr, "forge: picture %d: %s\n", n, errors[n].c_str());
+            result = 1;
+        }
+    return result;
 }
 
 }  // namespace forge
