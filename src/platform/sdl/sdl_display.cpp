@@ -199,16 +199,34 @@ HResult SdlDisplay::Present(const Surface& back) {
     if (lost_) return DDERR_SURFACELOST;
     if (!frame_) return DDERR_GENERIC;
     if (back.Width() != kWidth || back.Height() != kHeight) return DDERR_INVALIDPARAMS;
-    if (frame_format_ == SDL_PIXELFORMAT_RGB565) {
-        if (SDL_UpdateTexture(frame_, nullptr, back.Pixels(), back.Width() * 2) != 0) return DDERR_GENERIC;
-    } else {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(frame_, nullptr, &pixels, &pitch) != 0) return DDERR_GENERIC;
-        for (int y = 0; y < kHeight; ++y) {
-            Widen565(back.Pixels() + y * back.Width(), static_cast<char*>(pixels) + y * pitch, kWidth);
+    // Only the rows that changed since the last frame go to the texture: a menu that stands still
+    // then costs a comparison instead of a conversion and an upload of the whole screen.
+    const uint16_t* pixels_in = back.Pixels();
+    int first = 0, last = kHeight - 1;
+    if (has_frame_ && shown_.size() == static_cast<size_t>(kWidth) * kHeight) {
+        auto row_same = [&](int y) {
+            return std::memcmp(pixels_in + y * kWidth, shown_.data() + y * kWidth, kWidth * 2) == 0;
+        };
+        while (first < kHeight && row_same(first)) ++first;
+        while (last >= first && row_same(last)) --last;
+    }
+    if (first <= last) {
+        const SDL_Rect rows{0, first, kWidth, last - first + 1};
+        if (frame_format_ == SDL_PIXELFORMAT_RGB565) {
+            if (SDL_UpdateTexture(frame_, &rows, pixels_in + first * kWidth, kWidth * 2) != 0) return DDERR_GENERIC;
+        } else {
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(frame_, &rows, &pixels, &pitch) != 0) return DDERR_GENERIC;
+            for (int y = first; y <= last; ++y) {
+                Widen565(pixels_in + y * kWidth, static_cast<char*>(pixels) + (y - first) * pitch, kWidth);
+            }
+            SDL_UnlockTexture(frame_);
         }
-        SDL_UnlockTexture(frame_);
+        shown_.assign(pixels_in, pixels_in + static_cast<size_t>(kWidth) * kHeight);
+    } else {
+        // Nothing changed: the window still shows this frame (exposure and resizing redraw it).
+        return DD_OK;
     }
     has_frame_ = true;
     Draw();

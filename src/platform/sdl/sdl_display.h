@@ -1,6 +1,8 @@
 // The game's window: the 800 x 600 back surface shown through a texture, scaled with its aspect kept.
 #pragma once
 
+#include <vector>
+
 #include <SDL.h>
 
 #include <string>
@@ -40,6 +42,7 @@ class SdlDisplay : public Display {
     void Draw();
 
     DisplaySettings settings_;
+    std::vector<uint16_t> shown_;  // the last frame sent to the texture
     bool video_ = false;       // the video subsystem is ours to quit
     bool real_video_ = false;  // a driver that can show a message box
     SDL_Window* window_ = nullptr;

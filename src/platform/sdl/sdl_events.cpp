@@ -43,6 +43,7 @@ void SdlEvents::Translate(const SDL_Event& e) {
                     Push(Event::Type::kRestore);
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
                     display_.Redraw();
                     break;
                 default:
