@@ -66,6 +66,12 @@ struct PictureResource {
 };
 using PictureLookup = PictureResource (*)(std::string_view name);
 
+// Top-left corner, in field pixels, of one 16 x 16 tile of the random-tiles opening animation.
+struct FieldTile {
+    int32_t x = 0, y = 0;
+};
+constexpr int32_t kFieldTileCount = 43 * 32;
+
 struct PresentationState {
     bool FDD = false;  // the display is open
     // Stands for the display's visible surface; the display driver holds its pixels.
@@ -91,6 +97,9 @@ struct PresentationState {
     int32_t RevealCount = 0;
     int32_t RevealClock = 0;
     TParticleSystem Fireworks;
+
+    // Shuffled once at start-up; every random-tiles opening of the run uses the same order.
+    std::array<FieldTile, kFieldTileCount> TileOrder{};
 };
 
 }  // namespace quillane

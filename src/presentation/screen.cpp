@@ -1,14 +1,206 @@
-// The game screen, drawn plain until the field and its panels are composed.
+// The game screen: one cleared back surface a frame with the field, frame and panel, then either the
+// level texts or the actors and one panel; during a level's opening only the animation's next tiles.
 #include "presentation/screen.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "actors/actors.h"
+#include "presentation/effects.h"
+#include "presentation/font.h"
+#include "rules/game_flow.h"
+#include "rules/messages.h"
 #include "shell/game.h"
 
 namespace quillane {
 
-void ShuffleTileOrder(Game&) {}
+namespace {
+
+using platform::Rect;
+
+constexpr int32_t kScreenWidth = 800;
+constexpr int32_t kScreenHeight = 600;
+constexpr int32_t kTile = 16;
+constexpr Rect kFieldRect{kFieldOriginX, kFieldOriginY, kFieldOriginX + kFieldWidth,
+                          kFieldOriginY + kFieldHeight};
+constexpr int32_t kPanelFont = 2;
+constexpr int32_t kLargeFont = 0;
+constexpr int32_t kTutorialBitmap = 29;
+
+// A rectangle of a panel's artwork, drawn centred on the screen.
+constexpr Rect kPausedPanel{0, 176, 274, 287};
+constexpr Rect kGameOverPanel{0, 404, 309, 535};
+constexpr Rect kQuitPanel{0, 56, 274, 171};
+constexpr Rect kPasswordPanel{0, 288, 274, 404};
+constexpr Rect kTutorialPanel{0, 0, 492, 204};
+
+void DrawCentred(Game& g, const Surface& source, const Rect& rect) {
+    g.FDDSBack->BltFast((kScreenWidth - rect.Width()) / 2, (kScreenHeight - rect.Height()) / 2, source, rect,
+                        true);
+}
+
+// At most one panel: the first of pause, game over, quit question, password, tutorial that is up.
+void DrawPanel(Game& g) {
+    const Surface* characters = g.FDDSCharacters.get();
+    if (g.Paused) {
+        if (characters) DrawCentred(g, *characters, kPausedPanel);
+    } else if (g.GameOver) {
+        if (characters) DrawCentred(g, *characters, kGameOverPanel);
+    } else if (g.QuitAsked) {
+        if (characters) DrawCentred(g, *characters, kQuitPanel);
+    } else if (g.PasswordShown) {
+        if (characters) DrawCentred(g, *characters, kPasswordPanel);
+        // Placed by the width of the word "Password" on the panel, not of the password itself.
+        const int32_t x = (810 - TextWidth(g, "Password", kLargeFont)) / 2;
+        WriteText(g, x, 305, g.LevelPassword, kLargeFont, 255);
+    } else if (g.TutorialPending) {
+        const SpriteBitmap& tutorial = g.SpriteBitmaps[kTutorialBitmap - 1];
+        if (tutorial.surface) DrawCentred(g, *tutorial.surface, kTutorialPanel);
+    }
+}
+
+void WriteCentred(Game& g, int32_t y, const std::string& text, int32_t alpha) {
+    WriteText(g, (kScreenWidth - TextWidth(g, text, kLargeFont)) / 2, y, text, kLargeFont, alpha);
+}
+
+void DrawLevelTexts(Game& g) {
+    const int32_t alpha = g.CompleteAlpha & 0xFF;
+    if (g.GameComplete) {
+        WriteCentred(g, 140, "Congratulations!", alpha);
+        WriteCentred(g, 195, "Game Complete!", alpha);
+        WriteCentred(g, 250, "Press any key...", alpha);
+    } else {
+        WriteCentred(g, 140, "Level Completed!", alpha);
+        WriteCentred(g, 195, "Press any key...", alpha);
+    }
+}
+
+// A tile of the field surface to its place on the screen.
+void CopyFieldTile(Game& g, int32_t x, int32_t y) {
+    g.FDDSBack->BltFast(kFieldOriginX + x, kFieldOriginY + y, *g.FDDSField, Rect{x, y, x + kTile, y + kTile},
+                        false);
+}
+
+// The curtain: a screen tile of the frame, and the field under whatever part of it lies in the field.
+void CopyCurtainTile(Game& g, int32_t x, int32_t y) {
+    if (g.FDDSFrame) g.FDDSBack->BltFast(x, y, *g.FDDSFrame, Rect{x, y, x + kTile, y + kTile}, true);
+    const Rect inside{std::max(x, kFieldRect.left), std::max(y, kFieldRect.top),
+                      std::min(x + kTile, kFieldRect.right), std::min(y + kTile, kFieldRect.bottom)};
+    if (inside.Empty()) return;
+    g.FDDSBack->BltFast(inside.left, inside.top, *g.FDDSField,
+                        Rect{inside.left - kFieldOriginX, inside.top - kFieldOriginY,
+                             inside.right - kFieldOriginX, inside.bottom - kFieldOriginY},
+                        false);
+}
+
+void DrawTransitionStep(Game& g, int32_t s) {
+    switch (g.IntroStyle) {
+        case 0:  // odd screen columns grow down from the top, even ones up from the bottom
+            for (int32_t i = 0; i < kScreenWidth / kTile; ++i)
+                CopyCurtainTile(g, kTile * i, i % 2 ? kTile * s : 584 - kTile * s);
+            g.IntroStep = s + 1;
+            break;
+        case 1:  // field columns, the same way
+            for (int32_t i = 0; i < kFieldWidth / kTile; ++i)
+                CopyFieldTile(g, kTile * i, i % 2 ? kTile * s : 496 - kTile * s);
+            g.IntroStep = s + 1;
+            break;
+        case 2:  // 32 tiles of the shuffled order a step
+            for (int32_t i = 0; i < 32; ++i) CopyFieldTile(g, g.TileOrder[s + i].x, g.TileOrder[s + i].y);
+            g.IntroStep = s + 32;
+            break;
+        case 3:  // field rows, odd ones from the left, even ones from the right
+            for (int32_t i = 0; i < kFieldHeight / kTile; ++i)
+                CopyFieldTile(g, i % 2 ? kTile * s : 672 - kTile * s, kTile * i);
+            g.IntroStep = s + 1;
+            break;
+    }
+}
+
+}  // namespace
+
+std::string ScoreText(int32_t score) {
+    std::string text = std::to_string(score);
+    if (text.size() < 6) text.insert(0, 6 - text.size(), '0');
+    return text;
+}
+
+std::string TwoDigitText(int32_t value) {
+    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+}
+
+std::string ProgressText(int32_t claimed, int32_t target) {
+    // No target at all counts as reached.
+    if (target <= 0) return "100";
+    const double ratio = static_cast<double>(claimed) / static_cast<double>(target);
+    if (ratio >= 1.0) return "100";
+    return std::to_string(static_cast<int32_t>(ratio * 100.0));
+}
+
+void ShuffleTileOrder(Game& g) {
+    for (int32_t r = 0; r < 32; ++r)
+        for (int32_t c = 0; c < 43; ++c) g.TileOrder[r * 43 + c] = {kTile * c, kTile * r};
+    for (int32_t n = 0; n < kFieldTileCount; ++n) {
+        const int32_t a = g.Random(kFieldTileCount);
+        const int32_t b = g.Random(kFieldTileCount);
+        std::swap(g.TileOrder[a], g.TileOrder[b]);
+    }
+}
+
+void DrawField(Game& g) {
+    if (g.FDDSField)
+        g.FDDSBack->BltFast(kFieldOriginX, kFieldOriginY, *g.FDDSField, Rect{0, 0, 688, 512}, false);
+}
+
+void DrawFrame(Game& g) {
+    if (g.FDDSFrame) g.FDDSBack->BltFast(0, 0, *g.FDDSFrame, Rect{0, 0, kScreenWidth, kScreenHeight}, true);
+}
+
+void DrawStatusPanel(Game& g) {
+    WriteText(g, 178, 16, ScoreText(g.ShownScore), kPanelFont, 255);
+    WriteText(g, 474, 16, TwoDigitText(g.CurrentLevel), kPanelFont, 255);
+    WriteText(g, 679, 16, TwoDigitText(g.Hero.Lives), kPanelFont, 255);
+    const std::string progress = ProgressText(g.ClaimedCount, g.TargetCount);
+    WriteText(g, 641 + (46 - TextWidth(g, progress, kPanelFont)) / 2, 569, progress, kPanelFont, 255);
+    if (g.MessageAlpha > 0 && g.MessageIndex < kGameMessageCount)
+        WriteText(g, 106, 570, GameMessages[g.MessageIndex], kPanelFont, g.MessageAlpha);
+}
+
+void StepFieldTransition(Game& g) {
+    if (g.PhaseTimer > 0 || !g.FDDSField) return;
+    const int32_t s = g.IntroStep;
+    // A step past the animation's end would read beyond the tile order; the update ends it first.
+    if (s < 0 || s >= IntroLength(g.IntroStyle)) return;
+    DrawTransitionStep(g, s);
+    g.PhaseTimer = g.IntroStyle == 2 ? 0 : 1;
+}
 
 void DrawGameScreen(Game& g) {
-    if (g.FDDSBack) g.FDDSBack->Fill(nullptr, 0);
+    if (!g.FDDSBack) return;
+    if (g.LevelIntro) {
+        // No clear: each step adds its tiles to what the earlier frames left.
+        StepFieldTransition(g);
+        if (g.CurrentLevel != 1) {
+            DrawFrame(g);
+            DrawStatusPanel(g);
+        }
+        return;
+    }
+    if (g.FDDSBack->Fill(nullptr, 0) < 0) return;
+    DrawField(g);
+    DrawFrame(g);
+    DrawStatusPanel(g);
+    if (g.LevelComplete) {
+        // The won picture shows whole: no actor, effect or panel over it.
+        if (g.GameComplete) DrawFireworks(g);
+        if (g.CompleteAlpha > 0) DrawLevelTexts(g);
+        return;
+    }
+    g.Track.DrawTrack(g);
+    DrawActorPools(g);
+    DrawEffects(g);
+    DrawPanel(g);
 }
 
 }  // namespace quillane

@@ -1,4 +1,5 @@
-// A running game: the per-frame update and the flow from a new game to its end.
+// A running game: the per-frame update, the level flow from a new game to its end, and the opening
+// animations' lengths that the update and the game screen share.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +8,32 @@ namespace quillane {
 
 struct Game;
 
+// Once per frame while GameMode is 1, before the game screen is drawn.
 void UpdateGame(Game& g);
+// The level is won: the whole picture shows and the level texts start to fade (called by UpdateGame).
+void BeginLevelComplete(Game& g);
+// The opening animation's clock; ends the animation once all its steps are drawn.
+void UpdateLevelIntro(Game& g);
+// Steps of opening animation `style` (0 curtain, 1 columns, 2 random tiles, 3 rows); 0 for no style.
+int32_t IntroLength(int32_t style);
+
 // Starts a game: at the first level, or where the typed password says when PasswordEntered is set.
 void NewGame(Game& g);
 // Starts a game at a level as a password would, with 3 lives and no score (practice and tests).
 void StartWarpedGame(Game& g, int32_t level);
+// The next level of the game: actors reset, grid, picture, opening animation, music, password panel.
+void StartNextLevel(Game& g);
+// First thing in every frame of a running game: tutorial, game over, password panel, quit, pause.
+void HandleGameKeys(Game& g);
+// Every frame of the level-won phase: fireworks, the texts' fade, and a key that moves on.
+void UpdateLevelComplete(Game& g);
+// Back to the main menu with the menu music; the next game takes the theme that was not playing.
+void LeaveGame(Game& g);
+
+// LevelPassword := the password of this level start (score, level, lives).
+void MakePassword(Game& g);
+// Score, CurrentLevel (one before the level to start) and the train's Lives from TypedPassword; false,
+// with nothing changed, for a text the password check refuses.
+bool ReadPassword(Game& g);
 
 }  // namespace quillane

@@ -58,6 +58,28 @@ void WriteAudio(const Game& g, JsonWriter& w) {
     w.Field("BurnChannel", g.BurnChannel);
 }
 
+void WriteRules(const Game& g, JsonWriter& w) {
+    w.Field("Score", g.Score);
+    w.Field("ShownScore", g.ShownScore);
+    w.Field("MessageIndex", g.MessageIndex);
+    w.Field("MessageAlpha", g.MessageAlpha);
+    w.Field("MessageHold", g.MessageHold);
+    w.Field("LevelComplete", g.LevelComplete);
+    w.Field("GameComplete", g.GameComplete);
+    w.Field("LevelIntro", g.LevelIntro);
+    w.Field("TutorialPending", g.TutorialPending);
+    w.Field("GameOver", g.GameOver);
+    w.Field("Paused", g.Paused);
+    w.Field("QuitAsked", g.QuitAsked);
+    w.Field("PasswordShown", g.PasswordShown);
+    w.Field("PhaseTimer", g.PhaseTimer);
+    w.Field("CompleteAlpha", g.CompleteAlpha);
+    w.Field("IntroStyle", g.IntroStyle);
+    w.Field("IntroStep", g.IntroStep);
+    w.Field("KeyDelay", g.KeyDelay);
+    w.Field("LevelPassword", g.LevelPassword);
+}
+
 void WriteLevel(const Game& g, JsonWriter& w) {
     w.Field("CurrentLevel", g.CurrentLevel);
     w.Field("MusicTheme", g.MusicTheme);
@@ -90,6 +112,7 @@ std::string GameStateJson(const Game& g) {
     WriteSettings(g, w);
     WriteFrontend(g, w);
     WriteAudio(g, w);
+    WriteRules(g, w);
     WriteLevel(g, w);
     WritePresentation(g, w);
     w.EndObject();

@@ -1,0 +1,92 @@
+// The frame of a running game: keys and phases first, then either a held still play or one step of it.
+#include <algorithm>
+
+#include "actors/actors.h"
+#include "audio/sound.h"
+#include "presentation/effects.h"
+#include "rules/contacts.h"
+#include "rules/game_flow.h"
+#include "rules/messages.h"
+#include "shell/game.h"
+
+namespace quillane {
+
+namespace {
+
+constexpr int32_t kLastLevel = 50;
+constexpr int32_t kScoreCountStep = 50;  // the panel's score counts up by at most this a frame
+constexpr int32_t kBonusChance = 300;    // one step of play in this many places a bonus
+
+bool PlayHeld(const Game& g) {
+    return g.LevelComplete || g.LevelIntro || g.QuitAsked || g.GameOver || g.Paused || g.PasswordShown ||
+           g.TutorialPending;
+}
+
+void StepPlay(Game& g) {
+    UpdateActorPools(g);  // a capture happens inside the train's update
+    RunContactTests(g);
+    g.Track.Update(g);
+    UpdateEffects(g);
+    FadeMessage(g);
+    if (g.Random(kBonusChance) == 0) SpawnRandomBonus(g);
+}
+
+}  // namespace
+
+int32_t IntroLength(int32_t style) {
+    switch (style) {
+        case 0:
+            return 37;  // tile rows of the 600-pixel screen
+        case 1:
+            return 32;  // tile rows of the field
+        case 2:
+            return 1376;  // every field tile, 32 a step
+        case 3:
+            return 43;  // tile columns of the field
+        default:
+            return 0;
+    }
+}
+
+void UpdateGame(Game& g) {
+    HandleGameKeys(g);
+    // A capture made in this frame's play is seen as a win in the next frame.
+    if (g.LevelComplete) {
+        UpdateLevelComplete(g);
+    } else if (g.ClaimedCount >= g.TargetCount && g.CurrentLevel <= kLastLevel) {
+        BeginLevelComplete(g);
+    }
+    if (g.LevelIntro) UpdateLevelIntro(g);
+    if (g.ShownScore <= g.Score) g.ShownScore = std::min(g.ShownScore + kScoreCountStep, g.Score);
+    if (PlayHeld(g)) {
+        if (g.GameComplete) {
+            UpdateFireworks(g);
+        } else if ((g.TutorialPending || g.GameOver) && g.KeyDelay > 0) {
+            g.KeyDelay = g.KeyDelay - 1;
+        }
+        return;
+    }
+    StepPlay(g);
+}
+
+void BeginLevelComplete(Game& g) {
+    if (g.CurrentLevel >= kLastLevel) {
+        g.GameComplete = true;
+        g.PhaseTimer = 100;
+    } else {
+        g.PhaseTimer = 60;
+    }
+    g.LevelComplete = true;
+    PlaySound(g, kSoundLevelComplete, -1);
+    g.CompleteAlpha = 255;
+    ShowGameMessage(g, 14);
+    if (g.FDDSField && g.FDDSPicture)
+        g.FDDSField->BltFast(0, 0, *g.FDDSPicture, platform::Rect{0, 0, 688, 512}, false);
+}
+
+void UpdateLevelIntro(Game& g) {
+    if (g.PhaseTimer > 0) g.PhaseTimer = g.PhaseTimer - 1;
+    if (g.IntroStep >= IntroLength(g.IntroStyle)) g.LevelIntro = false;
+}
+
+}  // namespace quillane

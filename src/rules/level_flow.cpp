@@ -1,0 +1,178 @@
+// The flow of a game: its start, each level's start, the keys of a running game, the level-won phase,
+// the end of the game and the level passwords.
+#include <algorithm>
+
+#include "actors/actors.h"
+#include "audio/sound.h"
+#include "frontend/menu_screens.h"
+#include "input/input.h"
+#include "playfield/grid.h"
+#include "presentation/effects.h"
+#include "presentation/pictures.h"
+#include "rules/game_flow.h"
+#include "rules/messages.h"
+#include "rules/password.h"
+#include "shell/game.h"
+
+namespace quillane {
+
+namespace {
+
+constexpr int32_t kStartLives = 3;
+constexpr int32_t kStartAmmo = 1;
+constexpr int32_t kKeyDelay = 20;  // frames the tutorial and the game-over panel ignore keys
+constexpr int32_t kPasswordEvery = 6;
+constexpr int32_t kThemeEvery = 5;
+constexpr uint8_t kMessageWelcome = 11;
+constexpr uint8_t kMessagePressSpace = 13;
+constexpr uint8_t kMessagePressAnyKey = 14;
+
+// The common part of every game start, once the score, the level before the first and the lives are
+// set.
+void StartGame(Game& g) {
+    if (g.TutorialPending) g.KeyDelay = kKeyDelay;
+    g.GameComplete = false;
+    g.PictureNumber = 0;  // every game shows the pictures from the first one on
+    g.GameMode = 1;
+    g.Hero.Ammo = kStartAmmo;
+    g.Paused = false;
+    g.GameOver = false;
+    g.QuitAsked = false;
+    g.PasswordShown = false;
+    g.Track.Clear(g);
+    ClearEffects(g);
+    StartNextLevel(g);
+    g.IntroStyle = 0;  // the first level of every game opens with the curtain
+    ShowGameMessage(g, g.TutorialPending ? kMessagePressAnyKey : kMessageWelcome);
+    g.MusicTheme = static_cast<uint8_t>((g.MusicTheme + 1) % 2);
+    PlayMusic(g, g.MusicTheme + 1, true);
+    PlaySound(g, kSoundStartGame, -1);
+}
+
+}  // namespace
+
+void NewGame(Game& g) {
+    g.Score = 0;
+    g.ShownScore = 0;
+    if (!g.PasswordEntered || !ReadPassword(g)) {
+        g.CurrentLevel = 0;
+        g.Hero.Lives = kStartLives;
+    }
+    StartGame(g);
+}
+
+void StartWarpedGame(Game& g, int32_t level) {
+    g.Score = 0;
+    g.ShownScore = 0;
+    g.CurrentLevel = std::clamp(level, 1, kLevelCount) - 1;
+    g.Hero.Lives = kStartLives;
+    StartGame(g);
+}
+
+void StartNextLevel(Game& g) {
+    ClearEffects(g);
+    g.Hero.Reset(g);
+    DeactivateActorPools(g);
+    ClearRevealQueue(g);
+    g.CurrentLevel = g.CurrentLevel + 1;
+    // Only a level of the table has a tile; beyond it the field keeps the first.
+    g.LevelTile = g.CurrentLevel >= 1 && g.CurrentLevel <= kLevelCount
+                      ? g.LevelDefs[g.CurrentLevel - 1].BackgroundTile
+                      : 1;
+    g.ClaimedCount = 0;
+    g.LevelComplete = false;
+    g.LevelIntro = true;
+    g.IntroStep = 0;
+    g.IntroStyle = 1 + g.Random(3);
+    g.LifeBonusCount = 0;
+    g.MessageHold = 0;  // a message still shown starts fading at once
+    PlaceMonsters(g);
+    BuildGrid(g);
+    LoadNextPicture(g);
+    BuildFieldBackground(g, g.LevelTile);
+    ShowClaimedCells(g);
+    if (g.CurrentLevel % kThemeEvery == 1 && g.CurrentLevel > 1)
+        PlayMusic(g, g.CurrentMusic == 1 ? 2 : 1, true);
+    if (g.CurrentLevel % kPasswordEvery == 0) {
+        MakePassword(g);
+        g.PasswordShown = true;
+        ShowGameMessage(g, kMessagePressSpace);
+    }
+}
+
+void HandleGameKeys(Game& g) {
+    if (g.TutorialPending && AnyKeyDown(g) && g.KeyDelay <= 0) {
+        g.TutorialPending = false;
+    } else if (g.GameOver && AnyKeyDown(g) && g.KeyDelay <= 0) {
+        LeaveGame(g);
+        EnterHallOfFame(g, g.Score);
+    }
+    // The tests below see the same keys: an Esc that closes the tutorial also asks to quit.
+    if (g.PasswordShown) {
+        if (KeyJustPressed(g, DIK_SPACE)) g.PasswordShown = false;
+        return;
+    }
+    if (g.QuitAsked) {
+        if (KeyJustPressed(g, DIK_Y)) {
+            PlaySound(g, kSoundStartDiscover, -1);
+            LeaveGame(g);
+        }
+        if (KeyJustPressed(g, DIK_N) || KeyJustPressed(g, DIK_ESCAPE)) g.QuitAsked = false;
+        return;
+    }
+    if (KeyJustPressed(g, DIK_ESCAPE)) {
+        if (g.Paused) {
+            g.Paused = false;
+        } else {
+            g.QuitAsked = true;
+        }
+        return;
+    }
+    if (KeyJustPressed(g, DIK_P) || KeyJustPressed(g, DIK_PAUSE)) g.Paused = !g.Paused;
+}
+
+void LeaveGame(Game& g) {
+    // The theme that was playing is the one the next game moves away from: music 1 gives 0, 2 gives 1.
+    g.MusicTheme = static_cast<uint8_t>((g.CurrentMusic + 1) % 2);
+    PlayMusic(g, 0, true);
+    g.GameMode = 0;
+    g.MenuScreen = 0;
+}
+
+void UpdateLevelComplete(Game& g) {
+    if (g.GameComplete && FireworksDue(g)) {
+        const int32_t fy = g.Random(412);  // the vertical coordinate is drawn first
+        const int32_t fx = g.Random(688);
+        FireworksBurstAt(g, fx, fy);
+    }
+    if (g.CompleteAlpha > 0) {
+        if (g.PhaseTimer > 0) {
+            g.PhaseTimer = g.PhaseTimer - 1;
+        } else {
+            g.CompleteAlpha = g.CompleteAlpha - 10;
+        }
+    }
+    if (AnyKeyDown(g) && g.PhaseTimer <= 0) {
+        if (!g.GameComplete) {
+            StartNextLevel(g);
+        } else {
+            LeaveGame(g);
+            EnterHallOfFame(g, g.Score);
+        }
+    }
+}
+
+void MakePassword(Game& g) {
+    g.LevelPassword = MakePasswordText(g.Score, g.CurrentLevel, g.Hero.Lives);
+}
+
+bool ReadPassword(Game& g) {
+    PasswordState state;
+    if (!DecodePassword(g.TypedPassword, state)) return false;
+    g.Score = state.score;
+    g.CurrentLevel = state.level - 1;  // StartNextLevel starts that very level
+    g.Hero.Lives = state.lives;
+    return true;
+}
+
+}  // namespace quillane

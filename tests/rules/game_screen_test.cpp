@@ -1,0 +1,138 @@
+// The game screen: the status panel's texts, which one panel shows, what the level-won screen leaves
+// out, and the four opening animations: their lengths, their cover of the field, the warped curtain.
+#include <vector>
+
+#include "presentation/screen.h"
+#include "rules_fixture.h"
+
+namespace quillane::testing {
+namespace {
+
+constexpr uint16_t kUntouched = 0x0861;  // painted on the back surface before an animation
+
+TEST(StatusPanelText, PadsScoreLevelLivesAndCutsTheProgress) {
+    const struct {
+        std::string got, want;
+    } cases[] = {
+        {ScoreText(1234), "001234"},     {ScoreText(0), "000000"},         {ScoreText(123456), "123456"},
+        {ScoreText(1234567), "1234567"}, {TwoDigitText(7), "07"},          {TwoDigitText(12), "12"},
+        {TwoDigitText(3), "03"},         {TwoDigitText(0), "00"},          {ProgressText(699, 700), "99"},
+        {ProgressText(700, 700), "100"}, {ProgressText(900, 700), "100"},  {ProgressText(0, 3835), "0"},
+        {ProgressText(2, 3), "66"},      {ProgressText(3834, 3835), "99"}, {ProgressText(5, 0), "100"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+class GameScreenTest : public RulesTest {
+  protected:
+    // The back surface as DrawGameScreen leaves it with these flags set.
+    std::vector<uint16_t> Screen(bool paused, bool game_over, bool quit, bool password, bool tutorial) {
+        g.Paused = paused;
+        g.GameOver = game_over;
+        g.QuitAsked = quit;
+        g.PasswordShown = password;
+        g.TutorialPending = tutorial;
+        DrawGameScreen(g);
+        const Surface& back = *g.FDDSBack;
+        return std::vector<uint16_t>(back.Pixels(), back.Pixels() + back.Width() * back.Height());
+    }
+    // Pixels of the field window on the back surface that differ from the field surface.
+    int32_t FieldDifferences() const {
+        int32_t n = 0;
+        for (int32_t y = 0; y < 512; ++y)
+            for (int32_t x = 0; x < 688; ++x)
+                n += g.FDDSBack->Pixel(x + 56, y + 44) != g.FDDSField->Pixel(x, y);
+        return n;
+    }
+    // As FieldDifferences, and the frame's own pixels around the field too. The curtain's 37 tile rows
+    // leave 8 pixel rows at the far end of each column to the first whole frame.
+    int32_t CurtainDifferences() const {
+        int32_t n = FieldDifferences();
+        const Surface& frame = *g.FDDSFrame;
+        for (int32_t y = 8; y < 592; ++y)
+            for (int32_t x = 0; x < 800; ++x) {
+                const bool in_field = x >= 56 && x < 744 && y >= 44 && y < 556;
+                if (!in_field && frame.Pixel(x, y) != frame.ColorKey())
+                    n += g.FDDSBack->Pixel(x, y) != frame.Pixel(x, y);
+            }
+        return n;
+    }
+};
+
+TEST_F(GameScreenTest, OnlyTheFirstPanelOfPauseGameOverQuitPasswordTutorialShows) {
+    StartPlaying();
+    g.LevelPassword = "0000QW00";
+    const auto none = Screen(false, false, false, false, false);
+    const auto paused = Screen(true, false, false, false, false);
+    const auto game_over = Screen(false, true, false, false, false);
+    const auto quit = Screen(false, false, true, false, false);
+    const auto password = Screen(false, false, false, true, false);
+    const auto tutorial = Screen(false, false, false, false, true);
+    for (const auto* panel : {&paused, &game_over, &quit, &password, &tutorial}) EXPECT_NE(*panel, none);
+    EXPECT_NE(paused, quit);
+    EXPECT_NE(quit, password);
+    EXPECT_EQ(Screen(true, true, true, true, true), paused);
+    EXPECT_EQ(Screen(false, true, true, true, true), game_over);
+    EXPECT_EQ(Screen(false, false, true, true, true), quit);
+    EXPECT_EQ(Screen(false, false, false, true, true), password);
+}
+
+TEST_F(GameScreenTest, TheLevelWonScreenShowsThePictureWithoutActorsOrPanels) {
+    StartPlaying();
+    const int32_t train_x = g.Hero.X + 56 + g.Hero.Width / 2;
+    const int32_t train_y = g.Hero.Y + 44 + g.Hero.Height / 2;
+    Screen(false, false, false, false, false);
+    EXPECT_NE(g.FDDSBack->Pixel(train_x, train_y), g.FDDSField->Pixel(train_x - 56, train_y - 44));
+    g.ClaimedCount = g.TargetCount;
+    Frame();
+    ASSERT_TRUE(g.LevelComplete);
+    const auto won = Screen(false, false, false, false, false);
+    EXPECT_EQ(g.FDDSBack->Pixel(train_x, train_y), g.FDDSField->Pixel(train_x - 56, train_y - 44))
+        << "no train over the picture";
+    EXPECT_EQ(Screen(true, false, true, false, false), won) << "no panel either";
+    g.CompleteAlpha = 0;
+    Screen(false, false, false, false, false);
+    EXPECT_EQ(FieldDifferences(), 0) << "with the texts faded the field shows whole";
+}
+
+TEST_F(GameScreenTest, EachOpeningAnimationCoversTheScreenInItsLastStep) {
+    const int32_t lengths[4] = {37, 32, 43, 43};
+    for (int32_t style = 0; style < 4; ++style) {
+        SCOPED_TRACE(style);
+        StartPlaying();
+        g.LevelIntro = true;
+        g.IntroStep = 0;
+        g.IntroStyle = style;
+        g.FDDSBack->Fill(nullptr, kUntouched);
+        std::vector<int32_t> left;  // after each step
+        for (;;) {
+            Frame();
+            if (!g.LevelIntro) break;  // a normal frame
+            left.push_back(style == 0 ? CurtainDifferences() : FieldDifferences());
+            ASSERT_LE(left.size(), 1400u);
+        }
+        ASSERT_EQ(static_cast<int32_t>(left.size()), lengths[style]);
+        EXPECT_GT(left[left.size() - 2], 0);
+        EXPECT_EQ(left.back(), 0);
+    }
+}
+
+TEST_F(GameScreenTest, AWarpedGamesCurtainShowsOnlyInsideItsFullFrame) {
+    ASSERT_NE(g.FDDSFrame->Pixel(8, 300), g.FDDSFrame->ColorKey()) << "a pixel of the frame itself";
+    for (int32_t level : {1, 6}) {
+        SCOPED_TRACE(level);
+        g.FDDSBack->Fill(nullptr, kUntouched);
+        StartWarpedGame(g, level);
+        EXPECT_EQ(g.IntroStyle, 0);
+        EXPECT_EQ(g.Hero.Lives, 3);
+        EXPECT_EQ(g.Score, 0);
+        Frame();
+        EXPECT_EQ(g.IntroStep, 1);
+        // The frame's left edge half-way down lies in a column the first curtain step has not reached.
+        EXPECT_EQ(g.FDDSBack->Pixel(8, 300), level == 1 ? kUntouched : g.FDDSFrame->Pixel(8, 300));
+        EXPECT_EQ(g.FDDSBack->Pixel(400, 300), kUntouched);
+    }
+}
+
+}  // namespace
+}  // namespace quillane::testing
