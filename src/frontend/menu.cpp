@@ -82,12 +82,14 @@ void MenuInit(Game& g) {
     if (!g.MenuBitmap) ReportError(-1, std::string("DDLoadBitMap ") + kIntroFile);
 }
 
+void SkipIntro(Game& g) {
+    g.IntroShowing = false;
+    if (g.MenuBitmap) ReloadBitmap(*g.MenuBitmap, kMenuFile);
+}
+
 void UpdateMenu(Game& g) {
     if (g.IntroShowing) {
-        if (AnyKeyDown(g)) {
-            g.IntroShowing = false;
-            if (g.MenuBitmap) ReloadBitmap(*g.MenuBitmap, kMenuFile);
-        }
+        if (AnyKeyDown(g)) SkipIntro(g);
         return;
     }
     switch (g.MenuScreen) {

@@ -13,6 +13,8 @@ struct Game;
 
 void MenuInit(Game& g);
 void UpdateMenu(Game& g);
+// Leaves the intro at once, as a warped start does: the menu behind it is the main menu.
+void SkipIntro(Game& g);
 void DrawMenu(Game& g);
 platform::HResult RestoreMenuBitmap(Game& g);
 void FreeMenuBitmap(Game& g);

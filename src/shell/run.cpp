@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "audio/sound.h"
+#include "frontend/menu.h"
 #include "input/input.h"
 #include "platform/image_io.h"
 #include "presentation/display.h"
@@ -77,7 +78,10 @@ int RunGame(Game& g, FrameDirector* director) {
     // A failure reported while running (a screen's picture that cannot be loaded) ends the run the
     // same way as one at start-up.
     try {
-        if (g.options.warp_level >= 1) StartWarpedGame(g, g.options.warp_level);
+        if (g.options.warp_level >= 1) {
+            SkipIntro(g);
+            StartWarpedGame(g, g.options.warp_level);
+        }
         if (director) director->Started(g);
         for (;;) {
             if (director && g.FActive) director->BeforeFrame(g);
