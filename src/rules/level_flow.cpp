@@ -83,6 +83,8 @@ void StartNextLevel(Game& g) {
     g.LevelComplete = false;
     g.LevelIntro = true;
     g.IntroStep = 0;
+    // A game left during the level-won delay would otherwise hold the next opening back by the rest of it.
+    g.PhaseTimer = 0;
     g.IntroStyle = 1 + g.Random(3);
     g.LifeBonusCount = 0;
     g.MessageHold = 0;  // a message still shown starts fading at once

@@ -61,9 +61,23 @@ TEST_F(ContactTest, KindAndGroundDecideWhoHurtsTheTrain) {
     }
 }
 
+// Sprites of three sizes, so that every shrink percentage of every test, and their order, gives its own
+// box edges: the train 40 wide (5 % = 2, 10 % = 4 pixels), monsters 60 (10 % = 6, 15 % = 9), bonuses 40
+// (5 % = 2, 15 % = 6) and bullets 30 (5 % = 2, 15 % = 4).
+struct SizedWorld : ContactWorld {
+    SizedWorld() {
+        world.SetSprite(kHeroImage, {40, 40, 4, 4, 5});
+        world.SetSprite(13, {60, 60, 4, 1, 5});
+        world.SetSprite(kBonusScore + 1, {40, 40, 4, 1, 5});
+        world.SetSprite(kHeroBulletImage, {30, 30, 4, 4, 5});
+        world.SetSprite(kMonsterBulletImage, {30, 30, 4, 1, 5});
+        g().Hero.SetImage(g(), kHeroImage);
+    }
+};
+
 // For each test: the second sprite placed `touch` pixels right of the first, where the shrunken boxes
 // share only an edge; one pixel closer they overlap.
-TEST_F(ContactTest, EachTestShrinksItsBoxesByItsOwnPercentages) {
+TEST(ContactBoxes, EachTestShrinksItsBoxesByItsOwnPercentages) {
     struct Case {
         const char* name;
         int32_t touch;
@@ -71,24 +85,24 @@ TEST_F(ContactTest, EachTestShrinksItsBoxesByItsOwnPercentages) {
         bool (*met)(ContactWorld&);
     };
     const Case cases[] = {
-        // train 20 wide at 10 % (2 px), monster 24 wide at 10 % (2 px)
-        {"train and monster", 16,
+        // train 10 % (right edge at 36), monster 10 % (left edge at 6)
+        {"train and monster", 30,
          [](ContactWorld& c, int32_t dx) {
              c.TrainAt(300, 200).LayingTrack = true;
              c.world.AddMonster(0, 1, 300 + dx, 200);
              CheckHeroMonsters(c.g());
          },
          [](ContactWorld& c) { return c.g().Hero.Dying(); }},
-        // train at 5 % (1 px), bonus 16 wide at 5 % (1 px)
-        {"train and bonus", 18,
+        // train 5 % (38), bonus 5 % (2)
+        {"train and bonus", 36,
          [](ContactWorld& c, int32_t dx) {
              c.TrainAt(300, 200);
              c.BonusAt(0, kBonusScore, 300 + dx, 200);
              CollectBonuses(c.g());
          },
          [](ContactWorld& c) { return !c.g().Bonuses[0].Active; }},
-        // monster at 10 % (2 px), bonus at 15 % (2 px)
-        {"monster and bonus", 20,
+        // monster 10 % (54), bonus 15 % (6)
+        {"monster and bonus", 48,
          [](ContactWorld& c, int32_t dx) {
              c.TrainAt(0, 0);
              c.world.AddMonster(0, 1, 300, 200);
@@ -96,16 +110,16 @@ TEST_F(ContactTest, EachTestShrinksItsBoxesByItsOwnPercentages) {
              CheckMonsterBonuses(c.g());
          },
          [](ContactWorld& c) { return c.g().Bonuses[0].Fading; }},
-        // monster at 15 % (4 px), train bullet 10 wide at 15 % (2 px)
-        {"train bullet and monster", 18,
+        // monster 15 % (51), train bullet 15 % (4)
+        {"train bullet and monster", 47,
          [](ContactWorld& c, int32_t dx) {
              c.world.AddMonster(0, 1, 300, 200);
              c.BulletAt(0, 1, 300 + dx, 200);
              CheckHeroBullets(c.g());
          },
          [](ContactWorld& c) { return c.g().Monsters[0].Dying; }},
-        // train at 5 % (1 px), monster bullet 8 wide at 5 % (0 px)
-        {"monster bullet and train", 19,
+        // train 5 % (38), monster bullet 5 % (2)
+        {"monster bullet and train", 36,
          [](ContactWorld& c, int32_t dx) {
              c.TrainAt(300, 200);
              c.BulletAt(0, 0, 300 + dx, 200);
@@ -115,7 +129,7 @@ TEST_F(ContactTest, EachTestShrinksItsBoxesByItsOwnPercentages) {
     };
     for (const Case& test : cases) {
         for (int32_t dx : {test.touch, test.touch - 1}) {
-            ContactWorld fresh;
+            SizedWorld fresh;
             test.place(fresh, dx);
             EXPECT_EQ(test.met(fresh), dx < test.touch) << test.name << " at " << dx;
         }

@@ -14,11 +14,12 @@ TEST(StatusPanelText, PadsScoreLevelLivesAndCutsTheProgress) {
     const struct {
         std::string got, want;
     } cases[] = {
-        {ScoreText(1234), "001234"},     {ScoreText(0), "000000"},         {ScoreText(123456), "123456"},
-        {ScoreText(1234567), "1234567"}, {TwoDigitText(7), "07"},          {TwoDigitText(12), "12"},
-        {TwoDigitText(3), "03"},         {TwoDigitText(0), "00"},          {ProgressText(699, 700), "99"},
-        {ProgressText(700, 700), "100"}, {ProgressText(900, 700), "100"},  {ProgressText(0, 3835), "0"},
-        {ProgressText(2, 3), "66"},      {ProgressText(3834, 3835), "99"}, {ProgressText(5, 0), "100"},
+        {ScoreText(1234), "001234"},    {ScoreText(0), "000000"},        {ScoreText(12345), "012345"},
+        {ScoreText(123456), "123456"},  {ScoreText(1234567), "1234567"}, {TwoDigitText(7), "07"},
+        {TwoDigitText(12), "12"},       {TwoDigitText(3), "03"},         {TwoDigitText(0), "00"},
+        {ProgressText(699, 700), "99"}, {ProgressText(700, 700), "100"}, {ProgressText(900, 700), "100"},
+        {ProgressText(0, 3835), "0"},   {ProgressText(2, 3), "66"},      {ProgressText(3834, 3835), "99"},
+        {ProgressText(5, 0), "100"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }

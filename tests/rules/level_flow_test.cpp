@@ -60,6 +60,7 @@ TEST_F(RulesTest, LevelStartsChangeTheThemeEveryFifthLevelAndShowPasswordsEveryS
         g.CurrentLevel = c.level - 1;
         g.Score = 77;
         g.Hero.Lives = 4;
+        ShowGameMessage(g, 5);
         StartNextLevel(g);
         EXPECT_EQ(g.CurrentLevel, c.level);
         EXPECT_EQ(g.CurrentMusic, c.music_after);
@@ -67,7 +68,10 @@ TEST_F(RulesTest, LevelStartsChangeTheThemeEveryFifthLevelAndShowPasswordsEveryS
         EXPECT_GE(g.IntroStyle, 1);
         EXPECT_LE(g.IntroStyle, 3);
         EXPECT_EQ(g.PasswordShown, c.password);
-        if (!c.password) continue;
+        if (!c.password) {
+            EXPECT_EQ(g.MessageHold, 0) << "the last message fades from the level's start";
+            continue;
+        }
         EXPECT_EQ(g.MessageIndex, 13) << "Press Space to continue";
         PasswordState s;
         ASSERT_TRUE(DecodePassword(g.LevelPassword, s)) << g.LevelPassword;
@@ -177,6 +181,20 @@ TEST_F(RulesTest, YesOnTheQuitQuestionLeavesWithoutAHallOfFameEntry) {
         EXPECT_EQ(g.HighScores[i].Score, scores[i].Score);
         EXPECT_EQ(g.HighScores[i].Name, scores[i].Name);
     }
+}
+
+TEST_F(RulesTest, AGameLeftDuringTheLevelWonDelayDoesNotHoldTheNextOpeningBack) {
+    StartPlaying();
+    g.ClaimedCount = g.TargetCount;
+    Frame();
+    ASSERT_EQ(g.PhaseTimer, 60);
+    Frame({DIK_ESCAPE});
+    Frame();
+    Frame({DIK_Y});
+    ASSERT_EQ(g.GameMode, 0);
+    NewGame(g);
+    Frame();
+    EXPECT_EQ(g.IntroStep, 1) << "the curtain's first row is drawn in the game's first frame";
 }
 
 TEST_F(RulesTest, GameOverWaitsItsDelayThenGoesToTheHallOfFame) {
