@@ -44,8 +44,8 @@ TEST(Password, RefusesWhatTheChecksOrTablesDoNotAllow) {
     std::string flipped_lives = good;
     flipped_lives[5] = flipped_lives[5] == 'H' ? '3' : 'H';
     PasswordState s;
-    const std::string cases[] = {"", good.substr(0, 7), good + "0", flipped_score, flipped_lives, "abcdefgh",
-                                 "AB-DEF12"};
+    const std::string cases[] = {"",         good.substr(0, 7), good + "0", flipped_score, flipped_lives,
+                                 "abcdefgh", "AB-DEF12"};
     for (const std::string& text : cases) EXPECT_FALSE(DecodePassword(text, s)) << text;
     EXPECT_TRUE(DecodePassword(good, s));
     EXPECT_TRUE(MakePasswordText(0, 5, 3).empty());

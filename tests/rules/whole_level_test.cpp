@@ -65,11 +65,10 @@ TEST(WholeLevel, TwoCutsWinLevelOneAndAKeyStartsLevelTwo) {
         "\n"
         "560 quit\n";
     WriteFile(dir.File("s.txt"), script);
-    const std::string cmd = "cd " + dir.path().string() + " && " + QUILLANE_BINARY + " --config-dir " +
-                            dir.path().string() + " --headless --seed 3 --warp 1 --script " +
-                            dir.File("s.txt") + " >/dev/null 2>" + dir.File("err.txt");
-    const int rc = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << ReadFile(dir.File("err.txt"));
+    std::string err;
+    ASSERT_EQ(testing::RunGameBinary("--headless --seed 3 --warp 1 --script " + dir.File("s.txt"), dir, &err),
+              0)
+        << err;
 
     const std::string before = ReadFile(dir.File("before.json"));
     EXPECT_EQ(Field(before, "LevelComplete"), "false");

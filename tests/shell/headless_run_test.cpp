@@ -9,25 +9,19 @@
 namespace quillane {
 namespace {
 
+using testing::GameFolder;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
-using testing::GameFolder;
 
-// Runs the game binary with arguments in a copy of its runnable folder; returns its exit status.
 int RunQuillane(const std::string& args, const TempDir& dir, std::string* err = nullptr) {
-    const std::string errfile = dir.File("stderr.txt");
-    const std::string cmd = "cd " + dir.path().string() + " && " + QUILLANE_BINARY + " --config-dir " +
-                            dir.path().string() + " " + args + " >/dev/null 2>" + errfile;
-    const int rc = std::system(cmd.c_str());
-    if (err) *err = ReadFile(errfile);
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    return testing::RunGameBinary(args, dir, err);
 }
 
 TEST(HeadlessRun, ScriptDrivesKeysAndDumpsState) {
     GameFolder dir;
-    WriteFile(dir.File("s.txt"), "0 down Left\n3 tap Up\n3 state " + dir.File("a.json") + "\n" +
-                                     "9 state " + dir.File("b.json") + "\n9 screenshot " + dir.File("b.png") +
+    WriteFile(dir.File("s.txt"), "0 down Left\n3 tap Up\n3 state " + dir.File("a.json") + "\n" + "9 state " +
+                                     dir.File("b.json") + "\n9 screenshot " + dir.File("b.png") +
                                      "\n9 quit\n");
     ASSERT_EQ(RunQuillane("--headless --seed 5 --script " + dir.File("s.txt"), dir), 0);
     const std::string a = ReadFile(dir.File("a.json"));

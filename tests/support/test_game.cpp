@@ -1,6 +1,7 @@
 // Temporary folders and small file helpers for tests.
 #include "support/test_game.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -35,6 +36,15 @@ GameFolder::GameFolder() {
         if (name == "quillane" || name == "game.ini" || name == "Debug.txt") continue;
         std::filesystem::create_symlink(entry.path(), path() / name);
     }
+}
+
+int RunGameBinary(const std::string& args, const TempDir& dir, std::string* err) {
+    const std::string errfile = dir.File("stderr.txt");
+    const std::string cmd = "cd " + dir.path().string() + " && " + QUILLANE_BINARY + " --config-dir " +
+                            dir.path().string() + " " + args + " >/dev/null 2>" + errfile;
+    const int rc = std::system(cmd.c_str());
+    if (err) *err = ReadFile(errfile);
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
 std::string ReadFile(const std::string& path) {

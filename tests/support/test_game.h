@@ -51,6 +51,10 @@ class GameFolder : public TempDir {
     GameFolder();
 };
 
+// Runs the game binary in `dir` (a GameFolder) with game.ini kept there; returns its exit status and
+// hands back what it wrote to standard error.
+int RunGameBinary(const std::string& args, const TempDir& dir, std::string* err = nullptr);
+
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 
