@@ -53,7 +53,7 @@ case "$mode" in
         ctest --test-dir build --output-on-failure -j"$(nproc)"
         if [ $sanitize -eq 1 ]; then
             configure_and_build build-sanitize -DQUILLANE_WERROR=$werror -DQUILLANE_SANITIZE=ON \
-                -DQUILLANE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+                -DQUILLANE_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
             ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
         fi
