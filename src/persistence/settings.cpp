@@ -39,7 +39,10 @@ void LoadSettings(SettingsState& s) {
     IniFile ini;
     std::string text;
     if (ReadFileCapped(s.SettingsPath, IniFile::kMaxFileBytes, text) == ReadResult::Ok) ini.Parse(text);
+    ReadSettings(s, ini);
+}
 
+void ReadSettings(SettingsState& s, const IniFile& ini) {
     for (size_t n = 1; n <= s.HighScores.size(); ++n) {
         HighScoreEntry& entry = s.HighScores[n - 1];
         entry.Name = CleanName(ini.GetString(kScoresSection, NameKey(n), ""));
@@ -52,6 +55,19 @@ void LoadSettings(SettingsState& s) {
     s.SettingsLoaded = true;
 }
 
+bool WriteSettings(const SettingsState& s, IniFile& ini) {
+    bool ok = true;
+    for (size_t n = 1; ok && n <= s.HighScores.size(); ++n) {
+        const HighScoreEntry& entry = s.HighScores[n - 1];
+        const std::string name = CleanName(entry.Name);
+        ok = ini.SetString(kScoresSection, NameKey(n), name.empty() ? "Noname" : name) &&
+             ini.SetInt(kScoresSection, ScoreKey(n), entry.Score);
+    }
+    return ok && ini.SetInt(kSettingsSection, "Music Volume", s.MusicVolume) &&
+           ini.SetInt(kSettingsSection, "Sound Volume", s.SoundVolume) &&
+           ini.SetInt(kSettingsSection, "Control", s.ControlSetting);
+}
+
 bool SaveSettings(const SettingsState& s, std::string& error) {
     // Read again rather than keep the start-up copy, so lines others wrote since then survive. A file
     // that exists but cannot be read is never replaced: its contents would be lost.
@@ -60,17 +76,11 @@ bool SaveSettings(const SettingsState& s, std::string& error) {
     const ReadResult read = ReadFileCapped(s.SettingsPath, IniFile::kMaxFileBytes, text);
     bool ok = read != ReadResult::Failed;
     if (read == ReadResult::Ok) ini.Parse(text);
-
-    for (size_t n = 1; ok && n <= s.HighScores.size(); ++n) {
-        const HighScoreEntry& entry = s.HighScores[n - 1];
-        const std::string name = CleanName(entry.Name);
-        ok = ini.SetString(kScoresSection, NameKey(n), name.empty() ? "Noname" : name) &&
-             ini.SetInt(kScoresSection, ScoreKey(n), entry.Score);
-    }
-    ok = ok && ini.SetInt(kSettingsSection, "Music Volume", s.MusicVolume) &&
-         ini.SetInt(kSettingsSection, "Sound Volume", s.SoundVolume) &&
-         ini.SetInt(kSettingsSection, "Control", s.ControlSetting) &&
-         ReplaceFileAtomically(s.SettingsPath, ini.Serialize());
+    ok = ok && WriteSettings(s, ini);
+    // Lines are written back with CR LF and new keys are added, so a file near the cap can outgrow it;
+    // the next start-up would refuse such a file and lose the table, so it is not written.
+    const std::string out = ok ? ini.Serialize() : std::string();
+    ok = ok && out.size() <= IniFile::kMaxFileBytes && ReplaceFileAtomically(s.SettingsPath, out);
 
     if (!ok) {
         error = "Unable to write to " + s.SettingsPath;

@@ -1,4 +1,9 @@
 // BMP decoding: every header field is checked before it is trusted.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -23,21 +28,28 @@ bool Fail(std::string* error, const char* text) {
 }  // namespace
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, size_t max_size) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
     out.clear();
+    // Non-blocking, so that a FIFO in the file's place cannot hang start-up; only regular files are read.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     uint8_t buffer[65536];
-    size_t n;
-    bool ok = true;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-        if (out.size() + n > max_size) {
+    while (ok) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (out.size() + static_cast<size_t>(n) > max_size) {
             ok = false;
             break;
         }
         out.insert(out.end(), buffer, buffer + n);
     }
-    if (std::ferror(f)) ok = false;
-    std::fclose(f);
+    close(fd);
+    if (!ok) out.clear();
     return ok;
 }
 

@@ -49,6 +49,16 @@ bool DecodeJpeg(const uint8_t* data, size_t size, Image& out, std::string* error
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    // Checked before decoding starts: a progressive picture gets its whole coefficient buffer then, so
+    // a header of 60000 x 60000 in a hundred bytes would ask for gigabytes. The cap on libjpeg's own
+    // memory bounds what an allowed size may still take.
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxImageSide ||
+        info.image_height > kMaxImageSide) {
+        if (error) *error = "unsupported picture size";
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.mem->max_memory_to_use = 512l << 20;
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     if (info.output_width == 0 || info.output_height == 0 || info.output_width > kMaxImageSide ||

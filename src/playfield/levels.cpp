@@ -1,10 +1,10 @@
 // Level files: reading fields.dat and game.dat, and the start-up check of the 50 levels they define.
 #include "playfield/levels.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
+#include <string_view>
 
+#include "persistence/file_io.h"
 #include "shell/game.h"
 #include "shell/startup.h"
 
@@ -16,7 +16,7 @@ namespace {
 // whatever follows the last value read on a line is skipped with the line.
 class LevelText {
   public:
-    explicit LevelText(const std::string& text) : s_(text) {}
+    explicit LevelText(std::string_view text) : s_(text) {}
 
     bool Eof() const { return pos_ >= s_.size(); }
     // A line is empty when it starts with its line end or the file has ended. A bare LF counts as a
@@ -57,15 +57,20 @@ class LevelText {
     }
 
   private:
-    const std::string& s_;
+    std::string_view s_;
     size_t pos_ = 0;
 };
 
-bool ReadWholeFile(const char* name, std::string& out) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+// The real files are a few kilobytes; anything near this is not a level file.
+constexpr size_t kMaxLevelFileBytes = 1 << 20;
+
+// The file's bytes into out; the fault that makes it unusable, or empty. A missing file is left to
+// LevelFilesFault, which names it.
+std::string ReadLevelFile(const char* name, std::string& out, bool& present) {
+    const ReadResult read = ReadFileCapped(name, kMaxLevelFileBytes, out);
+    present = read != ReadResult::Missing;
+    if (read != ReadResult::Failed) return "";
+    return std::string(name) + ": the file cannot be read (unreadable, not a plain file or over 1 MiB)";
 }
 
 std::string LevelPrefix(int32_t level) {
@@ -88,7 +93,10 @@ void ReadFieldMaps(PlayfieldState& p, const std::string& bytes) {
 void ReadGameDat(PlayfieldState& p, const std::string& text) {
     p.LevelDefs = {};
     p.LevelDefined = {};
-    LevelText in(text);
+    // A UTF-8 byte-order mark (what some editors put first) would hide the first header's '#'.
+    std::string_view body(text);
+    if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
+    LevelText in(body);
     int32_t n = 1;
     while (!in.Eof()) {
         while (!in.Eof() && in.Eoln()) in.SkipLine();
@@ -119,42 +127,55 @@ void ReadGameDat(PlayfieldState& p, const std::string& text) {
     }
 }
 
+std::string LevelFault(const Game& g, int32_t level) {
+    const LevelDef& def = g.LevelDefs[level - 1];
+    if (!g.LevelDefined[level - 1]) return LevelPrefix(level) + " is not defined";
+    if (def.FieldNo < 1 || def.FieldNo > kFieldMapCount)
+        return LevelPrefix(level) + ": FieldNo " + std::to_string(def.FieldNo) + " is outside 1..20";
+    if (def.FieldNo > g.FieldMapCount)
+        return LevelPrefix(level) + ": FieldNo " + std::to_string(def.FieldNo) +
+               " names a map that fields.dat lacks (it holds " + std::to_string(g.FieldMapCount) + ")";
+    // Only whole 80-pixel tiles of bg.bmp count; its loading comes before the level files.
+    const int32_t tiles = g.FDDSBackground ? g.FDDSBackground->Width() / 80 : 0;
+    if (def.BackgroundTile < 1 || def.BackgroundTile > tiles)
+        return LevelPrefix(level) + ": BackgroundTile " + std::to_string(def.BackgroundTile) +
+               " is outside 1.." + std::to_string(tiles) + ", the tiles of bg.bmp";
+    for (int32_t i = 0; i < kMonsterSlots; ++i) {
+        const MonsterStart& start = def.MonsterStarts[i];
+        if (start.Kind == 0) break;
+        const std::string monster = LevelPrefix(level) + ", monster " + std::to_string(i + 1) + ": ";
+        if (start.Kind < 1 || start.Kind > 7)
+            return monster + "Kind " + std::to_string(start.Kind) + " is outside 1..7";
+        const SpriteBitmap& bitmap = g.SpriteBitmaps[start.Kind + 12 - 1];
+        const int32_t w = bitmap.FrameWidth;
+        const int32_t h = bitmap.FrameHeight;
+        if (start.X < 0 || start.Y < 0 || start.X > 688 - w || start.Y > 512 - h)
+            return monster + "the start (" + std::to_string(start.X) + ", " + std::to_string(start.Y) +
+                   ") puts its " + std::to_string(w) + " x " + std::to_string(h) +
+                   " sprite outside the field";
+    }
+    return "";
+}
+
 std::string LevelFilesFault(const Game& g, bool have_fields, bool have_game) {
     if (!have_fields) return "fields.dat: the file is missing";
     if (!have_game) return "game.dat: the file is missing";
     for (int32_t level = 1; level <= kLevelCount; ++level) {
-        const LevelDef& def = g.LevelDefs[level - 1];
-        if (!g.LevelDefined[level - 1]) return LevelPrefix(level) + " is not defined";
-        if (def.FieldNo < 1 || def.FieldNo > kFieldMapCount)
-            return LevelPrefix(level) + ": FieldNo " + std::to_string(def.FieldNo) + " is outside 1..20";
-        if (def.FieldNo > g.FieldMapCount)
-            return LevelPrefix(level) + ": FieldNo " + std::to_string(def.FieldNo) +
-                   " names a map that fields.dat lacks (it holds " + std::to_string(g.FieldMapCount) + ")";
-        for (int32_t i = 0; i < kMonsterSlots; ++i) {
-            const MonsterStart& start = def.MonsterStarts[i];
-            if (start.Kind == 0) break;
-            const std::string monster = LevelPrefix(level) + ", monster " + std::to_string(i + 1) + ": ";
-            if (start.Kind < 1 || start.Kind > 7)
-                return monster + "Kind " + std::to_string(start.Kind) + " is outside 1..7";
-            const SpriteBitmap& bitmap = g.SpriteBitmaps[start.Kind + 12 - 1];
-            const int32_t w = bitmap.FrameWidth;
-            const int32_t h = bitmap.FrameHeight;
-            if (start.X < 0 || start.Y < 0 || start.X > 688 - w || start.Y > 512 - h)
-                return monster + "the start (" + std::to_string(start.X) + ", " + std::to_string(start.Y) +
-                       ") puts its " + std::to_string(w) + " x " + std::to_string(h) +
-                       " sprite outside the field";
-        }
+        std::string fault = LevelFault(g, level);
+        if (!fault.empty()) return fault;
     }
     return "";
 }
 
 void LoadLevelDefs(Game& g) {
-    std::string bytes;
-    const bool have_fields = ReadWholeFile("fields.dat", bytes);
-    ReadFieldMaps(g, have_fields ? bytes : std::string());
-    std::string text;
-    const bool have_game = ReadWholeFile("game.dat", text);
-    ReadGameDat(g, have_game ? text : std::string());
+    std::string bytes, text;
+    bool have_fields = false, have_game = false;
+    const std::string fields_fault = ReadLevelFile("fields.dat", bytes, have_fields);
+    ReadFieldMaps(g, bytes);
+    const std::string game_fault = ReadLevelFile("game.dat", text, have_game);
+    ReadGameDat(g, text);
+    if (!fields_fault.empty()) ReportError(-1, fields_fault);
+    if (have_fields && !game_fault.empty()) ReportError(-1, game_fault);
     const std::string fault = LevelFilesFault(g, have_fields, have_game);
     if (!fault.empty()) ReportError(-1, fault);
 }

@@ -9,7 +9,8 @@ struct Game;
 struct PlayfieldState;
 
 // Called once by start-up, after the sprite bitmaps: reads fields.dat and game.dat from the current
-// folder, then refuses (through ReportError) a set of levels the game cannot play.
+// folder, then refuses (through ReportError) a file it cannot read (not a plain file, or over 1 MiB)
+// and a set of levels the game cannot play.
 void LoadLevelDefs(Game& g);
 
 // fields.dat's bytes: whole 660-byte records, at most 20; a partial last record is ignored.
@@ -21,5 +22,7 @@ void ReadGameDat(PlayfieldState& p, const std::string& text);
 // The first fault of the level files that makes a level unplayable, naming the file, the level and the
 // fault; empty when all 50 levels can be played. Monster sizes come from the sprite bitmaps.
 std::string LevelFilesFault(const Game& g, bool have_fields, bool have_game);
+// The fault of one level (1..50) as LevelFilesFault names it; empty when the level can be played.
+std::string LevelFault(const Game& g, int32_t level);
 
 }  // namespace quillane

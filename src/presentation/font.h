@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -14,6 +17,11 @@ struct Game;
 // missing or malformed file ends start-up through ReportError with a text naming the file, the font
 // and the fault.
 void LoadFonts(Game& g);
+// A font bitmap by its name in fonts.dat: a new surface and the bitmap's size, or none.
+using FontBitmapLoader = std::function<std::unique_ptr<platform::Surface>(const std::string& name,
+                                                                          int32_t& width, int32_t& height)>;
+// LoadFonts without the files: fonts.dat's bytes, each bitmap through `load`; faults as LoadFonts.
+void ReadFontsDat(Game& g, std::vector<uint8_t> bytes, const FontBitmapLoader& load);
 void FreeFonts(Game& g);
 // After a display loss: reloads each lost font surface in order; the first failed Restore is returned.
 platform::HResult RestoreFonts(Game& g);

@@ -73,10 +73,15 @@ class FontsFileReader {
     ReportError(-1, std::string(kFontsFile) + " font " + std::to_string(font) + " (" + name + "): " + fault);
 }
 
-void ReadFont(Game& g, FontsFileReader& in, int32_t f) {
+void ReadFont(Game& g, FontsFileReader& in, int32_t f, const FontBitmapLoader& load) {
     TFontData& font = g.Fonts[f];
     font.FileName = in.ReadLine();
     const std::string& name = font.FileName;
+    // A NUL would cut the path short and other control bytes would garble the report: shown as '?'.
+    std::string shown = name;
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    if (shown != name) FontFault(f, shown, "the bitmap name holds control characters");
     int32_t rows = 0;
     if (!in.ReadInt(font.Reserved) || !in.ReadInt(rows))
         FontFault(f, name, "line " + std::to_string(in.Line()) + " lacks the two numbers after the name");
@@ -84,7 +89,7 @@ void ReadFont(Game& g, FontsFileReader& in, int32_t f) {
     if (rows < 1) FontFault(f, name, "row count " + std::to_string(rows) + ", at least 1 needed");
 
     int32_t width = 0, height = 0;
-    font.surface = LoadBitmapSurfaceEx(kFontFolder + name, 0, 0, width, height);
+    font.surface = load(name, width, height);
     if (!font.surface) ReportError(-1, "DDLoadBitMapEX " + name);
     const platform::HResult keyed = DDSetColorKey(*font.surface, platform::RGB(255, 255, 255));
     if (keyed != platform::DD_OK) ReportError(keyed, "DDSetColorKey " + name);
@@ -135,6 +140,12 @@ void LoadFonts(Game& g) {
     std::vector<uint8_t> bytes;
     if (!platform::ReadFileBytes(DiskPath(kFontsFile), bytes, 1 << 20))
         ReportError(-1, std::string(kFontsFile) + ": cannot be read");
+    ReadFontsDat(g, std::move(bytes), [](const std::string& name, int32_t& width, int32_t& height) {
+        return LoadBitmapSurfaceEx(kFontFolder + name, 0, 0, width, height);
+    });
+}
+
+void ReadFontsDat(Game& g, std::vector<uint8_t> bytes, const FontBitmapLoader& load) {
     FontsFileReader in(std::move(bytes));
     int32_t f = 0;
     while (!in.Eof()) {
@@ -143,7 +154,7 @@ void LoadFonts(Game& g) {
         if (f == static_cast<int32_t>(g.Fonts.size()))
             ReportError(-1, std::string(kFontsFile) + ": line " + std::to_string(in.Line()) +
                                 " begins a fifth font, 4 are read");
-        ReadFont(g, in, f);
+        ReadFont(g, in, f, load);
         ++f;
     }
     if (f < static_cast<int32_t>(g.Fonts.size()))

@@ -46,6 +46,8 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, std::
             error = "line " + std::to_string(number) + ": " + why;
             return false;
         };
+        // Names are handed on as C strings, so text after a NUL would pass unseen.
+        if (line.find('\0') != std::string::npos) return bad("holds a NUL byte");
         if (!ParseFrame(frame_word, c.frame))
             return bad("expected a frame number, found \"" + frame_word + "\"");
         std::string rest;

@@ -38,6 +38,8 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
             error = "line " + std::to_string(number) + ": " + why;
             return false;
         };
+        // Numbers are read as C strings, so text after a NUL would pass unseen.
+        if (line.find('\0') != std::string::npos) return bad("holds a NUL byte");
         if (!header) {
             if (line != "quillane-replay 1") return bad("not a quillane replay");
             header = true;

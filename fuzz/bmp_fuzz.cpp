@@ -1,0 +1,26 @@
+// Fuzz target: a bitmap file's bytes. A decoded image must be as large as it says, and copy and stretch
+// onto surfaces of other sizes.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz_game.h"
+#include "platform/image_io.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace quillane;
+    platform::Image image;
+    std::string error;
+    if (!platform::DecodeBmp(data, size, image, &error)) {
+        FUZZ_CHECK(!error.empty());
+        return 0;
+    }
+    FUZZ_CHECK(image.width >= 1 && image.width <= platform::kMaxImageSide);
+    FUZZ_CHECK(image.height >= 1 && image.height <= platform::kMaxImageSide);
+    FUZZ_CHECK(image.rgb.size() == static_cast<size_t>(image.width) * image.height * 3);
+    platform::Surface copy(37, 21), stretch(13, 7);
+    platform::CopyImageToSurface(image, copy);
+    if (static_cast<size_t>(image.width) * image.height <= 1u << 20)
+        platform::StretchImageToSurface(image, stretch);
+    return 0;
+}

@@ -1,0 +1,146 @@
+// Hostile game.ini files: start-up takes every value it can read and the documented default for the
+// rest, never hangs on what stands at the file's name, and the shut-down save either writes a file the
+// next start-up reads back to the same table or leaves the old file as it was.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "persistence/ini_file.h"
+#include "persistence/settings.h"
+#include "support/test_game.h"
+
+namespace quillane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+struct IniCase {
+    const char* name;
+    std::string text;  // the file; "<fifo>" and "<folder>" put those there instead
+    std::string name1, name2;
+    int32_t score1, score2, music, sound, control;
+    bool saves;
+};
+
+void PrintTo(const IniCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// '@' stands for a NUL byte.
+std::string Nul(std::string s) {
+    for (char& c : s)
+        if (c == '@') c = '\0';
+    return s;
+}
+
+std::string Bytes0To255() {
+    std::string s;
+    for (int i = 0; i < 256; ++i) s += static_cast<char>(i);
+    return s;
+}
+
+std::string Scores(const std::string& lines) {
+    return "[High Scores]\r\n" + lines + "[Settings]\r\nMusic Volume=3\r\n";
+}
+
+class HostileSettings : public ::testing::TestWithParam<IniCase> {};
+
+TEST_P(HostileSettings, LoadWhatCanBeReadAndSaveWhatLoadsBack) {
+    const IniCase& c = GetParam();
+    TempDir dir;
+    const std::string path = dir.File("game.ini");
+    if (c.text == "<fifo>")
+        ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    else if (c.text == "<folder>")
+        fs::create_directory(path);
+    else
+        WriteFile(path, c.text);
+
+    SettingsState s;
+    s.SettingsPath = path;
+    s.HighScores[4] = {"STALE", 9};  // whatever the table held before
+    LoadSettings(s);
+    EXPECT_EQ(s.HighScores[0].Name, c.name1);
+    EXPECT_EQ(s.HighScores[1].Name, c.name2);
+    EXPECT_EQ(s.HighScores[0].Score, c.score1);
+    EXPECT_EQ(s.HighScores[1].Score, c.score2);
+    EXPECT_EQ(s.HighScores[4].Name, "");
+    EXPECT_EQ(s.MusicVolume, c.music);
+    EXPECT_EQ(s.SoundVolume, c.sound);
+    EXPECT_EQ(s.ControlSetting, c.control);
+
+    const std::string before = c.text.front() == '<' ? "" : ReadFile(path);
+    s.HighScores[8] = {"NEW", 42};
+    std::string error;
+    ASSERT_EQ(SaveSettings(s, error), c.saves) << error;
+    if (!c.saves) {
+        EXPECT_EQ(error, "Unable to write to " + path);
+        if (!before.empty()) {
+            EXPECT_EQ(ReadFile(path), before);
+        }
+        return;
+    }
+    SettingsState back;
+    back.SettingsPath = path;
+    LoadSettings(back);
+    for (size_t n = 0; n < 9; ++n) {
+        const HighScoreEntry& e = s.HighScores[n];
+        EXPECT_EQ(back.HighScores[n].Name, e.Name.empty() ? "Noname" : e.Name) << n;
+        EXPECT_EQ(back.HighScores[n].Score, e.Score) << n;
+    }
+    EXPECT_EQ(back.MusicVolume, c.music);
+    EXPECT_EQ(back.ControlSetting, c.control);
+}
+
+const std::string kLong(2000, 'L');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileSettings,
+    ::testing::Values(
+        IniCase{"Empty", "", "", "", 0, 0, 0, 0, 0, true},
+        IniCase{"AFifoDoesNotHang", "<fifo>", "", "", 0, 0, 0, 0, 0, false},
+        IniCase{"AFolder", "<folder>", "", "", 0, 0, 0, 0, 0, false},
+        IniCase{"BinaryNoise", Bytes0To255() + Bytes0To255(), "", "", 0, 0, 0, 0, 0, true},
+        IniCase{"LineFeedsOnly", "[High Scores]\nName1=ANN\nScores1=7\n[Settings]\nControl=2\n", "ANN", "", 7,
+                0, 0, 0, 2, true},
+        // A line ends only at a line feed: with carriage returns alone the file is one section header.
+        IniCase{"CarriageReturnsOnly", "[High Scores]\rName1=ANN\rScores1=7\r", "", "", 0, 0, 0, 0, 0, true},
+        IniCase{"NulInASectionName", Nul("[High@Scores]\r\nName1=ANN\r\n"), "", "", 0, 0, 0, 0, 0, true},
+        IniCase{"NulInAKeyAndANumber", Scores(Nul("Na@me1=ANN\r\nScores1=1@2\r\nName2=B@OB\r\n")), "", "BOB",
+                0, 0, 3, 0, 0, true},
+        IniCase{"EscapesAndUtf8InNames",
+                Scores("Name1=\xE2\x82\xAC\x1B[31mRED\x07\r\nName2=\xC3\x89MILE\r\n"), "\xE2\x82\xAC[31mRED",
+                "\xC3\x89MILE", 0, 0, 3, 0, 0, true},
+        // Names are cut after 30 bytes, even inside a character of several bytes.
+        IniCase{"Utf8CutAfterThirtyBytes", Scores("Name1=" + std::string(29, 'A') + "\xC3\xA9Z\r\n"),
+                std::string(29, 'A') + "\xC3", "", 0, 0, 3, 0, 0, true},
+        IniCase{"NameLineLongerThanIsRead", Scores("Name1=" + kLong + "\r\nName2=BOB\r\n"), "", "BOB", 0, 0,
+                3, 0, 0, true},
+        IniCase{"Int32Edges",
+                "[High Scores]\r\nScores1=2147483647\r\nScores2=-2147483648\r\n[Settings]\r\n"
+                "Music Volume=2147483647\r\nSound Volume=-2147483648\r\nControl=-0x80000000\r\n",
+                "", "", 2147483647, -2147483648, 9, 0, -2147483648, true},
+        IniCase{"PastInt32",
+                "[High Scores]\r\nScores1=2147483648\r\nScores2=-2147483649\r\n[Settings]\r\n"
+                "Control=0x100000000\r\n",
+                "", "", 0, 0, 0, 0, 0, true},
+        IniCase{"OverTheSizeCap", Scores("Name1=ANN\r\n") + std::string(IniFile::kMaxFileBytes, '#'), "", "",
+                0, 0, 0, 0, 0, false},
+        // Under the cap as read, over it once every line ends in CR LF: saving it would make the next
+        // start-up refuse the file and lose the table, so the save is refused and the file kept.
+        IniCase{"GrowsPastTheCapOnSave",
+                Scores("Name1=ANN\r\n") +
+                    [] {
+                        std::string lines;
+                        while (lines.size() < IniFile::kMaxFileBytes - 1000) lines += ";\n";
+                        return lines;
+                    }(),
+                "ANN", "", 0, 0, 3, 0, 0, false}),
+    [](const ::testing::TestParamInfo<IniCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quillane

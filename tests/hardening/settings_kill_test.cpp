@@ -1,0 +1,112 @@
+// The shut-down save killed at random moments: game.ini is afterwards always either the old or the new
+// complete file, never a mixture, a truncation or nothing, and the next save clears what a kill left.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "persistence/settings.h"
+#include "support/test_game.h"
+
+namespace quillane {
+namespace {
+
+namespace fs = std::filesystem;
+
+SettingsState Table(const std::string& path, const std::string& name, int32_t score, int32_t volume) {
+    SettingsState s;
+    s.SettingsPath = path;
+    for (size_t n = 0; n < s.HighScores.size(); ++n)
+        s.HighScores[n] = {name + std::to_string(n), score - static_cast<int32_t>(n)};
+    s.MusicVolume = s.SoundVolume = volume;
+    s.ControlSetting = score;
+    return s;
+}
+
+bool SameTable(const SettingsState& a, const SettingsState& b) {
+    for (size_t n = 0; n < a.HighScores.size(); ++n)
+        if (a.HighScores[n].Name != b.HighScores[n].Name || a.HighScores[n].Score != b.HighScores[n].Score)
+            return false;
+    return a.MusicVolume == b.MusicVolume && a.SoundVolume == b.SoundVolume &&
+           a.ControlSetting == b.ControlSetting;
+}
+
+TEST(SettingsKill, EveryKillDuringTheSaveLeavesTheOldOrTheNewFile) {
+    testing::TempDir dir;
+    const std::string path = dir.File("game.ini");
+    // Foreign lines the save must carry over whole, so a cut file cannot pass for a complete one.
+    testing::WriteFile(path,
+                       "; written by hand\r\n[Window]\r\nLeft=10\r\n" + std::string(3000, ';') + "\r\n");
+    const SettingsState old_table = Table(path, "OLD", 1000, 2), new_table = Table(path, "NEWER", 99999, 7);
+    std::string error;
+    ASSERT_TRUE(SaveSettings(new_table, error));
+    const std::string new_text = testing::ReadFile(path);
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int kTimed = 20;
+    for (int i = 0; i < kTimed; ++i) ASSERT_TRUE(SaveSettings(i % 2 ? old_table : new_table, error));
+    const auto save_time = (std::chrono::steady_clock::now() - start) / kTimed;
+    const std::string old_text = testing::ReadFile(path);
+    ASSERT_NE(old_text, new_text);
+
+    // Each child saves the two tables in turn without end; the parent kills it at a random moment a few
+    // saves long after its first save.
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<int64_t> delay(
+        0, 3 * std::chrono::duration_cast<std::chrono::microseconds>(save_time).count() + 50);
+    constexpr int kKills = 250;
+    int old_seen = 0, new_seen = 0, cut_mid_save = 0;
+    for (int kill_no = 0; kill_no < kKills; ++kill_no) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            std::string child_error;
+            for (int i = 0;; ++i) {
+                if (!SaveSettings(i % 2 ? old_table : new_table, child_error)) _exit(3);
+                if (i == 0 && write(ready[1], "s", 1) != 1) _exit(4);
+            }
+        }
+        close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the child's first save failed";
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stopped by itself";
+
+        cut_mid_save += fs::exists(path + ".tmp");
+        const std::string text = testing::ReadFile(path);
+        SettingsState loaded;
+        loaded.SettingsPath = path;
+        LoadSettings(loaded);
+        if (text == old_text) {
+            ++old_seen;
+            ASSERT_TRUE(SameTable(loaded, old_table));
+        } else {
+            ASSERT_EQ(text, new_text) << "after kill " << kill_no;
+            ++new_seen;
+            ASSERT_TRUE(SameTable(loaded, new_table));
+        }
+    }
+    EXPECT_GT(old_seen, 0);
+    EXPECT_GT(new_seen, 0);
+    EXPECT_GT(cut_mid_save, 0) << "no kill came while a new file was being written";
+    std::printf("%d kills: old file %d times, new file %d times, %d during a write\n", kKills, old_seen,
+                new_seen, cut_mid_save);
+
+    ASSERT_TRUE(SaveSettings(old_table, error));
+    EXPECT_EQ(testing::ReadFile(path), old_text);
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+}  // namespace
+}  // namespace quillane
