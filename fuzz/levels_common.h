@@ -1,5 +1,5 @@
 // Shared by the two level-file targets: the sprite table the level check measures monsters by, and
-// every level that passes the check set up and played for a few frames, as a game would.
+// the levels that pass the check set up and played for a few frames, as a game would.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // Loading the four fonts from Data\Fonts\fonts.dat and their bitmaps, checked as they are read; their
 // restore after a display loss and their release.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -146,6 +147,11 @@ void LoadFonts(Game& g) {
 }
 
 void ReadFontsDat(Game& g, std::vector<uint8_t> bytes, const FontBitmapLoader& load) {
+    // Row lines end only at a carriage return, so a file saved with bare line feeds runs every row into
+    // the next; it is named for what it is rather than for the first row that then goes wrong.
+    const auto has = [&bytes](uint8_t c) { return std::find(bytes.begin(), bytes.end(), c) != bytes.end(); };
+    if (has('\n') && !has('\r'))
+        ReportError(-1, std::string(kFontsFile) + ": its lines end in a bare line feed, CR LF needed");
     FontsFileReader in(std::move(bytes));
     int32_t f = 0;
     while (!in.Eof()) {

@@ -73,15 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
                   Quoted(": cannot be read")},
         FontsCase{"OverOneMiB", [] { WriteFontsDat(FontsDat(DefaultFonts()) + std::string(1 << 20, '\n')); },
                   Quoted(": cannot be read")},
-        // Row lines end only at a carriage return: with line feeds alone the second row's numbers run
-        // on into the first row.
         FontsCase{"LineFeedsOnly",
                   [] {
                       std::string text = FontsDat(DefaultFonts());
                       std::erase(text, '\r');
                       WriteFontsDat(text);
                   },
-                  Quoted(" font 0 (big.bmp): boundaries of row 1 do not rise at 3")},
+                  Quoted(": its lines end in a bare line feed, CR LF needed")},
         FontsCase{"NulInAName", [] { WriteFontsDat(Replaced("menu.bmp", std::string("me\0nu.bmp", 9))); },
                   Quoted(" font 1 (me?nu.bmp): the bitmap name holds control characters")},
         FontsCase{"EscapeInAName", [] { WriteFontsDat(Replaced("small.bmp", "\x1b[2Jsmall.bmp")); },
