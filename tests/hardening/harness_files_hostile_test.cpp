@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 // What stands at the file's name: a FIFO would block a plain read, and a file past the size cap is
-// refused before it is read whole.
-TEST(HostileHarnessFiles, FifosAndOversizedFilesAreRefusedWithoutReading) {
+// dropped as soon as the cap is passed.
+TEST(HostileHarnessFiles, FifosAndOversizedFilesAreRefused) {
     testing::TempDir dir;
     const std::string fifo = dir.File("fifo.txt"), big = dir.File("big.txt");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
