@@ -11,7 +11,6 @@ namespace {
 
 using namespace layout;
 
-constexpr Rgb kInk = Hex(0x140A10);
 
 double Ease(double t) {
     return 1 - (1 - t) * (1 - t);
