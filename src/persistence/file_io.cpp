@@ -1,4 +1,4 @@
-// POSIX file access for the settings file: capped reads and atomic replacement.
+// POSIX atomic replacement of the settings file.
 #include "persistence/file_io.h"
 
 #include <fcntl.h>
@@ -27,31 +27,6 @@ bool WriteAll(int fd, std::string_view data) {
 }
 
 }  // namespace
-
-ReadResult ReadFileCapped(const std::string& path, size_t max_bytes, std::string& out) {
-    out.clear();
-    // Non-blocking so that a FIFO in the file's place cannot hang start-up; it is refused below.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
-    struct stat st {};
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    // Read to one byte past the cap rather than trusting st_size: the file may grow while it is read.
-    char buffer[4096];
-    while (ok) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        out.append(buffer, static_cast<size_t>(n));
-        if (out.size() > max_bytes) ok = false;
-    }
-    close(fd);
-    if (!ok) {
-        out.clear();
-        return ReadResult::Failed;
-    }
-    return ReadResult::Ok;
-}
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view data) {
     const std::string temp = path + ".tmp";

@@ -7,6 +7,7 @@
 
 #include "persistence/file_io.h"
 #include "persistence/ini_file.h"
+#include "platform/file_read.h"
 
 namespace quillane {
 namespace {
@@ -38,7 +39,8 @@ std::string CleanName(std::string_view raw) {
 void LoadSettings(SettingsState& s) {
     IniFile ini;
     std::string text;
-    if (ReadFileCapped(s.SettingsPath, IniFile::kMaxFileBytes, text) == ReadResult::Ok) ini.Parse(text);
+    if (platform::ReadFileCapped(s.SettingsPath, IniFile::kMaxFileBytes, text) == platform::ReadResult::Ok)
+        ini.Parse(text);
     ReadSettings(s, ini);
 }
 
@@ -73,9 +75,9 @@ bool SaveSettings(const SettingsState& s, std::string& error) {
     // that exists but cannot be read is never replaced: its contents would be lost.
     IniFile ini;
     std::string text;
-    const ReadResult read = ReadFileCapped(s.SettingsPath, IniFile::kMaxFileBytes, text);
-    bool ok = read != ReadResult::Failed;
-    if (read == ReadResult::Ok) ini.Parse(text);
+    const platform::ReadResult read = platform::ReadFileCapped(s.SettingsPath, IniFile::kMaxFileBytes, text);
+    bool ok = read != platform::ReadResult::Failed;
+    if (read == platform::ReadResult::Ok) ini.Parse(text);
     ok = ok && WriteSettings(s, ini);
     // Lines are written back with CR LF and new keys are added, so a file near the cap can outgrow it;
     // the next start-up would refuse such a file and lose the table, so it is not written.

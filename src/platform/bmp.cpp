@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/file_read.h"
 #include "platform/image_io.h"
 
 namespace platform {
@@ -26,32 +27,6 @@ bool Fail(std::string* error, const char* text) {
 }
 
 }  // namespace
-
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, size_t max_size) {
-    out.clear();
-    // Non-blocking, so that a FIFO in the file's place cannot hang start-up; only regular files are read.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    uint8_t buffer[65536];
-    while (ok) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        if (out.size() + static_cast<size_t>(n) > max_size) {
-            ok = false;
-            break;
-        }
-        out.insert(out.end(), buffer, buffer + n);
-    }
-    close(fd);
-    if (!ok) out.clear();
-    return ok;
-}
 
 bool DecodeBmp(const uint8_t* data, size_t size, Image& out, std::string* error) {
     if (size < 54 || data[0] != 'B' || data[1] != 'M') return Fail(error, "not a bitmap");

@@ -41,6 +41,5 @@ bool WriteScreenshot(const std::string& path, const Surface& surface);
 
 // The whole regular file at path; false (out empty) when it is missing, unreadable, not a regular file
 // (a FIFO would block) or larger than max_size.
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, size_t max_size);
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "persistence/file_io.h"
+#include "platform/file_read.h"
 #include "shell/game.h"
 #include "shell/startup.h"
 
@@ -67,9 +67,9 @@ constexpr size_t kMaxLevelFileBytes = 1 << 20;
 // The file's bytes into out; the fault that makes it unusable, or empty. A missing file is left to
 // LevelFilesFault, which names it.
 std::string ReadLevelFile(const char* name, std::string& out, bool& present) {
-    const ReadResult read = ReadFileCapped(name, kMaxLevelFileBytes, out);
-    present = read != ReadResult::Missing;
-    if (read != ReadResult::Failed) return "";
+    const platform::ReadResult read = platform::ReadFileCapped(name, kMaxLevelFileBytes, out);
+    present = read != platform::ReadResult::Missing;
+    if (read != platform::ReadResult::Failed) return "";
     return std::string(name) + ": the file cannot be read (unreadable, not a plain file or over 1 MiB)";
 }
 

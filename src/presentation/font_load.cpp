@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_read.h"
 #include "platform/image_io.h"
 #include "presentation/bitmaps.h"
 #include "presentation/font.h"

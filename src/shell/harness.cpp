@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "input/input.h"
+#include "platform/file_read.h"
 #include "platform/headless/headless.h"
 #include "platform/image_io.h"
 #include "shell/game.h"
@@ -92,8 +93,8 @@ bool LoadScript(const std::string& path, std::vector<ScriptCommand>& out, std::s
 }
 
 ScriptDirector::ScriptDirector(std::vector<ScriptCommand> commands, platform::ScriptedInput* keys,
-                               platform::QueuedEvents* typed, int32_t max_frames)
-    : commands_(std::move(commands)), keys_(keys), typed_(typed), max_frames_(max_frames) {}
+                               platform::QueuedEvents* typed)
+    : commands_(std::move(commands)), keys_(keys), typed_(typed) {}
 
 void ScriptDirector::BeforeFrame(Game& g) {
     if (!keys_ || !typed_) return;
@@ -146,7 +147,6 @@ bool ScriptDirector::AfterFrame(Game& g) {
             go_on = false;
         }
     }
-    if (max_frames_ > 0 && g.FrameCounter >= max_frames_) go_on = false;
     return go_on;
 }
 

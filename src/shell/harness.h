@@ -36,9 +36,9 @@ bool LoadScript(const std::string& path, std::vector<ScriptCommand>& out, std::s
 class ScriptDirector : public FrameDirector {
   public:
     // keys: the input device whose snapshot the key commands set, and typed: the queue typed characters
-    // go to (both null when a replay gives the input). max_frames: stop after that many (0: no limit).
+    // go to (both null when a replay gives the input).
     ScriptDirector(std::vector<ScriptCommand> commands, platform::ScriptedInput* keys,
-                   platform::QueuedEvents* typed, int32_t max_frames);
+                   platform::QueuedEvents* typed);
     void BeforeFrame(Game& g) override;
     bool AfterFrame(Game& g) override;
     bool failed() const { return failed_; }
@@ -47,7 +47,6 @@ class ScriptDirector : public FrameDirector {
     std::vector<ScriptCommand> commands_;
     platform::ScriptedInput* keys_;
     platform::QueuedEvents* typed_;
-    int32_t max_frames_;
     bool failed_ = false;
 };
 

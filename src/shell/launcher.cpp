@@ -195,14 +195,11 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     game.SettingsPath = (config / "game.ini").string();
 
     ScriptDirector script_director(script, scripted_input ? &scripted : nullptr,
-                                   scripted_input ? &typed : nullptr, cl.frames);
+                                   scripted_input ? &typed : nullptr);
     FrameLimit limit(cl.frames);
     DirectorList directors;
-    if (!cl.script.empty()) {
-        directors.Add(&script_director);
-    } else {
-        directors.Add(&limit);
-    }
+    if (!cl.script.empty()) directors.Add(&script_director);
+    directors.Add(&limit);
     if (!cl.replay.empty()) directors.Add(&player);
 
     FrameMirror mirror(frame_storage);

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/file_read.h"
 #include "platform/headless/headless.h"
-#include "platform/image_io.h"
 #include "shell/game.h"
 
 namespace quillane {

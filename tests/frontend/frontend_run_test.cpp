@@ -12,15 +12,8 @@ namespace {
 using testing::GameFolder;
 using testing::ReadFile;
 using testing::RunGameBinary;
+using testing::StateField;
 using testing::WriteFile;
-
-// The text of "Key": value in a state dump (up to the comma or line end).
-std::string Field(const std::string& json, const std::string& key) {
-    const size_t at = json.find("\"" + key + "\": ");
-    if (at == std::string::npos) return "<missing>";
-    const size_t from = at + key.size() + 4;
-    return json.substr(from, json.find_first_of(",\n", from) - from);
-}
 
 TEST(FrontendRun, EveryScreenAndBackThenExit) {
     GameFolder dir;
@@ -57,20 +50,20 @@ TEST(FrontendRun, EveryScreenAndBackThenExit) {
         << err;
 
     const std::string options = ReadFile(dir.File("options.json"));
-    EXPECT_EQ(Field(options, "MenuScreen"), "3");
-    EXPECT_EQ(Field(options, "MusicVolume"), "2");
-    EXPECT_EQ(Field(options, "SoundVolume"), "3");
+    EXPECT_EQ(StateField(options, "MenuScreen"), "3");
+    EXPECT_EQ(StateField(options, "MusicVolume"), "2");
+    EXPECT_EQ(StateField(options, "SoundVolume"), "3");
     const std::string help = ReadFile(dir.File("help.json"));
-    EXPECT_EQ(Field(help, "MenuScreen"), "4");
-    EXPECT_EQ(Field(help, "HelpWiping"), "false");
-    EXPECT_EQ(Field(ReadFile(dir.File("game.json")), "GameMode"), "1");
+    EXPECT_EQ(StateField(help, "MenuScreen"), "4");
+    EXPECT_EQ(StateField(help, "HelpWiping"), "false");
+    EXPECT_EQ(StateField(ReadFile(dir.File("game.json")), "GameMode"), "1");
     const std::string quit = ReadFile(dir.File("quit.json"));
-    EXPECT_EQ(Field(quit, "TutorialPending"), "false");
-    EXPECT_EQ(Field(quit, "QuitAsked"), "true");
+    EXPECT_EQ(StateField(quit, "TutorialPending"), "false");
+    EXPECT_EQ(StateField(quit, "QuitAsked"), "true");
     const std::string menu = ReadFile(dir.File("menu.json"));
-    EXPECT_EQ(Field(menu, "GameMode"), "0");
-    EXPECT_EQ(Field(menu, "MenuScreen"), "0");
-    EXPECT_EQ(Field(menu, "NewEntryRank"), "0") << "Y leaves without a hall-of-fame entry";
+    EXPECT_EQ(StateField(menu, "GameMode"), "0");
+    EXPECT_EQ(StateField(menu, "MenuScreen"), "0");
+    EXPECT_EQ(StateField(menu, "NewEntryRank"), "0") << "Y leaves without a hall-of-fame entry";
 
     // Exit closed the program well before the frame limit and saved the settings.
     EXPECT_FALSE(std::filesystem::exists(dir.File("after.json")));
@@ -100,21 +93,21 @@ TEST(FrontendRun, LostGameEntersTheHallOfFameAndTheNextRunShowsIt) {
               0)
         << err;
     const std::string over = ReadFile(dir.File("over.json"));
-    EXPECT_EQ(Field(over, "GameOver"), "true");
+    EXPECT_EQ(StateField(over, "GameOver"), "true");
     const std::string hof = ReadFile(dir.File("hof.json"));
-    EXPECT_EQ(Field(hof, "MenuScreen"), "2");
-    EXPECT_EQ(Field(hof, "NewEntryRank"), "1");
-    EXPECT_EQ(Field(hof, "NameEntryActive"), "true");
+    EXPECT_EQ(StateField(hof, "MenuScreen"), "2");
+    EXPECT_EQ(StateField(hof, "NewEntryRank"), "1");
+    EXPECT_EQ(StateField(hof, "NameEntryActive"), "true");
     const std::string menu = ReadFile(dir.File("menu.json"));
-    EXPECT_EQ(Field(menu, "MenuScreen"), "0");
-    EXPECT_EQ(Field(menu, "NameEntryActive"), "false");
+    EXPECT_EQ(StateField(menu, "MenuScreen"), "0");
+    EXPECT_EQ(StateField(menu, "NameEntryActive"), "false");
 
     // The next run reads the table back and shows it on the hall of fame.
     WriteFile(dir.File("look.txt"), "0 tap Space\n10 tap Down\n14 tap Down\n18 tap Return\n60 state " +
                                         dir.File("table.json") + "\n60 quit\n");
     ASSERT_EQ(RunGameBinary("--headless --seed 5 --script " + dir.File("look.txt"), dir, &err), 0) << err;
     const std::string table = ReadFile(dir.File("table.json"));
-    EXPECT_EQ(Field(table, "MenuScreen"), "2");
+    EXPECT_EQ(StateField(table, "MenuScreen"), "2");
     EXPECT_NE(table.find("\"Name\": \"ANN\""), std::string::npos) << table;
 }
 

@@ -11,19 +11,6 @@
 namespace quillane::testing {
 namespace {
 
-// The value of a field of the state dump, found by its indentation (2 for the top level).
-std::string Field(const std::string& json, const std::string& key, int indent = 2) {
-    const std::string tag = "\n" + std::string(indent, ' ') + "\"" + key + "\": ";
-    const size_t at = json.find(tag);
-    if (at == std::string::npos) return "";
-    const size_t start = at + tag.size();
-    return json.substr(start, json.find_first_of(",\n", start) - start);
-}
-
-int Number(const std::string& json, const std::string& key, int indent = 2) {
-    return std::atoi(Field(json, key, indent).c_str());
-}
-
 // Pixels of the screen rectangle (cells x0..x1, y0..y1, inclusive) equal in both screenshots, in per cent.
 int SharedPercent(const platform::Image& a, const platform::Image& b, int x0, int y0, int x1, int y1) {
     int same = 0, all = 0;
@@ -71,26 +58,26 @@ TEST(WholeLevel, TwoCutsWinLevelOneAndAKeyStartsLevelTwo) {
         << err;
 
     const std::string before = ReadFile(dir.File("before.json"));
-    EXPECT_EQ(Field(before, "LevelComplete"), "false");
-    EXPECT_LT(Number(before, "ClaimedCount"), Number(before, "TargetCount"));
-    EXPECT_EQ(Number(before, "ClaimedCount"), 2460) << "the left half and the first cut";
+    EXPECT_EQ(StateField(before, "LevelComplete"), "false");
+    EXPECT_LT(StateNumber(before, "ClaimedCount"), StateNumber(before, "TargetCount"));
+    EXPECT_EQ(StateNumber(before, "ClaimedCount"), 2460) << "the left half and the first cut";
 
     const std::string won = ReadFile(dir.File("won.json"));
-    EXPECT_EQ(Field(won, "LevelComplete"), "true");
-    EXPECT_EQ(Field(won, "GameComplete"), "false");
-    EXPECT_EQ(Number(won, "CurrentLevel"), 1);
-    EXPECT_GE(Number(won, "ClaimedCount"), Number(won, "TargetCount"));
-    EXPECT_GT(Number(won, "Score"), 0);
-    EXPECT_EQ(Number(won, "Lives", 4), 3) << "no life lost on the way";
-    EXPECT_EQ(Number(won, "MessageIndex"), 14);
-    EXPECT_GT(Number(won, "PhaseTimer"), 0);
+    EXPECT_EQ(StateField(won, "LevelComplete"), "true");
+    EXPECT_EQ(StateField(won, "GameComplete"), "false");
+    EXPECT_EQ(StateNumber(won, "CurrentLevel"), 1);
+    EXPECT_GE(StateNumber(won, "ClaimedCount"), StateNumber(won, "TargetCount"));
+    EXPECT_GT(StateNumber(won, "Score"), 0);
+    EXPECT_EQ(StateNumber(won, "Lives", 4), 3) << "no life lost on the way";
+    EXPECT_EQ(StateNumber(won, "MessageIndex"), 14);
+    EXPECT_GT(StateNumber(won, "PhaseTimer"), 0);
 
     const std::string next = ReadFile(dir.File("next.json"));
-    EXPECT_EQ(Number(next, "CurrentLevel"), 2);
-    EXPECT_EQ(Field(next, "LevelComplete"), "false");
-    EXPECT_EQ(Field(next, "LevelIntro"), "true");
-    EXPECT_EQ(Number(next, "ClaimedCount"), 0);
-    EXPECT_EQ(Number(next, "Score"), Number(won, "Score"));
+    EXPECT_EQ(StateNumber(next, "CurrentLevel"), 2);
+    EXPECT_EQ(StateField(next, "LevelComplete"), "false");
+    EXPECT_EQ(StateField(next, "LevelIntro"), "true");
+    EXPECT_EQ(StateNumber(next, "ClaimedCount"), 0);
+    EXPECT_EQ(StateNumber(next, "Score"), StateNumber(won, "Score"));
 
     // In play the open ground showed the ground texture; the won screen shows the picture over the
     // whole field, so almost no pixel of the open area stays as it was, while the claimed ring does.

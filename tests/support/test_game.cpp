@@ -47,6 +47,18 @@ int RunGameBinary(const std::string& args, const TempDir& dir, std::string* err)
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
+std::string StateField(const std::string& json, const std::string& key, int indent) {
+    const std::string tag = "\n" + std::string(indent, ' ') + "\"" + key + "\": ";
+    const size_t at = json.find(tag);
+    if (at == std::string::npos) return "";
+    const size_t start = at + tag.size();
+    return json.substr(start, json.find_first_of(",\n", start) - start);
+}
+
+int StateNumber(const std::string& json, const std::string& key, int indent) {
+    return std::atoi(StateField(json, key, indent).c_str());
+}
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;

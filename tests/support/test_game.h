@@ -55,6 +55,11 @@ class GameFolder : public TempDir {
 // hands back what it wrote to standard error.
 int RunGameBinary(const std::string& args, const TempDir& dir, std::string* err = nullptr);
 
+// The value text of a field of a state dump, found by its indentation (2 for the top level); empty when
+// the field is missing.
+std::string StateField(const std::string& json, const std::string& key, int indent = 2);
+int StateNumber(const std::string& json, const std::string& key, int indent = 2);
+
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 
