@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<int32_t> frames;
     for (const ScriptCommand& c : commands)
         if (frames.empty() || frames.back() != c.frame) frames.push_back(c.frame);
-    ScriptDirector director(commands, &f->input, &f->events, 0);
+    ScriptDirector director(commands, &f->input, &f->events);
     for (int32_t frame : frames) {
         for (int32_t at : {frame, frame + 1}) {
             f->game.FrameCounter = at;
