@@ -79,7 +79,7 @@ TEST_P(HostileReplays, ReadWholeOrRefusedByLine) {
     EXPECT_EQ(ParseReplay(c.text, replay, error), c.error.empty());
     EXPECT_EQ(error, c.error);
     if (c.error.empty()) {
-        EXPECT_EQ(replay.frames.size(), c.entries);
+        EXPECT_EQ(replay.entries.size(), c.entries);
     }
 }
 
