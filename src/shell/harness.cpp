@@ -90,7 +90,6 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, std::
         }
         out.push_back(c);
     }
-    out.shrink_to_fit();
     SortByFrame(out);
     return true;
 }

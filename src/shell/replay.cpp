@@ -130,7 +130,6 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
     auto earlier = [](const ReplayEntry& a, const ReplayEntry& b) { return a.frame < b.frame; };
     if (!std::is_sorted(out.entries.begin(), out.entries.end(), earlier))
         std::stable_sort(out.entries.begin(), out.entries.end(), earlier);
-    out.entries.shrink_to_fit();
     return true;
 }
 
