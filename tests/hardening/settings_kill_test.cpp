@@ -28,6 +28,25 @@ SettingsState Table(const std::string& path, const std::string& name, int32_t sc
     return s;
 }
 
+// Saves table as an instance would that read the file just before and then changed every value, so the
+// file afterwards holds exactly the table.
+bool SaveOver(const SettingsState& table, std::string& error) {
+    SettingsState read;
+    read.SettingsPath = table.SettingsPath;
+    LoadSettings(read);
+    SettingsState s = table;
+    s.OnDisk = read.OnDisk;
+    return SaveSettings(s, error);
+}
+
+// Temporary files a save left beside path.
+int Temporaries(const std::string& path) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(path).parent_path()))
+        n += e.path().filename().string().rfind(fs::path(path).filename().string() + ".tmp", 0) == 0;
+    return n;
+}
+
 bool SameTable(const SettingsState& a, const SettingsState& b) {
     for (size_t n = 0; n < a.HighScores.size(); ++n)
         if (a.HighScores[n].Name != b.HighScores[n].Name || a.HighScores[n].Score != b.HighScores[n].Score)
@@ -44,11 +63,11 @@ TEST(SettingsKill, EveryKillDuringTheSaveLeavesTheOldOrTheNewFile) {
                        "; written by hand\r\n[Window]\r\nLeft=10\r\n" + std::string(3000, ';') + "\r\n");
     const SettingsState old_table = Table(path, "OLD", 1000, 2), new_table = Table(path, "NEWER", 99999, 7);
     std::string error;
-    ASSERT_TRUE(SaveSettings(new_table, error));
+    ASSERT_TRUE(SaveOver(new_table, error));
     const std::string new_text = testing::ReadFile(path);
     const auto start = std::chrono::steady_clock::now();
     constexpr int kTimed = 20;
-    for (int i = 0; i < kTimed; ++i) ASSERT_TRUE(SaveSettings(i % 2 ? old_table : new_table, error));
+    for (int i = 0; i < kTimed; ++i) ASSERT_TRUE(SaveOver(i % 2 ? old_table : new_table, error));
     const auto save_time = (std::chrono::steady_clock::now() - start) / kTimed;
     const std::string old_text = testing::ReadFile(path);
     ASSERT_NE(old_text, new_text);
@@ -69,7 +88,7 @@ TEST(SettingsKill, EveryKillDuringTheSaveLeavesTheOldOrTheNewFile) {
             close(ready[0]);
             std::string child_error;
             for (int i = 0;; ++i) {
-                if (!SaveSettings(i % 2 ? old_table : new_table, child_error)) _exit(3);
+                if (!SaveOver(i % 2 ? old_table : new_table, child_error)) _exit(3);
                 if (i == 0 && write(ready[1], "s", 1) != 1) _exit(4);
             }
         }
@@ -83,7 +102,7 @@ TEST(SettingsKill, EveryKillDuringTheSaveLeavesTheOldOrTheNewFile) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stopped by itself";
 
-        cut_mid_save += fs::exists(path + ".tmp");
+        cut_mid_save += Temporaries(path) > 0;
         const std::string text = testing::ReadFile(path);
         SettingsState loaded;
         loaded.SettingsPath = path;
@@ -103,9 +122,9 @@ TEST(SettingsKill, EveryKillDuringTheSaveLeavesTheOldOrTheNewFile) {
     std::printf("%d kills: old file %d times, new file %d times, %d during a write\n", kKills, old_seen,
                 new_seen, cut_mid_save);
 
-    ASSERT_TRUE(SaveSettings(old_table, error));
+    ASSERT_TRUE(SaveOver(old_table, error));
     EXPECT_EQ(testing::ReadFile(path), old_text);
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(Temporaries(path), 0);
 }
 
 }  // namespace
