@@ -127,5 +127,59 @@ TEST(SettingsKill, EveryKillDuringTheSaveLeavesTheOldOrTheNewFile) {
     EXPECT_EQ(Temporaries(path), 0);
 }
 
+// The signals that ask a program to end (a closed terminal, Ctrl+\\, Ctrl+C, a kill request) end the
+// game as closing its window does: the shut-down runs and game.ini is saved.
+struct QuitSignalCase {
+    const char* name;
+    int sig;
+    bool headless;  // else on SDL's dummy drivers
+};
+
+void PrintTo(const QuitSignalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class QuitSignal : public ::testing::TestWithParam<QuitSignalCase> {};
+
+TEST_P(QuitSignal, SavesTheScores) {
+    const QuitSignalCase& c = GetParam();
+    testing::GameFolder dir;
+    const std::string ini = dir.File("game.ini");
+    testing::WriteFile(ini, "[High Scores]\r\nName1=ANN\r\nScores1=700\r\n");
+    const std::string running = dir.File("running.json");
+    testing::WriteFile(dir.File("script.txt"), "1 state " + running + "\n");
+    testing::ProcessOptions options;
+    options.dir = dir.path().string();
+    options.err_file = dir.File("stderr.txt");
+    std::vector<std::string> args = {QUILLANE_BINARY,        "--config-dir", dir.path().string(), "--script",
+                                     dir.File("script.txt"), "--frames",     "2000000000"};
+    if (c.headless) {
+        args.push_back("--headless");
+    } else {
+        args.push_back("--window");
+        options.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    }
+    const int pid = testing::StartProcess(args, options);
+    ASSERT_GT(pid, 0);
+    // Frames run once the state of frame 1 is written; the signal comes while the game plays.
+    for (int waited = 0; !fs::exists(running) && waited < 3000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(running)) << "the game did not start: " << testing::ReadFile(options.err_file);
+    ASSERT_EQ(kill(pid, c.sig), 0);
+    EXPECT_EQ(testing::WaitProcess(pid), 0) << testing::ReadFile(options.err_file);
+    const std::string saved = testing::ReadFile(ini);
+    EXPECT_NE(saved.find("Name1=ANN\r\nScores1=700\r\nName2=Noname"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[Settings]"), std::string::npos) << "the shut-down did not save: " << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, QuitSignal,
+    ::testing::Values(QuitSignalCase{"HangUp", SIGHUP, true}, QuitSignalCase{"Quit", SIGQUIT, true},
+                      QuitSignalCase{"Interrupt", SIGINT, true}, QuitSignalCase{"Terminate", SIGTERM, true},
+                      QuitSignalCase{"HangUpOnSdl", SIGHUP, false},
+                      QuitSignalCase{"QuitOnSdl", SIGQUIT, false},
+                      QuitSignalCase{"TerminateOnSdl", SIGTERM, false}),
+    [](const ::testing::TestParamInfo<QuitSignalCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace quillane
