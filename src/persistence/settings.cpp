@@ -147,8 +147,10 @@ bool SaveSettings(SettingsState& s, std::string& message) {
     message.clear();
     // A link is saved through, so the file it leads to is replaced and the link stays.
     const std::string path = platform::FollowLinks(s.SettingsPath);
+    // The file a message names is the one that could not be written: a link's target.
+    const std::string& named = path.empty() ? s.SettingsPath : path;
     if (!path.empty() && platform::IsReadOnlyFile(path)) {
-        message = s.SettingsPath + " is read-only: the high scores and settings were not saved";
+        message = named + " is read-only: the high scores and settings were not saved";
         return true;
     }
     bool ok = !path.empty();
@@ -171,7 +173,7 @@ bool SaveSettings(SettingsState& s, std::string& message) {
         ok = ok && out.size() <= IniFile::kMaxFileBytes && platform::ReplaceFileAtomically(path, out);
     }
     if (!ok) {
-        message = "Unable to write to " + s.SettingsPath;
+        message = "Unable to write to " + named;
         return false;
     }
     static_cast<SettingsValues&>(s) = merged;

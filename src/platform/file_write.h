@@ -29,8 +29,9 @@ bool FolderWritable(const std::string& dir);
 
 // An exclusive advisory lock on the file lock_path (created if missing, never removed), held until the
 // object is destroyed. Every process that saves the same file takes the same lock first, so their
-// read-merge-write steps run one after another. Waits for the lock; locked() is false when the lock file
-// cannot be made or the file system refuses locks, and the caller goes on without.
+// read-merge-write steps run one after another. Waits up to five seconds for the lock; locked() is false
+// when it was not had by then, the lock file cannot be made or the file system refuses locks, and the
+// caller goes on without.
 class FileLock {
   public:
     explicit FileLock(const std::string& lock_path);

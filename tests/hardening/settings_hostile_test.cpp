@@ -151,7 +151,7 @@ struct PlaceCase {
     bool read_only;       // the target has mode 0444
     bool loads;           // start-up reads the target's table
     bool saves;           // the saved table reaches the target
-    const char* message;  // what the save says, '@' standing for game.ini's path
+    const char* message;  // what the save says, '@' standing for game.ini's path, '#' for the target's
 };
 
 void PrintTo(const PlaceCase& c, std::ostream* os) {
@@ -181,6 +181,8 @@ TEST_P(SettingsPlaces, SaveReachesTheFileTheScoresLiveIn) {
     EXPECT_EQ(SaveSettings(s, message), c.saves || c.read_only) << message;
     std::string expected = c.message;
     if (const size_t at = expected.find('@'); at != std::string::npos) expected.replace(at, 1, path);
+    if (const size_t at = expected.find('#'); at != std::string::npos)
+        expected.replace(at, 1, fs::path(target).lexically_normal().string());
     EXPECT_EQ(message, expected);
 
     EXPECT_EQ(*c.link != 0, fs::is_symlink(path)) << "the link was replaced";
@@ -206,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"AReadOnlyFile", "", "game.ini", true, true, false,
                                 "@ is read-only: the high scores and settings were not saved"},
                       PlaceCase{"ALinkToAReadOnlyFile", "real/scores.ini", "real/scores.ini", true, true,
-                                false, "@ is read-only: the high scores and settings were not saved"}),
+                                false, "# is read-only: the high scores and settings were not saved"}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

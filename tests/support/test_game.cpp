@@ -37,7 +37,8 @@ ScopedCurrentDir::~ScopedCurrentDir() {
 GameFolder::GameFolder() {
     for (const auto& entry : std::filesystem::directory_iterator(QUILLANE_GAME_DIR)) {
         const std::string name = entry.path().filename().string();
-        if (name == "quillane" || name == "game.ini" || name == "Debug.txt") continue;
+        // game.ini and its lock and temporary files belong to the build folder's own runs.
+        if (name == "quillane" || name.rfind("game.ini", 0) == 0 || name == "Debug.txt") continue;
         std::filesystem::create_symlink(entry.path(), path() / name);
     }
 }
