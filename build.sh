@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libjpeg62-turbo-dev
           zlib1g-dev libcairo2-dev libfreetype-dev fonts-dejavu-core libvorbis-dev libogg-dev libgtest-dev
-          libbenchmark-dev clang-14 libclang-rt-14-dev)
+          libbenchmark-dev clang-14 libclang-rt-14-dev espeak-ng)
 
 install_missing() {
     local missing=()

@@ -248,7 +248,7 @@ TEST(forgeAudio, EnginesOnTrackSoundHarderThanOnClaimedGround) {
 // A loop and a jingle cover the effect generator, the sequencer and both effect buses; rendering
 // them again must give the bytes the build wrote.
 TEST(forgeAudio, RenderingAgainGivesTheSameBytes) {
-    for (const char* file : {"sounds/TrackBurn.ogg", "sounds/StartGame.ogg"}) {
+    for (const char* file : {"sounds/TrackBurn.ogg", "sounds/StartGame.ogg", "sounds/StartDiscover.ogg"}) {
         SCOPED_TRACE(file);
         std::vector<unsigned char> first, second;
         std::string error;
