@@ -61,7 +61,10 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
     });
     // Far jungle canopy, pale with distance.
     for (int x = 0; x < w; ++x) {
-        double top = 70 + 30 * Fbm(x / 120.0, 0.5, seed, 4) - 14 * std::fabs(Fbm(x / 20.0, 1.5, seed + 1, 3));
+        // A forested hill rises behind the fall, so its brink shows against jungle rather than sky.
+        double top = 70 + 30 * Fbm(x / 120.0, 0.5, seed, 4) -
+                     14 * std::fabs(Fbm(x / 20.0, 1.5, seed + 1, 3)) -
+                     48 * std::exp(-std::pow((x - kFallX) / 110.0, 2.0));
         for (int y = static_cast<int>(top); y < h; ++y)
             canvas.Blend(
                 x, y, Mix(Hex(0x7aa88a), Hex(0x9ac4a0), Clamp01(0.5f + Fbm(x / 12.0, y / 12.0, seed + 2, 3))),
@@ -100,9 +103,17 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
         for (int i = 0; i < 120; ++i) {
             double x = crowns.Range(-10, w + 10);
             if (std::fabs(x - kFallX) < 40) continue;
-            double r = crowns.Range(6, 16);
-            canvas.Disc(x, lipAt(x) + 2 - crowns.Range(0, r), r,
-                        Mix(Hex(0x1f4a1e), Hex(0x3f7a2a), crowns.RangeF(0, 1)));
+            // A crown of leafy clumps, each lit on its upper left.
+            double r = crowns.Range(6, 16), cy = lipAt(x) + 2 - crowns.Range(0, r);
+            Rgb green = Mix(Hex(0x1f4a1e), Hex(0x3f7a2a), crowns.RangeF(0, 1));
+            for (int k = 0; k < 7; ++k) {
+                double a = k * 0.9 + crowns.Range(0, 0.8), d = k == 0 ? 0 : r * crowns.Range(0.4, 0.75);
+                double kx = x + std::cos(a) * d, ky = cy + std::sin(a) * d * 0.7,
+                       kr = r * crowns.Range(0.4, 0.6);
+                canvas.Disc(kx, ky, kr, green * 0.75f);
+                canvas.Disc(kx - kr * 0.2, ky - kr * 0.25, kr * 0.75, green * 1.15f, 0.9f);
+                canvas.Disc(kx - kr * 0.35, ky - kr * 0.4, kr * 0.35, Mix(green, Hex(0xb8e070), 0.4f), 0.7f);
+            }
         }
     }
     // Sunlight slanting in from the upper left.
@@ -112,7 +123,7 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
         p += Hex(0xfff0c0) * (beam * 0.12f * std::exp(-static_cast<float>(y) / 400.0f));
     });
     // The fall: streaks racing down, thinning at the edges, foaming where it lands.
-    for (int y = static_cast<int>(kFallTop) - 4; y < kPool + 4; ++y)
+    for (int y = static_cast<int>(kFallTop) - 10; y < kPool + 4; ++y)
         for (int x = 0; x < w; ++x) {
             double half = FallHalfWidth(y);
             double off = (x + 0.5 - kFallX) / half;
@@ -121,11 +132,38 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
             float body =
                 Smoothstep(1.25f, 0.75f,
                            static_cast<float>(std::fabs(off) + 0.15 * Fbm(x / 10.0, y / 30.0, seed + 8, 2)));
-            float start = Smoothstep(static_cast<float>(kFallTop - 4), static_cast<float>(kFallTop + 6),
+            // The river bulges over a rounded brink: glassy green where it slides over, breaking into
+            // white streaks as it falls.
+            double brink = kFallTop - 12 * std::sqrt(std::max(0.0, 1 - off * off)) +
+                           1.5 * Fbm(x / 9.0, 0.5, seed + 14, 2);
+            float start = Smoothstep(static_cast<float>(brink - 0.5), static_cast<float>(brink + 1.5),
+                                     static_cast<float>(y));
+            float glass = Smoothstep(static_cast<float>(brink + 24), static_cast<float>(brink + 1),
                                      static_cast<float>(y));
             Rgb water = Mix(Hex(0x9ac8c8), Hex(0xffffff), Clamp01(0.55f + streak * 1.4f));
-            canvas.Blend(x, y, water, body * start * (0.75f + 0.25f * Clamp01(0.5f + streak)));
+            Rgb slick =
+                Mix(Hex(0x3c7a68), Hex(0xc8ece0),
+                    Clamp01(0.45f + streak * 0.8f + 0.5f * Smoothstep(4, 0, static_cast<float>(y - brink))));
+            water = Mix(water, slick, glass * 0.95f);
+            canvas.Blend(x, y, water,
+                         body * start * (0.75f + 0.25f * Clamp01(0.5f + streak) + 0.25f * glass));
         }
+
+    // Ferns and creepers spilling over the shoulders of the brink, and spray where it breaks.
+    {
+        Rng fronds(seed + 15);
+        for (int i = 0; i < 26; ++i) {
+            double side = i % 2 ? 1 : -1;
+            double x = kFallX + side * fronds.Range(22, 60), y = lipAt(x) + fronds.Range(-6, 10);
+            double r = fronds.Range(4, 9);
+            Rgb green = Mix(Hex(0x24561e), Hex(0x5a9a30), fronds.RangeF(0, 1));
+            canvas.Disc(x, y, r, green * 0.7f);
+            canvas.Disc(x - r * 0.25, y - r * 0.3, r * 0.7, green * 1.15f, 0.9f);
+        }
+        for (int i = 0; i < 40; ++i)
+            canvas.Glow(kFallX + fronds.Triangle(-1, 1) * 40, kFallTop + fronds.Range(-10, 30),
+                        fronds.Range(3, 8), Hex(0xf4fbf6), 0.05f);
+    }
 
     // The pool, green and clear, broken by the falling water.
     for (int y = static_cast<int>(kPool); y < h; ++y)
