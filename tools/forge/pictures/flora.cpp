@@ -141,15 +141,32 @@ void Frond(cairo_t* cr, double x, double y, double angle, double length, Rgb dar
             double l = length * 0.3 * std::sin(3.14159 * std::min(1.0, t * 1.15)) * rng.Range(0.8, 1.1);
             double nx = -ty * side, ny = tx * side;
             double lx = px + (nx * 0.6 + tx * 0.5) * l, ly = py + (ny * 0.6 + ty * 0.5) * l + l * 0.5;
-            double w = length * 0.018;
+            double w = length * 0.022;
+            // Each leaflet a slim blade with a curved edge, shaded from its lit upper edge to its
+            // shadowed lower one, a fold line down its middle, and a few tips browned by the sun.
+            double mx = (px + lx) * 0.5 + nx * l * 0.06 - tx * l * 0.05, my = (py + ly) * 0.5 - l * 0.08;
             cairo_move_to(cr, px - tx * w, py - ty * w);
-            cairo_line_to(cr, lx, ly);
-            cairo_line_to(cr, px + tx * w * 3, py + ty * w * 3);
+            cairo_curve_to(cr, mx - tx * w, my - ty * w, lx, ly, lx, ly);
+            cairo_curve_to(cr, lx, ly, mx + tx * w * 2, my + ty * w * 2, px + tx * w * 3, py + ty * w * 3);
             cairo_close_path(cr);
-            Rgb c = side * std::cos(angle) < 0 ? lit : dark;
-            c = Mix(c, dark, static_cast<float>(rng.Range(0, 0.4)));
-            cairo_set_source_rgb(cr, c.r, c.g, c.b);
+            bool sunny = side * std::cos(angle) < 0;
+            Rgb c = sunny ? lit : dark;
+            c = Mix(c, dark, static_cast<float>(rng.Range(0, 0.35)));
+            if (rng.Chance(0.06)) c = Mix(c, Rgb{0.62f, 0.5f, 0.25f}, 0.7f);
+            cairo_pattern_t* blade = cairo_pattern_create_linear(px, py, lx, ly);
+            Rgb tip = Mix(c, Rgb{0.85f, 0.95f, 0.55f}, sunny ? 0.35f : 0.1f);
+            cairo_pattern_add_color_stop_rgb(blade, 0, c.r * 0.75, c.g * 0.75, c.b * 0.75);
+            cairo_pattern_add_color_stop_rgb(blade, 0.5, c.r, c.g, c.b);
+            cairo_pattern_add_color_stop_rgb(blade, 1, tip.r, tip.g, tip.b);
+            cairo_set_source(cr, blade);
             cairo_fill(cr);
+            cairo_pattern_destroy(blade);
+            cairo_move_to(cr, px, py);
+            cairo_line_to(cr, mx, my);
+            cairo_line_to(cr, lx, ly);
+            cairo_set_source_rgba(cr, dark.r * 0.6, dark.g * 0.6, dark.b * 0.6, 0.5);
+            cairo_set_line_width(cr, w * 0.5);
+            cairo_stroke(cr);
         }
     }
     cairo_set_line_width(cr, length * 0.02);
