@@ -27,7 +27,9 @@ double BergProfile(const Berg& b, double x) {
     if (std::fabs(f) >= 1) return 0;
     double shape;
     if (b.tabular) {
-        shape = Smoothstep(1.0f, 0.82f, static_cast<float>(std::fabs(f)));  // steep cliffs, flat top
+        // Steep cliffs and a flat top, stepped down where a slab has calved off its eastern end.
+        shape = Smoothstep(1.0f, 0.82f, static_cast<float>(std::fabs(f)));
+        shape *= 1 - 0.3 * Smoothstep(0.3f, 0.38f, static_cast<float>(f)) + 0.04 * f;
         shape *= 0.92 + 0.08 * Fbm(x / 25, 0.5, b.seed, 3);
     } else {
         shape = std::pow(1 - std::fabs(f), 0.8) * (0.75 + 0.35 * Ridged(x / (b.width * 0.3), 0.5, b.seed, 4));
@@ -57,9 +59,13 @@ void DrawBerg(Canvas& canvas, const Berg& b) {
             float lit;
             if (b.tabular) {
                 // A sheer wall banded by old snow layers, turning away toward its right end.
+                // fluted by meltwater and cracked, turning away toward its right end.
                 float strata = Fbm(x / 60.0, y / 3.5, b.seed + 3, 3);
+                float flutes =
+                    Ridged(x / 6.0 + 0.4 * Fbm(x / 30.0, y / 30.0, b.seed + 6, 2), y / 90.0, b.seed + 7, 3);
                 float end = Smoothstep(0.55f, 0.95f, static_cast<float>((x - b.x) / (b.width * 0.5)));
-                lit = 0.8f + 0.12f * strata + 0.06f * crevasse - 0.55f * end;
+                float step = Smoothstep(0.3f, 0.36f, static_cast<float>((x - b.x) / (b.width * 0.5)));
+                lit = 0.8f + 0.12f * strata + 0.06f * crevasse - 0.16f * flutes - 0.5f * end - 0.12f * step;
                 edge = 1;
             } else {
                 lit = 0.55f + 0.3f * side + 0.25f * turn + 0.08f * crevasse;
@@ -69,6 +75,16 @@ void DrawBerg(Canvas& canvas, const Berg& b) {
             // A ledge of snow on top and bluer, older ice toward the water.
             ice = Mix(ice, Hex(0xffffff), Smoothstep(0.1f, 0.0f, static_cast<float>(down)) * 0.85f);
             ice = Mix(ice, Hex(0x2a98c4), Smoothstep(0.7f, 1.0f, static_cast<float>(down)) * 0.55f);
+            if (b.tabular) {
+                // A wave-cut notch along the waterline and a sea cave, glowing deep blue inside.
+                float notch = Smoothstep(7, 1, static_cast<float>(b.waterline - y));
+                ice = Mix(ice, Hex(0x2a9ac8), notch * 0.6f);
+                double cx = (x + 0.5 - (b.x - b.width * 0.18)) / 24, cy = (y + 0.5 - b.waterline) / 22;
+                double cave = cx * cx + cy * cy;
+                if (cave < 1)
+                    ice = Mix(ice, Mix(Hex(0x0a3a78), Hex(0x3ab0e0), static_cast<float>(cave)),
+                              Smoothstep(1.0f, 0.85f, static_cast<float>(cave)));
+            }
             float haze = Smoothstep(20, 2, static_cast<float>(b.waterline - kHorizon)) * 0.45f;
             canvas.Blend(x, y, Mix(ice, Hex(0xd8ecf6), haze), Clamp01(static_cast<float>(y + 1 - top)));
         }
