@@ -152,7 +152,7 @@ void Frond(cairo_t* cr, double x, double y, double angle, double length, Rgb dar
             bool sunny = side * std::cos(angle) < 0;
             Rgb c = sunny ? lit : dark;
             c = Mix(c, dark, static_cast<float>(rng.Range(0, 0.35)));
-            if (rng.Chance(0.06)) c = Mix(c, Rgb{0.62f, 0.5f, 0.25f}, 0.7f);
+            if (rng.Chance(0.03)) c = Mix(c, Rgb{0.62f, 0.55f, 0.25f}, 0.45f);
             cairo_pattern_t* blade = cairo_pattern_create_linear(px, py, lx, ly);
             Rgb tip = Mix(c, Rgb{0.85f, 0.95f, 0.55f}, sunny ? 0.35f : 0.1f);
             cairo_pattern_add_color_stop_rgb(blade, 0, c.r * 0.75, c.g * 0.75, c.b * 0.75);
@@ -212,10 +212,20 @@ void DrawPalm(cairo_t* cr, double x, double baseY, double height, double lean, R
     }
     // Coconuts under the crown, then the fronds all round.
     for (int i = 0; i < 4; ++i) {
-        cairo_arc(cr, topX + rng.Range(-0.04, 0.04) * height,
-                  topY + height * 0.03 + rng.Range(0, 0.03) * height, height * 0.028, 0, 6.2832);
-        cairo_set_source_rgb(cr, 0.35, 0.25, 0.1);
+        // Each nut round and glossy, lit from above.
+        const double bunch[4][2] = {{-0.9, -0.2}, {0.9, -0.1}, {0.1, 0.8}, {-0.1, -0.9}};
+        double nr = height * 0.021;
+        double nx = topX + bunch[i][0] * nr * 1.5 + rng.Range(-0.1, 0.1) * nr;
+        double ny = topY + height * 0.035 + bunch[i][1] * nr * 1.3 + rng.Range(-0.1, 0.1) * nr;
+        cairo_arc(cr, nx, ny, nr, 0, 6.2832);
+        cairo_pattern_t* nut =
+            cairo_pattern_create_radial(nx - nr * 0.3, ny - nr * 0.4, nr * 0.1, nx, ny, nr);
+        cairo_pattern_add_color_stop_rgb(nut, 0, 0.62, 0.52, 0.25);
+        cairo_pattern_add_color_stop_rgb(nut, 0.5, 0.4, 0.3, 0.12);
+        cairo_pattern_add_color_stop_rgb(nut, 1, 0.18, 0.12, 0.05);
+        cairo_set_source(cr, nut);
         cairo_fill(cr);
+        cairo_pattern_destroy(nut);
     }
     int fronds = 11;
     for (int i = 0; i < fronds; ++i) {
