@@ -1,4 +1,5 @@
-// A jungle waterfall: a white fall down a mossy cliff into a green pool, mist, a rainbow, big leaves.
+// A jungle waterfall: a white fall down a mossy cliff into a green pool, mist, a rainbow, big leaves,
+// macaws and blue butterflies.
 #include <cmath>
 #include <vector>
 
@@ -198,9 +199,68 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
         p = p + spectrum * (0.18f * mist * std::sin(band * 3.1416f));
     });
 
-    // Jungle leaves framing the picture.
+    // Jungle leaves framing the picture, and life in the gorge: two macaws crossing it and blue
+    // butterflies among the leaves.
     VectorLayer layer(w, h);
     cairo_t* cr = layer.Cr();
+    auto macaw = [&](double x, double y, double s, double flap) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, s, s);
+        cairo_move_to(cr, -0.2, 0.05);  // the long tail streaming behind
+        cairo_line_to(cr, -1.6, 0.35);
+        cairo_line_to(cr, -1.55, 0.5);
+        cairo_line_to(cr, -0.2, 0.2);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 0.85, 0.12, 0.08);
+        cairo_fill(cr);
+        for (int side = 0; side < 2; ++side) {  // far wing, then near: red, a yellow band, blue tips
+            double reach = side ? flap : flap * 0.7, back = side ? 0.0 : 0.12;
+            cairo_move_to(cr, -0.15 + back, 0);
+            cairo_curve_to(cr, -0.05 + back, reach * 0.5, 0.05 + back, reach * 0.9, -0.25 + back,
+                           reach * 1.2);
+            cairo_curve_to(cr, -0.4 + back, reach * 0.8, -0.45 + back, reach * 0.3, -0.3 + back, 0);
+            cairo_close_path(cr);
+            cairo_pattern_t* wing = cairo_pattern_create_linear(0, 0, 0, reach * 1.2);
+            cairo_pattern_add_color_stop_rgb(wing, 0, 0.85, 0.12, 0.08);
+            cairo_pattern_add_color_stop_rgb(wing, 0.45, 0.95, 0.78, 0.1);
+            cairo_pattern_add_color_stop_rgb(wing, 0.6, 0.15, 0.35, 0.85);
+            cairo_pattern_add_color_stop_rgb(wing, 1, 0.1, 0.2, 0.6);
+            cairo_set_source(cr, wing);
+            cairo_fill(cr);
+            cairo_pattern_destroy(wing);
+            if (side == 0) {  // the far wing lies in shadow
+                cairo_move_to(cr, -0.15 + back, 0);
+                cairo_curve_to(cr, -0.05 + back, reach * 0.5, 0.05 + back, reach * 0.9, -0.25 + back,
+                               reach * 1.2);
+                cairo_curve_to(cr, -0.4 + back, reach * 0.8, -0.45 + back, reach * 0.3, -0.3 + back, 0);
+                cairo_set_source_rgba(cr, 0, 0.05, 0, 0.35);
+                cairo_fill(cr);
+            }
+        }
+        cairo_save(cr);
+        cairo_scale(cr, 0.45, 0.19);
+        cairo_arc(cr, 0, 0, 1, 0, 6.2832);
+        cairo_restore(cr);
+        cairo_set_source_rgb(cr, 0.9, 0.15, 0.1);
+        cairo_fill(cr);
+        cairo_arc(cr, 0.45, -0.03, 0.11, 0, 6.2832);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.95, 0.92, 0.85);
+        cairo_arc(cr, 0.48, -0.05, 0.04, 0, 6.2832);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.15, 0.12, 0.1);
+        cairo_move_to(cr, 0.55, -0.07);
+        cairo_curve_to(cr, 0.66, -0.06, 0.68, 0.02, 0.6, 0.06);
+        cairo_line_to(cr, 0.55, 0.02);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    };
+    macaw(430, 150, 26, -0.9);
+    macaw(470, 126, 21, 0.75);
+    layer.CompositeOnto(canvas);
+    layer.Clear();
     for (int i = 0; i < 34; ++i) {
         bool left = i % 2 == 0;
         double x = left ? rng.Range(-40, 60) : rng.Range(w - 60, w + 40);
@@ -216,6 +276,28 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
         double len = rng.Range(60, 120);
         Rgb green = Mix(Hex(0x1e4a1a), Hex(0x4f8a2a), rng.RangeF(0, 1));
         Leaf(cr, x, y, angle, len, len * 0.22, green, Mix(green, Hex(0xc8e8a0), 0.5f));
+    }
+    for (int i = 0; i < 4; ++i) {  // blue morphos
+        double bx = i < 2 ? rng.Range(120, 250) : rng.Range(430, 560), by = rng.Range(300, 460);
+        double s = rng.Range(7, 11), tilt = rng.Range(-0.5, 0.5);
+        cairo_save(cr);
+        cairo_translate(cr, bx, by);
+        cairo_rotate(cr, tilt);
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, 0, 0);
+            cairo_curve_to(cr, side * s * 0.6, -s * 1.1, side * s * 1.3, -s * 0.6, side * s * 1.0, 0);
+            cairo_curve_to(cr, side * s * 1.0, s * 0.6, side * s * 0.4, s * 0.8, 0, 0.1 * s);
+            cairo_close_path(cr);
+            cairo_pattern_t* wing =
+                cairo_pattern_create_radial(side * s * 0.4, -s * 0.2, 0, side * s * 0.4, -s * 0.2, s);
+            cairo_pattern_add_color_stop_rgb(wing, 0, 0.5, 0.85, 1.0);
+            cairo_pattern_add_color_stop_rgb(wing, 0.7, 0.1, 0.45, 0.95);
+            cairo_pattern_add_color_stop_rgb(wing, 1, 0.05, 0.08, 0.2);
+            cairo_set_source(cr, wing);
+            cairo_fill(cr);
+            cairo_pattern_destroy(wing);
+        }
+        cairo_restore(cr);
     }
     // Vines hanging from the top.
     cairo_set_line_width(cr, 2);
