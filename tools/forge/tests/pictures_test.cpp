@@ -1,6 +1,7 @@
 // Checks of the level pictures: format, colour, distinctness and byte-for-byte repeatability.
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <unistd.h>
 
 #include <array>
 #include <bit>
@@ -107,10 +108,12 @@ int HashDistance(const std::array<uint64_t, 3>& a, const std::array<uint64_t, 3>
     return d;
 }
 
-// A fresh directory under the system temp folder, removed at the end of the test.
+// A fresh directory under the system temp folder, removed at the end of the test; named after the
+// process too, so that two test runs on one machine do not clear each other's.
 class TempDir {
   public:
-    explicit TempDir(const std::string& name) : path_(fs::temp_directory_path() / ("quillane_" + name)) {
+    explicit TempDir(const std::string& name)
+        : path_(fs::temp_directory_path() / ("quillane_" + name + "_" + std::to_string(::getpid()))) {
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
