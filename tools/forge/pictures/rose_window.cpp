@@ -85,7 +85,9 @@ Rgb GlassColour(uint32_t piece, uint32_t seed) {
 }  // namespace
 
 void PaintRoseWindow(Canvas& canvas, uint32_t seed) {
-    canvas.ForEach([&](double x, double y, Rgb& p) {
+    // The colour at one point; each pixel averages four of them so lead and stone edges stay smooth.
+    auto colourAt = [&](double x, double y) {
+        Rgb p;
         uint32_t piece = Piece(x, y);
         double r = std::hypot(x - kCx, y - kCy);
         if (piece == kWall) {
@@ -109,7 +111,7 @@ void PaintRoseWindow(Canvas& canvas, uint32_t seed) {
             double a = std::atan2(y - kCy, x - kCx);
             Rgb tint = Mix(Hex(0x6a3a8a), Hex(0xb04a3a), static_cast<float>(0.5 + 0.5 * std::sin(a * 3)));
             p = stone * (0.35f + 0.65f * spill) + tint * (0.22f * spill);
-            return;
+            return p;
         }
         if (piece == kStone) {
             // The stone of the tracery, and the deep splayed frame whose rounded mouldings are lit
@@ -121,9 +123,22 @@ void PaintRoseWindow(Canvas& canvas, uint32_t seed) {
                 double lightDir = -((x - kCx) * 0.6 + (y - kCy) * 0.8) / r;
                 float moulding = static_cast<float>(0.6 + 0.5 * std::cos(t * kPi * 2) * lightDir);
                 st = st * Clamp(moulding, 0.3f, 1.3f);
+            } else {
+                // Rounded bars of tracery: their upper-left edges catch the light, the lower-right
+                // ones turn into shadow.
+                auto glassAt = [&](double ox, double oy) {
+                    uint32_t q = Piece(x + ox, y + oy);
+                    return q != kStone && q != kWall;
+                };
+                float shade = 1.0f;
+                if (glassAt(-2.2, -2.2)) shade += 0.3f;
+                if (glassAt(2.2, 2.2)) shade -= 0.35f;
+                if (glassAt(-1.0, -1.0)) shade += 0.15f;
+                if (glassAt(1.0, 1.0)) shade -= 0.15f;
+                st = st * shade;
             }
             p = st;
-            return;
+            return p;
         }
         // Lead where neighbouring points fall in another piece.
         bool edge = false;
@@ -133,7 +148,7 @@ void PaintRoseWindow(Canvas& canvas, uint32_t seed) {
         }
         if (edge) {
             p = Hex(0x141214);
-            return;
+            return p;
         }
         Rgb glass = GlassColour(piece, seed);
         // Hand-made glass: each piece its own depth of colour, uneven thickness and streaks, and the
@@ -146,6 +161,12 @@ void PaintRoseWindow(Canvas& canvas, uint32_t seed) {
         float bright = (0.8f + 0.35f * own) * (1.0f + 0.3f * thick + 0.1f * streak) + 0.15f * bubbles;
         bright *= static_cast<float>(1.05 - 0.25 * r / kRadius) + 0.45f * sun;
         p = glass * bright + Rgb{0.06f, 0.05f, 0.04f} + Hex(0xfff0d0) * (0.08f * sun);
+        return p;
+    };
+    canvas.ForEach([&](double x, double y, Rgb& p) {
+        p = (colourAt(x - 0.25, y - 0.25) + colourAt(x + 0.25, y - 0.25) + colourAt(x - 0.25, y + 0.25) +
+             colourAt(x + 0.25, y + 0.25)) *
+            0.25f;
     });
     // Emblems in the twenty-four roundels, leaded into their centres: sun, moon, star, dove, fish
     // and lily in turn.
