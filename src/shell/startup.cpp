@@ -21,12 +21,15 @@
 namespace quillane {
 
 std::string ErrorLine(int32_t code, const std::string& text) {
-    if (code == -1) return text + ": " + "Can''t load a surface";
+    if (code == -1) return text + ": Can't load a surface";
     return text + ": " + DirectDrawErrorText(code);
 }
 
 void ReportError(int32_t code, const std::string& text) {
-    const std::string line = ErrorLine(code, text);
+    ReportFault(ErrorLine(code, text));
+}
+
+void ReportFault(const std::string& line) {
     if (FILE* f = std::fopen("Debug.txt", "wb")) {
         std::fputs(line.c_str(), f);
         std::fputs("\r\n", f);
