@@ -198,6 +198,8 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
                                    scripted_input ? &typed : nullptr);
     FrameLimit limit(cl.frames);
     DirectorList directors;
+    // Headless, nothing else would end a script that does not say quit.
+    if (cl.headless && cl.frames == 0 && cl.replay.empty()) script_director.EndAfterLastLine();
     if (!cl.script.empty()) directors.Add(&script_director);
     directors.Add(&limit);
     if (!cl.replay.empty()) directors.Add(&player);

@@ -93,12 +93,36 @@ TEST(HeadlessRun, CommandLineErrorsExitWithStatusTwo) {
     }
 }
 
-TEST(HeadlessRun, BadScriptLineStopsWithItsNumber) {
+TEST(HeadlessRun, ScriptWithoutQuitEndsAfterItsLastLine) {
     GameFolder dir;
-    WriteFile(dir.File("s.txt"), "0 down Left\n\n1 jump\n");
-    std::string err;
-    EXPECT_EQ(RunQuillane("--headless --script " + dir.File("s.txt"), dir, &err), 2);
-    EXPECT_NE(err.find("line 3: unknown command \"jump\""), std::string::npos) << err;
+    WriteFile(dir.File("s.txt"), "0 down Left\n4 tap Up\n7 state " + dir.File("a.json") + "\n2 tap Down\n");
+    // A run that never ends is cut off by timeout's status 124.
+    const std::string cmd = "cd " + dir.path().string() + " && timeout 60 " + QUILLANE_BINARY +
+                            " --headless --config-dir . --script s.txt --record r.txt >/dev/null 2>&1";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    ASSERT_EQ(WEXITSTATUS(rc), 0);
+    EXPECT_EQ(testing::StateNumber(ReadFile(dir.File("a.json")), "FrameCounter"), 8);
+    EXPECT_NE(ReadFile(dir.File("r.txt")).find("\nend 8\n"), std::string::npos) << "frames 0 to 7 ran";
+}
+
+TEST(HeadlessRun, BadScriptLineStopsWithItsNumber) {
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"0 down Left\n\n1 jump\n", "line 3: unknown command \"jump\""},
+        {"0 tap Up\n1 screenshot shot.jpg\n5 quit\n",
+         "line 2: screenshot writes .png or .bmp, not \"shot.jpg\""},
+    };
+    for (const auto& c : cases) {
+        GameFolder dir;
+        WriteFile(dir.File("s.txt"), c.script);
+        std::string err;
+        EXPECT_EQ(RunQuillane("--headless --script " + dir.File("s.txt"), dir, &err), 2) << c.script;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("shot.jpg")));
+    }
 }
 
 TEST(HeadlessRun, ReplayWithKeyLinesInTheScriptIsRefused) {
