@@ -117,13 +117,17 @@ void NameKeyPress(Game& g, char key) {
         }
     } else if (static_cast<unsigned char>(key) < 32 || key == 127) {
         // Control characters would break the line structure of game.ini; a name never holds them.
-    } else if (TextWidth(g, name, 0) < 160 && name.size() < 30) {
+    } else if (NameHasRoom(g, name)) {
         name.push_back(Upper(key));
         PlaySound(g, kSoundTypeLetter, -1);
     }
 }
 
 }  // namespace
+
+bool NameHasRoom(const Game& g, const std::string& name) {
+    return TextWidth(g, name, 0) < 160 && name.size() < 30;
+}
 
 void FormKeyPress(Game& g, char key) {
     if (g.MenuScreen == 1) {

@@ -150,15 +150,18 @@ inline constexpr int HelpMonsterX(int kind) {
 struct HelpBonus {
     int kind, x, y;
 };
-inline constexpr std::array<HelpBonus, 8> kHelpBonuses = {{
-    {0, -14 + 56, 309 + 44},
-    {7, 169 + 56, 309 + 44},
-    {8, 351 + 56, 309 + 44},
-    {2, 539 + 56, 309 + 44},
-    {4, -16 + 56, 351 + 44},
-    {1, 169 + 56, 351 + 44},
-    {5, 351 + 56, 351 + 44},
-    {6, 539 + 56, 351 + 44},
+// Every bonus kind, five to a row: the good ones above, the mixed and the bad below.
+inline constexpr std::array<HelpBonus, 10> kHelpBonuses = {{
+    {0, -18 + 56, 309 + 44},
+    {1, 130 + 56, 309 + 44},
+    {2, 278 + 56, 309 + 44},
+    {5, 426 + 56, 309 + 44},
+    {8, 574 + 56, 309 + 44},
+    {4, -18 + 56, 351 + 44},
+    {6, 130 + 56, 351 + 44},
+    {3, 278 + 56, 351 + 44},
+    {7, 426 + 56, 351 + 44},
+    {9, 574 + 56, 351 + 44},
 }};
 
 }  // namespace forge::layout

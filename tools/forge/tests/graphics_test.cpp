@@ -144,6 +144,30 @@ TEST(ForgeGraphics, SpriteSheetsMatchTheGameTableAndAnimate) {
     }
 }
 
+// The two speed bonuses are badges of one family: a full disc in every frame, unlike the spiky enemies,
+// and told apart by colour.
+TEST(ForgeGraphics, BothSpeedBonusesAreBadges) {
+    const Image hero = Load(kGame / "Data/Bonuses/fasthero.bmp");
+    const Image enemies = Load(kGame / "Data/Bonuses/FastMonsters.bmp");
+    ASSERT_EQ(enemies.width, 11 * 28);
+    ASSERT_EQ(hero.width, enemies.width);
+    for (int f = 0; f < 11; ++f) {
+        int holes = 0;
+        long red_hero = 0, red_enemies = 0;
+        for (int y = 0; y < 28; ++y)
+            for (int x = 0; x < 28; ++x) {
+                const double dx = x + 0.5 - 14, dy = y + 0.5 - 14;
+                if (dx * dx + dy * dy > 11.5 * 11.5) continue;
+                holes += enemies.At(f * 28 + x, y) == kMagenta;
+                red_hero += hero.At(f * 28 + x, y).r - hero.At(f * 28 + x, y).g;
+                red_enemies += enemies.At(f * 28 + x, y).r - enemies.At(f * 28 + x, y).g;
+            }
+        EXPECT_EQ(holes, 0) << "frame " << f << " is not a full disc";
+        EXPECT_GT(red_enemies, red_hero + 28 * 28 * 40)
+            << "frame " << f << ": the enemies' badge is the red one";
+    }
+}
+
 struct Size {
     int w, h;
 };
