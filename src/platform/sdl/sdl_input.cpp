@@ -72,6 +72,9 @@ HResult SdlInput::ReadJoystick(JoystickState& state) {
         if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_UP)) state.y = -1000;
         if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) state.y = 1000;
         if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_A)) state.button0 = 0x80;
+        if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_B)) state.button1 = 0x80;
+        if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_START)) state.start = 0x80;
+        if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_BACK)) state.back = 0x80;
         return DD_OK;
     }
     if (SDL_JoystickNumAxes(joystick_) > 0) state.x = ScaleAxis(SDL_JoystickGetAxis(joystick_, 0));
