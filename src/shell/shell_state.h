@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quillane {
 
@@ -16,6 +17,11 @@ struct ShellState {
     int64_t LastFrameTime = 0;
 
     bool CloseRequested = false;  // the window is to close after this frame
+
+    // The program's notice over the picture (F12's confirmation): not the game's, so never dumped,
+    // recorded or read by its logic.
+    std::string NoticeText;
+    int32_t NoticeFrames = 0;
 };
 
 }  // namespace quillane
