@@ -187,6 +187,11 @@ void SdlDisplay::Draw() {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const double scale = std::fmin(static_cast<double>(w) / kWidth, static_cast<double>(h) / kHeight);
     const bool whole = scale >= 1.0 && scale == std::floor(scale);
+    // Whole multiples only where at least one fits: a smaller window shows the whole screen, smoothly
+    // scaled down, instead of cropping it.
+    const bool integer = settings_.integer_scale && scale >= 1.0;
+    if (settings_.integer_scale && (SDL_RenderGetIntegerScale(renderer_) == SDL_TRUE) != integer)
+        SDL_RenderSetIntegerScale(renderer_, integer ? SDL_TRUE : SDL_FALSE);
     // The bars beside the picture; a picture that fills the window leaves none, and clearing costs a
     // whole extra fill on the software renderer.
     if (!(whole && w == kWidth * static_cast<int>(scale) && h == kHeight * static_cast<int>(scale))) {
@@ -210,7 +215,7 @@ void SdlDisplay::Draw() {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, sharp, nullptr, nullptr);
     } else {
-        const bool nearest = settings_.integer_scale || whole;
+        const bool nearest = integer || whole;
         SDL_SetTextureScaleMode(frame_, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     }
