@@ -16,7 +16,8 @@ struct ShellState {
     int32_t FramePeriod = 0;
     int64_t LastFrameTime = 0;
 
-    bool CloseRequested = false;  // the window is to close after this frame
+    bool CloseRequested = false;      // the window is to close after this frame
+    bool SettingsSaveFailed = false;  // the shut-down could not write game.ini
 
     // The program's notice over the picture (F12's confirmation): not the game's, so never dumped,
     // recorded or read by its logic.
