@@ -43,6 +43,10 @@ HResult FoldJoystick(Game& g) {
     if (js.y > kJoystickDeadZone) g.KeyState[DIK_DOWN] = 0x80;
     if (js.y < -kJoystickDeadZone) g.KeyState[DIK_UP] = 0x80;
     if (js.button0 & 0x80) g.KeyState[DIK_SPACE] = 0x80;
+    // A pad's menu buttons: Start pauses, Back asks to quit, B goes back from a menu screen.
+    if (js.start & 0x80) g.KeyState[DIK_P] = 0x80;
+    if (js.back & 0x80) g.KeyState[DIK_ESCAPE] = 0x80;
+    if ((js.button1 & 0x80) && g.GameMode == 0) g.KeyState[DIK_ESCAPE] = 0x80;
     return DD_OK;
 }
 

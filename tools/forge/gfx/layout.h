@@ -142,6 +142,10 @@ inline constexpr int kMessageX = 106, kMessageY = 570;
 inline constexpr int kPasswordTextY = 305;
 inline constexpr int kTileSize = 80, kTileCount = 12;
 
+// The program's icon: the window's (Data/icon.bmp) and the desktop's sizes (icons/hicolor/NxN/apps).
+inline constexpr int kWindowIconSize = 64;
+inline constexpr std::array<int, 7> kIconSizes = {16, 24, 32, 48, 64, 128, 256};
+
 // Where the help screen stands its sprites (screen pixels: field position + (56, 44)).
 inline constexpr int kHelpMonsterY = 230 + 44;
 inline constexpr int HelpMonsterX(int kind) {
