@@ -1,7 +1,6 @@
 // Checks of the level pictures: format, colour, distinctness and byte-for-byte repeatability.
 #include <gtest/gtest.h>
 #include <jpeglib.h>
-#include <unistd.h>
 
 #include <array>
 #include <bit>
@@ -9,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -108,14 +108,15 @@ int HashDistance(const std::array<uint64_t, 3>& a, const std::array<uint64_t, 3>
     return d;
 }
 
-// A fresh directory under the system temp folder, removed at the end of the test; named after the
-// process too, so that two test runs on one machine do not clear each other's.
+// A fresh directory under the system temp folder, removed at the end of the test.
 class TempDir {
   public:
-    explicit TempDir(const std::string& name)
-        : path_(fs::temp_directory_path() / ("quillane_" + name + "_" + std::to_string(::getpid()))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
+    // A folder of its own per run, so test runs side by side never share one.
+    explicit TempDir(const std::string& name) {
+        std::random_device entropy;
+        do {
+            path_ = fs::temp_directory_path() / ("quillane_" + name + "_" + std::to_string(entropy()));
+        } while (!fs::create_directory(path_));
     }
     ~TempDir() { fs::remove_all(path_); }
     const fs::path& Path() const { return path_; }
