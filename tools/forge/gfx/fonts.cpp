@@ -95,8 +95,9 @@ Lettering FontLettering(int font, const Typefaces& faces) {
     switch (font) {
         case 0:
         case 1:
-            s.size = 28;
-            s.xscale = 1.0;
+            // Condensed so a name of eight letters still fits the hall of fame's column.
+            s.size = 27;
+            s.xscale = 0.72;
             s.outline = 2;
             s.shadowX = 2;
             s.shadowY = 2;
