@@ -10,6 +10,7 @@
 
 #include "platform/headless/headless.h"
 #include "shell/audio_log.h"
+#include "shell/data_folder.h"
 #include "shell/game.h"
 #include "shell/harness.h"
 #include "shell/options.h"
@@ -29,11 +30,18 @@ fs::path ProgramFolder(const char* argv0) {
     return exe.parent_path();
 }
 
-// Data files are read from the current folder; a game started from elsewhere finds its own.
+bool HoldsData(const fs::path& folder) {
+    std::error_code ec;
+    return fs::is_directory(folder / "Data", ec);
+}
+
+// Data files are read from the current folder; a game started from elsewhere finds its own, beside the
+// program or in an installed prefix's data folder.
 void EnterDataFolder(const fs::path& program) {
     std::error_code ec;
-    if (fs::is_directory("Data", ec)) return;
-    if (fs::is_directory(program / "Data", ec)) fs::current_path(program, ec);
+    const fs::path current = fs::current_path(ec);
+    const fs::path data = FindDataFolder(DataFolderCandidates(current, program), HoldsData);
+    if (!data.empty() && data != current) fs::current_path(data, ec);
 }
 
 bool FolderWritable(const fs::path& dir) {
@@ -142,10 +150,12 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
         drivers = create_sdl(platform::DisplaySettings{cl.window, cl.integer_scale});
     }
 
+    // Settings live beside a program that has its data beside it (the build or unpacked folder) when
+    // that folder can be written; an installed program keeps them in the per-user folder.
     fs::path config = cl.config_dir;
     if (config.empty()) {
         config = program;
-        if (!FolderWritable(config)) {
+        if (!HoldsData(program) || !FolderWritable(config)) {
             const std::string pref = drivers->PrefPath();
             if (!pref.empty()) config = pref;
         }
