@@ -14,7 +14,7 @@ PACKAGE_TOOLS=(dpkg-dev file lintian)
 
 install_missing() {
     local missing=()
-    for p in "${PACKAGES[@]}" "$@"; do
+    for p in "${PACKAGES[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -42,7 +42,8 @@ configure_and_build() {
 
 mode=${1:-run}
 [ $# -gt 0 ] && shift
-if [ "$mode" = package ]; then install_missing "${PACKAGE_TOOLS[@]}"; else install_missing; fi
+[ "$mode" = package ] && PACKAGES+=("${PACKAGE_TOOLS[@]}")
+install_missing
 case "$mode" in
     run)
         configure_and_build build
