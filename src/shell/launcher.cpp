@@ -1,14 +1,14 @@
 // Wires a run together: which drivers, which folder, where game.ini lives, and who drives the input.
 #include "shell/launcher.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
+#include "platform/file_write.h"
 #include "platform/headless/headless.h"
+#include "platform/quit_signals.h"
 #include "shell/audio_log.h"
 #include "shell/data_folder.h"
 #include "shell/game.h"
@@ -36,16 +36,14 @@ bool HoldsData(const fs::path& folder) {
 }
 
 // Data files are read from the current folder; a game started from elsewhere finds its own, beside the
-// program or in an installed prefix's data folder.
-void EnterDataFolder(const fs::path& program) {
+// program or in an installed prefix's data folder. Returns the folder the game then reads from.
+fs::path EnterDataFolder(const fs::path& program) {
     std::error_code ec;
     const fs::path current = fs::current_path(ec);
     const fs::path data = FindDataFolder(DataFolderCandidates(current, program), HoldsData);
-    if (!data.empty() && data != current) fs::current_path(data, ec);
-}
-
-bool FolderWritable(const fs::path& dir) {
-    return access(dir.c_str(), W_OK) == 0;
+    if (data.empty() || data == current) return current;
+    fs::current_path(data, ec);
+    return ec ? current : data;
 }
 
 class DirectorList : public FrameDirector {
@@ -141,8 +139,10 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     }
 
     const fs::path program = ProgramFolder(argv[0]);
-    EnterDataFolder(program);
+    const fs::path data = EnterDataFolder(program);
 
+    // A hang-up or a kill request closes the game as the window does, so the scores are saved.
+    platform::CatchQuitSignals();
     std::unique_ptr<platform::DriverSet> drivers;
     if (cl.headless) {
         drivers = platform::CreateHeadlessDrivers();
@@ -150,14 +150,19 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
         drivers = create_sdl(platform::DisplaySettings{cl.window, cl.integer_scale});
     }
 
-    // Settings live beside a program that has its data beside it (the build or unpacked folder) when
-    // that folder can be written; an installed program keeps them in the per-user folder.
+    // game.ini lives beside a program that has its data beside it (the build or unpacked folder) when
+    // that folder can be written; otherwise, and always for an installed program, in the user's own
+    // folder, which starts from the one beside the program or, installed, the default in the data folder.
     fs::path config = cl.config_dir;
+    std::string shipped;
     if (config.empty()) {
         config = program;
-        if (!HoldsData(program) || !FolderWritable(config)) {
+        if (!HoldsData(program) || !platform::FolderWritable(config.string())) {
             const std::string pref = drivers->PrefPath();
-            if (!pref.empty()) config = pref;
+            if (!pref.empty()) {
+                config = pref;
+                shipped = ((HoldsData(program) ? program : data) / "game.ini").string();
+            }
         }
     }
     std::error_code ec;
@@ -174,7 +179,8 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     // frame number from frame_storage, which FrameMirror keeps equal to the game's counter.
     int32_t frame_storage = 0;
     platform::ScriptedInput scripted;
-    platform::QueuedEvents typed(&drivers->events());
+    platform::SignalQuitEvents signalled(drivers->events());
+    platform::QueuedEvents typed(&signalled);
     Player player(replay, typed, frame_storage);
     platform::InputDevice* input = &drivers->input();
     platform::EventSource* events = &typed;
@@ -203,6 +209,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
 
     Game game(platform, cl.run);
     game.SettingsPath = (config / "game.ini").string();
+    game.ShippedPath = shipped;
 
     ScriptDirector script_director(script, scripted_input ? &scripted : nullptr,
                                    scripted_input ? &typed : nullptr);
