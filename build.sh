@@ -8,7 +8,11 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libjpeg62-turbo-dev
           zlib1g-dev libcairo2-dev libfreetype-dev fonts-dejavu-core libvorbis-dev libogg-dev libgtest-dev
-          libbenchmark-dev clang-14 libclang-rt-14-dev desktop-file-utils appstream groff-base)
+          libbenchmark-dev clang-14 libclang-rt-14-dev)
+# Only the tests need these: a private X server with key presses and screenshots for the window tests,
+# the session-bus launcher whose leftover process they look for, and the validators of the desktop
+# entry, the metainfo and the manual page.
+TEST_PACKAGES=(xvfb xdotool x11-utils imagemagick dbus-x11 desktop-file-utils appstream groff-base)
 # Only for ./build.sh package: the package's dependencies, its build and its checks.
 PACKAGE_TOOLS=(dpkg-dev file lintian)
 
@@ -42,6 +46,7 @@ configure_and_build() {
 
 mode=${1:-run}
 [ $# -gt 0 ] && shift
+[ "$mode" = test ] && PACKAGES+=("${TEST_PACKAGES[@]}")
 [ "$mode" = package ] && PACKAGES+=("${PACKAGE_TOOLS[@]}")
 install_missing
 case "$mode" in
