@@ -19,12 +19,10 @@ for f in bin/quillane share/quillane/Data share/quillane/music share/quillane/so
          share/doc/quillane/copyright; do
     [ -e "$scratch/prefix/$f" ] || fail "$f is not installed"
 done
-# Every icon the forge made, in the hicolor theme under the desktop entry's icon name.
-if [ -d "$build/game/icons" ]; then
-    for size in 16 24 32 48 64 128 256; do
-        [ -s "$scratch/prefix/share/icons/hicolor/${size}x${size}/apps/quillane.png" ] || fail "no ${size}px icon"
-    done
-fi
+# The forged icons, in the hicolor theme under the desktop entry's icon name.
+for size in 16 24 32 48 64 128 256; do
+    [ -s "$scratch/prefix/share/icons/hicolor/${size}x${size}/apps/quillane.png" ] || fail "no ${size}px icon"
+done
 
 # Plays level 1 from a folder without data; the exit status and game.ini's place are what count, and
 # the player's game.ini starts from the installed default (whose volumes differ from the built-in ones).
