@@ -66,13 +66,15 @@ void BounceStep(const Game& g, Body& b, int32_t ground) {
     auto blocked = [&](bool horizontal) {
         CellPos a, z;
         if (horizontal) {
-            const double lead = b.sx > 0 ? b.x + static_cast<double>(b.sx) + b.w : b.x + static_cast<double>(b.sx);
+            const double lead =
+                b.sx > 0 ? b.x + static_cast<double>(b.sx) + b.w : b.x + static_cast<double>(b.sx);
             a = CellOf(lead, b.y + static_cast<double>(b.sy));
             z = CellOf(lead, b.y + static_cast<double>(b.sy) + b.h);
             for (int32_t r = a.y + 1; r <= z.y - 1; ++r)
                 if (CellAt(g, a.x, r) != ground) return true;
         } else {
-            const double lead = b.sy > 0 ? b.y + b.h + static_cast<double>(b.sy) : b.y + static_cast<double>(b.sy);
+            const double lead =
+                b.sy > 0 ? b.y + b.h + static_cast<double>(b.sy) : b.y + static_cast<double>(b.sy);
             a = CellOf(b.x + static_cast<double>(b.sx), lead);
             z = CellOf(b.x + static_cast<double>(b.sx) + b.w, lead);
             for (int32_t c = a.x + 1; c <= z.x - 1; ++c)
@@ -94,7 +96,8 @@ Body BodyOf(const TMonster& m) {
 
 int16_t HoldCell(int x, int y) {
     const CellPos c = CellOf(x, y);
-    return static_cast<int16_t>(CellIndex(std::clamp(c.x, 0, kGridWidth - 1), std::clamp(c.y, 0, kGridHeight - 1)));
+    return static_cast<int16_t>(
+        CellIndex(std::clamp(c.x, 0, kGridWidth - 1), std::clamp(c.y, 0, kGridHeight - 1)));
 }
 
 void PredictBouncer(const Game& g, const TMonster& m, Forecast& f, std::array<int16_t, kSlices>& holds) {

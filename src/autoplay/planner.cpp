@@ -18,7 +18,7 @@ constexpr int kDy[4] = {0, 0, -1, 1};
 constexpr uint8_t kDirKey[4] = {DIK_LEFT, DIK_RIGHT, DIK_UP, DIK_DOWN};
 constexpr int kDelta[4] = {-kGridHeight, kGridHeight, -1, 1};  // the same steps as cell indices
 
-constexpr int kCloseMargin = 12;   // frames a closed track must stay untouched after the closing
+constexpr int kCloseMargin = 12;      // frames a closed track must stay untouched after the closing
 constexpr int kStartCandidates = 48;  // start cells tried, every other one along the edge, nearest first
 constexpr int kWaitFrames = 6;
 constexpr int kLegOut[] = {1, 3, 6, 10, 16, 24};
@@ -251,7 +251,6 @@ int AutoPlayer::Gain(const Game&, const std::vector<int>& cells, int open_from, 
     return gain;
 }
 
-
 void AutoPlayer::Plan(const Game& g) {
     const THero& h = g.Hero;
     const Pace pace(h);
@@ -335,7 +334,8 @@ void AutoPlayer::Plan(const Game& g) {
         if (Risk(g, r, 0) != 0) return;
         const double frames = times_.back();
         const int region = label_size_[label_[r.cells[r.open_from]]];
-        if (2.0 * (std::min(region, need + 200) + bonus_worth(r.cells)) / (frames + 40.0) <= best.value) return;
+        if (2.0 * (std::min(region, need + 200) + bonus_worth(r.cells)) / (frames + 40.0) <= best.value)
+            return;
         const int gain = Gain(g, r.cells, r.open_from, static_cast<int>(frames));
         double value = (std::min(gain, need + 200) + bonus_worth(r.cells)) / (frames + 40.0);
         if (gain >= need) value *= 2;
@@ -391,7 +391,8 @@ void AutoPlayer::Plan(const Game& g) {
                         if (!leg(cand, side, b, closed)) break;
                         if (!closed && !(leg(cand, Opposite(d), 90, closed) && closed)) continue;
                         consider(walk, cand);
-                        if (static_cast<int>(cand.size()) < a + b + 1) break;  // closed early: longer b's repeat it
+                        if (static_cast<int>(cand.size()) < a + b + 1)
+                            break;  // closed early: longer b's repeat it
                     }
         }
     }
@@ -556,8 +557,8 @@ bool AutoPlayer::WorthAShot(const Game& g) const {
 void AutoPlayer::Decide(const Game& g, KeySnapshot& keys) {
     keys.fill(0);
     // Panels and pauses: the keys that move on, pressed afresh each time.
-    const bool waiting_key = (g.TutorialPending && g.KeyDelay <= 0) || g.PasswordShown ||
-                             (g.LevelComplete && g.PhaseTimer <= 0);
+    const bool waiting_key =
+        (g.TutorialPending && g.KeyDelay <= 0) || g.PasswordShown || (g.LevelComplete && g.PhaseTimer <= 0);
     if (waiting_key) {
         tapped_ = !tapped_;
         if (tapped_) keys[DIK_SPACE] = 0x80;

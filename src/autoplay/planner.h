@@ -46,8 +46,8 @@ class AutoPlayer {
     Forecast forecast_;
     Route route_;
     mutable int pos_ = 0;  // the train's place on the route
-    int next_cell_ = -1;  // the cell centre the train reaches next, when the route was last checked
-    int wait_ = 0;        // frames until a waiting train plans again
+    int next_cell_ = -1;   // the cell centre the train reaches next, when the route was last checked
+    int wait_ = 0;         // frames until a waiting train plans again
     bool tapped_ = false;
     // Scratch for the planner's searches, kept to avoid allocating every plan.
     std::vector<int> dist_, parent_, stamp_, label_, queue_;

@@ -49,7 +49,8 @@ Options Parse(int argc, char** argv) {
             const std::string v = value();
             const size_t dash = v.find('-');
             o.first = Number(v.substr(0, dash), 1, 50, "level range");
-            o.last = dash == std::string::npos ? o.first : Number(v.substr(dash + 1), o.first, 50, "level range");
+            o.last =
+                dash == std::string::npos ? o.first : Number(v.substr(dash + 1), o.first, 50, "level range");
         } else if (a == "--seeds") {
             o.seeds = Number(value(), 1, 100000, "seed count");
         } else if (a == "--seed-base") {
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
                 const unsigned seed = o.seed_base + static_cast<unsigned>(s);
                 const auto r = session.PlayGame(o.first, seed, o.frames);
                 std::printf(
-                    "{\"from_level\": %d, \"seed\": %u, \"completed\": %s, \"levels_won\": %d, \"lives_lost\": %d, "
+                    "{\"from_level\": %d, \"seed\": %u, \"completed\": %s, \"levels_won\": %d, "
+                    "\"lives_lost\": %d, "
                     "\"captures\": %d, \"deaths\": %s}\n",
                     o.first, seed, r.won ? "true" : "false", r.levels_won, r.lives_lost, r.captures,
                     Deaths(r.deaths).c_str());

@@ -20,7 +20,8 @@ namespace quillane::autoplay {
 namespace {
 
 const char* CauseName(int kind) {
-    static constexpr const char* kNames[8] = {"", "bouncer", "warden", "eater", "dasher", "gunner", "ghost", "runner"};
+    static constexpr const char* kNames[8] = {"",       "bouncer", "warden", "eater",
+                                              "dasher", "gunner",  "ghost",  "runner"};
     return kind >= 1 && kind <= 7 ? kNames[kind] : "monster";
 }
 
@@ -121,7 +122,8 @@ Session::Impl::Impl(const std::string& data_dir) {
     Game& g = game;
     old_dir = fs::current_path();
     // game.ini goes to a folder of its own, so a run never touches the player's.
-    config = fs::temp_directory_path() / ("quillane-autoplay-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    config = fs::temp_directory_path() /
+             ("quillane-autoplay-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
     fs::create_directories(config);
     g.SettingsPath = (config / "game.ini").string();
     g.options.has_seed = true;

@@ -12,11 +12,12 @@ namespace quillane::autoplay {
 
 struct LevelResult {
     bool won = false;
-    int32_t frames = 0;      // from the level's start to the frame the level-won phase began
+    int32_t frames = 0;  // from the level's start to the frame the level-won phase began
     int32_t lives_lost = 0;
     int32_t captures = 0;    // closings that claimed cells
     int32_t levels_won = 0;  // whole games: levels completed
-    std::map<std::string, int32_t> deaths;  // by cause: a monster kind's name, "bullet", "fire", "track", "bonus"
+    std::map<std::string, int32_t>
+        deaths;  // by cause: a monster kind's name, "bullet", "fire", "track", "bonus"
 };
 
 class Session {
