@@ -88,10 +88,9 @@ int main(int argc, char** argv) {
                 const unsigned seed = o.seed_base + static_cast<unsigned>(s);
                 const auto r = session.PlayGame(o.first, seed, o.frames);
                 std::printf(
-                    "{\"from_level\": %d, \"seed\": %u, \"completed\": %s, \"levels_won\": %d, "
-                    "\"lives_lost\": %d, "
-                    "\"captures\": %d, \"deaths\": %s}\n",
-                    o.first, seed, r.won ? "true" : "false", r.levels_won, r.lives_lost, r.captures,
+                    "{\"from_level\": %d, \"seed\": %u, \"end\": \"%s\", \"last_level\": %d, "
+                    "\"levels_won\": %d, \"lives_lost\": %d, \"captures\": %d, \"deaths\": %s}\n",
+                    o.first, seed, r.end.c_str(), r.last_level, r.levels_won, r.lives_lost, r.captures,
                     Deaths(r.deaths).c_str());
                 std::fflush(stdout);
             }

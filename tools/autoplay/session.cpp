@@ -82,6 +82,7 @@ struct Session::Impl {
         g.TutorialPending = false;
         player.Reset();
         LevelResult r;
+        r.end = "frame limit";
         int32_t claimed = 0;
         int32_t at_level = g.CurrentLevel;
         for (int32_t f = 0; f < frame_limit; ++f) {
@@ -105,12 +106,17 @@ struct Session::Impl {
                 ++r.levels_won;
                 if (!whole_game || g.GameComplete) {
                     r.won = true;
+                    r.end = "won";
                     r.frames = f + 1;
                     break;
                 }
             }
-            if (g.GameOver) break;
+            if (g.GameOver) {
+                r.end = "game over";
+                break;
+            }
         }
+        r.last_level = g.CurrentLevel;
         // Leave the game as the menu would find it.
         if (g.GameMode == 1) LeaveGame(g);
         return r;

@@ -16,6 +16,8 @@ struct LevelResult {
     int32_t lives_lost = 0;
     int32_t captures = 0;    // closings that claimed cells
     int32_t levels_won = 0;  // whole games: levels completed
+    int32_t last_level = 0;  // the level played last
+    std::string end;         // "won", "game over" or "frame limit"
     std::map<std::string, int32_t>
         deaths;  // by cause: a monster kind's name, "bullet", "fire", "track", "bonus"
 };
