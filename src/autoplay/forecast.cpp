@@ -43,7 +43,9 @@ void MarkCircle(Layer& layer, double cx, double cy, double reach, double speed, 
     const int y1 = std::min(kGridHeight - 2, static_cast<int>((cy + far) / 8.0) + 2);
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) {
-            const double d = std::hypot(8.0 * x - 4 - cx, 8.0 * y - 4 - cy);
+            // sqrt is exact in IEEE arithmetic, so every platform plans alike.
+            const double dx = 8.0 * x - 4 - cx, dy = 8.0 * y - 4 - cy;
+            const double d = std::sqrt(dx * dx + dy * dy);
             int frame = from;
             if (d > reach) {
                 if (speed <= 0) continue;
