@@ -253,11 +253,9 @@ int AutoPlayer::Gain(const Game&, const std::vector<int>& cells, int open_from, 
 
 void AutoPlayer::Plan(const Game& g) {
     const THero& h = g.Hero;
-    const Pace pace(h);
     wait_ = kWaitFrames;
     Predict(g, forecast_);
     const int start = NextCentre(h);
-    const double t0 = FramesToNextCentre(g);
 
     // Open regions and their sizes.
     label_.assign(kCellCount, -1);
@@ -324,8 +322,6 @@ void AutoPlayer::Plan(const Game& g) {
     const int need = std::max(1, g.TargetCount - g.ClaimedCount);
     Route best;
     std::vector<int> cand;
-    const int now = ++stamp_now_;
-    (void)now;
     auto consider = [&](const std::vector<int>& walk, const std::vector<int>& inc) {
         Route r;
         r.cells = walk;
@@ -396,8 +392,6 @@ void AutoPlayer::Plan(const Game& g) {
                     }
         }
     }
-    (void)pace;
-    (void)t0;
 
     // Nothing safe: a walk to a good bonus on claimed ground, or a place to wait.
     if (best.cells.empty()) {

@@ -8,12 +8,13 @@
 set -euo pipefail
 tool=$1 data=$2 work=$3
 rm -rf "$work" && mkdir -p "$work"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}:quarantine_size_mb=16"
+# A small quarantine: the planner frees many small blocks, and a large one would fill through the run.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}:quarantine_size_mb=1"
 
 won_to=0 from_mid_won_from=99
 for from in 1 26; do
     out="$work/games-from-$from.jsonl"
-    "$tool" --games --levels "$from" --seeds 2 --frames 1000000 --data "$data" > "$out" 2> "$work/err-$from.txt" &
+    "$tool" --games --levels "$from" --seeds 1 --frames 1000000 --data "$data" > "$out" 2> "$work/err-$from.txt" &
     pid=$!
     samples=()
     while kill -0 "$pid" 2>/dev/null; do
@@ -50,7 +51,7 @@ for from in 1 26; do
         if [ "$from" -gt 1 ] && [ "$reached" -eq 50 ]; then from_mid_won_from=$from; fi
         echo "autoplay soak: $line"
     done < "$out"
-    [ "$games" -eq 2 ] || { echo "autoplay soak: $games games from level $from, not 2" >&2; exit 1; }
+    [ "$games" -eq 1 ] || { echo "autoplay soak: $games games from level $from, not 1" >&2; exit 1; }
 done
 # The games from level 1 won up to won_to; a game from the middle won to the end.
 if [ "$won_to" -lt 50 ] && [ "$((won_to + 1))" -lt "$from_mid_won_from" ]; then

@@ -72,6 +72,8 @@ struct Session::Impl {
         // The silent audio keeps what it was asked to play; nothing here listens.
         audio.played.clear();
         audio.streams_played.clear();
+        audio.streams_stopped.clear();
+        audio.channels_stopped.clear();
     }
 
     LevelResult Play(int32_t level, uint32_t seed, int32_t frame_limit, bool whole_game) {
