@@ -1,6 +1,6 @@
-// The monsters' paths ahead: bouncers followed frame by frame with their own edge probes on the grid
-// as it stands, the runner straight on until it may turn, the ghost and everything uncertain as a
-// circle that grows at the monster's top speed.
+// The monsters' paths ahead: the bouncing kinds followed frame by frame with their own edge probes on the
+// grid as it stands, the runner straight on until it may turn, the ghost and everything uncertain as a circle
+// that grows at the monster's top speed.
 #include "autoplay/forecast.h"
 
 #include <algorithm>
@@ -102,7 +102,7 @@ int16_t HoldCell(int x, int y) {
         CellIndex(std::clamp(c.x, 0, kGridWidth - 1), std::clamp(c.y, 0, kGridHeight - 1)));
 }
 
-void PredictBouncer(const Game& g, const TMonster& m, Forecast& f, std::array<int16_t, kSlices>& holds) {
+void PredictBouncing(const Game& g, const TMonster& m, Forecast& f, std::array<int16_t, kSlices>& holds) {
     Body b = BodyOf(m);
     const int32_t ground = m.Kind == 2 ? CellClaimed : CellOpen;
     int frozen = m.FreezeTimer;
@@ -201,7 +201,7 @@ void Predict(const Game& g, Forecast& f) {
                 break;
             default: {
                 std::array<int16_t, kSlices> scratch{};
-                PredictBouncer(g, m, f, keeps_ground ? holds : scratch);
+                PredictBouncing(g, m, f, keeps_ground ? holds : scratch);
                 break;
             }
         }

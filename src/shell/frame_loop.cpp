@@ -10,6 +10,7 @@
 #include "presentation/screen.h"
 #include "rules/game_flow.h"
 #include "shell/game.h"
+#include "shell/notice.h"
 
 namespace quillane {
 
@@ -60,7 +61,7 @@ void ApplicationEvents1Idle(Game& g) {
         DrawGameScreen(g);
         if (g.DemoRunning) DrawDemoMarker(g);
     }
-    PresentFrame(g);
+    PresentWithNotice(g);
     WaitForNextFrame(g);
     g.FrameCounter = g.FrameCounter + 1;
 }

@@ -1,4 +1,4 @@
-// The autoplayer: its forecast follows a bouncer frame by frame, it wins the first levels by play,
+// The autoplayer: its forecast follows a bouncing monster frame by frame, it wins the first levels by play,
 // and a level and seed always play the same.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using autoplay::kSliceFrames;
 
 // Every cell the real monster's sprite covers, in every frame of the horizon, is one the forecast said
 // it may touch in that frame's slice: played without input, so only the monsters move.
-TEST_F(RulesTest, TheForecastHoldsEveryCellABouncerCoversOverTheHorizon) {
+TEST_F(RulesTest, TheForecastHoldsEveryCellABouncingMonsterCoversOverTheHorizon) {
     for (int level : {1, 2, 13}) {
         SCOPED_TRACE(::testing::Message() << "level " << level);
         g.TutorialPending = false;

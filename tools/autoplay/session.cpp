@@ -20,8 +20,8 @@ namespace quillane::autoplay {
 namespace {
 
 const char* CauseName(int kind) {
-    static constexpr const char* kNames[8] = {"",       "bouncer", "warden", "eater",
-                                              "dasher", "gunner",  "ghost",  "runner"};
+    static constexpr const char* kNames[8] = {"",        "firebug", "warden", "eater",
+                                              "spinner", "gunner",  "ghost",  "runner"};
     return kind >= 1 && kind <= 7 ? kNames[kind] : "monster";
 }
 
