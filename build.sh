@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libjpeg62-turbo-dev
-          zlib1g-dev libcairo2-dev libfreetype-dev fonts-dejavu-core libvorbis-dev libogg-dev libgtest-dev
+          zlib1g-dev libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core libvorbis-dev libogg-dev libgtest-dev
           libbenchmark-dev clang-14 libclang-rt-14-dev)
 
 install_missing() {

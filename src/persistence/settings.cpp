@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "persistence/file_io.h"
 #include "persistence/ini_file.h"
 #include "platform/file_read.h"
+#include "platform/files.h"
 
 namespace quillane {
 namespace {
@@ -82,7 +82,7 @@ bool SaveSettings(const SettingsState& s, std::string& error) {
     // Lines are written back with CR LF and new keys are added, so a file near the cap can outgrow it;
     // the next start-up would refuse such a file and lose the table, so it is not written.
     const std::string out = ok ? ini.Serialize() : std::string();
-    ok = ok && out.size() <= IniFile::kMaxFileBytes && ReplaceFileAtomically(s.SettingsPath, out);
+    ok = ok && out.size() <= IniFile::kMaxFileBytes && platform::ReplaceFileAtomically(s.SettingsPath, out);
 
     if (!ok) {
         error = "Unable to write to " + s.SettingsPath;

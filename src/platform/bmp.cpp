@@ -1,9 +1,4 @@
 // BMP decoding: every header field is checked before it is trusted.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -106,7 +101,7 @@ bool WriteBmp(const std::string& path, const Image& image) {
     header[26] = 1;
     header[28] = 24;
     put32(34, data_size);
-    FILE* f = std::fopen(path.c_str(), "wb");
+    FILE* f = OpenFile(path, "wb");
     if (!f) return false;
     bool ok = std::fwrite(header, 1, 54, f) == 54;
     std::vector<uint8_t> row(stride, 0);

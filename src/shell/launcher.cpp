@@ -1,13 +1,12 @@
 // Wires a run together: which drivers, which folder, where game.ini lives, and who drives the input.
 #include "shell/launcher.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "shell/audio_log.h"
 #include "shell/game.h"
@@ -24,8 +23,8 @@ namespace {
 
 fs::path ProgramFolder(const char* argv0) {
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = fs::absolute(argv0, ec);
+    fs::path exe = platform::ProgramFile();
+    if (exe.empty()) exe = fs::absolute(platform::PathFromUtf8(argv0), ec);
     return exe.parent_path();
 }
 
@@ -34,10 +33,6 @@ void EnterDataFolder(const fs::path& program) {
     std::error_code ec;
     if (fs::is_directory("Data", ec)) return;
     if (fs::is_directory(program / "Data", ec)) fs::current_path(program, ec);
-}
-
-bool FolderWritable(const fs::path& dir) {
-    return access(dir.c_str(), W_OK) == 0;
 }
 
 class DirectorList : public FrameDirector {
@@ -142,17 +137,17 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
         drivers = create_sdl(platform::DisplaySettings{cl.window, cl.integer_scale});
     }
 
-    fs::path config = cl.config_dir;
+    fs::path config = platform::PathFromUtf8(cl.config_dir);
     if (config.empty()) {
         config = program;
-        if (!FolderWritable(config)) {
+        if (!platform::FolderWritable(config)) {
             const std::string pref = drivers->PrefPath();
-            if (!pref.empty()) config = pref;
+            if (!pref.empty()) config = platform::PathFromUtf8(pref);
         }
     }
     std::error_code ec;
     fs::create_directories(config, ec);
-    cl.run.screenshot_dir = config.string();
+    cl.run.screenshot_dir = platform::Utf8FromPath(config);
 
     // A recording needs its seed before the run starts.
     if (!cl.record.empty() && !cl.run.has_seed) {
@@ -192,7 +187,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     platform::Platform platform{drivers->display(), *input, *audio, drivers->clock(), *events};
 
     Game game(platform, cl.run);
-    game.SettingsPath = (config / "game.ini").string();
+    game.SettingsPath = platform::Utf8FromPath(config / "game.ini");
 
     ScriptDirector script_director(script, scripted_input ? &scripted : nullptr,
                                    scripted_input ? &typed : nullptr);

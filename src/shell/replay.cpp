@@ -2,10 +2,10 @@
 #include "shell/replay.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "platform/file_read.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "shell/game.h"
 
@@ -114,7 +114,7 @@ bool LoadReplay(const std::string& path, Replay& out, std::string& error) {
 }
 
 bool Recorder::Open(const std::string& path, uint32_t seed, int32_t warp) {
-    file_ = std::fopen(path.c_str(), "wb");
+    file_ = platform::OpenFile(path, "wb");
     if (!file_) return false;
     std::fprintf(file_, "quillane-replay 1\nseed %u\nwarp %d\n", seed, warp);
     if (input_.HasJoystick()) std::fprintf(file_, "joystick\n");

@@ -1,13 +1,40 @@
 // Glyph outlines from FreeType turned into Cairo paths, and styled text drawing.
 #include "gfx/lettering.h"
 
+#include <fontconfig/fontconfig.h>
 #include <freetype/ftoutln.h>
 
 namespace forge {
 
 namespace {
 
-constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
+// The file of the installed face family:style, found through fontconfig. Only that very face will
+// do: a substitute would change every letter the forge draws, so a near match counts as missing.
+std::string FindFontFile(const char* family, const char* style) {
+    std::string file;
+    if (!FcInit()) return file;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style));
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* found_family = nullptr;
+        FcChar8* found_style = nullptr;
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &found_family) == FcResultMatch &&
+            FcPatternGetString(match, FC_STYLE, 0, &found_style) == FcResultMatch &&
+            FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
+            std::string_view(reinterpret_cast<const char*>(found_family)) == family &&
+            std::string_view(reinterpret_cast<const char*>(found_style)) == style)
+            file = reinterpret_cast<const char*>(path);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return file;
+}
 
 struct PathSink {
     cairo_t* cr;
@@ -57,10 +84,12 @@ int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void*
 
 }  // namespace
 
-Typeface::Typeface(FT_Library library, const std::string& path, std::string* error) {
-    if (FT_New_Face(library, path.c_str(), 0, &face_) != 0) {
+Typeface::Typeface(FT_Library library, const std::string& family, const std::string& style,
+                   std::string* error) {
+    const std::string path = FindFontFile(family.c_str(), style.c_str());
+    if (path.empty() || FT_New_Face(library, path.c_str(), 0, &face_) != 0) {
         face_ = nullptr;
-        if (error) *error = "cannot open font " + path + " (package fonts-dejavu-core)";
+        if (error) *error = "cannot open font " + family + " " + style + " (package fonts-dejavu-core)";
     }
 }
 
@@ -105,11 +134,8 @@ Typefaces::Typefaces(std::string* error) {
         if (error) *error = "cannot start FreeType";
         return;
     }
-    auto open = [&](const char* file) {
-        return std::make_unique<Typeface>(library, kFontDir + std::string(file), error);
-    };
-    sansBold = open("DejaVuSans-Bold.ttf");
-    sans = open("DejaVuSans.ttf");
+    sansBold = std::make_unique<Typeface>(library, "DejaVu Sans", "Bold", error);
+    sans = std::make_unique<Typeface>(library, "DejaVu Sans", "Book", error);
 }
 
 Typefaces::~Typefaces() {

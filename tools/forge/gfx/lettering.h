@@ -1,5 +1,6 @@
-// The game's lettering: DejaVu outlines read with FreeType (opened by absolute path, so no font lookup
-// can change the output), styled with gradients, outlines and shadows, and drawn with Cairo.
+// The game's lettering: DejaVu outlines read with FreeType (found through fontconfig, and only the very
+// face asked for, so no substitute can change the output), styled with gradients, outlines and shadows, and
+// drawn with Cairo.
 #pragma once
 
 #include <cairo.h>
@@ -17,7 +18,8 @@ namespace forge {
 
 class Typeface {
   public:
-    Typeface(FT_Library library, const std::string& path, std::string* error);
+    // The installed face family:style (for example "DejaVu Sans", "Bold"), found through fontconfig.
+    Typeface(FT_Library library, const std::string& family, const std::string& style, std::string* error);
     ~Typeface();
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;

@@ -1,0 +1,51 @@
+// Files and folders named by UTF-8 paths: the operating system's part of reading, writing and finding
+// the game's files. One implementation per system (posix/, win32/); everything else stays neutral.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class ReadResult { Ok, Missing, Failed };
+
+// A regular file opened for reading. Opening never blocks: a FIFO or device in the file's place is
+// refused (Failed), as is a folder.
+class InputFile {
+  public:
+    InputFile() = default;
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile();
+
+    ReadResult Open(const std::string& path);
+    // Reads up to size bytes: the count read, 0 at the end, -1 on an error.
+    int64_t Read(void* buffer, size_t size);
+
+  private:
+    intptr_t handle_ = -1;
+};
+
+// std::fopen for a UTF-8 path.
+FILE* OpenFile(const std::string& path, const char* mode);
+
+// Writes data to path + ".tmp" in the same folder, flushes it to disk and renames it over path, so path
+// holds either its old contents or all of data. An existing file's permission bits are kept. On failure
+// path is untouched, the temporary file is removed and false is returned.
+bool ReplaceFileAtomically(const std::string& path, std::string_view data);
+
+// Whether files can be created in the folder dir.
+bool FolderWritable(const std::filesystem::path& dir);
+
+// The running program's file, or an empty path when the system cannot tell.
+std::filesystem::path ProgramFile();
+
+// Conversions between the game's UTF-8 strings and the system's path encoding.
+std::filesystem::path PathFromUtf8(std::string_view utf8);
+std::string Utf8FromPath(const std::filesystem::path& path);
+
+}  // namespace platform

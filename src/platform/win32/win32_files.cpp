@@ -1,0 +1,124 @@
+// Windows files: UTF-8 paths become wide ones for CreateFileW and _wfopen; the replacement is written
+// through to the disk and moved over the old file in one step.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include "platform/files.h"
+#include "platform/win32/wide.h"
+
+namespace platform {
+
+namespace {
+
+HANDLE AsHandle(intptr_t h) {
+    return reinterpret_cast<HANDLE>(h);
+}
+
+bool WriteAll(HANDLE file, std::string_view data) {
+    while (!data.empty()) {
+        const DWORD chunk = data.size() > 0x40000000u ? 0x40000000u : static_cast<DWORD>(data.size());
+        DWORD written = 0;
+        if (!WriteFile(file, data.data(), chunk, &written, nullptr) || written == 0) return false;
+        data.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+InputFile::~InputFile() {
+    if (handle_ != -1) CloseHandle(AsHandle(handle_));
+}
+
+ReadResult InputFile::Open(const std::string& path) {
+    if (handle_ != -1) CloseHandle(AsHandle(handle_));
+    handle_ = -1;
+    const std::wstring wide = WideFromUtf8(path);
+    if (wide.empty() && !path.empty()) return ReadResult::Failed;
+    // Without FILE_FLAG_BACKUP_SEMANTICS a folder cannot be opened; pipes and devices are refused
+    // by their type below, before anything is read.
+    HANDLE file =
+        CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ReadResult::Missing
+                                                                              : ReadResult::Failed;
+    }
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        return ReadResult::Failed;
+    }
+    handle_ = reinterpret_cast<intptr_t>(file);
+    return ReadResult::Ok;
+}
+
+int64_t InputFile::Read(void* buffer, size_t size) {
+    if (handle_ == -1) return -1;
+    const DWORD want = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
+    DWORD got = 0;
+    if (!ReadFile(AsHandle(handle_), buffer, want, &got, nullptr)) return -1;
+    return static_cast<int64_t>(got);
+}
+
+FILE* OpenFile(const std::string& path, const char* mode) {
+    const std::wstring wide = WideFromUtf8(path);
+    const std::wstring wide_mode = WideFromUtf8(mode);
+    if (wide.empty() || wide_mode.empty()) return nullptr;
+    return _wfopen(wide.c_str(), wide_mode.c_str());
+}
+
+bool ReplaceFileAtomically(const std::string& path, std::string_view data) {
+    const std::wstring target = WideFromUtf8(path);
+    const std::wstring temp = WideFromUtf8(path + ".tmp");
+    if (target.empty() || temp.empty()) return false;
+    // A leftover from a crashed save is removed; CREATE_NEW then refuses anything planted meanwhile.
+    DeleteFileW(temp.c_str());
+    HANDLE file =
+        CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool ok = WriteAll(file, data) && FlushFileBuffers(file);
+    ok = CloseHandle(file) && ok;
+    ok = ok && MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok) {
+        DeleteFileW(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool FolderWritable(const std::filesystem::path& dir) {
+    // The folder's attributes say nothing about its access list: try to create a file there.
+    const std::wstring probe = (dir / L"quillane-write-test.tmp").wstring();
+    HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
+    CloseHandle(file);
+    return true;
+}
+
+std::filesystem::path ProgramFile() {
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (n == 0) return {};
+        if (n < buffer.size()) {
+            buffer.resize(n);
+            return std::filesystem::path(buffer);
+        }
+        if (buffer.size() >= 32768) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::filesystem::path PathFromUtf8(std::string_view utf8) {
+    return std::filesystem::path(WideFromUtf8(utf8));
+}
+
+std::string Utf8FromPath(const std::filesystem::path& path) {
+    return Utf8FromWide(path.native());
+}
+
+}  // namespace platform
