@@ -2,6 +2,7 @@
 # One door to building Quillane: installs what is missing, builds, then runs the game or every test.
 #   ./build.sh run [game options]   build and start the game
 #   ./build.sh test                 build and run every test (also under the sanitizers with --sanitize)
+#   ./build.sh windows              cross-build the Windows folder build-windows/game/ and its zip
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,15 +10,19 @@ PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer
           zlib1g-dev libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core libvorbis-dev libogg-dev libgtest-dev
           libbenchmark-dev clang-14 libclang-rt-14-dev)
 
+# Only for ./build.sh windows: the cross-compiler, its zlib, apt's source tools and zip.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                  libz-mingw-w64-dev dpkg-dev zip)
+
 install_missing() {
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "${PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
-        DEBIAN_FRONTEND=noninteractive apt-get update -q
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 update -q
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q "${missing[@]}"
     else
         echo "Missing packages. Install them with:" >&2
         echo "  sudo apt-get install -y ${missing[*]}" >&2
@@ -33,7 +38,7 @@ configure_and_build() {
 
 mode=${1:-run}
 [ $# -gt 0 ] && shift
-install_missing
+if [ "$mode" = windows ]; then install_missing "${WINDOWS_PACKAGES[@]}"; else install_missing; fi
 case "$mode" in
     run)
         configure_and_build build
@@ -58,8 +63,21 @@ case "$mode" in
                 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
         fi
         ;;
+    windows)
+        # The forge runs on this machine; the libraries are cross-built once into build-windows/deps.
+        cmake -S . -B build -G Ninja >/dev/null
+        cmake --build build --target forge quillane
+        export QUILLANE_WINDOWS_PREFIX=$PWD/build-windows/deps/prefix
+        tools/windows/libraries.sh build-windows/deps tools/windows/toolchain.cmake
+        PKG_CONFIG_LIBDIR=$QUILLANE_WINDOWS_PREFIX/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig \
+            configure_and_build build-windows/cmake -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/windows/toolchain.cmake" \
+            -DQUILLANE_FORGE="$PWD/build/tools/forge/forge" -DQUILLANE_WERROR=ON "$@"
+        tools/windows/assemble.sh build-windows/cmake/game "$QUILLANE_WINDOWS_PREFIX/bin" build/game \
+            build-windows/game "build-windows/quillane-$(sed -n 's/^project(quillane VERSION \([0-9.]*\).*/\1/p' \
+            CMakeLists.txt)-windows-x86_64.zip"
+        ;;
     *)
-        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror]" >&2
+        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror] | ./build.sh windows" >&2
         exit 2
         ;;
 esac

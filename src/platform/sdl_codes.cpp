@@ -1,6 +1,7 @@
 // The frame's pixel widening, written so that the compiler keeps 8 (SSE2) or 16 (AVX2) pixels in a
 // register: it runs on every frame the window shows. The AVX2 copy is picked once, by what the
-// processor reports; both copies compile the same integer loop, so their results are the same.
+// processor reports; both copies compile the same integer loop, so their results are the same. Not on
+// Windows, where GCC cannot align the stack for AVX registers it spills.
 #include <bit>
 
 #include "platform/sdl_codes.h"
@@ -36,7 +37,7 @@ void WidenDefault(const uint16_t* src, void* dst, int32_t count) {
     WidenLoop(src, dst, count);
 }
 
-#if defined(__GNUC__) && defined(__x86_64__)
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32)
 __attribute__((target("avx2"))) void WidenAvx2(const uint16_t* src, void* dst, int32_t count) {
     WidenLoop(src, dst, count);
 }
@@ -45,7 +46,7 @@ __attribute__((target("avx2"))) void WidenAvx2(const uint16_t* src, void* dst, i
 using WidenFunction = void (*)(const uint16_t*, void*, int32_t);
 
 WidenFunction ChooseWiden() {
-#if defined(__GNUC__) && defined(__x86_64__)
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32)
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx2")) return WidenAvx2;
 #endif

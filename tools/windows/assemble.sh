@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The Windows folder: the cross-built program with its data, the DLLs it loads that Windows does not
+# ship (found by reading the import tables, then theirs), and the default game.ini; then the same as a
+# zip with one top folder.
+#   tools/windows/assemble.sh CROSS_GAME_DIR DLL_DIR LINUX_GAME_DIR OUT_DIR ZIP
+set -euo pipefail
+cross=$1 dlls=$2 linux=$3 out=$4 zip=$(realpath -m "$5")
+
+rm -rf "$out" && mkdir -p "$out"
+cp -a "$cross"/. "$out"/
+# The default settings come with the Linux build when it has them.
+[ -f "$linux/game.ini" ] && [ ! -f "$out/game.ini" ] && cp "$linux/game.ini" "$out/"
+
+search=("$dlls" /usr/x86_64-w64-mingw32/lib "$(dirname "$(x86_64-w64-mingw32-gcc-posix -print-libgcc-file-name)")")
+copy_imports() {
+    local name found dir
+    for name in $(x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p'); do
+        [ -f "$out/$name" ] && continue
+        found=
+        for dir in "${search[@]}"; do
+            if [ -f "$dir/$name" ]; then found=$dir/$name; break; fi
+        done
+        [ -n "$found" ] || continue  # a system DLL
+        cp "$found" "$out/$name"
+        x86_64-w64-mingw32-strip --strip-unneeded "$out/$name"
+        copy_imports "$out/$name"
+    done
+}
+x86_64-w64-mingw32-strip --strip-unneeded "$out/quillane.exe"
+copy_imports "$out/quillane.exe"
+
+top=$(basename "$zip" .zip)
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+cp -a "$out" "$stage/$top"
+rm -f "$zip"
+# Fixed times and order, so the same build gives the same zip.
+find "$stage/$top" -exec touch -h -d @0 {} +
+(cd "$stage" && find "$top" | LC_ALL=C sort | zip -q -X -9 -@ "$zip")
+echo "windows: $out ($(du -sh "$out" | cut -f1)), $zip ($(du -h "$zip" | cut -f1))"
