@@ -58,11 +58,13 @@ void TMonster::SetSpeedMode(int32_t mode) {
     Speed = MonsterSpeed(Kind, mode);
     // The signs of the present motion survive; the magnitudes follow the angle.
     if (SpeedX != 0 && std::fabs(SpeedX) != Speed) {
-        const float m = static_cast<float>(std::fabs(platform::PortableCos(static_cast<double>(Angle)) * Speed));
+        const float m =
+            static_cast<float>(std::fabs(platform::PortableCos(static_cast<double>(Angle)) * Speed));
         SpeedX = SpeedX > 0 ? m : -m;
     }
     if (SpeedY != 0 && std::fabs(SpeedY) != Speed) {
-        const float m = static_cast<float>(std::fabs(platform::PortableSin(static_cast<double>(Angle)) * Speed));
+        const float m =
+            static_cast<float>(std::fabs(platform::PortableSin(static_cast<double>(Angle)) * Speed));
         SpeedY = SpeedY > 0 ? m : -m;
     }
 }

@@ -81,12 +81,11 @@ double CosKernel(double r) {
     const double z = r * r;
     const double c =
         1.0 / 24.0 +
-        z * (-1.0 / 720.0 +
-             z * (1.0 / 40320.0 +
-                  z * (-1.0 / 3628800.0 +
-                       z * (1.0 / 479001600.0 +
-                            z * (-1.0 / 87178291200.0 +
-                                 z * (1.0 / 20922789888000.0 + z * (-1.0 / 6402373705728000.0)))))));
+        z * (-1.0 / 720.0 + z * (1.0 / 40320.0 +
+                                 z * (-1.0 / 3628800.0 + z * (1.0 / 479001600.0 +
+                                                              z * (-1.0 / 87178291200.0 +
+                                                                   z * (1.0 / 20922789888000.0 +
+                                                                        z * (-1.0 / 6402373705728000.0)))))));
     const double half = 0.5 * z;
     const double w = 1.0 - half;
     return w + (((1.0 - w) - half) + (z * z) * c);
@@ -111,10 +110,14 @@ double PortableSin(double x) {
     if (!std::isfinite(x)) return x - x;
     const Reduced q = Reduce(x);
     switch (q.quadrant) {
-        case 0: return SinKernel(q.r);
-        case 1: return CosKernel(q.r);
-        case 2: return -SinKernel(q.r);
-        default: return -CosKernel(q.r);
+        case 0:
+            return SinKernel(q.r);
+        case 1:
+            return CosKernel(q.r);
+        case 2:
+            return -SinKernel(q.r);
+        default:
+            return -CosKernel(q.r);
     }
 }
 
@@ -122,10 +125,14 @@ double PortableCos(double x) {
     if (!std::isfinite(x)) return x - x;
     const Reduced q = Reduce(x);
     switch (q.quadrant) {
-        case 0: return CosKernel(q.r);
-        case 1: return -SinKernel(q.r);
-        case 2: return -CosKernel(q.r);
-        default: return SinKernel(q.r);
+        case 0:
+            return CosKernel(q.r);
+        case 1:
+            return -SinKernel(q.r);
+        case 2:
+            return -CosKernel(q.r);
+        default:
+            return SinKernel(q.r);
     }
 }
 
@@ -143,8 +150,9 @@ double PortableAtan(double x) {
     const double t = (a - c) / (1.0 + a * c);
     const double z = t * t;
     const double series =
-        t - (t * z) * (1.0 / 3.0 -
-                       z * (1.0 / 5.0 - z * (1.0 / 7.0 - z * (1.0 / 9.0 - z * (1.0 / 11.0 - z * (1.0 / 13.0))))));
+        t -
+        (t * z) * (1.0 / 3.0 -
+                   z * (1.0 / 5.0 - z * (1.0 / 7.0 - z * (1.0 / 9.0 - z * (1.0 / 11.0 - z * (1.0 / 13.0))))));
     double result = kAtanHi[k] + (kAtanLo[k] + series);
     if (inverted) result = (kPio2Hi - result) + kPio2Lo;
     return negative ? -result : result;

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
+#include "platform/drivers.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -93,6 +95,22 @@ std::filesystem::path ProgramFile() {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path() : exe;
+}
+
+std::string UserDataFolder() {
+    std::filesystem::path base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        base = std::filesystem::path(home) / ".local" / "share";
+    } else {
+        return "";
+    }
+    const std::filesystem::path dir = base / "quillane";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return "";
+    return dir.string() + "/";
 }
 
 std::filesystem::path PathFromUtf8(std::string_view utf8) {

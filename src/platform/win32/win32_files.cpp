@@ -1,11 +1,17 @@
 // Windows files: UTF-8 paths become wide ones for CreateFileW and _wfopen; the replacement is written
 // through to the disk and moved over the old file in one step.
+
+// The game's own headers come before windows.h, whose macros (RGB, E_FAIL) would rewrite them.
+#include "platform/drivers.h"
+#include "platform/files.h"
+
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
 
-#include "platform/files.h"
+#include <cstdlib>
+
 #include "platform/win32/wide.h"
 
 namespace platform {
@@ -111,6 +117,16 @@ std::filesystem::path ProgramFile() {
         if (buffer.size() >= 32768) return {};
         buffer.resize(buffer.size() * 2);
     }
+}
+
+std::string UserDataFolder() {
+    const wchar_t* appdata = _wgetenv(L"APPDATA");
+    if (!appdata || !*appdata) return "";
+    const std::filesystem::path dir = std::filesystem::path(appdata) / L"quillane";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return "";
+    return Utf8FromPath(dir) + "\\";
 }
 
 std::filesystem::path PathFromUtf8(std::string_view utf8) {
