@@ -77,9 +77,40 @@ for run in "${runs[@]}"; do
         files=$((files + 1))
     done
     [ "$(ls "$win_out" | wc -l)" -eq "$files" ] || { echo "compare: $name: the file lists differ" >&2; exit 1; }
-    last=$(grep -Eo '^[0-9]+' "$lin_out.txt" | sort -n | tail -1)
+    last=$(ls "$lin_out"/state-*.json | tail -1)
+    last=$(sed -n 's/^ *"FrameCounter": \([0-9]*\).*/\1/p' "$last" | head -1)
     echo "compare: $name ($args, $last frames): $(ls "$lin_out" | grep -c json) state dumps," \
         "$(ls "$lin_out" | grep -c bmp) screenshots, audio log, game.ini: identical"
     total_files=$((total_files + files)) total_frames=$((total_frames + last))
 done
 echo "compare: ${#runs[@]} runs, $total_frames frames, $total_files files byte for byte identical on Linux and Windows"
+
+# Without --config-dir the settings go beside the program, in its non-ASCII folder.
+rm -f "$win_game/game.ini"
+(cd "$work" && wine "$win_game/quillane.exe" --headless --seed 1 --frames 30 >/dev/null 2>&1)
+[ -f "$win_game/game.ini" ] || { echo "compare: no game.ini beside the program in $win_game" >&2; exit 1; }
+echo "compare: game.ini saved beside quillane.exe in \"$(basename "$win_home")/$(basename "$win_game")\""
+
+# A folder the player cannot write: the settings go to %APPDATA%\quillane, from SDL's own lookup in a
+# window and from the game's in a headless run. Needs a user other than root, whom no folder refuses.
+if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null; then
+    ro=$work/readonly
+    mkdir -p "$ro/home" && cp -a "$windows" "$ro/Nur lesen Ö" && chmod -R a-w "$ro/Nur lesen Ö"
+    chown nobody "$ro/home"
+    as_player() {
+        runuser -u nobody -- env HOME="$ro/home" WINEPREFIX="$ro/home/wine" WINEDEBUG=-all \
+            WINEDLLOVERRIDES="mscoree,mshtml=" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$@"
+    }
+    as_player wineboot -i >/dev/null 2>&1
+    saved=$ro/home/wine/drive_c/users/nobody/AppData/Roaming/quillane/game.ini
+    for mode in --window --headless; do
+        rm -f "$saved"
+        (cd "$ro/home" && as_player wine "$ro/Nur lesen Ö/quillane.exe" "$mode" --frames 30 >/dev/null 2>&1)
+        [ -f "$saved" ] || { echo "compare: $mode: no game.ini in %APPDATA%\\quillane" >&2; exit 1; }
+    done
+    [ ! -e "$ro/Nur lesen Ö/game.ini" ] || { echo "compare: game.ini written into a read-only folder" >&2; exit 1; }
+    echo "compare: read-only program folder: game.ini saved in %APPDATA%\\quillane (window and headless)"
+    chmod -R u+w "$ro"
+else
+    echo "compare: not root: the read-only folder check is left out"
+fi
