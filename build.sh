@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libjpeg62-turbo-dev
-          zlib1g-dev libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core libvorbis-dev libogg-dev libgtest-dev
-          libbenchmark-dev clang-14 libclang-rt-14-dev)
+          zlib1g-dev libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core libvorbis-dev libogg-dev
+          libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev)
 
 # Only for ./build.sh windows: the cross-compiler, its zlib, apt's source tools and zip.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
@@ -72,7 +72,7 @@ case "$mode" in
         PKG_CONFIG_LIBDIR=$QUILLANE_WINDOWS_PREFIX/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig \
             configure_and_build build-windows/cmake -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/windows/toolchain.cmake" \
             -DQUILLANE_FORGE="$PWD/build/tools/forge/forge" -DQUILLANE_WERROR=ON "$@"
-        tools/windows/assemble.sh build-windows/cmake/game "$QUILLANE_WINDOWS_PREFIX/bin" build/game \
+        tools/windows/assemble.sh build-windows/cmake/game "$QUILLANE_WINDOWS_PREFIX" build/game \
             build-windows/game "build-windows/quillane-$(sed -n 's/^project(quillane VERSION \([0-9.]*\).*/\1/p' \
             CMakeLists.txt)-windows-x86_64.zip"
         ;;

@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
 # The Windows folder: the cross-built program with its data, the DLLs it loads that Windows does not
-# ship (found by reading the import tables, then theirs), and the default game.ini; then the same as a
-# zip with one top folder.
-#   tools/windows/assemble.sh CROSS_GAME_DIR DLL_DIR LINUX_GAME_DIR OUT_DIR ZIP
+# ship (found by reading the import tables, then theirs), the default game.ini and the licences of
+# the libraries built in; then the same as a zip with one top folder.
+#   tools/windows/assemble.sh CROSS_GAME_DIR LIBRARY_PREFIX LINUX_GAME_DIR OUT_DIR ZIP
 set -euo pipefail
-cross=$1 dlls=$2 linux=$3 out=$4 zip=$(realpath -m "$5")
+cross=$1 prefix=$2 linux=$3 out=$4 zip=$(realpath -m "$5")
+dlls=$prefix/bin
 
 rm -rf "$out" && mkdir -p "$out"
 cp -a "$cross"/. "$out"/
-# The default settings come with the Linux build when it has them.
-[ -f "$linux/game.ini" ] && [ ! -f "$out/game.ini" ] && cp "$linux/game.ini" "$out/"
 
 search=("$dlls" /usr/x86_64-w64-mingw32/lib "$(dirname "$(x86_64-w64-mingw32-gcc-posix -print-libgcc-file-name)")")
 copy_imports() {
@@ -28,6 +27,15 @@ copy_imports() {
 }
 x86_64-w64-mingw32-strip --strip-unneeded "$out/quillane.exe"
 copy_imports "$out/quillane.exe"
+
+# SDL2 and SDL2_mixer are DLLs; libjpeg-turbo, zlib and the MinGW runtime (winpthreads) are linked in.
+mkdir -p "$out/licenses"
+cp "$prefix/share/licenses/SDL2/LICENSE.txt" "$out/licenses/SDL2.txt"
+cp "$prefix/share/licenses/SDL2_mixer/LICENSE.txt" "$out/licenses/SDL2_mixer.txt"
+cp "$prefix/share/doc/libjpeg-turbo/LICENSE.md" "$out/licenses/libjpeg-turbo.md"
+cp "$prefix/share/doc/libjpeg-turbo/README.ijg" "$out/licenses/libjpeg-turbo-README.ijg"
+cp /usr/share/doc/libz-mingw-w64-dev/copyright "$out/licenses/zlib.txt"
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$out/licenses/mingw-w64.txt"
 
 top=$(basename "$zip" .zip)
 stage=$(mktemp -d)

@@ -25,7 +25,7 @@ won() {
     printf '40 down Down\n212 down Right\n212 up Down\n287 down Up\n287 up Right\n300 up Up\n560 tap Space\n'
     for f in $(seq 0 20 700); do printf '%d state %s/state-%04d.json\n' "$f" "$out" "$f"; done
     for f in 45 200 290 495 520 600 700; do printf '%d screenshot %s/shot-%04d.bmp\n' "$f" "$out" "$f"; done
-    printf '700 quit\n'
+    printf '495 screenshot %s/won.png\n700 quit\n' "$out"
 }
 runs+=("won-level|--seed 3 --warp 1|won")
 # A lost game: three times into the train's own track, game over, a name in the hall of fame.
@@ -84,6 +84,29 @@ for run in "${runs[@]}"; do
     total_files=$((total_files + files)) total_frames=$((total_frames + last))
 done
 echo "compare: ${#runs[@]} runs, $total_frames frames, $total_files files byte for byte identical on Linux and Windows"
+
+# A recording made on Linux, played back on both.
+rec="$work/linux/recorded.rep"
+"$tool" 7 3000 @STATE@ | grep -v ' state ' >"$work/linux/record.txt"
+(cd "$work" && "$linux/quillane" --headless --seed 7 --warp 20 --frames 3000 --script "$work/linux/record.txt" \
+    --record "$rec" --config-dir "$work/linux/record-settings" >/dev/null 2>&1)
+cp "$rec" "$win_home/out/recorded.rep"
+mkdir -p "$work/linux/replay" "$win_home/out/replay"
+for f in $(seq 0 250 2999); do printf '%d state %s/state-%04d.json\n' "$f" "$work/linux/replay" "$f"; done \
+    >"$work/linux/replay.txt"
+printf '2999 screenshot %s/last.bmp\n' "$work/linux/replay" >>"$work/linux/replay.txt"
+sed "s|$work/linux/replay|$(winpath "$win_home/out/replay")|" "$work/linux/replay.txt" >"$win_home/out/replay.txt"
+(cd "$work" && "$linux/quillane" --headless --replay "$rec" --script "$work/linux/replay.txt" \
+    --config-dir "$work/linux/replay-settings" >/dev/null 2>&1)
+(cd "$work" && wine "$win_game/quillane.exe" --headless --replay "$(winpath "$win_home/out/recorded.rep")" \
+    --script "$(winpath "$win_home/out/replay.txt")" --config-dir "$(winpath "$win_home/out/replay-settings")" \
+    >/dev/null 2>&1)
+for f in "$work/linux/replay"/*; do
+    cmp -s "$f" "$win_home/out/replay/$(basename "$f")" || { echo "compare: replay: $(basename "$f") differs" >&2; exit 1; }
+done
+[ "$(ls "$work/linux/replay" | wc -l)" -eq 13 ] && [ "$(ls "$win_home/out/replay" | wc -l)" -eq 13 ] ||
+    { echo "compare: replay: missing outputs" >&2; exit 1; }
+echo "compare: a Linux recording (seed 7, level 20, 3000 frames) replayed on both: 12 state dumps and a screenshot identical"
 
 # Without --config-dir the settings go beside the program, in its non-ASCII folder.
 rm -f "$win_game/game.ini"
