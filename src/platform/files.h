@@ -1,5 +1,5 @@
-// Files and folders named by UTF-8 paths: the operating system's part of reading, writing and finding
-// the game's files. One implementation per system (posix/, win32/); everything else stays neutral.
+// Files and folders named by UTF-8 paths: the operating system's part of reading and finding the game's
+// files (writing them: file_write.h). One implementation per system (posix/, win32/).
 #pragma once
 
 #include <cstddef>
@@ -32,14 +32,6 @@ class InputFile {
 
 // std::fopen for a UTF-8 path.
 FILE* OpenFile(const std::string& path, const char* mode);
-
-// Writes data to path + ".tmp" in the same folder, flushes it to disk and renames it over path, so path
-// holds either its old contents or all of data. An existing file's permission bits are kept. On failure
-// path is untouched, the temporary file is removed and false is returned.
-bool ReplaceFileAtomically(const std::string& path, std::string_view data);
-
-// Whether files can be created in the folder dir.
-bool FolderWritable(const std::filesystem::path& dir);
 
 // The running program's file, or an empty path when the system cannot tell.
 std::filesystem::path ProgramFile();

@@ -8,7 +8,7 @@
 
 #include "input/input.h"
 #include "platform/file_read.h"
-#include "platform/files.h"
+#include "platform/file_write.h"
 #include "platform/headless/headless.h"
 #include "platform/image_io.h"
 #include "shell/game.h"
@@ -137,11 +137,7 @@ bool ScriptDirector::AfterFrame(Game& g) {
                 failed_ = true;
             }
         } else if (c.op == ScriptCommand::Op::kState) {
-            const std::string json = GameStateJson(g);
-            FILE* out = platform::OpenFile(c.text, "wb");
-            bool written = out && std::fwrite(json.data(), 1, json.size(), out) == json.size();
-            if (out) written = std::fclose(out) == 0 && written;
-            if (!written) {
+            if (!platform::ReplaceFileAtomically(c.text, GameStateJson(g))) {
                 std::fprintf(stderr, "quillane: cannot write state %s\n", c.text.c_str());
                 failed_ = true;
             }

@@ -6,8 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "platform/file_write.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
+#include "platform/quit_signals.h"
 #include "shell/audio_log.h"
 #include "shell/game.h"
 #include "shell/harness.h"
@@ -130,6 +132,8 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     const fs::path program = ProgramFolder(argv[0]);
     EnterDataFolder(program);
 
+    // A hang-up or a kill request closes the game as the window does, so the scores are saved.
+    platform::CatchQuitSignals();
     std::unique_ptr<platform::DriverSet> drivers;
     if (cl.headless) {
         drivers = platform::CreateHeadlessDrivers();
@@ -137,12 +141,18 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
         drivers = create_sdl(platform::DisplaySettings{cl.window, cl.integer_scale});
     }
 
+    // game.ini lives beside the program; where that folder cannot be written, in the user's own folder,
+    // which starts from the one beside the program (the default the game ships, or older scores).
     fs::path config = platform::PathFromUtf8(cl.config_dir);
+    std::string shipped;
     if (config.empty()) {
         config = program;
-        if (!platform::FolderWritable(config)) {
+        if (!platform::FolderWritable(platform::Utf8FromPath(config))) {
             const std::string pref = drivers->PrefPath();
-            if (!pref.empty()) config = platform::PathFromUtf8(pref);
+            if (!pref.empty()) {
+                config = platform::PathFromUtf8(pref);
+                shipped = platform::Utf8FromPath(program / "game.ini");
+            }
         }
     }
     std::error_code ec;
@@ -159,7 +169,8 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     // frame number from frame_storage, which FrameMirror keeps equal to the game's counter.
     int32_t frame_storage = 0;
     platform::ScriptedInput scripted;
-    platform::QueuedEvents typed(&drivers->events());
+    platform::SignalQuitEvents signalled(drivers->events());
+    platform::QueuedEvents typed(&signalled);
     Player player(replay, typed, frame_storage);
     platform::InputDevice* input = &drivers->input();
     platform::EventSource* events = &typed;
@@ -188,6 +199,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
 
     Game game(platform, cl.run);
     game.SettingsPath = platform::Utf8FromPath(config / "game.ini");
+    game.ShippedPath = shipped;
 
     ScriptDirector script_director(script, scripted_input ? &scripted : nullptr,
                                    scripted_input ? &typed : nullptr);

@@ -131,7 +131,8 @@ if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null; then
         (cd "$ro/home" && as_player wine "$ro/Nur lesen Ö/quillane.exe" "$mode" --frames 30 >/dev/null 2>&1)
         [ -f "$saved" ] || { echo "compare: $mode: no game.ini in %APPDATA%\\quillane" >&2; exit 1; }
     done
-    [ ! -e "$ro/Nur lesen Ö/game.ini" ] || { echo "compare: game.ini written into a read-only folder" >&2; exit 1; }
+    cmp -s "$windows/game.ini" "$ro/Nur lesen Ö/game.ini" 2>/dev/null || [ ! -e "$windows/game.ini" ] ||
+        { echo "compare: the shipped game.ini changed in a read-only folder" >&2; exit 1; }
     echo "compare: read-only program folder: game.ini saved in %APPDATA%\\quillane (window and headless)"
     chmod -R u+w "$ro"
 else

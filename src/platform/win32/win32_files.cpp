@@ -1,5 +1,5 @@
-// Windows files: UTF-8 paths become wide ones for CreateFileW and _wfopen; the replacement is written
-// through to the disk and moved over the old file in one step.
+// Windows files: UTF-8 paths become wide ones for CreateFileW and _wfopen; the program's path and
+// %APPDATA%.
 
 // The game's own headers come before windows.h, whose macros (RGB, E_FAIL) would rewrite them.
 #include "platform/drivers.h"
@@ -20,16 +20,6 @@ namespace {
 
 HANDLE AsHandle(intptr_t h) {
     return reinterpret_cast<HANDLE>(h);
-}
-
-bool WriteAll(HANDLE file, std::string_view data) {
-    while (!data.empty()) {
-        const DWORD chunk = data.size() > 0x40000000u ? 0x40000000u : static_cast<DWORD>(data.size());
-        DWORD written = 0;
-        if (!WriteFile(file, data.data(), chunk, &written, nullptr) || written == 0) return false;
-        data.remove_prefix(written);
-    }
-    return true;
 }
 
 }  // namespace
@@ -74,35 +64,6 @@ FILE* OpenFile(const std::string& path, const char* mode) {
     const std::wstring wide_mode = WideFromUtf8(mode);
     if (wide.empty() || wide_mode.empty()) return nullptr;
     return _wfopen(wide.c_str(), wide_mode.c_str());
-}
-
-bool ReplaceFileAtomically(const std::string& path, std::string_view data) {
-    const std::wstring target = WideFromUtf8(path);
-    const std::wstring temp = WideFromUtf8(path + ".tmp");
-    if (target.empty() || temp.empty()) return false;
-    // A leftover from a crashed save is removed; CREATE_NEW then refuses anything planted meanwhile.
-    DeleteFileW(temp.c_str());
-    HANDLE file =
-        CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    bool ok = WriteAll(file, data) && FlushFileBuffers(file);
-    ok = CloseHandle(file) && ok;
-    ok = ok && MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok) {
-        DeleteFileW(temp.c_str());
-        return false;
-    }
-    return true;
-}
-
-bool FolderWritable(const std::filesystem::path& dir) {
-    // The folder's attributes say nothing about its access list: try to create a file there.
-    const std::wstring probe = (dir / L"quillane-write-test.tmp").wstring();
-    HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
-    CloseHandle(file);
-    return true;
 }
 
 std::filesystem::path ProgramFile() {
