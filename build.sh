@@ -66,14 +66,14 @@ case "$mode" in
     windows)
         # The forge runs on this machine; the libraries are cross-built once into build-windows/deps.
         cmake -S . -B build -G Ninja >/dev/null
-        cmake --build build --target forge quillane
+        cmake --build build --target forge
         export QUILLANE_WINDOWS_PREFIX=$PWD/build-windows/deps/prefix
         tools/windows/libraries.sh build-windows/deps tools/windows/toolchain.cmake
         PKG_CONFIG_LIBDIR=$QUILLANE_WINDOWS_PREFIX/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig \
             configure_and_build build-windows/cmake -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/windows/toolchain.cmake" \
             -DQUILLANE_FORGE="$PWD/build/tools/forge/forge" -DQUILLANE_WERROR=ON "$@"
-        tools/windows/assemble.sh build-windows/cmake/game "$QUILLANE_WINDOWS_PREFIX" build/game \
-            build-windows/game "build-windows/quillane-$(sed -n 's/^project(quillane VERSION \([0-9.]*\).*/\1/p' \
+        tools/windows/assemble.sh build-windows/cmake/game "$QUILLANE_WINDOWS_PREFIX" build-windows/game \
+            "build-windows/quillane-$(sed -n 's/^project(quillane VERSION \([0-9.]*\).*/\1/p' \
             CMakeLists.txt)-windows-x86_64.zip"
         ;;
     *)

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The Windows folder: the cross-built program with its data, the DLLs it loads that Windows does not
-# ship (found by reading the import tables, then theirs), the default game.ini and the licences of
-# the libraries built in; then the same as a zip with one top folder.
-#   tools/windows/assemble.sh CROSS_GAME_DIR LIBRARY_PREFIX LINUX_GAME_DIR OUT_DIR ZIP
+# The Windows folder: the cross-built program with its data and default game.ini, the DLLs it loads
+# that Windows does not ship (found by reading the import tables, then theirs) and the licences of the
+# libraries built in; then the same as a zip with one top folder.
+#   tools/windows/assemble.sh CROSS_GAME_DIR LIBRARY_PREFIX OUT_DIR ZIP
 set -euo pipefail
-cross=$1 prefix=$2 linux=$3 out=$4 zip=$(realpath -m "$5")
+cross=$1 prefix=$2 out=$3 zip=$(realpath -m "$4")
 dlls=$prefix/bin
 
 rm -rf "$out" && mkdir -p "$out"
