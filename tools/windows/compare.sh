@@ -50,8 +50,8 @@ random_play() {
         { print }'
     for f in $(seq 999 1000 "$frames"); do printf '%d screenshot %s/shot-%05d.bmp\n' "$f" "$out" "$f"; done
 }
-for spec in "1|" "2|--warp 12" "3|--warp 24" "5|--warp 37" "6|--warp 50" "9|--warp 44" "11|--warp 6" "14|--warp 30"; do
-    seed=${spec%%|*} warp=${spec#*|}
+for play in "1|" "2|--warp 12" "3|--warp 24" "5|--warp 37" "6|--warp 50" "9|--warp 44" "11|--warp 6" "14|--warp 30"; do
+    seed=${play%%|*} warp=${play#*|}
     runs+=("random-$seed|--seed $seed $warp --frames 6000|random_play $seed")
 done
 
