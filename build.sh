@@ -9,14 +9,16 @@ cd "$(dirname "$0")"
 PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libjpeg62-turbo-dev
           zlib1g-dev libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core libvorbis-dev libogg-dev
           libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev)
-
+# Only the tests need these: a private X server with key presses and screenshots for the window tests,
+# and the session-bus launcher whose leftover process they look for.
+TEST_PACKAGES=(xvfb xdotool x11-utils imagemagick dbus-x11)
 # Only for ./build.sh windows: the cross-compiler, its zlib, apt's source tools and zip.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                   libz-mingw-w64-dev dpkg-dev zip)
 
 install_missing() {
     local missing=()
-    for p in "${PACKAGES[@]}" "$@"; do
+    for p in "${PACKAGES[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -38,7 +40,9 @@ configure_and_build() {
 
 mode=${1:-run}
 [ $# -gt 0 ] && shift
-if [ "$mode" = windows ]; then install_missing "${WINDOWS_PACKAGES[@]}"; else install_missing; fi
+[ "$mode" = test ] && PACKAGES+=("${TEST_PACKAGES[@]}")
+[ "$mode" = windows ] && PACKAGES+=("${WINDOWS_PACKAGES[@]}")
+install_missing
 case "$mode" in
     run)
         configure_and_build build

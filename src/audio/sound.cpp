@@ -41,7 +41,8 @@ bool InitSound(Game& g) {
 
 void OpenMusic(Game& g) {
     for (int n = 0; n < 3; ++n)
-        g.MusicStreams[n] = g.platform.audio.StreamOpenFile(std::string("music/") + kMusicFiles[n]);
+        g.MusicStreams[n] = g.platform.audio.StreamOpenFile(std::string("music/") + kMusicFiles[n],
+                                                            platform::StreamKind::kMusic);
 }
 
 void LoadSounds(Game& g) {
@@ -49,7 +50,9 @@ void LoadSounds(Game& g) {
     for (int n = 0; n < 40; ++n) {
         const std::string path = std::string("sounds/") + kSoundFiles[n];
         if (IsStream(n)) {
-            g.SoundHandles[n] = audio.StreamOpenFile(path);
+            // The jingles sound over the music (the level-won one) or outlast a change of track (the
+            // game-start one, whose end brings the music back).
+            g.SoundHandles[n] = audio.StreamOpenFile(path, platform::StreamKind::kJingle);
         } else {
             g.SoundHandles[n] = audio.SampleLoad(path, n == kSoundTrackBurn);
         }

@@ -13,13 +13,15 @@ namespace {
 
 constexpr const char* kHelpFile = "Data\\Menu\\help.bmp";
 
-// The bonuses beside their descriptions: kind and field position of slots 1 to 8.
+// Every bonus kind beside its description: kind and field position of slots 1 to 10, as the forge
+// lays out help.bmp.
 struct HelpBonus {
     uint8_t kind;
     int32_t x, y;
 };
-constexpr HelpBonus kHelpBonuses[8] = {{0, -14, 309}, {7, 169, 309}, {8, 351, 309}, {2, 539, 309},
-                                       {4, -16, 351}, {1, 169, 351}, {5, 351, 351}, {6, 539, 351}};
+constexpr HelpBonus kHelpBonuses[kHelpBonusCount] = {
+    {0, -18, 309}, {1, 130, 309}, {2, 278, 309}, {5, 426, 309}, {8, 574, 309},
+    {4, -18, 351}, {6, 130, 351}, {3, 278, 351}, {7, 426, 351}, {9, 574, 351}};
 
 }  // namespace
 
@@ -32,7 +34,7 @@ void StartHelp(Game& g) {
     for (TMonster& m : g.Monsters) m.Active = false;
     for (TBonus& b : g.Bonuses) b.Active = false;
     for (int32_t k = 1; k <= 7; ++k) g.Monsters[k - 1].Init(g, 80 * k + 20, 230, k);
-    for (int32_t i = 0; i < 8; ++i) {
+    for (int32_t i = 0; i < kHelpBonusCount; ++i) {
         TBonus& b = g.Bonuses[i];
         if (!b.Spawn(g, kHelpBonuses[i].kind)) {
             // No free place turned up (it never should here): the picture still wants its bonus.
@@ -53,7 +55,7 @@ void UpdateHelp(Game& g) {
         PlaySound(g, kSoundMenuEnter, -1);
     }
     for (int32_t i = 0; i < 7; ++i) g.Monsters[i].Animate();
-    for (int32_t i = 0; i < 8; ++i) g.Bonuses[i].Animate();
+    for (int32_t i = 0; i < kHelpBonusCount; ++i) g.Bonuses[i].Animate();
 }
 
 void DrawHelp(Game& g) {
@@ -69,7 +71,7 @@ void DrawHelp(Game& g) {
     }
     g.FDDSBack->BltFast(0, 0, *g.HelpBitmap, {0, 0, 800, 600}, false);
     for (int32_t i = 0; i < 7; ++i) g.Monsters[i].Draw(g);
-    for (int32_t i = 0; i < 8; ++i) g.Bonuses[i].Draw(g);
+    for (int32_t i = 0; i < kHelpBonusCount; ++i) g.Bonuses[i].Draw(g);
 }
 
 platform::HResult RestoreHelpBitmap(Game& g) {

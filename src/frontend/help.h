@@ -8,6 +8,9 @@ namespace quillane {
 
 struct Game;
 
+// Bonus slots 1 to 10 show every bonus kind, 0 to 9.
+constexpr int32_t kHelpBonusCount = 10;
+
 void StartHelp(Game& g);
 void UpdateHelp(Game& g);
 void DrawHelp(Game& g);

@@ -1,6 +1,8 @@
 // Capped reads of whole files: the file is checked to be a regular one before anything is read.
 #include "platform/file_read.h"
 
+#include <algorithm>
+
 namespace platform {
 
 ReadResult ReadFileCapped(const std::string& path, size_t max_bytes, std::string& out) {
@@ -8,6 +10,8 @@ ReadResult ReadFileCapped(const std::string& path, size_t max_bytes, std::string
     InputFile file;
     const ReadResult opened = file.Open(path);
     if (opened != ReadResult::Ok) return opened;
+    // Room for the size it has now, so a large file is not copied as the string grows.
+    if (file.Size() > 0) out.reserve(std::min(static_cast<size_t>(file.Size()), max_bytes) + 1);
     // Read to one byte past the cap rather than trusting the size: the file may grow while it is read.
     char buffer[65536];
     bool ok = true;

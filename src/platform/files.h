@@ -25,9 +25,12 @@ class InputFile {
     ReadResult Open(const std::string& path);
     // Reads up to size bytes: the count read, 0 at the end, -1 on an error.
     int64_t Read(void* buffer, size_t size);
+    // The size the file had when it was opened.
+    int64_t Size() const { return size_; }
 
   private:
     intptr_t handle_ = -1;
+    int64_t size_ = 0;
 };
 
 // std::fopen for a UTF-8 path.

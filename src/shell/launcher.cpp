@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/headless/headless.h"
 #include "platform/quit_signals.h"
 #include "shell/audio_log.h"
+#include "shell/data_fingerprint.h"
 #include "shell/game.h"
 #include "shell/harness.h"
 #include "shell/options.h"
@@ -35,6 +37,41 @@ void EnterDataFolder(const fs::path& program) {
     std::error_code ec;
     if (fs::is_directory("Data", ec)) return;
     if (fs::is_directory(program / "Data", ec)) fs::current_path(program, ec);
+}
+
+// A relative path the user gave is meant from the folder the game was started in, which EnterDataFolder
+// may leave.
+void FromStartFolder(const fs::path& start, std::string& path) {
+    if (!path.empty() && fs::path(path).is_relative()) path = (start / path).string();
+}
+
+// The folder for game.ini and screenshots, made if missing; false with the reason when it cannot be
+// made or written.
+bool PrepareConfigFolder(const fs::path& dir, std::string& error) {
+    std::error_code ec;
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
+        error = "--config-dir " + dir.string() + " is not a folder";
+        return false;
+    }
+    fs::create_directories(dir, ec);
+    if (ec) {
+        error = "--config-dir " + dir.string() + " cannot be created: " + ec.message();
+        return false;
+    }
+    // A trial file tells what the permission bits do not (a read-only mount, or root's bypass of them).
+    const fs::path probe = dir / ".quillane-write-test";
+    {
+        std::ofstream out(probe, std::ios::binary);
+        out << "x";
+        out.flush();
+        if (!out) {
+            error = "--config-dir " + dir.string() + " cannot be written";
+            fs::remove(probe, ec);
+            return false;
+        }
+    }
+    fs::remove(probe, ec);
+    return true;
 }
 
 class DirectorList : public FrameDirector {
@@ -105,9 +142,21 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
         return 2;
     }
 
+    std::error_code ec;
+    const fs::path start = fs::current_path(ec);
+    for (std::string* path : {&cl.config_dir, &cl.script, &cl.record, &cl.replay, &cl.audio_log})
+        FromStartFolder(start, *path);
+
     std::vector<ScriptCommand> script;
     if (!cl.script.empty() && !LoadScript(cl.script, script, error)) {
         std::fprintf(stderr, "quillane: %s: %s\n", cl.script.c_str(), error.c_str());
+        return 2;
+    }
+    for (ScriptCommand& c : script)
+        if (c.op == ScriptCommand::Op::kScreenshot || c.op == ScriptCommand::Op::kState)
+            FromStartFolder(start, c.text);
+    if (!cl.config_dir.empty() && !PrepareConfigFolder(cl.config_dir, error)) {
+        std::fprintf(stderr, "quillane: %s\n%s", error.c_str(), UsageText());
         return 2;
     }
     Replay replay;
@@ -132,6 +181,25 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     const fs::path program = ProgramFolder(argv[0]);
     EnterDataFolder(program);
 
+    // A replay holds the input only; played against other level files or artwork it would go its own
+    // way without a word, so it is refused.
+    std::string fingerprint;
+    if (!cl.record.empty() || !cl.replay.empty()) fingerprint = DataFingerprint();
+    if (!cl.replay.empty()) {
+        if (replay.fingerprint.empty()) {
+            std::fprintf(stderr,
+                         "quillane: %s: warning: recorded without a data fingerprint; it plays "
+                         "as recorded only against the same data\n",
+                         cl.replay.c_str());
+        } else if (replay.fingerprint != fingerprint) {
+            std::fprintf(stderr,
+                         "quillane: %s: recorded with other data files (fingerprint %s; this "
+                         "game's data is %s)\n",
+                         cl.replay.c_str(), replay.fingerprint.c_str(), fingerprint.c_str());
+            return 2;
+        }
+    }
+
     // A hang-up or a kill request closes the game as the window does, so the scores are saved.
     platform::CatchQuitSignals();
     std::unique_ptr<platform::DriverSet> drivers;
@@ -155,7 +223,6 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
             }
         }
     }
-    std::error_code ec;
     fs::create_directories(config, ec);
     cl.run.screenshot_dir = platform::Utf8FromPath(config);
 
@@ -201,10 +268,12 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     game.SettingsPath = platform::Utf8FromPath(config / "game.ini");
     game.ShippedPath = shipped;
 
-    ScriptDirector script_director(script, scripted_input ? &scripted : nullptr,
+    ScriptDirector script_director(std::move(script), scripted_input ? &scripted : nullptr,
                                    scripted_input ? &typed : nullptr);
     FrameLimit limit(cl.frames);
     DirectorList directors;
+    // Headless, nothing else would end a script that does not say quit.
+    if (cl.headless && cl.frames == 0 && cl.replay.empty()) script_director.EndAfterLastLine();
     if (!cl.script.empty()) directors.Add(&script_director);
     directors.Add(&limit);
     if (!cl.replay.empty()) directors.Add(&player);
@@ -214,7 +283,8 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     all.Add(&mirror);
     all.Add(&directors);
 
-    if (recorder && !recorder->Open(cl.record, cl.run.seed, cl.run.warp_level)) {
+    if (recorder) all.Add(&*recorder);
+    if (recorder && !recorder->Open(cl.record, cl.run.seed, cl.run.warp_level, fingerprint)) {
         std::fprintf(stderr, "quillane: cannot write %s\n", cl.record.c_str());
         return 2;
     }

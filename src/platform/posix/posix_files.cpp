@@ -26,6 +26,7 @@ ReadResult InputFile::Open(const std::string& path) {
         return ReadResult::Failed;
     }
     handle_ = fd;
+    size_ = static_cast<int64_t>(st.st_size);
     return ReadResult::Ok;
 }
 

@@ -47,6 +47,8 @@ ReadResult InputFile::Open(const std::string& path) {
         CloseHandle(file);
         return ReadResult::Failed;
     }
+    LARGE_INTEGER size{};
+    size_ = GetFileSizeEx(file, &size) ? static_cast<int64_t>(size.QuadPart) : 0;
     handle_ = reinterpret_cast<intptr_t>(file);
     return ReadResult::Ok;
 }

@@ -142,6 +142,10 @@ inline constexpr int kMessageX = 106, kMessageY = 570;
 inline constexpr int kPasswordTextY = 305;
 inline constexpr int kTileSize = 80, kTileCount = 12;
 
+// The program's icon: the window's (Data/icon.bmp) and the desktop's sizes (icons/hicolor/NxN/apps).
+inline constexpr int kWindowIconSize = 64;
+inline constexpr std::array<int, 7> kIconSizes = {16, 24, 32, 48, 64, 128, 256};
+
 // Where the help screen stands its sprites (screen pixels: field position + (56, 44)).
 inline constexpr int kHelpMonsterY = 230 + 44;
 inline constexpr int HelpMonsterX(int kind) {
@@ -150,15 +154,18 @@ inline constexpr int HelpMonsterX(int kind) {
 struct HelpBonus {
     int kind, x, y;
 };
-inline constexpr std::array<HelpBonus, 8> kHelpBonuses = {{
-    {0, -14 + 56, 309 + 44},
-    {7, 169 + 56, 309 + 44},
-    {8, 351 + 56, 309 + 44},
-    {2, 539 + 56, 309 + 44},
-    {4, -16 + 56, 351 + 44},
-    {1, 169 + 56, 351 + 44},
-    {5, 351 + 56, 351 + 44},
-    {6, 539 + 56, 351 + 44},
+// Every bonus kind, five to a row: the good ones above, the mixed and the bad below.
+inline constexpr std::array<HelpBonus, 10> kHelpBonuses = {{
+    {0, -18 + 56, 309 + 44},
+    {1, 130 + 56, 309 + 44},
+    {2, 278 + 56, 309 + 44},
+    {5, 426 + 56, 309 + 44},
+    {8, 574 + 56, 309 + 44},
+    {4, -18 + 56, 351 + 44},
+    {6, 130 + 56, 351 + 44},
+    {3, 278 + 56, 351 + 44},
+    {7, 426 + 56, 351 + 44},
+    {9, 574 + 56, 351 + 44},
 }};
 
 }  // namespace forge::layout
