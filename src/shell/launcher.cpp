@@ -13,6 +13,7 @@
 #include "platform/quit_signals.h"
 #include "shell/audio_log.h"
 #include "shell/data_fingerprint.h"
+#include "shell/data_folder.h"
 #include "shell/game.h"
 #include "shell/harness.h"
 #include "shell/options.h"
@@ -32,17 +33,27 @@ fs::path ProgramFolder(const char* argv0) {
     return exe.parent_path();
 }
 
-// Data files are read from the current folder; a game started from elsewhere finds its own.
-void EnterDataFolder(const fs::path& program) {
+bool HoldsData(const fs::path& folder) {
     std::error_code ec;
-    if (fs::is_directory("Data", ec)) return;
-    if (fs::is_directory(program / "Data", ec)) fs::current_path(program, ec);
+    return fs::is_directory(folder / "Data", ec);
+}
+
+// Data files are read from the current folder; a game started from elsewhere finds its own, beside the
+// program or in an installed prefix's data folder. Returns the folder the game then reads from.
+fs::path EnterDataFolder(const fs::path& program) {
+    std::error_code ec;
+    const fs::path current = fs::current_path(ec);
+    const fs::path data = FindDataFolder(DataFolderCandidates(current, program), HoldsData);
+    if (data.empty() || data == current) return current;
+    fs::current_path(data, ec);
+    return ec ? current : data;
 }
 
 // A relative path the user gave is meant from the folder the game was started in, which EnterDataFolder
 // may leave.
 void FromStartFolder(const fs::path& start, std::string& path) {
-    if (!path.empty() && fs::path(path).is_relative()) path = (start / path).string();
+    if (!path.empty() && platform::PathFromUtf8(path).is_relative())
+        path = platform::Utf8FromPath(start / platform::PathFromUtf8(path));
 }
 
 // The folder for game.ini and screenshots, made if missing; false with the reason when it cannot be
@@ -50,12 +61,12 @@ void FromStartFolder(const fs::path& start, std::string& path) {
 bool PrepareConfigFolder(const fs::path& dir, std::string& error) {
     std::error_code ec;
     if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
-        error = "--config-dir " + dir.string() + " is not a folder";
+        error = "--config-dir " + platform::Utf8FromPath(dir) + " is not a folder";
         return false;
     }
     fs::create_directories(dir, ec);
     if (ec) {
-        error = "--config-dir " + dir.string() + " cannot be created: " + ec.message();
+        error = "--config-dir " + platform::Utf8FromPath(dir) + " cannot be created: " + ec.message();
         return false;
     }
     // A trial file tells what the permission bits do not (a read-only mount, or root's bypass of them).
@@ -65,7 +76,7 @@ bool PrepareConfigFolder(const fs::path& dir, std::string& error) {
         out << "x";
         out.flush();
         if (!out) {
-            error = "--config-dir " + dir.string() + " cannot be written";
+            error = "--config-dir " + platform::Utf8FromPath(dir) + " cannot be written";
             fs::remove(probe, ec);
             return false;
         }
@@ -155,7 +166,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     for (ScriptCommand& c : script)
         if (c.op == ScriptCommand::Op::kScreenshot || c.op == ScriptCommand::Op::kState)
             FromStartFolder(start, c.text);
-    if (!cl.config_dir.empty() && !PrepareConfigFolder(cl.config_dir, error)) {
+    if (!cl.config_dir.empty() && !PrepareConfigFolder(platform::PathFromUtf8(cl.config_dir), error)) {
         std::fprintf(stderr, "quillane: %s\n%s", error.c_str(), UsageText());
         return 2;
     }
@@ -179,7 +190,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     }
 
     const fs::path program = ProgramFolder(argv[0]);
-    EnterDataFolder(program);
+    const fs::path data = EnterDataFolder(program);
 
     // A replay holds the input only; played against other level files or artwork it would go its own
     // way without a word, so it is refused.
@@ -209,17 +220,18 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
         drivers = create_sdl(platform::DisplaySettings{cl.window, cl.integer_scale});
     }
 
-    // game.ini lives beside the program; where that folder cannot be written, in the user's own folder,
-    // which starts from the one beside the program (the default the game ships, or older scores).
+    // game.ini lives beside a program that has its data beside it (the build or unpacked folder) when
+    // that folder can be written; otherwise, and always for an installed program, in the user's own
+    // folder, which starts from the one beside the program or, installed, the default in the data folder.
     fs::path config = platform::PathFromUtf8(cl.config_dir);
     std::string shipped;
     if (config.empty()) {
         config = program;
-        if (!platform::FolderWritable(platform::Utf8FromPath(config))) {
+        if (!HoldsData(program) || !platform::FolderWritable(platform::Utf8FromPath(config))) {
             const std::string pref = drivers->PrefPath();
             if (!pref.empty()) {
                 config = platform::PathFromUtf8(pref);
-                shipped = platform::Utf8FromPath(program / "game.ini");
+                shipped = platform::Utf8FromPath((HoldsData(program) ? program : data) / "game.ini");
             }
         }
     }

@@ -9,6 +9,8 @@ dlls=$prefix/bin
 
 rm -rf "$out" && mkdir -p "$out"
 cp -a "$cross"/. "$out"/
+# The desktop icons belong to the Linux install.
+rm -rf "$out/icons"
 
 search=("$dlls" /usr/x86_64-w64-mingw32/lib "$(dirname "$(x86_64-w64-mingw32-gcc-posix -print-libgcc-file-name)")")
 copy_imports() {
