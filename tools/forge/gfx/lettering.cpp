@@ -8,31 +8,39 @@ namespace forge {
 
 namespace {
 
-// The file of the installed face family:style, found through fontconfig. Only that very face will
-// do: a substitute would change every letter the forge draws, so a near match counts as missing.
-std::string FindFontFile(const char* family, const char* style) {
+// The display face of the titles and the big fonts, and the package that brings it.
+constexpr const char* kDisplayFamily = "Leckerli One";
+constexpr const char* kDisplayPackage = "fonts-leckerli-one";
+
+// The file fontconfig holds for family (and style, when given); empty (with a message) unless that very
+// face is installed, so a missing font fails the build instead of drawing in whatever face stands in.
+std::string FindFontFile(const char* family, const char* style, const char* package, std::string* error) {
     std::string file;
-    if (!FcInit()) return file;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style));
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcPattern* want = FcPatternCreate();
+    FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    if (style) FcPatternAddString(want, FC_STYLE, reinterpret_cast<const FcChar8*>(style));
+    FcConfigSubstitute(config, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
     FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* found_family = nullptr;
-        FcChar8* found_style = nullptr;
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FAMILY, 0, &found_family) == FcResultMatch &&
-            FcPatternGetString(match, FC_STYLE, 0, &found_style) == FcResultMatch &&
-            FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-            std::string_view(reinterpret_cast<const char*>(found_family)) == family &&
-            std::string_view(reinterpret_cast<const char*>(found_style)) == style)
-            file = reinterpret_cast<const char*>(path);
-        FcPatternDestroy(match);
+    FcPattern* found = config ? FcFontMatch(config, want, &result) : nullptr;
+    FcChar8* got_family = nullptr;
+    FcChar8* got_file = nullptr;
+    FcChar8* got_style = nullptr;
+    if (found && FcPatternGetString(found, FC_FAMILY, 0, &got_family) == FcResultMatch &&
+        FcPatternGetString(found, FC_FILE, 0, &got_file) == FcResultMatch &&
+        std::string(reinterpret_cast<const char*>(got_family)) == family &&
+        (!style || (FcPatternGetString(found, FC_STYLE, 0, &got_style) == FcResultMatch &&
+                    std::string(reinterpret_cast<const char*>(got_style)) == style))) {
+        file = reinterpret_cast<const char*>(got_file);
     }
-    FcPatternDestroy(pattern);
+    if (found) FcPatternDestroy(found);
+    FcPatternDestroy(want);
+    if (config) FcConfigDestroy(config);
+    if (file.empty() && error && error->empty()) {
+        *error = std::string("font ") + family + (style ? std::string(" ") + style : std::string()) +
+                 " is not installed (package " + package + ")";
+    }
     return file;
 }
 
@@ -84,12 +92,10 @@ int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void*
 
 }  // namespace
 
-Typeface::Typeface(FT_Library library, const std::string& family, const std::string& style,
-                   std::string* error) {
-    const std::string path = FindFontFile(family.c_str(), style.c_str());
-    if (path.empty() || FT_New_Face(library, path.c_str(), 0, &face_) != 0) {
+Typeface::Typeface(FT_Library library, const std::string& path, std::string* error) {
+    if (FT_New_Face(library, path.c_str(), 0, &face_) != 0) {
         face_ = nullptr;
-        if (error) *error = "cannot open font " + family + " " + style + " (package fonts-dejavu-core)";
+        if (error && error->empty()) *error = "cannot open font " + path;
     }
 }
 
@@ -134,18 +140,23 @@ Typefaces::Typefaces(std::string* error) {
         if (error) *error = "cannot start FreeType";
         return;
     }
-    sansBold = std::make_unique<Typeface>(library, "DejaVu Sans", "Bold", error);
-    sans = std::make_unique<Typeface>(library, "DejaVu Sans", "Book", error);
+    auto open = [&](const char* family, const char* style, const char* package) {
+        return std::make_unique<Typeface>(library, FindFontFile(family, style, package, error), error);
+    };
+    sansBold = open("DejaVu Sans", "Bold", "fonts-dejavu-core");
+    sans = open("DejaVu Sans", "Book", "fonts-dejavu-core");
+    display = open(kDisplayFamily, nullptr, kDisplayPackage);
 }
 
 Typefaces::~Typefaces() {
     sansBold.reset();
     sans.reset();
+    display.reset();
     if (library) FT_Done_FreeType(library);
 }
 
 bool Typefaces::ok() const {
-    return library && sansBold->ok() && sans->ok();
+    return library && sansBold->ok() && sans->ok() && display->ok();
 }
 
 double TextAdvance(const Lettering& style, std::string_view text) {

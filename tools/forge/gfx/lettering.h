@@ -1,6 +1,5 @@
-// The game's lettering: DejaVu outlines read with FreeType (found through fontconfig, and only the very
-// face asked for, so no substitute can change the output), styled with gradients, outlines and shadows, and
-// drawn with Cairo.
+// The game's lettering: DejaVu for reading and a display face for titles, outlines read with FreeType,
+// styled with gradients, outlines and shadows, and drawn with Cairo.
 #pragma once
 
 #include <cairo.h>
@@ -18,8 +17,7 @@ namespace forge {
 
 class Typeface {
   public:
-    // The installed face family:style (for example "DejaVu Sans", "Bold"), found through fontconfig.
-    Typeface(FT_Library library, const std::string& family, const std::string& style, std::string* error);
+    Typeface(FT_Library library, const std::string& path, std::string* error);
     ~Typeface();
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
@@ -49,6 +47,7 @@ struct Typefaces {
 
     FT_Library library = nullptr;
     std::unique_ptr<Typeface> sansBold, sans;
+    std::unique_ptr<Typeface> display;  // titles and the two big fonts; found through fontconfig
 };
 
 struct Lettering {
