@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/sound.h"
+#include "platform/portable_math.h"
 #include "shell/game.h"
 
 namespace quillane {
@@ -22,8 +23,8 @@ CellPos CellOf(double x, double y) {
 
 void TMonster::SetAngle(float a) {
     Angle = a;
-    SpeedX = static_cast<float>(std::cos(static_cast<double>(a)) * Speed);
-    SpeedY = static_cast<float>(std::sin(static_cast<double>(a)) * Speed);
+    SpeedX = static_cast<float>(platform::PortableCos(static_cast<double>(a)) * Speed);
+    SpeedY = static_cast<float>(platform::PortableSin(static_cast<double>(a)) * Speed);
 }
 
 void TMonster::Init(Game& g, int32_t x, int32_t y, int32_t kind) {
@@ -57,11 +58,13 @@ void TMonster::SetSpeedMode(int32_t mode) {
     Speed = MonsterSpeed(Kind, mode);
     // The signs of the present motion survive; the magnitudes follow the angle.
     if (SpeedX != 0 && std::fabs(SpeedX) != Speed) {
-        const float m = static_cast<float>(std::fabs(std::cos(static_cast<double>(Angle)) * Speed));
+        const float m =
+            static_cast<float>(std::fabs(platform::PortableCos(static_cast<double>(Angle)) * Speed));
         SpeedX = SpeedX > 0 ? m : -m;
     }
     if (SpeedY != 0 && std::fabs(SpeedY) != Speed) {
-        const float m = static_cast<float>(std::fabs(std::sin(static_cast<double>(Angle)) * Speed));
+        const float m =
+            static_cast<float>(std::fabs(platform::PortableSin(static_cast<double>(Angle)) * Speed));
         SpeedY = SpeedY > 0 ? m : -m;
     }
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/portable_math.h"
 #include "presentation/blend.h"
 #include "shell/game.h"
 
@@ -29,8 +30,8 @@ TEffect::TEffect(const Game& g, EffectKind kind, int32_t x, int32_t y, float ang
     PosY = static_cast<float>(y);
     Kind = kind;
     if (kind == kEffectSmoke) {
-        SpeedX = static_cast<float>(std::cos(static_cast<double>(angle)) * 0.3);
-        SpeedY = static_cast<float>(std::sin(static_cast<double>(angle)) * 0.3);
+        SpeedX = static_cast<float>(platform::PortableCos(static_cast<double>(angle)) * 0.3);
+        SpeedY = static_cast<float>(platform::PortableSin(static_cast<double>(angle)) * 0.3);
     }
     SetImage(g, 22 + kind);
 }

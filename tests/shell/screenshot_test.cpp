@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -25,9 +26,11 @@ namespace fs = std::filesystem;
 class ScreenshotTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A folder of this run's own: other runs of the tests may share the machine.
         dir_ = fs::temp_directory_path() /
                ("quillane-shots-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(std::random_device{}()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
