@@ -291,11 +291,12 @@ void THero::Respawn(Game& g) {
     AddEffect(g, kEffectHeroBright, X, Y, 255.0f);
 }
 
+void THero::SettleRow() {
+    if (!Blinked()) Row = Direction;
+}
+
 void THero::Draw(Game& g) {
-    // The protected train blinks: hidden one update in three.
-    if (Invulnerable > 0 && Invulnerable % 3 == 0) return;
-    Row = Direction;
-    DrawPlain(g);
+    if (!Blinked()) DrawPlain(g);
 }
 
 }  // namespace quillane

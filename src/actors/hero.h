@@ -22,7 +22,12 @@ class THero : public TBaseSprite {
     void Reset(Game& g);
     // Once per update of a running game, first among the actors. A capture happens inside it.
     void Update(Game& g);
+    // After the update of a frame that shows the train: the row drawn follows the direction, except in
+    // the frames the protected train blinks out.
+    void SettleRow();
     void Draw(Game& g) override;
+    // The protected train blinks: hidden one update in three.
+    bool Blinked() const { return Invulnerable > 0 && Invulnerable % 3 == 0; }
     // Does nothing while protected or already dying.
     void Die(Game& g);
     // mode > 0: fast for that many updates, < 0: slow, 0: normal; the speed follows at once.

@@ -128,7 +128,6 @@ void TMonster::Kill(Game& g) {
 }
 
 void TMonster::Draw(Game& g) {
-    Row = Direction;
     if (Dying) {
         DrawBlended(g, Alpha, true);
     } else if (Kind == 6) {

@@ -26,6 +26,8 @@ class TMonster : public TBaseSprite {
     void Init(Game& g, int32_t x, int32_t y, int32_t kind);
     // Once per update of a running game for every active monster, after the train.
     void Update(Game& g);
+    // After the update of a frame that shows the monster: the row drawn follows the direction.
+    void SettleRow() { Row = Direction; }
     void Draw(Game& g) override;
     // Starts the death fade (again, for a monster already dying).
     void Kill(Game& g);

@@ -48,13 +48,16 @@ void TBaseSprite::Animate() {
     }
 }
 
+platform::Rect TBaseSprite::StripFrameRect(const Game& g, int32_t strip) const {
+    const CharacterStrip* s = StripEntry(g, strip);
+    if (!s) return {};
+    // The width is the sprite's own, from its last SetImage.
+    const int32_t left = s->X + s->FrameWidth * Frame;
+    return {left, s->Y, left + Width, s->Y + s->FrameHeight};
+}
+
 platform::Rect TBaseSprite::GetFrameRect(const Game& g) const {
-    if (UsesStrips) {
-        const CharacterStrip* s = StripEntry(g, ImageIndex);
-        if (!s) return {};
-        const int32_t left = s->X + s->FrameWidth * Frame;
-        return {left, s->Y, left + Width, s->Y + s->FrameHeight};
-    }
+    if (UsesStrips) return StripFrameRect(g, ImageIndex);
     return {Frame * Width, Row * Height, Frame * Width + Width, Row * Height + Height};
 }
 

@@ -43,6 +43,8 @@ class TBaseSprite {
     void Animate();
     // The source rectangle of the current frame.
     virtual platform::Rect GetFrameRect(const Game& g) const;
+    // The current frame's rectangle in characters strip `strip` (the image's own for GetFrameRect).
+    platform::Rect StripFrameRect(const Game& g, int32_t strip) const;
     // The base draws nothing; the track draws itself through its own DrawTrack.
     virtual void Draw(Game&) {}
     // The collision box, shrunk on each side by percent of the frame size.

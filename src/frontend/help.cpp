@@ -59,17 +59,25 @@ void UpdateHelp(Game& g) {
 void DrawHelp(Game& g) {
     if (!g.FDDSBack || !g.HelpBitmap) return;
     if (g.HelpWiping) {
+        const int32_t step = g.HelpWipeStep - 1;  // the update has counted this frame's step
         for (int32_t i = 0; i < 30; ++i) {
             const int32_t y = 20 * i;
-            const int32_t x = (i % 2 == 1) ? 20 * g.HelpWipeStep : 780 - 20 * g.HelpWipeStep;
+            const int32_t x = (i % 2 == 1) ? 20 * step : 780 - 20 * step;
             g.FDDSBack->BltFast(x, y, *g.HelpBitmap, {x, y, x + 20, y + 20}, false);
         }
-        g.HelpWipeStep = g.HelpWipeStep + 1;
         return;
     }
     g.FDDSBack->BltFast(0, 0, *g.HelpBitmap, {0, 0, 800, 600}, false);
     for (int32_t i = 0; i < 7; ++i) g.Monsters[i].Draw(g);
     for (int32_t i = 0; i < 8; ++i) g.Bonuses[i].Draw(g);
+}
+
+void SettleHelp(Game& g) {
+    if (g.HelpWiping) {
+        g.HelpWipeStep = g.HelpWipeStep + 1;
+    } else {
+        for (int32_t i = 0; i < 7; ++i) g.Monsters[i].SettleRow();
+    }
 }
 
 platform::HResult RestoreHelpBitmap(Game& g) {

@@ -64,6 +64,26 @@ void DrawMainMenu(Game& g) {
     }
 }
 
+void UpdateMenuScreen(Game& g) {
+    switch (g.MenuScreen) {
+        case 0:
+            UpdateMainMenu(g);
+            break;
+        case 1:
+            UpdatePasswordScreen(g);
+            break;
+        case 2:
+            UpdateHallOfFame(g);
+            break;
+        case 3:
+            UpdateOptions(g);
+            break;
+        case 4:
+            UpdateHelp(g);
+            break;
+    }
+}
+
 }  // namespace
 
 void MenuInit(Game& g) {
@@ -92,23 +112,9 @@ void UpdateMenu(Game& g) {
         if (AnyKeyDown(g)) SkipIntro(g);
         return;
     }
-    switch (g.MenuScreen) {
-        case 0:
-            UpdateMainMenu(g);
-            break;
-        case 1:
-            UpdatePasswordScreen(g);
-            break;
-        case 2:
-            UpdateHallOfFame(g);
-            break;
-        case 3:
-            UpdateOptions(g);
-            break;
-        case 4:
-            UpdateHelp(g);
-            break;
-    }
+    UpdateMenuScreen(g);
+    // Last, so that a screen opened in this frame is the one whose wipe this frame's drawing shows.
+    if (g.MenuScreen == 4) SettleHelp(g);
 }
 
 void DrawMenu(Game& g) {

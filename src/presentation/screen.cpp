@@ -99,21 +99,18 @@ void DrawTransitionStep(Game& g, int32_t s) {
         case 0:  // odd screen columns grow down from the top, even ones up from the bottom
             for (int32_t i = 0; i < kScreenWidth / kTile; ++i)
                 CopyCurtainTile(g, kTile * i, i % 2 ? kTile * s : 584 - kTile * s);
-            g.IntroStep = s + 1;
             break;
         case 1:  // field columns, the same way
             for (int32_t i = 0; i < kFieldWidth / kTile; ++i)
                 CopyFieldTile(g, kTile * i, i % 2 ? kTile * s : 496 - kTile * s);
-            g.IntroStep = s + 1;
             break;
         case 2:  // 32 tiles of the shuffled order a step
-            for (int32_t i = 0; i < 32; ++i) CopyFieldTile(g, g.TileOrder[s + i].x, g.TileOrder[s + i].y);
-            g.IntroStep = s + 32;
+            for (int32_t i = 0; i < kIntroTilesPerStep; ++i)
+                CopyFieldTile(g, g.TileOrder[s + i].x, g.TileOrder[s + i].y);
             break;
         case 3:  // field rows, odd ones from the left, even ones from the right
             for (int32_t i = 0; i < kFieldHeight / kTile; ++i)
                 CopyFieldTile(g, i % 2 ? kTile * s : 672 - kTile * s, kTile * i);
-            g.IntroStep = s + 1;
             break;
     }
 }
@@ -167,20 +164,18 @@ void DrawStatusPanel(Game& g) {
         WriteText(g, 106, 570, GameMessages[g.MessageIndex], kPanelFont, g.MessageAlpha);
 }
 
-void StepFieldTransition(Game& g) {
-    if (g.PhaseTimer > 0 || !g.FDDSField) return;
-    const int32_t s = g.IntroStep;
-    // A step past the animation's end would read beyond the tile order; the update ends it first.
-    if (s < 0 || s >= IntroLength(g.IntroStyle)) return;
+void DrawFieldTransition(Game& g) {
+    const int32_t s = g.IntroShownStep;
+    // The update picks only steps inside the animation, so the tile order is never read beyond its end.
+    if (s < 0 || s >= IntroLength(g.IntroStyle) || !g.FDDSField) return;
     DrawTransitionStep(g, s);
-    g.PhaseTimer = g.IntroStyle == 2 ? 0 : 1;
 }
 
 void DrawGameScreen(Game& g) {
     if (!g.FDDSBack) return;
     if (g.LevelIntro) {
         // No clear: each step adds its tiles to what the earlier frames left.
-        StepFieldTransition(g);
+        DrawFieldTransition(g);
         if (g.CurrentLevel != 1) {
             DrawFrame(g);
             DrawStatusPanel(g);

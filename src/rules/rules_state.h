@@ -27,7 +27,8 @@ struct RulesState {
 
     int32_t CompleteAlpha = 0;
     int32_t PhaseTimer = 0;
-    int32_t IntroStep = 0;
+    int32_t IntroStep = 0;        // the opening animation's next step
+    int32_t IntroShownStep = -1;  // the step whose tiles this frame's drawing adds; -1 for none
     int32_t IntroStyle = 0;
     int32_t KeyDelay = 0;
     std::string LevelPassword;
