@@ -176,7 +176,7 @@ void THero::PuffSmoke(Game& g) {
             AddEffect(g, kEffectSmoke, X + Width + 3 - r7, Y + Height / 2 - 5 + r11, 0.0f);
             break;
         case 1:
-            AddEffect(g, kEffectSmoke, X + 3 - r7, Y + Height / 2 - 5 + r11, 3.1415927f);
+            AddEffect(g, kEffectSmoke, X + 3 - r7, Y + Height / 2 - 5 + r11, kPiF);
             break;
         case 2:
             AddEffect(g, kEffectSmoke, X + Width / 2 - 9 + r11, Y + Height + 3 - r7, 1.5707964f);

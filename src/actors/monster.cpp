@@ -37,7 +37,7 @@ void TMonster::Init(Game& g, int32_t x, int32_t y, int32_t kind) {
         TurnCooldown = 0;
     } else {
         const int32_t r = g.Random(10);
-        SetAngle(static_cast<float>((40 + r) * 3.14159265358979323846 / 180.0));
+        SetAngle(static_cast<float>((40 + r) * kPi / 180.0));
     }
     Dying = false;
     Active = true;

@@ -8,8 +8,6 @@
 
 namespace quillane {
 
-constexpr float kPiF = 3.1415927f;
-
 // Field pixels per update of a kind 1..7 in a speed mode (< 0 slow, 0 normal, > 0 fast).
 float MonsterSpeed(int32_t kind, int32_t mode);
 

@@ -139,7 +139,7 @@ void TMonster::Home(Game& g) {
     }
     const double dx = hero.X - X;
     const double dy = hero.Y - Y;
-    const double a = dx > 0 ? std::atan(dy / dx) : 3.14159265358979323846 - std::atan(dy / -dx);
+    const double a = dx > 0 ? std::atan(dy / dx) : kPi - std::atan(dy / -dx);
     SetAngle(static_cast<float>(a));
 }
 

@@ -3,6 +3,8 @@
 
 #include "audio/sound.h"
 #include "input/input.h"
+#include "manifest/screen.h"
+#include "manifest/sprites.h"
 #include "presentation/bitmaps.h"
 #include "shell/game.h"
 #include "shell/startup.h"
@@ -11,27 +13,21 @@ namespace quillane {
 
 namespace {
 
-constexpr const char* kHelpFile = "Data\\Menu\\help.bmp";
-
-// The bonuses beside their descriptions: kind and field position of slots 1 to 8.
-struct HelpBonus {
-    uint8_t kind;
-    int32_t x, y;
-};
-constexpr HelpBonus kHelpBonuses[8] = {{0, -14, 309}, {7, 169, 309}, {8, 351, 309}, {2, 539, 309},
-                                       {4, -16, 351}, {1, 169, 351}, {5, 351, 351}, {6, 539, 351}};
+using manifest::kHelpBonuses;
+using manifest::kHelpFile;
 
 }  // namespace
 
 void StartHelp(Game& g) {
     if (!g.HelpBitmap) {
         g.HelpBitmap = LoadBitmapSurface(kHelpFile, 0, 0);
-        if (!g.HelpBitmap) ReportError(-1, "DDLoadBitMap Data\\Menu\\help.bmp");
+        if (!g.HelpBitmap) ReportError(-1, std::string("DDLoadBitMap ") + kHelpFile);
     }
     g.HelpWiping = true;
     for (TMonster& m : g.Monsters) m.Active = false;
     for (TBonus& b : g.Bonuses) b.Active = false;
-    for (int32_t k = 1; k <= 7; ++k) g.Monsters[k - 1].Init(g, 80 * k + 20, 230, k);
+    for (int32_t k = 1; k <= 7; ++k)
+        g.Monsters[k - 1].Init(g, manifest::HelpMonsterX(k), manifest::kHelpMonsterY, k);
     for (int32_t i = 0; i < 8; ++i) {
         TBonus& b = g.Bonuses[i];
         if (!b.Spawn(g, kHelpBonuses[i].kind)) {

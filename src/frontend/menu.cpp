@@ -5,6 +5,7 @@
 #include "frontend/help.h"
 #include "frontend/menu_screens.h"
 #include "input/input.h"
+#include "manifest/sprites.h"
 #include "presentation/bitmaps.h"
 #include "presentation/font.h"
 #include "rules/game_flow.h"
@@ -17,8 +18,8 @@ const char* const kMainMenuItems[6] = {"New Game", "Password", "High Scores", "O
 
 namespace {
 
-constexpr const char* kIntroFile = "Data\\Menu\\intro.bmp";
-constexpr const char* kMenuFile = "Data\\Menu\\menu.bmp";
+using manifest::kIntroFile;
+using manifest::kMenuFile;
 
 void UpdateMainMenu(Game& g) {
     MoveSelection(g, g.MenuItem, 1, 6);

@@ -170,9 +170,9 @@ std::string LevelFilesFault(const Game& g, bool have_fields, bool have_game) {
 void LoadLevelDefs(Game& g) {
     std::string bytes, text;
     bool have_fields = false, have_game = false;
-    const std::string fields_fault = ReadLevelFile("fields.dat", bytes, have_fields);
+    const std::string fields_fault = ReadLevelFile(manifest::kFieldsFile, bytes, have_fields);
     ReadFieldMaps(g, bytes);
-    const std::string game_fault = ReadLevelFile("game.dat", text, have_game);
+    const std::string game_fault = ReadLevelFile(manifest::kGameFile, text, have_game);
     ReadGameDat(g, text);
     if (!fields_fault.empty()) ReportError(-1, fields_fault);
     if (have_fields && !game_fault.empty()) ReportError(-1, game_fault);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "actors/actors.h"
+#include "manifest/sprites.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
 #include "rules/game_flow.h"
@@ -19,21 +20,23 @@ namespace {
 
 using platform::Rect;
 
-constexpr int32_t kScreenWidth = 800;
-constexpr int32_t kScreenHeight = 600;
+using manifest::kScreenHeight;
+using manifest::kScreenWidth;
 constexpr int32_t kTile = 16;
 constexpr Rect kFieldRect{kFieldOriginX, kFieldOriginY, kFieldOriginX + kFieldWidth,
                           kFieldOriginY + kFieldHeight};
 constexpr int32_t kPanelFont = 2;
 constexpr int32_t kLargeFont = 0;
-constexpr int32_t kTutorialBitmap = 29;
 
+constexpr Rect Panel(manifest::Area a) {
+    return {a.left, a.top, a.right, a.bottom};
+}
 // A rectangle of a panel's artwork, drawn centred on the screen.
-constexpr Rect kPausedPanel{0, 176, 274, 287};
-constexpr Rect kGameOverPanel{0, 404, 309, 535};
-constexpr Rect kQuitPanel{0, 56, 274, 171};
-constexpr Rect kPasswordPanel{0, 288, 274, 404};
-constexpr Rect kTutorialPanel{0, 0, 492, 204};
+constexpr Rect kPausedPanel = Panel(manifest::kPausedPanel);
+constexpr Rect kGameOverPanel = Panel(manifest::kGameOverPanel);
+constexpr Rect kQuitPanel = Panel(manifest::kQuitPanel);
+constexpr Rect kPasswordPanel = Panel(manifest::kPasswordPanel);
+constexpr Rect kTutorialPanel = Panel(manifest::kTutorialPanel);
 
 void DrawCentred(Game& g, const Surface& source, const Rect& rect) {
     g.FDDSBack->BltFast((kScreenWidth - rect.Width()) / 2, (kScreenHeight - rect.Height()) / 2, source, rect,
@@ -55,7 +58,7 @@ void DrawPanel(Game& g) {
         const int32_t x = (810 - TextWidth(g, "Password", kLargeFont)) / 2;
         WriteText(g, x, 305, g.LevelPassword, kLargeFont, 255);
     } else if (g.TutorialPending) {
-        const SpriteBitmap& tutorial = g.SpriteBitmaps[kTutorialBitmap - 1];
+        const SpriteBitmap& tutorial = g.SpriteBitmaps[manifest::kTutorial];
         if (tutorial.surface) DrawCentred(g, *tutorial.surface, kTutorialPanel);
     }
 }
