@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "manifest/paths.h"
+
 namespace quillane::manifest {
 
 inline constexpr const char* kFontsFile = "Data\\Fonts\\fonts.dat";

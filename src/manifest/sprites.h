@@ -4,7 +4,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+
+#include "manifest/paths.h"
 
 namespace quillane::manifest {
 
@@ -137,13 +138,5 @@ inline constexpr Area kGameOverPanel{0, 404, 309, 535};
 inline constexpr Area kQuitPanel{0, 56, 274, 171};
 inline constexpr Area kPasswordPanel{0, 288, 274, 404};
 inline constexpr Area kTutorialPanel{0, 0, 492, 204};  // all of tutorial.bmp
-
-// A file name of the game's spelling as the file system has it: backslashes become slashes.
-inline std::string OnDisk(const char* file) {
-    std::string name(file);
-    for (char& c : name)
-        if (c == '\\') c = '/';
-    return name;
-}
 
 }  // namespace quillane::manifest
