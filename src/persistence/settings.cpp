@@ -1,13 +1,13 @@
-// game.ini: the nine high-score entries and the options, read at start-up and written at shut-down.
+// game.ini: the nine high-score entries and the options, read at start-up and merged back at shut-down.
 #include "persistence/settings.h"
 
 #include <algorithm>
-
 #include <string_view>
+#include <vector>
 
-#include "persistence/file_io.h"
 #include "persistence/ini_file.h"
 #include "platform/file_read.h"
+#include "platform/file_write.h"
 
 namespace quillane {
 namespace {
@@ -34,35 +34,108 @@ std::string CleanName(std::string_view raw) {
     return name;
 }
 
-}  // namespace
-
-void LoadSettings(SettingsState& s) {
-    IniFile ini;
-    std::string text;
-    if (platform::ReadFileCapped(s.SettingsPath, IniFile::kMaxFileBytes, text) == platform::ReadResult::Ok)
-        ini.Parse(text);
-    ReadSettings(s, ini);
+// An entry as the file holds it once written, so that entries from memory and from the file compare.
+HighScoreEntry AsWritten(const HighScoreEntry& e) {
+    std::string name = CleanName(e.Name);
+    return {name.empty() ? "Noname" : name, e.Score};
 }
 
-void ReadSettings(SettingsState& s, const IniFile& ini) {
-    for (size_t n = 1; n <= s.HighScores.size(); ++n) {
-        HighScoreEntry& entry = s.HighScores[n - 1];
+bool SameTable(const HighScoreTable& a, const HighScoreTable& b) {
+    for (size_t n = 0; n < a.size(); ++n)
+        if (AsWritten(a[n]) != AsWritten(b[n])) return false;
+    return true;
+}
+
+// Reads the file at path into ini; Missing and Failed as ReadFileCapped.
+platform::ReadResult ReadIni(const std::string& path, IniFile& ini) {
+    std::string text;
+    const platform::ReadResult read = platform::ReadFileCapped(path, IniFile::kMaxFileBytes, text);
+    if (read == platform::ReadResult::Ok) ini.Parse(text);
+    return read;
+}
+
+// The file, or the shipped one while the file does not exist. False when what is there cannot be read.
+bool ReadCurrent(const SettingsState& s, const std::string& path, IniFile& ini) {
+    const platform::ReadResult read = ReadIni(path, ini);
+    if (read == platform::ReadResult::Missing && !s.ShippedPath.empty()) {
+        ReadIni(s.ShippedPath, ini);
+        return true;
+    }
+    return read != platform::ReadResult::Failed;
+}
+
+SettingsValues ValuesIn(const IniFile& ini) {
+    SettingsValues v;
+    for (size_t n = 1; n <= v.HighScores.size(); ++n) {
+        HighScoreEntry& entry = v.HighScores[n - 1];
         entry.Name = CleanName(ini.GetString(kScoresSection, NameKey(n), ""));
         entry.Score = ini.GetInt(kScoresSection, ScoreKey(n), 0);
     }
     // The options screen steps volumes within 0..9; a hand-edited file cannot take them outside.
-    s.MusicVolume = std::clamp(ini.GetInt(kSettingsSection, "Music Volume", 0), 0, 9);
-    s.SoundVolume = std::clamp(ini.GetInt(kSettingsSection, "Sound Volume", 0), 0, 9);
-    s.ControlSetting = ini.GetInt(kSettingsSection, "Control", 0);
+    v.MusicVolume = std::clamp(ini.GetInt(kSettingsSection, "Music Volume", 0), 0, 9);
+    v.SoundVolume = std::clamp(ini.GetInt(kSettingsSection, "Sound Volume", 0), 0, 9);
+    v.ControlSetting = ini.GetInt(kSettingsSection, "Control", 0);
+    return v;
+}
+
+}  // namespace
+
+void InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry) {
+    size_t rank = 0;
+    while (rank < table.size() && table[rank].Score > entry.Score) ++rank;
+    if (rank == table.size()) return;
+    for (size_t n = table.size() - 1; n > rank; --n) table[n] = table[n - 1];
+    table[rank] = entry;
+}
+
+SettingsValues MergeSettings(const SettingsValues& disk, const SettingsValues& read,
+                             const SettingsValues& now) {
+    SettingsValues out = disk;
+    if (SameTable(disk.HighScores, read.HighScores)) {
+        out.HighScores = now.HighScores;
+    } else {
+        // This run's entries are those of its table that the table it read lacks, counted with their
+        // repeats, so one already saved is not added again. They are entered into the file's table
+        // from the lowest up: equal scores entered later stand above, so they keep their order.
+        std::vector<HighScoreEntry> added;
+        std::array<bool, 9> matched{};
+        for (const HighScoreEntry& e : now.HighScores) {
+            size_t j = 0;
+            while (j < read.HighScores.size() &&
+                   (matched[j] || AsWritten(read.HighScores[j]) != AsWritten(e)))
+                ++j;
+            if (j < read.HighScores.size()) {
+                matched[j] = true;
+            } else {
+                added.push_back(e);
+            }
+        }
+        for (auto e = added.rbegin(); e != added.rend(); ++e) InsertHighScore(out.HighScores, *e);
+    }
+    if (now.MusicVolume != read.MusicVolume) out.MusicVolume = now.MusicVolume;
+    if (now.SoundVolume != read.SoundVolume) out.SoundVolume = now.SoundVolume;
+    if (now.ControlSetting != read.ControlSetting) out.ControlSetting = now.ControlSetting;
+    return out;
+}
+
+void LoadSettings(SettingsState& s) {
+    IniFile ini;
+    if (ReadIni(s.SettingsPath, ini) == platform::ReadResult::Missing && !s.ShippedPath.empty())
+        ReadIni(s.ShippedPath, ini);
+    ReadSettings(s, ini);
+}
+
+void ReadSettings(SettingsState& s, const IniFile& ini) {
+    static_cast<SettingsValues&>(s) = ValuesIn(ini);
+    s.OnDisk = s;
     s.SettingsLoaded = true;
 }
 
-bool WriteSettings(const SettingsState& s, IniFile& ini) {
+bool WriteSettings(const SettingsValues& s, IniFile& ini) {
     bool ok = true;
     for (size_t n = 1; ok && n <= s.HighScores.size(); ++n) {
-        const HighScoreEntry& entry = s.HighScores[n - 1];
-        const std::string name = CleanName(entry.Name);
-        ok = ini.SetString(kScoresSection, NameKey(n), name.empty() ? "Noname" : name) &&
+        const HighScoreEntry entry = AsWritten(s.HighScores[n - 1]);
+        ok = ini.SetString(kScoresSection, NameKey(n), entry.Name) &&
              ini.SetInt(kScoresSection, ScoreKey(n), entry.Score);
     }
     return ok && ini.SetInt(kSettingsSection, "Music Volume", s.MusicVolume) &&
@@ -70,25 +143,41 @@ bool WriteSettings(const SettingsState& s, IniFile& ini) {
            ini.SetInt(kSettingsSection, "Control", s.ControlSetting);
 }
 
-bool SaveSettings(const SettingsState& s, std::string& error) {
-    // Read again rather than keep the start-up copy, so lines others wrote since then survive. A file
-    // that exists but cannot be read is never replaced: its contents would be lost.
-    IniFile ini;
-    std::string text;
-    const platform::ReadResult read = platform::ReadFileCapped(s.SettingsPath, IniFile::kMaxFileBytes, text);
-    bool ok = read != platform::ReadResult::Failed;
-    if (read == platform::ReadResult::Ok) ini.Parse(text);
-    ok = ok && WriteSettings(s, ini);
-    // Lines are written back with CR LF and new keys are added, so a file near the cap can outgrow it;
-    // the next start-up would refuse such a file and lose the table, so it is not written.
-    const std::string out = ok ? ini.Serialize() : std::string();
-    ok = ok && out.size() <= IniFile::kMaxFileBytes && ReplaceFileAtomically(s.SettingsPath, out);
-
+bool SaveSettings(SettingsState& s, std::string& message) {
+    message.clear();
+    // A link is saved through, so the file it leads to is replaced and the link stays.
+    const std::string path = platform::FollowLinks(s.SettingsPath);
+    // The file a message names is the one that could not be written: a link's target.
+    const std::string& named = path.empty() ? s.SettingsPath : path;
+    if (!path.empty() && platform::IsReadOnlyFile(path)) {
+        message = named + " is read-only: the high scores and settings were not saved";
+        return true;
+    }
+    bool ok = !path.empty();
+    std::string out;
+    SettingsValues merged;
+    if (ok) {
+        // Other instances save the same file: under the lock, the file is read as it is now, this run's
+        // changes are merged into it and the result is written before anyone else reads it.
+        platform::FileLock lock(path + ".lock");
+        if (lock.locked()) platform::RemoveStaleTemporaries(path);
+        // Keys and lines this run does not own come from the file as it is now. A file that exists but
+        // cannot be read is never replaced: its contents would be lost.
+        IniFile ini;
+        ok = ReadCurrent(s, path, ini);
+        merged = MergeSettings(ValuesIn(ini), s.OnDisk, s);
+        ok = ok && WriteSettings(merged, ini);
+        // Lines are written back with CR LF and new keys are added, so a file near the cap can outgrow
+        // it; the next start-up would refuse such a file and lose the table, so it is not written.
+        if (ok) out = ini.Serialize();
+        ok = ok && out.size() <= IniFile::kMaxFileBytes && platform::ReplaceFileAtomically(path, out);
+    }
     if (!ok) {
-        error = "Unable to write to " + s.SettingsPath;
+        message = "Unable to write to " + named;
         return false;
     }
-    error.clear();
+    static_cast<SettingsValues&>(s) = merged;
+    s.OnDisk = merged;
     return true;
 }
 

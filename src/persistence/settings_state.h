@@ -10,15 +10,28 @@ namespace quillane {
 struct HighScoreEntry {
     std::string Name;  // at most 30 characters
     int32_t Score = 0;
+    bool operator==(const HighScoreEntry&) const = default;
 };
 
-struct SettingsState {
-    std::array<HighScoreEntry, 9> HighScores{};  // [0] is entry 1, the best
-    int32_t MusicVolume = 0;                     // 0 .. 9
-    int32_t SoundVolume = 0;                     // 0 .. 9
+using HighScoreTable = std::array<HighScoreEntry, 9>;  // [0] is entry 1, the best
+
+// What game.ini holds of the table and the options.
+struct SettingsValues {
+    HighScoreTable HighScores{};
+    int32_t MusicVolume = 0;  // 0 .. 9
+    int32_t SoundVolume = 0;  // 0 .. 9
     int32_t ControlSetting = 0;
+};
+
+struct SettingsState : SettingsValues {
     bool SettingsLoaded = false;  // LoadSettings ran in this run, so shut-down saves
     std::string SettingsPath = "game.ini";
+    // Read in place of SettingsPath while that file does not exist: the game.ini beside the program
+    // when game.ini is kept in the user's own folder. Empty for none.
+    std::string ShippedPath;
+    // The values as the file held them when this run last read or wrote it. What this run changed is
+    // what differs from them; the save merges only that into the file as it is on disk by then.
+    SettingsValues OnDisk;
 };
 
 }  // namespace quillane

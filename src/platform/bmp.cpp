@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/file_read.h"
+#include "platform/file_write.h"
 #include "platform/image_io.h"
 
 namespace platform {
@@ -106,20 +107,19 @@ bool WriteBmp(const std::string& path, const Image& image) {
     header[26] = 1;
     header[28] = 24;
     put32(34, data_size);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(header, 1, 54, f) == 54;
-    std::vector<uint8_t> row(stride, 0);
-    for (int32_t y = image.height - 1; ok && y >= 0; --y) {
+    std::string out(reinterpret_cast<const char*>(header), sizeof header);
+    out.reserve(sizeof header + data_size);
+    std::string row(stride, '\0');
+    for (int32_t y = image.height - 1; y >= 0; --y) {
         const uint8_t* src = image.rgb.data() + static_cast<size_t>(y) * image.width * 3;
         for (int32_t x = 0; x < image.width; ++x) {
-            row[x * 3] = src[x * 3 + 2];
-            row[x * 3 + 1] = src[x * 3 + 1];
-            row[x * 3 + 2] = src[x * 3];
+            row[x * 3] = static_cast<char>(src[x * 3 + 2]);
+            row[x * 3 + 1] = static_cast<char>(src[x * 3 + 1]);
+            row[x * 3 + 2] = static_cast<char>(src[x * 3]);
         }
-        ok = std::fwrite(row.data(), 1, stride, f) == stride;
+        out += row;
     }
-    return std::fclose(f) == 0 && ok;
+    return ReplaceFileAtomically(path, out);
 }
 
 }  // namespace platform

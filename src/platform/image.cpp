@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/file_write.h"
 #include "platform/image_io.h"
 
 namespace platform {
@@ -105,10 +106,8 @@ bool WritePng(const std::string& path, const Image& image) {
     PutChunk(out, "IHDR", header);
     PutChunk(out, "IDAT", packed);
     PutChunk(out, "IEND", {});
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    return std::fclose(f) == 0 && ok;
+    return ReplaceFileAtomically(path,
+                                 std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
 }
 
 bool WriteScreenshot(const std::string& path, const Surface& surface) {

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "input/input.h"
 #include "platform/file_read.h"
+#include "platform/file_write.h"
 #include "platform/headless/headless.h"
 #include "platform/image_io.h"
 #include "shell/game.h"
@@ -137,9 +137,7 @@ bool ScriptDirector::AfterFrame(Game& g) {
                 failed_ = true;
             }
         } else if (c.op == ScriptCommand::Op::kState) {
-            std::ofstream out(c.text, std::ios::binary);
-            out << GameStateJson(g);
-            if (!out) {
+            if (!platform::ReplaceFileAtomically(c.text, GameStateJson(g))) {
                 std::fprintf(stderr, "quillane: cannot write state %s\n", c.text.c_str());
                 failed_ = true;
             }

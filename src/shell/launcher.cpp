@@ -1,14 +1,14 @@
 // Wires a run together: which drivers, which folder, where game.ini lives, and who drives the input.
 #include "shell/launcher.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
+#include "platform/file_write.h"
 #include "platform/headless/headless.h"
+#include "platform/quit_signals.h"
 #include "shell/audio_log.h"
 #include "shell/game.h"
 #include "shell/harness.h"
@@ -34,10 +34,6 @@ void EnterDataFolder(const fs::path& program) {
     std::error_code ec;
     if (fs::is_directory("Data", ec)) return;
     if (fs::is_directory(program / "Data", ec)) fs::current_path(program, ec);
-}
-
-bool FolderWritable(const fs::path& dir) {
-    return access(dir.c_str(), W_OK) == 0;
 }
 
 class DirectorList : public FrameDirector {
@@ -135,6 +131,8 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     const fs::path program = ProgramFolder(argv[0]);
     EnterDataFolder(program);
 
+    // A hang-up or a kill request closes the game as the window does, so the scores are saved.
+    platform::CatchQuitSignals();
     std::unique_ptr<platform::DriverSet> drivers;
     if (cl.headless) {
         drivers = platform::CreateHeadlessDrivers();
@@ -142,12 +140,18 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
         drivers = create_sdl(platform::DisplaySettings{cl.window, cl.integer_scale});
     }
 
+    // game.ini lives beside the program; where that folder cannot be written, in the user's own folder,
+    // which starts from the one beside the program (the default the game ships, or older scores).
     fs::path config = cl.config_dir;
+    std::string shipped;
     if (config.empty()) {
         config = program;
-        if (!FolderWritable(config)) {
+        if (!platform::FolderWritable(config.string())) {
             const std::string pref = drivers->PrefPath();
-            if (!pref.empty()) config = pref;
+            if (!pref.empty()) {
+                config = pref;
+                shipped = (program / "game.ini").string();
+            }
         }
     }
     std::error_code ec;
@@ -164,7 +168,8 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     // frame number from frame_storage, which FrameMirror keeps equal to the game's counter.
     int32_t frame_storage = 0;
     platform::ScriptedInput scripted;
-    platform::QueuedEvents typed(&drivers->events());
+    platform::SignalQuitEvents signalled(drivers->events());
+    platform::QueuedEvents typed(&signalled);
     Player player(replay, typed, frame_storage);
     platform::InputDevice* input = &drivers->input();
     platform::EventSource* events = &typed;
@@ -193,6 +198,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
 
     Game game(platform, cl.run);
     game.SettingsPath = (config / "game.ini").string();
+    game.ShippedPath = shipped;
 
     ScriptDirector script_director(script, scripted_input ? &scripted : nullptr,
                                    scripted_input ? &typed : nullptr);

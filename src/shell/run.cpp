@@ -98,7 +98,7 @@ int RunGame(Game& g, FrameDirector* director) {
     }
     FormClose(g);
     FormDestroy(g);
-    return 0;
+    return g.SettingsSaveFailed ? 1 : 0;
 }
 
 }  // namespace quillane

@@ -23,7 +23,8 @@ class FrameDirector {
 // The first free "quillane-NNN.png" (001 to 999) in dir; empty when all are taken.
 std::string NextScreenshotPath(const std::string& dir);
 
-// Returns the process exit status: 0 after a normal close, 1 after a failed start-up.
+// Returns the process exit status: 0 after a normal close, 1 after a failed start-up or when game.ini
+// could not be saved.
 int RunGame(Game& g, FrameDirector* director);
 
 }  // namespace quillane

@@ -15,7 +15,8 @@ struct ShellState {
     int32_t FramePeriod = 0;
     int64_t LastFrameTime = 0;
 
-    bool CloseRequested = false;  // the window is to close after this frame
+    bool CloseRequested = false;      // the window is to close after this frame
+    bool SettingsSaveFailed = false;  // the shut-down could not write game.ini
 };
 
 }  // namespace quillane

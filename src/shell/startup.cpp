@@ -83,10 +83,12 @@ void FormDestroy(Game& g) {
     ShutdownSound(g);
     ClearEffects(g);
     if (g.SettingsLoaded) {
-        std::string error;
-        if (!SaveSettings(g, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            g.platform.display.ShowMessage(error);
+        std::string message;
+        const bool saved = SaveSettings(g, message);
+        if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+        if (!saved) {
+            g.SettingsSaveFailed = true;
+            g.platform.display.ShowMessage(message);
         }
     }
 }

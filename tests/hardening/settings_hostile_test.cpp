@@ -142,5 +142,74 @@ INSTANTIATE_TEST_SUITE_P(
                 "ANN", "", 0, 0, 3, 0, 0, false}),
     [](const ::testing::TestParamInfo<IniCase>& info) { return std::string(info.param.name); });
 
+// What stands at game.ini's name: links are saved through to the file they lead to, so the scores are
+// never split between a link and its old target; a file nobody may write is read and left alone.
+struct PlaceCase {
+    const char* name;
+    const char* link;     // game.ini is a link to this (relative to the folder), or "" for a file
+    const char* target;   // the file the scores live in, relative to the folder
+    bool read_only;       // the target has mode 0444
+    bool loads;           // start-up reads the target's table
+    bool saves;           // the saved table reaches the target
+    const char* message;  // what the save says, '@' standing for game.ini's path, '#' for the target's
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SettingsPlaces : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(SettingsPlaces, SaveReachesTheFileTheScoresLiveIn) {
+    const PlaceCase& c = GetParam();
+    TempDir dir;
+    fs::create_directories(dir.path() / "real");
+    const std::string path = dir.File("game.ini");
+    const std::string target = dir.File(c.target);
+    const std::string old_text = "[High Scores]\r\nName1=OLD\r\nScores1=500\r\n";
+    if (std::string(c.target) != "real/missing.ini") WriteFile(target, old_text);
+    if (*c.link) fs::create_symlink(c.link, path);
+    if (std::string(c.link) == "chain.ini") fs::create_symlink(target, dir.path() / "chain.ini");
+    if (c.read_only) fs::permissions(target, fs::perms(0444));
+
+    SettingsState s;
+    s.SettingsPath = path;
+    LoadSettings(s);
+    EXPECT_EQ(s.HighScores[0].Name, c.loads ? "OLD" : "");
+    InsertHighScore(s.HighScores, {"NEW", 900});
+    std::string message;
+    EXPECT_EQ(SaveSettings(s, message), c.saves || c.read_only) << message;
+    std::string expected = c.message;
+    if (const size_t at = expected.find('@'); at != std::string::npos) expected.replace(at, 1, path);
+    if (const size_t at = expected.find('#'); at != std::string::npos)
+        expected.replace(at, 1, fs::path(target).lexically_normal().string());
+    EXPECT_EQ(message, expected);
+
+    EXPECT_EQ(*c.link != 0, fs::is_symlink(path)) << "the link was replaced";
+    SettingsState back;
+    back.SettingsPath = target;
+    LoadSettings(back);
+    EXPECT_EQ(back.HighScores[0].Name, c.saves ? "NEW" : fs::exists(target) ? "OLD" : "");
+    if (c.read_only) {
+        EXPECT_EQ(ReadFile(target), old_text);
+        EXPECT_EQ(fs::status(target).permissions(), fs::perms(0444));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsPlaces,
+    ::testing::Values(PlaceCase{"AFile", "", "game.ini", false, true, true, ""},
+                      PlaceCase{"ALink", "real/scores.ini", "real/scores.ini", false, true, true, ""},
+                      PlaceCase{"AChainOfLinks", "chain.ini", "real/scores.ini", false, true, true, ""},
+                      PlaceCase{"ALinkToNothingYet", "real/missing.ini", "real/missing.ini", false, false,
+                                true, ""},
+                      PlaceCase{"ALinkToItself", "game.ini", "real/scores.ini", false, false, false,
+                                "Unable to write to @"},
+                      PlaceCase{"AReadOnlyFile", "", "game.ini", true, true, false,
+                                "@ is read-only: the high scores and settings were not saved"},
+                      PlaceCase{"ALinkToAReadOnlyFile", "real/scores.ini", "real/scores.ini", true, true,
+                                false, "# is read-only: the high scores and settings were not saved"}),
+    [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace quillane

@@ -28,6 +28,25 @@ SettingsState Table(const std::string& path, const std::string& name, int32_t sc
     return s;
 }
 
+// Saves table as an instance would that read the file just before and then changed every value, so the
+// file afterwards holds exactly the table.
+bool SaveOver(const SettingsState& table, std::string& error) {
+    SettingsState read;
+    read.SettingsPath = table.SettingsPath;
+    LoadSettings(read);
+    SettingsState s = table;
+    s.OnDisk = read.OnDisk;
+    return SaveSettings(s, error);
+}
+
+// Temporary files a save left beside path.
+int Temporaries(const std::string& path) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(path).parent_path()))
+        n += e.path().filename().string().rfind(fs::path(path).filename().string() + ".tmp", 0) == 0;
+    return n;
+}
+
 bool SameTable(const SettingsState& a, const SettingsState& b) {
     for (size_t n = 0; n < a.HighScores.size(); ++n)
         if (a.HighScores[n].Name != b.HighScores[n].Name || a.HighScores[n].Score != b.HighScores[n].Score)
@@ -44,11 +63,11 @@ TEST(SettingsKill, EveryKillDuringTheSaveLeavesTheOldOrTheNewFile) {
                        "; written by hand\r\n[Window]\r\nLeft=10\r\n" + std::string(3000, ';') + "\r\n");
     const SettingsState old_table = Table(path, "OLD", 1000, 2), new_table = Table(path, "NEWER", 99999, 7);
     std::string error;
-    ASSERT_TRUE(SaveSettings(new_table, error));
+    ASSERT_TRUE(SaveOver(new_table, error));
     const std::string new_text = testing::ReadFile(path);
     const auto start = std::chrono::steady_clock::now();
     constexpr int kTimed = 20;
-    for (int i = 0; i < kTimed; ++i) ASSERT_TRUE(SaveSettings(i % 2 ? old_table : new_table, error));
+    for (int i = 0; i < kTimed; ++i) ASSERT_TRUE(SaveOver(i % 2 ? old_table : new_table, error));
     const auto save_time = (std::chrono::steady_clock::now() - start) / kTimed;
     const std::string old_text = testing::ReadFile(path);
     ASSERT_NE(old_text, new_text);
@@ -69,7 +88,7 @@ TEST(SettingsKill, EveryKillDuringTheSaveLeavesTheOldOrTheNewFile) {
             close(ready[0]);
             std::string child_error;
             for (int i = 0;; ++i) {
-                if (!SaveSettings(i % 2 ? old_table : new_table, child_error)) _exit(3);
+                if (!SaveOver(i % 2 ? old_table : new_table, child_error)) _exit(3);
                 if (i == 0 && write(ready[1], "s", 1) != 1) _exit(4);
             }
         }
@@ -83,7 +102,7 @@ TEST(SettingsKill, EveryKillDuringTheSaveLeavesTheOldOrTheNewFile) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stopped by itself";
 
-        cut_mid_save += fs::exists(path + ".tmp");
+        cut_mid_save += Temporaries(path) > 0;
         const std::string text = testing::ReadFile(path);
         SettingsState loaded;
         loaded.SettingsPath = path;
@@ -103,10 +122,64 @@ TEST(SettingsKill, EveryKillDuringTheSaveLeavesTheOldOrTheNewFile) {
     std::printf("%d kills: old file %d times, new file %d times, %d during a write\n", kKills, old_seen,
                 new_seen, cut_mid_save);
 
-    ASSERT_TRUE(SaveSettings(old_table, error));
+    ASSERT_TRUE(SaveOver(old_table, error));
     EXPECT_EQ(testing::ReadFile(path), old_text);
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(Temporaries(path), 0);
 }
+
+// The signals that ask a program to end (a closed terminal, Ctrl+\\, Ctrl+C, a kill request) end the
+// game as closing its window does: the shut-down runs and game.ini is saved.
+struct QuitSignalCase {
+    const char* name;
+    int sig;
+    bool headless;  // else on SDL's dummy drivers
+};
+
+void PrintTo(const QuitSignalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class QuitSignal : public ::testing::TestWithParam<QuitSignalCase> {};
+
+TEST_P(QuitSignal, SavesTheScores) {
+    const QuitSignalCase& c = GetParam();
+    testing::GameFolder dir;
+    const std::string ini = dir.File("game.ini");
+    testing::WriteFile(ini, "[High Scores]\r\nName1=ANN\r\nScores1=700\r\n");
+    const std::string running = dir.File("running.json");
+    testing::WriteFile(dir.File("script.txt"), "1 state " + running + "\n");
+    testing::ProcessOptions options;
+    options.dir = dir.path().string();
+    options.err_file = dir.File("stderr.txt");
+    std::vector<std::string> args = {QUILLANE_BINARY,        "--config-dir", dir.path().string(), "--script",
+                                     dir.File("script.txt"), "--frames",     "2000000000"};
+    if (c.headless) {
+        args.push_back("--headless");
+    } else {
+        args.push_back("--window");
+        options.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+    }
+    const int pid = testing::StartProcess(args, options);
+    ASSERT_GT(pid, 0);
+    // Frames run once the state of frame 1 is written; the signal comes while the game plays.
+    for (int waited = 0; !fs::exists(running) && waited < 3000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(running)) << "the game did not start: " << testing::ReadFile(options.err_file);
+    ASSERT_EQ(kill(pid, c.sig), 0);
+    EXPECT_EQ(testing::WaitProcess(pid), 0) << testing::ReadFile(options.err_file);
+    const std::string saved = testing::ReadFile(ini);
+    EXPECT_NE(saved.find("Name1=ANN\r\nScores1=700\r\nName2=Noname"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[Settings]"), std::string::npos) << "the shut-down did not save: " << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, QuitSignal,
+    ::testing::Values(QuitSignalCase{"HangUp", SIGHUP, true}, QuitSignalCase{"Quit", SIGQUIT, true},
+                      QuitSignalCase{"Interrupt", SIGINT, true}, QuitSignalCase{"Terminate", SIGTERM, true},
+                      QuitSignalCase{"HangUpOnSdl", SIGHUP, false},
+                      QuitSignalCase{"QuitOnSdl", SIGQUIT, false},
+                      QuitSignalCase{"TerminateOnSdl", SIGTERM, false}),
+    [](const ::testing::TestParamInfo<QuitSignalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quillane

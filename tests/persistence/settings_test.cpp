@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "persistence/ini_file.h"
+#include "support/test_game.h"
 
 namespace quillane {
 namespace {
@@ -50,7 +51,7 @@ class SettingsTest : public ::testing::Test {
         LoadSettings(s);
         return s;
     }
-    void Save(const SettingsState& s) const {
+    void Save(SettingsState s) const {
         std::string error = "stale";
         ASSERT_TRUE(SaveSettings(s, error)) << error;
         EXPECT_EQ(error, "");
@@ -99,7 +100,7 @@ TEST_F(SettingsTest, MissingOrUnreadableFileGivesDefaults) {
 TEST_F(SettingsTest, FirstSaveWritesEveryKeyAndEmptyNamesComeBackAsNoname) {
     Save(Loaded());
     EXPECT_EQ(ReadFile(), FreshFile());
-    EXPECT_EQ(FolderEntries(), std::set<std::string>{"game.ini"});
+    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"game.ini", "game.ini.lock"}));
     for (const HighScoreEntry& e : Loaded().HighScores) EXPECT_EQ(e.Name, "Noname");
 }
 
@@ -255,30 +256,45 @@ TEST_F(SettingsSaveFailureTest, WriteFailingPartWay) {
             setrlimit(RLIMIT_FSIZE, &saved_limit);
             std::signal(SIGXFSZ, saved_handler);
         });
-    EXPECT_EQ(FolderEntries(), std::set<std::string>{"game.ini"});
+    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"game.ini", "game.ini.lock"}));
 }
 
+// Run as user nobody when the tests run as root, for whom the folder's permissions would not bind.
 TEST_F(SettingsSaveFailureTest, ReadOnlyFolder) {
     WriteFile(old_);
-    chmod(dir_.c_str(), 0555);
-    if (access(dir_.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user (root)";
-    ExpectSaveFailsAndKeeps(old_);
-    EXPECT_EQ(FolderEntries(), std::set<std::string>{"game.ini"});
-}
-
-TEST_F(SettingsSaveFailureTest, TemporaryNameTakenByAFolder) {
-    WriteFile(old_);
-    fs::create_directory(path_ + ".tmp");
-    std::ofstream(path_ + ".tmp/inside") << "x";
-    ExpectSaveFailsAndKeeps(old_);
-    EXPECT_TRUE(fs::is_directory(path_ + ".tmp"));
+    ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
+    const int failed_check = testing::RunUnprivileged([&] {
+        if (access(dir_.c_str(), W_OK) == 0) return 1;  // the folder is writable after all
+        SettingsState s;
+        s.SettingsPath = path_;
+        s.HighScores[0] = {"NEW", 1000};
+        std::string error;
+        if (SaveSettings(s, error)) return 2;
+        if (error != "Unable to write to " + path_) return 3;
+        if (ReadFile() != old_) return 4;
+        return FolderEntries() == std::set<std::string>{"game.ini"} ? 0 : 5;
+    });
+    EXPECT_EQ(failed_check, 0) << "1 writable, 2 saved, 3 message, 4 file changed, 5 files left";
 }
 
 TEST_F(SettingsSaveFailureTest, FileTooLargeToKeepIsNotReplaced) {
     const std::string big = old_ + std::string(IniFile::kMaxFileBytes, ';') + "\r\n";
     WriteFile(big);
     ExpectSaveFailsAndKeeps(big);
-    EXPECT_EQ(FolderEntries(), std::set<std::string>{"game.ini"});
+    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"game.ini", "game.ini.lock"}));
+}
+
+// Every save has a temporary file of its own, so a folder at the name an older save used is no obstacle
+// and is left as it was.
+TEST_F(SettingsTest, FolderAtAnOldTemporaryNameIsLeftAlone) {
+    WriteFile("[High Scores]\r\nName1=OLD\r\nScores1=5\r\n");
+    fs::create_directory(path_ + ".tmp");
+    std::ofstream(path_ + ".tmp/inside") << "x";
+    SettingsState s = Loaded();
+    s.HighScores[1] = {"NEW", 4};
+    Save(s);
+    EXPECT_EQ(Loaded().HighScores[1], (HighScoreEntry{"NEW", 4}));
+    EXPECT_EQ(testing::ReadFile(path_ + ".tmp/inside"), "x");
 }
 
 }  // namespace
@@ -302,6 +318,88 @@ TEST_F(SettingsVolumeTest, VolumesOutsideTheBarsAreHeldToThem) {
         EXPECT_EQ(s.MusicVolume, c.music_loaded) << c.music;
         EXPECT_EQ(s.SoundVolume, c.sound_loaded) << c.sound;
     }
+}
+
+}  // namespace
+}  // namespace quillane
+
+namespace quillane {
+namespace {
+
+// A table from "NAME=SCORE" words, best first; the entries not named are empty.
+HighScoreTable Table(const std::string& words) {
+    HighScoreTable table{};
+    std::istringstream in(words);
+    std::string word;
+    for (size_t n = 0; in >> word; ++n) {
+        const size_t eq = word.find('=');
+        table.at(n) = {word.substr(0, eq), std::stoi(word.substr(eq + 1))};
+    }
+    return table;
+}
+
+std::string Words(const HighScoreTable& table) {
+    std::string out;
+    for (const HighScoreEntry& e : table)
+        if (!e.Name.empty() || e.Score != 0)
+            out += (out.empty() ? "" : " ") + e.Name + "=" + std::to_string(e.Score);
+    return out;
+}
+
+struct MergeCase {
+    const char* name;
+    const char* disk;  // the file's table at the save
+    const char* read;  // the table this run read (or last wrote)
+    const char* now;   // this run's table in memory
+    const char* saved;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SettingsMerge : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(SettingsMerge, KeepsEveryEntryOnceAndTheNineBest) {
+    const MergeCase& c = GetParam();
+    SettingsValues disk, read, now;
+    disk.HighScores = Table(c.disk);
+    read.HighScores = Table(c.read);
+    now.HighScores = Table(c.now);
+    EXPECT_EQ(Words(MergeSettings(disk, read, now).HighScores), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsMerge,
+    ::testing::Values(
+        // Nobody else wrote: the table is written as it is, in its own order.
+        MergeCase{"FileUnchanged", "A=9 B=8", "A=9 B=8", "B=8 X=50 A=9", "B=8 X=50 A=9"},
+        MergeCase{"BothAddedOne", "A=9 P=7 B=5", "A=9 B=5", "Q=8 A=9 B=5", "A=9 Q=8 P=7 B=5"},
+        MergeCase{"AddedBelowTheOther", "P=70 A=9", "A=9", "A=9 Q=3", "P=70 A=9 Q=3"},
+        // What this run already saved is in the file and in what it read since: not added again.
+        MergeCase{"SavedTwice", "P=70 Q=60 A=9", "Q=60 A=9", "Q=60 A=9", "P=70 Q=60 A=9"},
+        // An entry as good as one of the file's goes above it, as the hall of fame places a later
+        // equal score; two of this run's with the same score keep their order.
+        MergeCase{"TiesGoAboveTheFilesAndKeepTheirOrder", "P=5 A=1", "A=1", "Y=5 X=5 A=1", "Y=5 X=5 P=5 A=1"},
+        // A score the player made twice is two entries, though one of them was there before.
+        MergeCase{"ARepeatedEntryCountsTwice", "P=9 A=5", "A=5", "A=5 A=5", "P=9 A=5 A=5"},
+        // The file's table lost entries since this run read it (reset by hand): they stay lost.
+        MergeCase{"FileResetMeanwhile", "", "A=9 B=8", "A=9 X=8 B=8", "X=8"},
+        // Only the nine best stay, whoever made them.
+        MergeCase{"NineBestOfBoth", "P=90 P=80 P=70 P=60 P=50 P=40 P=30 P=20 P=10",
+                  "A=9 A=8 A=7 A=6 A=5 A=4 A=3 A=2 A=1", "X=85 X=55 A=9 A=8 A=7 A=6 A=5 A=4 A=3",
+                  "P=90 X=85 P=80 P=70 P=60 X=55 P=50 P=40 P=30"}),
+    [](const ::testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
+
+TEST(SettingsMergeOptions, AnOptionThisRunChangedWinsAndOtherwiseTheFilesValueStays) {
+    SettingsValues disk, read, now;
+    disk.MusicVolume = 2, disk.SoundVolume = 3, disk.ControlSetting = 4;
+    read.MusicVolume = 6, read.SoundVolume = 7, read.ControlSetting = 0;
+    now.MusicVolume = 9, now.SoundVolume = 7, now.ControlSetting = 0;
+    const SettingsValues saved = MergeSettings(disk, read, now);
+    EXPECT_EQ(saved.MusicVolume, 9);
+    EXPECT_EQ(saved.SoundVolume, 3);
+    EXPECT_EQ(saved.ControlSetting, 4);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Temporary folders and small file helpers for tests.
 #include "support/test_game.h"
 
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,7 +37,8 @@ ScopedCurrentDir::~ScopedCurrentDir() {
 GameFolder::GameFolder() {
     for (const auto& entry : std::filesystem::directory_iterator(QUILLANE_GAME_DIR)) {
         const std::string name = entry.path().filename().string();
-        if (name == "quillane" || name == "game.ini" || name == "Debug.txt") continue;
+        // game.ini and its lock and temporary files belong to the build folder's own runs.
+        if (name == "quillane" || name.rfind("game.ini", 0) == 0 || name == "Debug.txt") continue;
         std::filesystem::create_symlink(entry.path(), path() / name);
     }
 }
@@ -45,6 +50,58 @@ int RunGameBinary(const std::string& args, const TempDir& dir, std::string* err)
     const int rc = std::system(cmd.c_str());
     if (err) *err = ReadFile(errfile);
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+namespace {
+
+// The user and group nobody; permissions bind it even where the tests run as root.
+constexpr uid_t kNobody = 65534;
+
+bool DropToNobody() {
+    if (geteuid() != 0) return true;
+    return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
+
+}  // namespace
+
+int StartProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    // The child: only async-signal-safe calls until exec.
+    if (chdir(options.dir.c_str()) != 0) _exit(126);
+    const int err = options.err_file.empty()
+                        ? open("/dev/null", O_WRONLY)
+                        : open(options.err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    const int null = open("/dev/null", O_RDWR);
+    if (err < 0 || null < 0 || dup2(null, 0) < 0 || dup2(null, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+    for (const std::string& e : options.env) putenv(const_cast<char*>(e.c_str()));
+    if (options.file_size_limit >= 0) {
+        // Writes past the limit then fail with an error instead of the signal that would end the game.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(options.file_size_limit),
+                           static_cast<rlim_t>(options.file_size_limit)};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
+    if (options.unprivileged && !DropToNobody()) _exit(126);
+    execv(args[0], args.data());
+    _exit(127);
+}
+
+int WaitProcess(int pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int RunUnprivileged(const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(DropToNobody() ? body() : 126);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
 }
 
 std::string StateField(const std::string& json, const std::string& key, int indent) {

@@ -1,9 +1,12 @@
 // A fresh game on headless drivers, for tests: every device is reachable to set up or inspect.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless.h"
 #include "shell/game.h"
@@ -54,6 +57,22 @@ class GameFolder : public TempDir {
 // Runs the game binary in `dir` (a GameFolder) with game.ini kept there; returns its exit status and
 // hands back what it wrote to standard error.
 int RunGameBinary(const std::string& args, const TempDir& dir, std::string* err = nullptr);
+
+// A child process of the test: the game binary or any other program, run with what a hostile case needs.
+struct ProcessOptions {
+    std::string dir = ".";         // working folder
+    std::vector<std::string> env;  // NAME=VALUE added to the environment
+    bool unprivileged = false;     // as user nobody when the tests run as root, so permissions bind
+    int64_t file_size_limit = -1;  // bytes a file may grow to; writes past it fail as on a full disk
+    std::string err_file;          // standard error goes here (default: discarded)
+};
+// Starts argv[0] with argv; returns its process id.
+int StartProcess(const std::vector<std::string>& argv, const ProcessOptions& options);
+// Waits for it: its exit status, or 128 + the signal that ended it.
+int WaitProcess(int pid);
+// Runs body in a forked child (as user nobody when run as root) and returns what it returns, or -1 when
+// the child died otherwise.
+int RunUnprivileged(const std::function<int()>& body);
 
 // The value text of a field of a state dump, found by its indentation (2 for the top level); empty when
 // the field is missing.

@@ -1,0 +1,24 @@
+// Hang-up, quit, interrupt and termination signals, turned into a request to close the window so that
+// the shut-down runs and saves, as it does when the window is closed.
+#pragma once
+
+#include "platform/devices.h"
+
+namespace platform {
+
+// Installs the handlers for SIGHUP, SIGQUIT, SIGINT and SIGTERM. The first such signal only sets a flag;
+// a second one of the same kind takes its default action, so a stuck shut-down can still be ended.
+void CatchQuitSignals();
+
+// Passes on the events of another source, and a quit event once one of the signals above has arrived.
+class SignalQuitEvents : public EventSource {
+  public:
+    explicit SignalQuitEvents(EventSource& then) : then_(then) {}
+    bool PollEvent(Event& event) override;
+
+  private:
+    EventSource& then_;
+    bool sent_ = false;
+};
+
+}  // namespace platform
