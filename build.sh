@@ -2,12 +2,13 @@
 # One door to building Quillane: installs what is missing, builds, then runs the game or every test.
 #   ./build.sh run [game options]   build and start the game
 #   ./build.sh test                 build and run every test (also under the sanitizers with --sanitize)
+#   ./build.sh format-check         every tracked C++ file as clang-format 14 would leave it
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libjpeg62-turbo-dev
           zlib1g-dev libcairo2-dev libfreetype-dev fonts-dejavu-core libvorbis-dev libogg-dev libgtest-dev
-          libbenchmark-dev clang-14 libclang-rt-14-dev)
+          libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14 nlohmann-json3-dev)
 
 install_missing() {
     local missing=()
@@ -58,8 +59,11 @@ case "$mode" in
                 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
         fi
         ;;
+    format-check)
+        git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format-14 --dry-run -Werror
+        ;;
     *)
-        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror]" >&2
+        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror] | ./build.sh format-check" >&2
         exit 2
         ;;
 esac

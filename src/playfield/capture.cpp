@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "actors/actors.h"
+#include "audio/sound.h"
+#include "playfield/grid.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
 #include "rules/messages.h"
-#include "audio/sound.h"
-#include "playfield/grid.h"
 #include "shell/game.h"
 
 namespace quillane {

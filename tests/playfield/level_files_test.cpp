@@ -28,7 +28,9 @@ std::string TwelveMonsterBlock() {
     return s + "\r\n#Next\r\n5 2\r\n";
 }
 
-void PrintTo(const GameDatCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GameDatCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GameDatTest : public ::testing::TestWithParam<GameDatCase> {};
 

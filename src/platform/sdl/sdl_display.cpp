@@ -213,7 +213,8 @@ HResult SdlDisplay::Present(const Surface& back) {
     if (first <= last) {
         const SDL_Rect rows{0, first, kWidth, last - first + 1};
         if (frame_format_ == SDL_PIXELFORMAT_RGB565) {
-            if (SDL_UpdateTexture(frame_, &rows, pixels_in + first * kWidth, kWidth * 2) != 0) return DDERR_GENERIC;
+            if (SDL_UpdateTexture(frame_, &rows, pixels_in + first * kWidth, kWidth * 2) != 0)
+                return DDERR_GENERIC;
         } else {
             void* pixels = nullptr;
             int pitch = 0;
