@@ -174,8 +174,9 @@ const DrawOnlyCase kDrawOnlyCases[] = {
 class DrawOnlyTest : public RulesTest, public ::testing::WithParamInterface<DrawOnlyCase> {
   protected:
     std::string Dump() const {
-        static const std::regex seed("\"RandSeed\": [0-9]+");
-        return std::regex_replace(GameStateJson(g), seed, "");
+        nlohmann::json state = nlohmann::json::parse(GameStateJson(g));
+        state.erase("RandSeed");
+        return state.dump(1);
     }
 };
 
