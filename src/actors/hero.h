@@ -5,11 +5,12 @@
 #include <cstdint>
 
 #include "actors/sprite.h"
+#include "manifest/sprites.h"
 
 namespace quillane {
 
-constexpr int32_t kHeroImage = 11;
-constexpr int32_t kHeroDeathImage = 12;
+constexpr int32_t kHeroImage = manifest::SpriteNumber(manifest::kHero);
+constexpr int32_t kHeroDeathImage = manifest::SpriteNumber(manifest::kHeroDeath);
 constexpr int32_t kHeroStartCellX = 43;
 constexpr int32_t kHeroStartCellY = 1;
 

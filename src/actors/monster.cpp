@@ -29,7 +29,7 @@ void TMonster::SetAngle(float a) {
 void TMonster::Init(Game& g, int32_t x, int32_t y, int32_t kind) {
     Kind = kind;
     Speed = MonsterSpeed(kind, 0);
-    SetImage(g, kind + 12);
+    SetImage(g, manifest::SpriteNumber(manifest::MonsterSheet(kind)));
     if (kind == 7) {
         SpeedX = 0;
         SpeedY = Speed;

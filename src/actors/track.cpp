@@ -49,7 +49,7 @@ void TTrack::BlowUp(Game& g) {
     SetImage(g, kTrackExploding);
     StopChannel(g, g.BurnChannel);
     PlaySound(g, kSoundBlowUpTrack, -1);
-    const SpriteBitmap& burst = g.SpriteBitmaps[kEffectBurstTrack + 22 - 1];
+    const SpriteBitmap& burst = SheetOf(g.SpriteBitmaps, manifest::EffectSheet(kEffectBurstTrack));
     for (int32_t i = 2; i <= Count; i += 2) {
         const TrackCell& cell = CellAtIndex(i);
         AddEffect(g, kEffectBurstTrack, 8 * cell.CellX - burst.FrameWidth / 2,

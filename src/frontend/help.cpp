@@ -45,7 +45,7 @@ void StartHelp(Game& g) {
 void UpdateHelp(Game& g) {
     if (g.HelpWipeStep >= 40) g.HelpWiping = false;
     if (KeyJustPressed(g, DIK_ESCAPE)) {
-        g.MenuScreen = 0;
+        g.MenuScreen = kMainMenu;
         PlaySound(g, kSoundMenuEnter, -1);
     }
     for (int32_t i = 0; i < 7; ++i) g.Monsters[i].Animate();

@@ -40,7 +40,7 @@ void UpdateMainMenu(Game& g) {
                 break;
             case 5:
                 StartHelp(g);
-                g.MenuScreen = 4;
+                g.MenuScreen = kHelpScreen;
                 break;
             case 6:
                 g.CloseRequested = true;
@@ -67,19 +67,19 @@ void DrawMainMenu(Game& g) {
 
 void UpdateMenuScreen(Game& g) {
     switch (g.MenuScreen) {
-        case 0:
+        case kMainMenu:
             UpdateMainMenu(g);
             break;
-        case 1:
+        case kPasswordEntry:
             UpdatePasswordScreen(g);
             break;
-        case 2:
+        case kHallOfFame:
             UpdateHallOfFame(g);
             break;
-        case 3:
+        case kOptionsScreen:
             UpdateOptions(g);
             break;
-        case 4:
+        case kHelpScreen:
             UpdateHelp(g);
             break;
     }
@@ -88,11 +88,11 @@ void UpdateMenuScreen(Game& g) {
 }  // namespace
 
 void MenuInit(Game& g) {
-    g.GameMode = 0;
+    g.GameMode = kModeMenu;
     g.IntroShowing = true;
     g.MenuItem = 1;
-    g.MenuScreen = 0;
-    const SpriteBitmap& star = g.SpriteBitmaps[27];
+    g.MenuScreen = kMainMenu;
+    const SpriteBitmap& star = SheetOf(g.SpriteBitmaps, manifest::kStar);
     g.StarWidth = star.FrameWidth;
     g.StarHeight = star.FrameHeight;
     g.StarFrames = star.Columns > 0 ? star.Columns : 1;
@@ -115,30 +115,31 @@ void UpdateMenu(Game& g) {
     }
     UpdateMenuScreen(g);
     // Last, so that a screen opened in this frame is the one whose wipe this frame's drawing shows.
-    if (g.MenuScreen == 4) SettleHelp(g);
+    if (g.MenuScreen == kHelpScreen) SettleHelp(g);
 }
 
 void DrawMenu(Game& g) {
     if (!g.FDDSBack) return;
-    if (g.MenuScreen != 4 && g.MenuBitmap) g.FDDSBack->BltFast(0, 0, *g.MenuBitmap, {0, 0, 800, 600}, false);
+    if (g.MenuScreen != kHelpScreen && g.MenuBitmap)
+        g.FDDSBack->BltFast(0, 0, *g.MenuBitmap, {0, 0, 800, 600}, false);
     if (g.IntroShowing) {
         WriteText(g, CentreX(g, "Press any key", 0), 550, "Press any key", 0, 255);
         return;
     }
     switch (g.MenuScreen) {
-        case 0:
+        case kMainMenu:
             DrawMainMenu(g);
             break;
-        case 1:
+        case kPasswordEntry:
             DrawPasswordScreen(g);
             break;
-        case 2:
+        case kHallOfFame:
             DrawHallOfFame(g);
             break;
-        case 3:
+        case kOptionsScreen:
             DrawOptions(g);
             break;
-        case 4:
+        case kHelpScreen:
             DrawHelp(g);
             break;
     }
@@ -161,7 +162,7 @@ int32_t CentreX(const Game& g, const std::string& text, int32_t font) {
 }
 
 void DrawStar(Game& g, int32_t x, int32_t y, bool top_row) {
-    const SpriteBitmap& star = g.SpriteBitmaps[27];
+    const SpriteBitmap& star = SheetOf(g.SpriteBitmaps, manifest::kStar);
     if (!star.surface || !g.FDDSBack) return;
     const int32_t top = top_row ? 0 : g.StarHeight;
     const platform::Rect source{g.StarFrame * g.StarWidth, top, g.StarFrame * g.StarWidth + g.StarWidth,

@@ -126,9 +126,9 @@ void NameKeyPress(Game& g, char key) {
 }  // namespace
 
 void FormKeyPress(Game& g, char key) {
-    if (g.MenuScreen == 1) {
+    if (g.MenuScreen == kPasswordEntry) {
         PasswordKeyPress(g, key);
-    } else if (g.MenuScreen == 2 && g.NameEntryActive) {
+    } else if (g.MenuScreen == kHallOfFame && g.NameEntryActive) {
         NameKeyPress(g, key);
     }
 }

@@ -85,6 +85,9 @@ inline constexpr std::array<SheetDef, kSheetCount> kSheets = {{
 constexpr int32_t SpriteNumber(Sheet sheet) {
     return sheet + 1;
 }
+constexpr Sheet BonusSheet(int32_t kind) {  // kind 0..9
+    return static_cast<Sheet>(kScores + kind);
+}
 constexpr Sheet MonsterSheet(int32_t kind) {  // kind 1..7
     return static_cast<Sheet>(kMonster1 + kind - 1);
 }

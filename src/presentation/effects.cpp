@@ -31,7 +31,7 @@ TEffect::TEffect(const Game& g, EffectKind kind, int32_t x, int32_t y, float ang
         SpeedX = static_cast<float>(std::cos(static_cast<double>(angle)) * 0.3);
         SpeedY = static_cast<float>(std::sin(static_cast<double>(angle)) * 0.3);
     }
-    SetImage(g, 22 + kind);
+    SetImage(g, manifest::SpriteNumber(manifest::EffectSheet(kind)));
 }
 
 void TEffect::Update(const TrainBox& train) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "manifest/sprites.h"
 #include "platform/surface.h"
 #include "presentation/effect_sprite.h"
 
@@ -27,6 +28,12 @@ struct SpriteBitmap {
     int32_t Rows = 0;
     int32_t Delay = 0;
 };
+
+// The entry of a sheet in the sprite table.
+inline const SpriteBitmap& SheetOf(const std::array<SpriteBitmap, manifest::kSheetCount>& table,
+                                   manifest::Sheet s) {
+    return table[s];
+}
 
 struct CharacterStrip {
     int32_t X = 0, Y = 0, FrameWidth = 0, FrameHeight = 0, Frames = 0, Delay = 0;
@@ -82,8 +89,8 @@ struct PresentationState {
     SurfacePtr FDDSPicture;
     SurfacePtr FDDSField;
     SurfacePtr FDDSBackground;
-    std::array<SpriteBitmap, 29> SpriteBitmaps{};     // [0] is entry 1
-    std::array<CharacterStrip, 8> CharacterStrips{};  // [0] is strip 1
+    std::array<SpriteBitmap, manifest::kSheetCount> SpriteBitmaps{};  // [0] is entry 1
+    std::array<CharacterStrip, 8> CharacterStrips{};                  // [0] is strip 1
     uint16_t PixelRedShift = 0;
     uint16_t PixelGreenMax = 0;
     int32_t PictureNumber = 0;

@@ -58,7 +58,7 @@ void DrawPanel(Game& g) {
         const int32_t x = (810 - TextWidth(g, "Password", kLargeFont)) / 2;
         WriteText(g, x, 305, g.LevelPassword, kLargeFont, 255);
     } else if (g.TutorialPending) {
-        const SpriteBitmap& tutorial = g.SpriteBitmaps[manifest::kTutorial];
+        const SpriteBitmap& tutorial = SheetOf(g.SpriteBitmaps, manifest::kTutorial);
         if (tutorial.surface) DrawCentred(g, *tutorial.surface, kTutorialPanel);
     }
 }

@@ -33,7 +33,7 @@ void StartGame(Game& g) {
     if (g.TutorialPending) g.KeyDelay = kKeyDelay;
     g.GameComplete = false;
     g.PictureNumber = 0;  // every game shows the pictures from the first one on
-    g.GameMode = 1;
+    g.GameMode = kModeGame;
     g.Hero.Ammo = kStartAmmo;
     g.Paused = false;
     g.GameOver = false;
@@ -137,8 +137,8 @@ void LeaveGame(Game& g) {
     // The theme that was playing is the one the next game moves away from: music 1 gives 0, 2 gives 1.
     g.MusicTheme = static_cast<uint8_t>((g.CurrentMusic + 1) % 2);
     PlayMusic(g, 0, true);
-    g.GameMode = 0;
-    g.MenuScreen = 0;
+    g.GameMode = kModeMenu;
+    g.MenuScreen = kMainMenu;
 }
 
 void UpdateLevelComplete(Game& g) {

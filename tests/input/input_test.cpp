@@ -92,7 +92,7 @@ TEST(FormKeyPress, PasswordEntry) {
     };
     for (const auto& c : cases) {
         TestGame t;
-        t.game.MenuScreen = 1;
+        t.game.MenuScreen = kPasswordEntry;
         Type(t.game, c.keys);
         EXPECT_EQ(t.game.TypedPassword, c.result) << c.keys;
     }
@@ -100,7 +100,7 @@ TEST(FormKeyPress, PasswordEntry) {
 
 TEST(FormKeyPress, PasswordBackspaceDropsTrailingJunkFirst) {
     TestGame t;
-    t.game.MenuScreen = 1;
+    t.game.MenuScreen = kPasswordEntry;
     t.game.TypedPassword = "AB#?";
     FormKeyPress(t.game, 8);
     EXPECT_EQ(t.game.TypedPassword, "A");
@@ -119,7 +119,7 @@ TEST(FormKeyPress, NameEntry) {
     };
     for (const auto& c : cases) {
         TestGame t;
-        t.game.MenuScreen = 2;
+        t.game.MenuScreen = kHallOfFame;
         t.game.NameEntryActive = true;
         t.game.NewEntryRank = 3;
         t.game.HighScores[2].Name = c.before;
@@ -130,10 +130,10 @@ TEST(FormKeyPress, NameEntry) {
 
 TEST(FormKeyPress, OtherScreensIgnoreTyping) {
     TestGame t;
-    t.game.MenuScreen = 0;
+    t.game.MenuScreen = kMainMenu;
     Type(t.game, "abc");
     EXPECT_EQ(t.game.TypedPassword, "");
-    t.game.MenuScreen = 2;  // hall of fame without a name being entered
+    t.game.MenuScreen = kHallOfFame;  // hall of fame without a name being entered
     Type(t.game, "abc");
     EXPECT_EQ(t.game.HighScores[0].Name, "");
 }

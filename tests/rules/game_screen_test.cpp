@@ -164,10 +164,10 @@ const DrawOnlyCase kDrawOnlyCases[] = {
      }},
     {"help wipe",
      [](Game& g) {
-         g.GameMode = 0;
+         g.GameMode = kModeMenu;
          g.IntroShowing = false;
          StartHelp(g);
-         g.MenuScreen = 4;
+         g.MenuScreen = kHelpScreen;
      }},
 };
 
@@ -187,7 +187,7 @@ TEST_P(DrawOnlyTest, DrawingChangesNoState) {
     GetParam().set_up(g);
     for (int frame = 0; frame < 45; ++frame) {  // the help wipe ends within these
         SCOPED_TRACE(frame);
-        const bool menu = g.GameMode == 0;
+        const bool menu = g.GameMode == kModeMenu;
         menu ? UpdateMenu(g) : UpdateGame(g);
         const std::string before = Dump();
         menu ? DrawMenu(g) : DrawGameScreen(g);

@@ -11,22 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless.h"
-#include "shell/game.h"
+#include "shell/headless_game.h"
 
 namespace quillane::testing {
 
-struct TestGame {
-    platform::HeadlessDisplay display;
-    platform::ScriptedInput input;
-    platform::HeadlessAudio audio;
-    platform::VirtualClock clock;
-    platform::QueuedEvents events;
-    platform::Platform platform{display, input, audio, clock, events};
-    Game game{platform};
-
-    explicit TestGame(uint32_t seed = 1) { game.rng.Seed(seed); }
-};
+using TestGame = HeadlessGame;
 
 // A temporary folder that is removed with everything in it; the test can change into it.
 class TempDir {
