@@ -14,12 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(!error.empty());
         return 0;
     }
-    FUZZ_CHECK(replay.warp >= 0 && replay.warp <= 50 && replay.end >= 0);
+    FUZZ_CHECK(replay.warp >= 0 && replay.warp <= 50 && replay.end >= -1);
     auto f = fuzz::NewGame();
     Player player(replay, f->events, f->game.FrameCounter);
     uint8_t keys[256];
-    for (const auto& [frame, recorded] : replay.frames) {
-        FUZZ_CHECK(frame >= 0);
+    int32_t previous = -1;
+    for (const ReplayEntry& entry : replay.entries) {
+        FUZZ_CHECK(entry.frame >= previous);
+        if (entry.frame == previous) continue;
+        const int32_t frame = previous = entry.frame;
         f->game.FrameCounter = frame;
         player.BeforeFrame(f->game);
         if (player.ReadKeyboard(keys) == platform::DD_OK)

@@ -22,8 +22,8 @@ bool InitSound(Game& g) {
 
 void OpenMusic(Game& g) {
     for (int n = 0; n < kMusicCount; ++n)
-        g.MusicStreams[n] =
-            g.platform.audio.StreamOpenFile(std::string(manifest::kMusicFolder) + kMusicFiles[n]);
+        g.MusicStreams[n] = g.platform.audio.StreamOpenFile(
+            std::string(manifest::kMusicFolder) + kMusicFiles[n], platform::StreamKind::kMusic);
 }
 
 void LoadSounds(Game& g) {
@@ -31,7 +31,9 @@ void LoadSounds(Game& g) {
     for (int n = 0; n < kSoundCount; ++n) {
         const std::string path = std::string(manifest::kSoundFolder) + kSoundFiles[n];
         if (manifest::IsStreamed(n)) {
-            g.SoundHandles[n] = audio.StreamOpenFile(path);
+            // The jingles sound over the music (the level-won one) or outlast a change of track (the
+            // game-start one, whose end brings the music back).
+            g.SoundHandles[n] = audio.StreamOpenFile(path, platform::StreamKind::kJingle);
         } else {
             g.SoundHandles[n] = audio.SampleLoad(path, n == manifest::kLoopingSound);
         }

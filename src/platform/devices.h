@@ -54,13 +54,17 @@ class InputDevice {
 // DirectInput result codes the input code reacts to.
 constexpr HResult DIERR_INPUTLOST = static_cast<HResult>(0x8007001E);
 
+// What a stream is for. Only one music track sounds at a time, and a track is decoded as it plays; a
+// jingle sounds over whatever else plays and is decoded when it is opened.
+enum class StreamKind { kMusic, kJingle };
+
 class AudioDevice {
   public:
     virtual ~AudioDevice() = default;
     virtual bool Init(int32_t rate) = 0;
     virtual bool Start() = 0;
     // Handles are positive; 0 means the file could not be opened (it then plays nothing).
-    virtual int32_t StreamOpenFile(const std::string& path) = 0;
+    virtual int32_t StreamOpenFile(const std::string& path, StreamKind kind) = 0;
     virtual int32_t SampleLoad(const std::string& path, bool loop) = 0;
     virtual void StreamPlay(int32_t stream, bool loop) = 0;
     virtual int32_t SamplePlay(int32_t sample, int32_t volume) = 0;  // the channel, or -1

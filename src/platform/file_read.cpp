@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -15,6 +16,8 @@ ReadResult ReadFileCapped(const std::string& path, size_t max_bytes, std::string
     if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
     struct stat st {};
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    // Room for the size it has now, so a large file is not copied as the string grows.
+    if (ok && st.st_size > 0) out.reserve(std::min(static_cast<size_t>(st.st_size), max_bytes) + 1);
     // Read to one byte past the cap rather than trusting st_size: the file may grow while it is read.
     char buffer[65536];
     while (ok) {

@@ -35,8 +35,8 @@ bool AudioLog::Start() {
     return ok;
 }
 
-int32_t AudioLog::StreamOpenFile(const std::string& path) {
-    const int32_t h = inner_.StreamOpenFile(path);
+int32_t AudioLog::StreamOpenFile(const std::string& path, platform::StreamKind kind) {
+    const int32_t h = inner_.StreamOpenFile(path, kind);
     if (h != 0) names_[h] = path;
     Line("stream-open", path, std::to_string(h));
     return h;

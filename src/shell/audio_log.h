@@ -19,7 +19,7 @@ class AudioLog : public platform::AudioDevice {
 
     bool Init(int32_t rate) override;
     bool Start() override;
-    int32_t StreamOpenFile(const std::string& path) override;
+    int32_t StreamOpenFile(const std::string& path, platform::StreamKind kind) override;
     int32_t SampleLoad(const std::string& path, bool loop) override;
     void StreamPlay(int32_t stream, bool loop) override;
     int32_t SamplePlay(int32_t sample, int32_t volume) override;

@@ -26,14 +26,27 @@ bool ParseFrame(const std::string& word, int32_t& frame) {
     return true;
 }
 
+// Commands of one frame keep their order in the file. Scripts are mostly written in order already, and
+// a stable sort of a large one would take its size again.
+void SortByFrame(std::vector<ScriptCommand>& commands) {
+    auto earlier = [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; };
+    if (!std::is_sorted(commands.begin(), commands.end(), earlier))
+        std::stable_sort(commands.begin(), commands.end(), earlier);
+}
+
 }  // namespace
 
 bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, std::string& error) {
-    std::istringstream in(text);
     std::string line;
     int32_t number = 0;
     out.clear();
-    while (std::getline(in, line)) {
+    // One command a line at most: the vector is sized once, and the text is walked in place rather
+    // than copied into a stream, so a large script costs about its own size again.
+    out.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        line.assign(text, at, end - at);
+        at = end + 1;
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const size_t start = line.find_first_not_of(" \t");
@@ -77,33 +90,37 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, std::
         }
         out.push_back(c);
     }
-    // Commands of one frame keep their order in the file.
-    std::stable_sort(out.begin(), out.end(),
-                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    SortByFrame(out);
     return true;
 }
 
 bool LoadScript(const std::string& path, std::vector<ScriptCommand>& out, std::string& error) {
-    std::vector<uint8_t> bytes;
-    if (!platform::ReadFileBytes(path, bytes, kMaxHarnessFile)) {
+    std::string text;
+    if (platform::ReadFileCapped(path, kMaxHarnessFile, text) != platform::ReadResult::Ok) {
         error = "cannot read " + path + " (missing, unreadable or larger than 64 MiB)";
         return false;
     }
-    return ParseScript(std::string(bytes.begin(), bytes.end()), out, error);
+    return ParseScript(text, out, error);
 }
 
 ScriptDirector::ScriptDirector(std::vector<ScriptCommand> commands, platform::ScriptedInput* keys,
                                platform::QueuedEvents* typed)
-    : commands_(std::move(commands)), keys_(keys), typed_(typed) {}
+    : commands_(std::move(commands)), keys_(keys), typed_(typed) {
+    SortByFrame(commands_);
+}
 
 void ScriptDirector::BeforeFrame(Game& g) {
     if (!keys_ || !typed_) return;
     const int32_t frame = g.FrameCounter;
-    for (const ScriptCommand& c : commands_) {
-        if (c.op == ScriptCommand::Op::kTap && c.frame + 1 == frame) keys_->keys[c.key] = 0;
+    // Taps of an earlier frame end before this frame's commands, so a key tapped and then held stays down.
+    if (tapped_frame_ < frame) {
+        for (int32_t key : tapped_) keys_->keys[key] = 0;
+        tapped_.clear();
     }
-    for (const ScriptCommand& c : commands_) {
-        if (c.frame != frame) continue;
+    // Commands are taken in order, each once: a frame costs what it holds, whatever the script's length.
+    while (input_next_ < commands_.size() && commands_[input_next_].frame < frame) ++input_next_;
+    for (; input_next_ < commands_.size() && commands_[input_next_].frame == frame; ++input_next_) {
+        const ScriptCommand& c = commands_[input_next_];
         switch (c.op) {
             case ScriptCommand::Op::kDown:
                 keys_->keys[c.key] = 0x80;
@@ -113,6 +130,8 @@ void ScriptDirector::BeforeFrame(Game& g) {
                 break;
             case ScriptCommand::Op::kTap:
                 keys_->keys[c.key] = 0x80;
+                tapped_.push_back(c.key);
+                tapped_frame_ = frame;
                 // A real keyboard also types these two.
                 if (c.key == DIK_RETURN) typed_->PushChar(13);
                 if (c.key == kKeyBackspace) typed_->PushChar(8);
@@ -129,8 +148,9 @@ void ScriptDirector::BeforeFrame(Game& g) {
 bool ScriptDirector::AfterFrame(Game& g) {
     const int32_t frame = g.FrameCounter - 1;
     bool go_on = true;
-    for (const ScriptCommand& c : commands_) {
-        if (c.frame != frame) continue;
+    while (output_next_ < commands_.size() && commands_[output_next_].frame < frame) ++output_next_;
+    for (; output_next_ < commands_.size() && commands_[output_next_].frame == frame; ++output_next_) {
+        const ScriptCommand& c = commands_[output_next_];
         if (c.op == ScriptCommand::Op::kScreenshot) {
             if (!g.FDDSBack || !platform::WriteScreenshot(c.text, *g.FDDSBack)) {
                 std::fprintf(stderr, "quillane: cannot write screenshot %s\n", c.text.c_str());

@@ -21,12 +21,12 @@ namespace quillane {
 constexpr size_t kMaxHarnessFile = 64u << 20;
 
 struct ScriptCommand {
-    enum class Op { kDown, kUp, kTap, kType, kScreenshot, kState, kQuit };
+    enum class Op : uint8_t { kDown, kUp, kTap, kType, kScreenshot, kState, kQuit };
     int32_t frame = 0;
-    Op op = Op::kQuit;
     int32_t key = 0;
-    std::string text;  // typed text or file name
     int32_t line = 0;
+    Op op = Op::kQuit;
+    std::string text;  // typed text or file name
 };
 
 // Parses a script; on a bad line returns false with "line N: reason" in error.
@@ -44,7 +44,11 @@ class ScriptDirector : public FrameDirector {
     bool failed() const { return failed_; }
 
   private:
-    std::vector<ScriptCommand> commands_;
+    std::vector<ScriptCommand> commands_;  // in frame order
+    size_t input_next_ = 0;                // the first command BeforeFrame has not reached
+    size_t output_next_ = 0;               // the first command AfterFrame has not reached
+    std::vector<int32_t> tapped_;          // keys tapped at tapped_frame_, released at the next frame
+    int32_t tapped_frame_ = -1;
     platform::ScriptedInput* keys_;
     platform::QueuedEvents* typed_;
     bool failed_ = false;

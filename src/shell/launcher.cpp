@@ -10,6 +10,7 @@
 #include "platform/headless/headless.h"
 #include "platform/quit_signals.h"
 #include "shell/audio_log.h"
+#include "shell/data_fingerprint.h"
 #include "shell/game.h"
 #include "shell/harness.h"
 #include "shell/options.h"
@@ -131,6 +132,25 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     const fs::path program = ProgramFolder(argv[0]);
     EnterDataFolder(program);
 
+    // A replay holds the input only; played against other level files or artwork it would go its own
+    // way without a word, so it is refused.
+    std::string fingerprint;
+    if (!cl.record.empty() || !cl.replay.empty()) fingerprint = DataFingerprint();
+    if (!cl.replay.empty()) {
+        if (replay.fingerprint.empty()) {
+            std::fprintf(stderr,
+                         "quillane: %s: warning: recorded without a data fingerprint; it plays "
+                         "as recorded only against the same data\n",
+                         cl.replay.c_str());
+        } else if (replay.fingerprint != fingerprint) {
+            std::fprintf(stderr,
+                         "quillane: %s: recorded with other data files (fingerprint %s; this "
+                         "game's data is %s)\n",
+                         cl.replay.c_str(), replay.fingerprint.c_str(), fingerprint.c_str());
+            return 2;
+        }
+    }
+
     // A hang-up or a kill request closes the game as the window does, so the scores are saved.
     platform::CatchQuitSignals();
     std::unique_ptr<platform::DriverSet> drivers;
@@ -200,7 +220,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     game.SettingsPath = (config / "game.ini").string();
     game.ShippedPath = shipped;
 
-    ScriptDirector script_director(script, scripted_input ? &scripted : nullptr,
+    ScriptDirector script_director(std::move(script), scripted_input ? &scripted : nullptr,
                                    scripted_input ? &typed : nullptr);
     FrameLimit limit(cl.frames);
     DirectorList directors;
@@ -213,7 +233,8 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     all.Add(&mirror);
     all.Add(&directors);
 
-    if (recorder && !recorder->Open(cl.record, cl.run.seed, cl.run.warp_level)) {
+    if (recorder) all.Add(&*recorder);
+    if (recorder && !recorder->Open(cl.record, cl.run.seed, cl.run.warp_level, fingerprint)) {
         std::fprintf(stderr, "quillane: cannot write %s\n", cl.record.c_str());
         return 2;
     }

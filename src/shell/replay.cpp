@@ -1,8 +1,8 @@
 // Demo files: written as the run goes, read back whole.
 #include "shell/replay.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "platform/file_read.h"
@@ -21,15 +21,27 @@ bool ReadNumber(std::istringstream& in, int64_t lo, int64_t hi, int64_t& out) {
     return *end == 0 && out >= lo && out <= hi;
 }
 
+bool IsFingerprint(const std::string& word) {
+    return word.size() == 16 && word.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
 }  // namespace
 
+int32_t Replay::LastFrame() const {
+    if (end >= 0) return end;
+    return entries.empty() ? 0 : entries.back().frame + 1;
+}
+
 bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
-    std::istringstream in(text);
     std::string line;
     int32_t number = 0;
     out = Replay{};
+    out.entries.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     bool header = false;
-    while (std::getline(in, line)) {
+    for (size_t at = 0; at < text.size();) {
+        const size_t line_end = std::min(text.find('\n', at), text.size());
+        line.assign(text, at, line_end - at);
+        at = line_end + 1;
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
@@ -54,6 +66,11 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
         } else if (first == "warp") {
             if (!ReadNumber(words, 0, 50, v)) return bad("bad warp level");
             out.warp = static_cast<int32_t>(v);
+        } else if (first == "data") {
+            std::string word;
+            words >> word;
+            if (!IsFingerprint(word)) return bad("bad data fingerprint");
+            out.fingerprint = word;
         } else if (first == "joystick") {
             out.joystick = true;
         } else if (first == "end") {
@@ -63,68 +80,96 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
             std::istringstream frame_in(first);
             int64_t frame = 0;
             if (!ReadNumber(frame_in, 0, 2000000000, frame)) return bad("expected a frame number");
-            ReplayFrame& f = out.frames[static_cast<int32_t>(frame)];
+            ReplayEntry entry;
+            entry.frame = static_cast<int32_t>(frame);
             std::string op;
             words >> op;
             if (op == "keys") {
                 std::string list;
                 words >> list;
-                f.has_keys = true;
-                f.keys.fill(0);
+                std::bitset<256> keys;
                 if (list != "-") {
                     std::istringstream codes(list);
                     std::string code;
                     while (std::getline(codes, code, ',')) {
                         std::istringstream c(code);
                         if (!ReadNumber(c, 0, 255, v)) return bad("bad key code");
-                        f.keys[v] = 0x80;
+                        keys.set(static_cast<size_t>(v));
                     }
                 }
+                entry.kind = ReplayEntry::Kind::kKeys;
+                entry.value = static_cast<int32_t>(out.key_sets.size());
+                out.key_sets.push_back(keys);
             } else if (op == "lost") {
-                f.lost = true;
+                entry.kind = ReplayEntry::Kind::kLost;
             } else if (op == "joy") {
                 int64_t x, y, b;
                 if (!ReadNumber(words, -1000, 1000, x) || !ReadNumber(words, -1000, 1000, y) ||
                     !ReadNumber(words, 0, 255, b))
                     return bad("bad joystick state");
-                f.has_joystick = true;
-                f.joystick = {static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<uint8_t>(b)};
+                entry.kind = ReplayEntry::Kind::kJoystick;
+                entry.value = static_cast<int32_t>(out.joysticks.size());
+                out.joysticks.push_back(
+                    {static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<uint8_t>(b)});
             } else if (op == "char") {
                 if (!ReadNumber(words, 0, 255, v)) return bad("bad character");
-                f.chars.push_back(static_cast<int32_t>(v));
+                entry.kind = ReplayEntry::Kind::kChar;
+                entry.value = static_cast<int32_t>(v);
             } else {
                 return bad("unknown entry");
             }
+            out.entries.push_back(entry);
         }
     }
     if (!header) {
         error = "empty replay";
         return false;
     }
+    // A recording is in frame order; a file put together by hand may not be. Entries of one frame keep
+    // their order, so the last keys line of a frame is the one that counts.
+    auto earlier = [](const ReplayEntry& a, const ReplayEntry& b) { return a.frame < b.frame; };
+    if (!std::is_sorted(out.entries.begin(), out.entries.end(), earlier))
+        std::stable_sort(out.entries.begin(), out.entries.end(), earlier);
     return true;
 }
 
 bool LoadReplay(const std::string& path, Replay& out, std::string& error) {
-    std::vector<uint8_t> bytes;
-    if (!platform::ReadFileBytes(path, bytes, kMaxHarnessFile)) {
+    std::string text;
+    if (platform::ReadFileCapped(path, kMaxHarnessFile, text) != platform::ReadResult::Ok) {
         error = "cannot read " + path + " (missing, unreadable or larger than 64 MiB)";
         return false;
     }
-    return ParseReplay(std::string(bytes.begin(), bytes.end()), out, error);
+    return ParseReplay(text, out, error);
 }
 
-bool Recorder::Open(const std::string& path, uint32_t seed, int32_t warp) {
+bool Recorder::Open(const std::string& path, uint32_t seed, int32_t warp, const std::string& fingerprint) {
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_) return false;
-    std::fprintf(file_, "quillane-replay 1\nseed %u\nwarp %d\n", seed, warp);
-    if (input_.HasJoystick()) std::fprintf(file_, "joystick\n");
+    // Unbuffered: each Flush is one write of whole lines.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    pending_ = "quillane-replay 1\nseed " + std::to_string(seed) + "\nwarp " + std::to_string(warp) + "\n";
+    if (!fingerprint.empty()) pending_ += "data " + fingerprint + "\n";
+    if (input_.HasJoystick()) pending_ += "joystick\n";
+    return Flush();
+}
+
+bool Recorder::Flush() {
+    if (!file_ || pending_.empty()) return !write_failed_;
+    if (std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size()) write_failed_ = true;
+    pending_.clear();
+    return !write_failed_;
+}
+
+bool Recorder::AfterFrame(Game&) {
+    Flush();
     return true;
 }
 
 bool Recorder::Close() {
     if (!file_) return true;
-    std::fprintf(file_, "end %d\n", frame_);
-    const bool ok = std::fclose(file_) == 0;
+    pending_ += "end " + std::to_string(frame_) + "\n";
+    const bool written = Flush();
+    const bool ok = std::fclose(file_) == 0 && written;
     file_ = nullptr;
     return ok;
 }
@@ -133,7 +178,7 @@ platform::HResult Recorder::ReadKeyboard(uint8_t state[256]) {
     const platform::HResult result = input_.ReadKeyboard(state);
     if (!file_) return result;
     if (result == platform::DIERR_INPUTLOST) {
-        std::fprintf(file_, "%d lost\n", frame_);
+        pending_ += std::to_string(frame_) + " lost\n";
         return result;
     }
     std::array<uint8_t, 256> now{};
@@ -145,7 +190,7 @@ platform::HResult Recorder::ReadKeyboard(uint8_t state[256]) {
         std::string list;
         for (int i = 0; i < 256; ++i)
             if (now[i] & 0x80) list += (list.empty() ? "" : ",") + std::to_string(i);
-        std::fprintf(file_, "%d keys %s\n", frame_, list.empty() ? "-" : list.c_str());
+        pending_ += std::to_string(frame_) + " keys " + (list.empty() ? "-" : list) + "\n";
         last_keys_ = now;
     }
     return result;
@@ -156,7 +201,8 @@ platform::HResult Recorder::ReadJoystick(platform::JoystickState& state) {
     if (file_ && result == platform::DD_OK &&
         (!joystick_written_ || state.x != last_joystick_.x || state.y != last_joystick_.y ||
          state.button0 != last_joystick_.button0)) {
-        std::fprintf(file_, "%d joy %d %d %u\n", frame_, state.x, state.y, state.button0);
+        pending_ += std::to_string(frame_) + " joy " + std::to_string(state.x) + " " +
+                    std::to_string(state.y) + " " + std::to_string(state.button0) + "\n";
         last_joystick_ = state;
         joystick_written_ = true;
     }
@@ -166,35 +212,64 @@ platform::HResult Recorder::ReadJoystick(platform::JoystickState& state) {
 bool Recorder::PollEvent(platform::Event& event) {
     if (!events_.PollEvent(event)) return false;
     if (file_ && event.type == platform::Event::Type::kChar)
-        std::fprintf(file_, "%d char %d\n", frame_, event.ch);
+        pending_ += std::to_string(frame_) + " char " + std::to_string(event.ch) + "\n";
     return true;
 }
 
+void Player::Advance(int32_t frame) {
+    if (frame == current_) return;
+    current_ = frame;
+    lost_ = false;
+    frame_keys_ = frame_joy_ = -1;
+    chars_.clear();
+    const std::vector<ReplayEntry>& entries = replay_.entries;
+    while (next_ < entries.size() && entries[next_].frame < frame) ++next_;
+    for (; next_ < entries.size() && entries[next_].frame == frame; ++next_) {
+        const ReplayEntry& e = entries[next_];
+        switch (e.kind) {
+            case ReplayEntry::Kind::kKeys:
+                frame_keys_ = e.value;
+                break;
+            case ReplayEntry::Kind::kLost:
+                lost_ = true;
+                break;
+            case ReplayEntry::Kind::kJoystick:
+                frame_joy_ = e.value;
+                break;
+            case ReplayEntry::Kind::kChar:
+                chars_.push_back(e.value);
+                break;
+        }
+    }
+}
+
 platform::HResult Player::ReadKeyboard(uint8_t state[256]) {
-    auto it = replay_.frames.find(frame_);
-    if (it != replay_.frames.end()) {
-        if (it->second.lost) return platform::DIERR_INPUTLOST;
-        if (it->second.has_keys) keys_ = it->second.keys;
+    Advance(frame_);
+    // A frame whose read was lost keeps the snapshot as it was, whatever else it recorded.
+    if (lost_) return platform::DIERR_INPUTLOST;
+    if (frame_keys_ >= 0) {
+        const std::bitset<256>& keys = replay_.key_sets[frame_keys_];
+        for (size_t i = 0; i < 256; ++i) keys_[i] = keys[i] ? 0x80 : 0;
     }
     for (int i = 0; i < 256; ++i) state[i] = keys_[i];
     return platform::DD_OK;
 }
 
 platform::HResult Player::ReadJoystick(platform::JoystickState& state) {
-    auto it = replay_.frames.find(frame_);
-    if (it != replay_.frames.end() && it->second.has_joystick) joystick_ = it->second.joystick;
+    Advance(frame_);
+    if (frame_joy_ >= 0) joystick_ = replay_.joysticks[frame_joy_];
     state = joystick_;
     return platform::DD_OK;
 }
 
 void Player::BeforeFrame(Game& g) {
-    auto it = replay_.frames.find(g.FrameCounter);
-    if (it == replay_.frames.end()) return;
-    for (int32_t ch : it->second.chars) typed_.PushChar(ch);
+    Advance(g.FrameCounter);
+    for (int32_t ch : chars_) typed_.PushChar(ch);
+    chars_.clear();
 }
 
 bool Player::AfterFrame(Game& g) {
-    return replay_.end <= 0 || g.FrameCounter < replay_.end;
+    return g.FrameCounter < replay_.LastFrame();
 }
 
 }  // namespace quillane

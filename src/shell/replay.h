@@ -3,6 +3,7 @@
 //     quillane-replay 1
 //     seed <n>
 //     warp <level>
+//     data <fingerprint>                the data files the run was recorded with (see DataFingerprint)
 //     <frame> keys <code,code,...|->    the keyboard snapshot from this frame on
 //     <frame> lost                      this frame's keyboard read reported lost input
 //     <frame> joy <x> <y> <button>      the joystick from this frame on
@@ -11,9 +12,9 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -27,21 +28,27 @@ class QueuedEvents;
 
 namespace quillane {
 
-struct ReplayFrame {
-    bool has_keys = false;
-    std::array<uint8_t, 256> keys{};
-    bool lost = false;
-    bool has_joystick = false;
-    platform::JoystickState joystick;
-    std::vector<int32_t> chars;
+// One input line of a replay. Entries are kept in frame order, a few bytes each, so a replay costs about
+// its file's size and playing it walks the list once.
+struct ReplayEntry {
+    enum class Kind : uint8_t { kKeys, kLost, kJoystick, kChar };
+    int32_t frame = 0;
+    Kind kind = Kind::kLost;
+    int32_t value = 0;  // kKeys: index into key_sets; kJoystick: index into joysticks; kChar: the character
 };
 
 struct Replay {
     uint32_t seed = 0;
     int32_t warp = 0;
-    bool joystick = false;  // a joystick was attached
-    int32_t end = 0;        // frames recorded
-    std::map<int32_t, ReplayFrame> frames;
+    bool joystick = false;    // a joystick was attached
+    int32_t end = -1;         // frames recorded; -1 without an end line (a recording cut short)
+    std::string fingerprint;  // of the data it was recorded with; empty in older recordings
+    std::vector<ReplayEntry> entries;
+    std::vector<std::bitset<256>> key_sets;  // the keys down, by code
+    std::vector<platform::JoystickState> joysticks;
+
+    // The frame after which playing stops: the recorded end, or else the last frame the file names.
+    int32_t LastFrame() const;
 };
 
 bool ParseReplay(const std::string& text, Replay& out, std::string& error);
@@ -52,8 +59,11 @@ class Recorder : public platform::InputDevice, public platform::EventSource, pub
   public:
     Recorder(platform::InputDevice& input, platform::EventSource& events, const int32_t& frame_counter)
         : input_(input), events_(events), frame_(frame_counter) {}
-    bool Open(const std::string& path, uint32_t seed, int32_t warp);
+    bool Open(const std::string& path, uint32_t seed, int32_t warp, const std::string& fingerprint);
     bool Close();
+    // Each frame's lines go out whole once the frame has run, so a run killed at any point leaves a
+    // file that reads to its last complete frame.
+    bool AfterFrame(Game& g) override;
 
     platform::HResult Init() override { return input_.Init(); }
     platform::HResult ReadKeyboard(uint8_t state[256]) override;
@@ -69,7 +79,11 @@ class Recorder : public platform::InputDevice, public platform::EventSource, pub
     platform::InputDevice& input_;
     platform::EventSource& events_;
     const int32_t& frame_;
+    bool Flush();
+
     FILE* file_ = nullptr;
+    std::string pending_;  // the lines of the frame under way
+    bool write_failed_ = false;
     std::array<uint8_t, 256> last_keys_{};
     platform::JoystickState last_joystick_;
     bool joystick_written_ = false;
@@ -92,9 +106,18 @@ class Player : public platform::InputDevice, public FrameDirector {
     bool AfterFrame(Game& g) override;
 
   private:
+    // Takes the entries of `frame` once, when play first reaches it.
+    void Advance(int32_t frame);
+
     const Replay& replay_;
     platform::QueuedEvents& typed_;
     const int32_t& frame_;
+    size_t next_ = 0;             // the first entry not yet taken
+    int32_t current_ = -1;        // the frame whose entries were taken last
+    bool lost_ = false;           // of the current frame
+    int32_t frame_keys_ = -1;     // the current frame's key set, or -1
+    int32_t frame_joy_ = -1;      // the current frame's joystick, or -1
+    std::vector<int32_t> chars_;  // the current frame's typed characters, until they are queued
     std::array<uint8_t, 256> keys_{};
     platform::JoystickState joystick_;
 };

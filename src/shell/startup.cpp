@@ -9,6 +9,7 @@
 #include "frontend/menu.h"
 #include "input/input.h"
 #include "persistence/settings.h"
+#include "platform/log_file.h"
 #include "playfield/levels.h"
 #include "presentation/display.h"
 #include "presentation/effects.h"
@@ -27,11 +28,9 @@ std::string ErrorLine(int32_t code, const std::string& text) {
 
 void ReportError(int32_t code, const std::string& text) {
     const std::string line = ErrorLine(code, text);
-    if (FILE* f = std::fopen("Debug.txt", "wb")) {
-        std::fputs(line.c_str(), f);
-        std::fputs("\r\n", f);
-        std::fclose(f);
-    }
+    // The line always reaches standard error; Debug.txt only when it is a plain file of its own.
+    if (!platform::ReplaceLogFile("Debug.txt", line + "\r\n"))
+        std::fprintf(stderr, "quillane: cannot write Debug.txt\n");
     std::fprintf(stderr, "%s\n", line.c_str());
     throw StartupAborted(line);
 }

@@ -61,11 +61,21 @@ TEST(ParseReplay, ReadsAndRefuses) {
     EXPECT_EQ(r.seed, 42u);
     EXPECT_EQ(r.warp, 3);
     EXPECT_EQ(r.end, 9);
-    EXPECT_EQ(r.frames[4].keys[57], 0x80);
-    EXPECT_EQ(r.frames[4].keys[200], 0x80);
-    EXPECT_EQ(r.frames[4].chars, std::vector<int32_t>{65});
-    EXPECT_EQ(r.frames[6].joystick.x, -1000);
-    EXPECT_TRUE(r.frames[7].lost);
+    using Kind = ReplayEntry::Kind;
+    ASSERT_EQ(r.entries.size(), 5u);
+    EXPECT_EQ(r.entries[0].kind, Kind::kKeys);
+    EXPECT_TRUE(r.key_sets[r.entries[0].value].none());
+    EXPECT_EQ(r.entries[1].frame, 4);
+    ASSERT_EQ(r.entries[1].kind, Kind::kKeys);
+    EXPECT_EQ(r.key_sets[r.entries[1].value].count(), 2u);
+    EXPECT_TRUE(r.key_sets[r.entries[1].value][57] && r.key_sets[r.entries[1].value][200]);
+    EXPECT_EQ(r.entries[2].kind, Kind::kChar);
+    EXPECT_EQ(r.entries[2].value, 65);
+    ASSERT_EQ(r.entries[3].kind, Kind::kJoystick);
+    EXPECT_EQ(r.joysticks[r.entries[3].value].x, -1000);
+    EXPECT_EQ(r.joysticks[r.entries[3].value].button0, 128);
+    EXPECT_EQ(r.entries[4].frame, 7);
+    EXPECT_EQ(r.entries[4].kind, Kind::kLost);
 
     for (const char* bad :
          {"", "quillane-replay 2\n", "quillane-replay 1\n0 keys 256\n", "quillane-replay 1\nwarp 51\n",

@@ -3,9 +3,27 @@
 # run. Every segment must end cleanly (a sanitizer report fails it), memory must stay flat once the
 # first level is under way, and game.ini must still hold the names the play entered.
 #
-#   soak.sh GAME_BINARY SCRIPT_TOOL GAME_DATA_DIR WORK_DIR TOTAL_FRAMES
+#   soak.sh GAME_BINARY SCRIPT_TOOL GAME_DATA_DIR WORK_DIR TOTAL_FRAMES [SHARD SHARDS]
+#
+# With SHARD and SHARDS, this run plays segments SHARD, SHARD + SHARDS, SHARD + 2 SHARDS, ... until
+# TOTAL_FRAMES / SHARDS frames: the shards together play the segments of the whole soak, side by side.
+# Which shard's play enters a name is down to its seeds, so that check is made over all of them:
+#
+#   soak.sh --entered-names WORK_DIR...   at least one name the play entered is kept in some game.ini
 set -euo pipefail
-game=$1 tool=$2 data=$3 work=$4 total=$5
+if [ "${1:-}" = "--entered-names" ]; then
+    shift
+    entered=0
+    for work in "$@"; do
+        n=$(grep '^Name[1-9]=' "$work/game.ini" | grep -vc '=Noname' || true)
+        entered=$((entered + n))
+    done
+    [ "$entered" -ge 1 ] || { echo "soak: no entered name survived in $*" >&2; exit 1; }
+    echo "soak: $entered entered names kept"
+    exit 0
+fi
+game=$1 tool=$2 data=$3 work=$4 total=$5 shard=${6:-1} shards=${7:-1}
+total=$((total / shards))
 segment_frames=20000
 rm -rf "$work" && mkdir -p "$work/run"
 for entry in "$data"/*; do
@@ -16,9 +34,9 @@ warps=(1 6 12 18 25 30 36 42 48 50)
 # The fixed route that wins level 1 for seeds 1 to 25 (see the whole-level test).
 route=$'40 down Down\n212 down Right\n212 up Down\n287 down Up\n287 up Right\n300 up Up\n560 tap Space\n'
 
-done_frames=0 k=0 worst_growth=0 peak_all=0
+done_frames=0 k=$((shard - shards)) segments=0 worst_growth=0 peak_all=0
 while [ "$done_frames" -lt "$total" ]; do
-    k=$((k + 1))
+    k=$((k + shards)) segments=$((segments + 1))
     state="$work/seg$k.json" script="$work/seg$k.txt" args=(--headless --seed "$k")
     if [ $((k % 4)) -eq 1 ] && [ "$k" -le 25 ]; then
         args+=(--warp 1)
@@ -65,7 +83,7 @@ ini="$work/game.ini"
 grep -q '^\[High Scores\]' "$ini" || { echo "soak: game.ini lost its high scores" >&2; exit 1; }
 names=$(grep -c '^Name[1-9]=' "$ini")
 [ "$names" -eq 9 ] || { echo "soak: game.ini holds $names names, not 9" >&2; exit 1; }
-entered=$(grep '^Name[1-9]=' "$ini" | grep -vc '=Noname' || true)
-[ "$entered" -ge 1 ] || { echo "soak: no entered name survived in game.ini" >&2; cat "$ini" >&2; exit 1; }
-echo "soak: $done_frames frames in $k segments; peak memory ${peak_all} kB; worst growth ${worst_growth} kB;" \
-     "$entered entered names kept"
+scored=$(grep -c '^Scores[1-9]=[1-9]' "$ini" || true)
+[ "$scored" -ge 1 ] || { echo "soak: game.ini kept no score of the play" >&2; cat "$ini" >&2; exit 1; }
+echo "soak: $done_frames frames in $segments segments; peak memory ${peak_all} kB; worst growth ${worst_growth} kB;" \
+     "$scored scores kept"

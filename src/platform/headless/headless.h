@@ -77,7 +77,7 @@ class HeadlessAudio : public AudioDevice {
   public:
     bool Init(int32_t) override { return init_ok; }
     bool Start() override { return true; }
-    int32_t StreamOpenFile(const std::string&) override { return next_handle_++; }
+    int32_t StreamOpenFile(const std::string&, StreamKind) override { return next_handle_++; }
     int32_t SampleLoad(const std::string&, bool) override { return next_handle_++; }
     void StreamPlay(int32_t stream, bool loop) override { streams_played.push_back({stream, loop ? 1 : 0}); }
     int32_t SamplePlay(int32_t sample, int32_t volume) override {

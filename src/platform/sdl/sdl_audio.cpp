@@ -1,5 +1,5 @@
 // The mixer device, the handle tables and the end-of-stream notices. SDL_mixer calls back on its own
-// thread (or inside a halt), where it must not be called again: the callback only queues the stream,
+// thread (or inside a halt), where it must not be called again: the callbacks only queue the stream,
 // and the game takes the queue on its thread.
 #include "platform/sdl/sdl_audio.h"
 
@@ -8,6 +8,7 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/file_read.h"
 #include "platform/sdl_codes.h"
 
 namespace platform {
@@ -18,11 +19,15 @@ constexpr int kStreamChannels = 8;  // channels 0..7, one per open stream
 constexpr int kSampleChannels = 32;
 constexpr int kSampleGroup = 1;
 constexpr int kChunkFrames = 1024;  // about 23 ms at 44100 Hz
+// The largest track the forge writes is about 1.1 MB; a file past this is not a sound of the game's.
+constexpr size_t kMaxAudioFile = 16u << 20;
 
 // Shared with the mixer's callback; SDL_mixer allows one device per process, so one of these.
 struct EndNotices {
     std::atomic<int32_t> stream_of_channel[kStreamChannels] = {};
     std::atomic<bool> wanted[kStreamChannels] = {};
+    std::atomic<int32_t> music_playing{0};  // the music track started last and not yet ended, or 0
+    std::atomic<int32_t> music_notice{0};   // the music track whose end was asked about, or 0
     std::mutex mutex;
     std::deque<int32_t> ended;
 
@@ -39,10 +44,23 @@ void SDLCALL OnChannelFinished(int channel) {
     g_notices.Queue(g_notices.stream_of_channel[channel].load());
 }
 
+// The music track's end; SDL_mixer also calls this when the music is halted, after the notice was
+// withdrawn (HaltMusicQuietly).
+void SDLCALL OnMusicFinished() {
+    int32_t ended = g_notices.music_playing.exchange(0);
+    if (ended != 0 && g_notices.music_notice.compare_exchange_strong(ended, 0)) g_notices.Queue(ended);
+}
+
 // Halts a stream's channel without a notice: only a stream that plays to its end gives one.
 void HaltQuietly(int channel) {
     g_notices.wanted[channel] = false;
     Mix_HaltChannel(channel);
+}
+
+void HaltMusicQuietly() {
+    g_notices.music_notice = 0;
+    Mix_HaltMusic();
+    g_notices.music_playing = 0;
 }
 
 }  // namespace
@@ -68,41 +86,76 @@ bool SdlAudio::Init(int32_t rate) {
     Mix_ReserveChannels(kStreamChannels);
     Mix_GroupChannels(kStreamChannels, kStreamChannels + kSampleChannels - 1, kSampleGroup);
     Mix_ChannelFinished(OnChannelFinished);
+    Mix_HookMusicFinished(OnMusicFinished);
     return true;
 }
 
-Mix_Chunk* SdlAudio::Load(const std::string& path) {
+std::unique_ptr<std::string> SdlAudio::Read(const std::string& path) {
+    auto bytes = std::make_unique<std::string>();
     const char* reason = "the audio device is not open";
-    Mix_Chunk* chunk = nullptr;
     if (open_) {
-        // Opened here, so that a missing file is told apart from one that does not decode.
-        if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
-            chunk = Mix_LoadWAV_RW(file, 1);
+        switch (ReadFileCapped(path, kMaxAudioFile, *bytes)) {
+            case ReadResult::Ok:
+                return bytes;
+            case ReadResult::Missing:
+                reason = "the file is missing";
+                break;
+            case ReadResult::Failed:
+                reason = "unreadable, not a plain file or over 16 MiB";
+                break;
         }
-        reason = SDL_GetError();
     }
-    if (!chunk) std::fprintf(stderr, "quillane: cannot load %s: %s\n", path.c_str(), reason);
+    std::fprintf(stderr, "quillane: cannot load %s: %s\n", path.c_str(), reason);
+    return nullptr;
+}
+
+Mix_Chunk* SdlAudio::LoadChunk(const std::string& path) {
+    const std::unique_ptr<std::string> bytes = Read(path);
+    if (!bytes) return nullptr;
+    // Decoded whole here, so the bytes can go when this returns.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) std::fprintf(stderr, "quillane: cannot load %s: %s\n", path.c_str(), SDL_GetError());
     return chunk;
 }
 
-int32_t SdlAudio::Add(const Entry& entry) {
+int32_t SdlAudio::OpenMusic(const std::string& path) {
+    std::unique_ptr<std::string> bytes = Read(path);
+    if (!bytes) return 0;
+    // The track decodes from the bytes as it plays: they live as long as the Mix_Music, which owns
+    // the memory stream and closes it when it is freed.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!music) {
+        std::fprintf(stderr, "quillane: cannot load %s: %s\n", path.c_str(), SDL_GetError());
+        return 0;
+    }
+    Entry entry;
+    entry.music = music;
+    entry.bytes = std::move(bytes);
+    entry.stream = true;
+    return Add(std::move(entry));
+}
+
+int32_t SdlAudio::Add(Entry entry) {
     for (size_t i = 0; i < entries_.size(); ++i) {
-        if (!entries_[i].chunk) {
-            entries_[i] = entry;
+        if (!entries_[i].used()) {
+            entries_[i] = std::move(entry);
             return static_cast<int32_t>(i + 1);
         }
     }
-    entries_.push_back(entry);
+    entries_.push_back(std::move(entry));
     return static_cast<int32_t>(entries_.size());
 }
 
 SdlAudio::Entry* SdlAudio::Find(int32_t handle, bool stream) {
     if (handle < 1 || static_cast<size_t>(handle) > entries_.size()) return nullptr;
     Entry& e = entries_[handle - 1];
-    return e.chunk && e.stream == stream ? &e : nullptr;
+    return e.used() && e.stream == stream ? &e : nullptr;
 }
 
-int32_t SdlAudio::StreamOpenFile(const std::string& path) {
+int32_t SdlAudio::StreamOpenFile(const std::string& path, StreamKind kind) {
+    if (kind == StreamKind::kMusic) return OpenMusic(path);
     bool used[kStreamChannels] = {};
     for (const Entry& e : entries_)
         if (e.chunk && e.stream) used[e.channel] = true;
@@ -113,9 +166,13 @@ int32_t SdlAudio::StreamOpenFile(const std::string& path) {
                      kStreamChannels);
         return 0;
     }
-    Mix_Chunk* chunk = Load(path);
+    Mix_Chunk* chunk = LoadChunk(path);
     if (!chunk) return 0;
-    const int32_t handle = Add(Entry{chunk, true, false, channel});
+    Entry entry;
+    entry.chunk = chunk;
+    entry.stream = true;
+    entry.channel = channel;
+    const int32_t handle = Add(std::move(entry));
     g_notices.wanted[channel] = false;
     g_notices.stream_of_channel[channel] = handle;
     Mix_Volume(channel, MIX_MAX_VOLUME);
@@ -123,13 +180,25 @@ int32_t SdlAudio::StreamOpenFile(const std::string& path) {
 }
 
 int32_t SdlAudio::SampleLoad(const std::string& path, bool loop) {
-    Mix_Chunk* chunk = Load(path);
-    return chunk ? Add(Entry{chunk, false, loop, -1}) : 0;
+    Mix_Chunk* chunk = LoadChunk(path);
+    if (!chunk) return 0;
+    Entry entry;
+    entry.chunk = chunk;
+    entry.loop = loop;
+    return Add(std::move(entry));
 }
 
 void SdlAudio::StreamPlay(int32_t stream, bool loop) {
     Entry* e = Find(stream, true);
     if (!e) return;
+    if (e->music) {
+        // One music track at a time: whichever plays gives way without a notice.
+        HaltMusicQuietly();
+        Mix_VolumeMusic(e->volume);
+        g_notices.music_playing = stream;
+        if (Mix_PlayMusic(e->music, loop ? -1 : 0) != 0) g_notices.music_playing = 0;
+        return;
+    }
     HaltQuietly(e->channel);
     Mix_PlayChannel(e->channel, e->chunk, loop ? -1 : 0);
 }
@@ -145,7 +214,16 @@ int32_t SdlAudio::SamplePlay(int32_t sample, int32_t volume) {
 }
 
 void SdlAudio::StreamStop(int32_t stream) {
-    if (Entry* e = Find(stream, true)) HaltQuietly(e->channel);
+    Entry* e = Find(stream, true);
+    if (!e) return;
+    if (!e->music) {
+        HaltQuietly(e->channel);
+    } else if (g_notices.music_playing == stream) {
+        HaltMusicQuietly();
+    } else {
+        int32_t asked = stream;
+        g_notices.music_notice.compare_exchange_strong(asked, 0);
+    }
 }
 
 void SdlAudio::ChannelStop(int32_t channel) {
@@ -156,7 +234,14 @@ void SdlAudio::ChannelStop(int32_t channel) {
 }
 
 void SdlAudio::StreamSetVolume(int32_t stream, int32_t volume) {
-    if (Entry* e = Find(stream, true)) Mix_Volume(e->channel, MixerVolume(volume));
+    Entry* e = Find(stream, true);
+    if (!e) return;
+    if (!e->music) {
+        Mix_Volume(e->channel, MixerVolume(volume));
+        return;
+    }
+    e->volume = MixerVolume(volume);
+    if (g_notices.music_playing == stream) Mix_VolumeMusic(e->volume);
 }
 
 void SdlAudio::StreamNotifyEnd(int32_t stream) {
@@ -166,8 +251,16 @@ void SdlAudio::StreamNotifyEnd(int32_t stream) {
         g_notices.Queue(stream);
         return;
     }
+    // It may have ended before the request; whoever withdraws the request first gives the notice.
+    if (e->music) {
+        g_notices.music_notice = stream;
+        int32_t asked = stream;
+        if ((g_notices.music_playing != stream || !Mix_PlayingMusic()) &&
+            g_notices.music_notice.compare_exchange_strong(asked, 0))
+            g_notices.Queue(stream);
+        return;
+    }
     g_notices.wanted[e->channel] = true;
-    // It may have ended before the request; whoever clears the flag first gives the notice.
     if (!Mix_Playing(e->channel) && g_notices.wanted[e->channel].exchange(false)) g_notices.Queue(stream);
 }
 
@@ -181,6 +274,15 @@ bool SdlAudio::PollStreamEnded(int32_t& stream) {
 
 void SdlAudio::Free(int32_t handle) {
     Entry& e = entries_[handle - 1];
+    if (e.music) {
+        if (g_notices.music_playing == handle) HaltMusicQuietly();
+        int32_t asked = handle;
+        g_notices.music_notice.compare_exchange_strong(asked, 0);
+        // Closes the memory stream; only then may the bytes under it go.
+        Mix_FreeMusic(e.music);
+        e = Entry{};
+        return;
+    }
     if (e.stream) {
         HaltQuietly(e.channel);
         g_notices.stream_of_channel[e.channel] = 0;
@@ -202,14 +304,16 @@ void SdlAudio::Stop() {
     if (!open_) return;
     for (auto& w : g_notices.wanted) w = false;
     Mix_HaltChannel(-1);
+    HaltMusicQuietly();
 }
 
 void SdlAudio::Uninit() {
     if (open_) {
         Stop();
         for (size_t i = 0; i < entries_.size(); ++i)
-            if (entries_[i].chunk) Free(static_cast<int32_t>(i + 1));
+            if (entries_[i].used()) Free(static_cast<int32_t>(i + 1));
         Mix_ChannelFinished(nullptr);
+        Mix_HookMusicFinished(nullptr);
         Mix_CloseAudio();
         Mix_Quit();
         open_ = false;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,11 @@
 
 namespace platform {
 
-// Every stream is decoded into memory and owns one reserved mixer channel; samples share the other
-// channels. SDL_mixer streams only one Mix_Music at a time, but the level-won jingle sounds over the
-// music, and nothing at open time tells music from jingles; a chunk also loops without a gap and
-// reports the end of its own channel. The cost is memory: about 10 MB per minute of stream.
+// Every file is read whole through the capped reader first, so a FIFO, a device or a huge file in a
+// sound's place is named and skipped instead of hanging or filling memory. Music tracks are SDL_mixer's
+// one Mix_Music, decoded from those bytes as they play; jingles and samples are decoded at open, each
+// jingle on a reserved channel of its own, since the jingles sound over the music and outlast a change
+// of track.
 class SdlAudio : public AudioDevice {
   public:
     SdlAudio() = default;
@@ -24,7 +26,7 @@ class SdlAudio : public AudioDevice {
 
     bool Init(int32_t rate) override;
     bool Start() override { return open_; }
-    int32_t StreamOpenFile(const std::string& path) override;
+    int32_t StreamOpenFile(const std::string& path, StreamKind kind) override;
     int32_t SampleLoad(const std::string& path, bool loop) override;
     void StreamPlay(int32_t stream, bool loop) override;
     int32_t SamplePlay(int32_t sample, int32_t volume) override;
@@ -40,14 +42,21 @@ class SdlAudio : public AudioDevice {
 
   private:
     struct Entry {
-        Mix_Chunk* chunk = nullptr;
+        Mix_Chunk* chunk = nullptr;          // jingles and samples
+        Mix_Music* music = nullptr;          // music tracks
+        std::unique_ptr<std::string> bytes;  // the file a music track decodes from while it lives
         bool stream = false;
-        bool loop = false;  // samples
-        int channel = -1;   // streams
+        bool loop = false;            // samples
+        int channel = -1;             // jingles
+        int volume = MIX_MAX_VOLUME;  // music tracks: SDL_mixer has one music volume, set at play
+        bool used() const { return chunk || music; }
     };
     Entry* Find(int32_t handle, bool stream);
-    Mix_Chunk* Load(const std::string& path);
-    int32_t Add(const Entry& entry);
+    // The file's bytes, or null after naming the file once on stderr.
+    std::unique_ptr<std::string> Read(const std::string& path);
+    Mix_Chunk* LoadChunk(const std::string& path);
+    int32_t OpenMusic(const std::string& path);
+    int32_t Add(Entry entry);
     void Free(int32_t handle);
 
     bool subsystem_ = false;  // the audio subsystem is ours to quit

@@ -1,0 +1,78 @@
+// The SDL_mixer device on SDL's dummy audio driver, which plays in real time: a music track streamed
+// from memory and a jingle each tell their end when asked, and a track halted or cut short does not.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/sdl/sdl_audio.h"
+
+namespace platform {
+namespace {
+
+// Less than a tenth of a second each.
+const std::string kShort = std::string(QUILLANE_GAME_DIR) + "/sounds/MenuMove.ogg";
+const std::string kShortToo = std::string(QUILLANE_GAME_DIR) + "/sounds/TypeLetter.ogg";
+
+class SdlAudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(audio.Init(44100));
+        ASSERT_TRUE(audio.Start());
+    }
+    // The streams whose end came within two seconds, in order.
+    std::vector<int32_t> EndsWithin2s() {
+        std::vector<int32_t> ended;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < until) {
+            int32_t stream = 0;
+            while (audio.PollStreamEnded(stream)) ended.push_back(stream);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return ended;
+    }
+    SdlAudio audio;
+};
+
+TEST_F(SdlAudioTest, MusicTrackTellsItsEndThroughTheMusicHook) {
+    const int32_t track = audio.StreamOpenFile(kShort, StreamKind::kMusic);
+    ASSERT_GT(track, 0);
+    audio.StreamPlay(track, false);
+    audio.StreamNotifyEnd(track);
+    EXPECT_EQ(EndsWithin2s(), std::vector<int32_t>{track});
+}
+
+TEST_F(SdlAudioTest, JingleTellsItsEndOverThePlayingMusic) {
+    const int32_t track = audio.StreamOpenFile(kShort, StreamKind::kMusic);
+    const int32_t jingle = audio.StreamOpenFile(kShortToo, StreamKind::kJingle);
+    ASSERT_GT(track, 0);
+    ASSERT_GT(jingle, 0);
+    audio.StreamPlay(track, true);
+    audio.StreamPlay(jingle, false);
+    audio.StreamNotifyEnd(jingle);
+    EXPECT_EQ(EndsWithin2s(), std::vector<int32_t>{jingle}) << "the looping track plays on, without a notice";
+}
+
+TEST_F(SdlAudioTest, HaltedOrReplacedTracksGiveNoNotice) {
+    const int32_t first = audio.StreamOpenFile(kShort, StreamKind::kMusic);
+    const int32_t second = audio.StreamOpenFile(kShortToo, StreamKind::kMusic);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    audio.StreamPlay(first, true);
+    audio.StreamNotifyEnd(first);
+    audio.StreamPlay(second, true);  // one track at a time: the first gives way
+    audio.StreamNotifyEnd(second);
+    audio.StreamStop(second);
+    EXPECT_TRUE(EndsWithin2s().empty());
+}
+
+TEST_F(SdlAudioTest, UnreadableFileOpensNothing) {
+    EXPECT_EQ(audio.StreamOpenFile("/dev/zero", StreamKind::kMusic), 0);
+    EXPECT_EQ(audio.SampleLoad("/dev/zero", false), 0);
+}
+
+}  // namespace
+}  // namespace platform
