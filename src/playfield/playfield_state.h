@@ -46,7 +46,6 @@ struct PlayfieldState {
     int32_t FieldMapCount = 0;                         // records fields.dat held
     int32_t CurrentLevel = 0;
     int32_t LevelTile = 0;
-    int32_t ClaimedCount = 0;
     int32_t TargetCount = 0;
 };
 

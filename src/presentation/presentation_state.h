@@ -93,7 +93,6 @@ struct PresentationState {
     std::array<CharacterStrip, 8> CharacterStrips{};                  // [0] is strip 1
     uint16_t PixelRedShift = 0;
     uint16_t PixelGreenMax = 0;
-    int32_t PictureNumber = 0;
     // Where the pictures come from: the ones linked into the program unless a test sets its own.
     PictureLookup FindPicture = nullptr;
 
@@ -101,8 +100,6 @@ struct PresentationState {
 
     std::forward_list<TEffect> Effects;  // newest first
     std::array<RevealEntry, kRevealQueueSize> RevealQueue{};
-    int32_t RevealCount = 0;
-    int32_t RevealClock = 0;
     TParticleSystem Fireworks;
 
     // Shuffled once at start-up; every random-tiles opening of the run uses the same order.
