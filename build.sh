@@ -9,6 +9,9 @@ cd "$(dirname "$0")"
 PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libjpeg62-turbo-dev
           zlib1g-dev libcairo2-dev libfreetype-dev fonts-dejavu-core libvorbis-dev libogg-dev libgtest-dev
           libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14 nlohmann-json3-dev)
+# Only the tests need these: a private X server with key presses and screenshots for the window tests,
+# and the session-bus launcher whose leftover process they look for.
+TEST_PACKAGES=(xvfb xdotool x11-utils imagemagick dbus-x11)
 
 install_missing() {
     local missing=()
@@ -34,6 +37,7 @@ configure_and_build() {
 
 mode=${1:-run}
 [ $# -gt 0 ] && shift
+[ "$mode" = test ] && PACKAGES+=("${TEST_PACKAGES[@]}")
 install_missing
 case "$mode" in
     run)

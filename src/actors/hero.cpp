@@ -221,7 +221,9 @@ void THero::Update(Game& g) {
         } else {
             if (SpeedX == 0 && SpeedY == 0 && (WantX != 0 || WantY != 0)) {
                 Steer();
-                PlaySound(g, kSoundStartMove, -1);
+                // Only a real start sounds: a key held against the field's edge would restart the
+                // sample every update and pile its copies into a buzz.
+                if (SpeedX != 0 || SpeedY != 0) PlaySound(g, kSoundStartMove, -1);
             }
             Move();
         }

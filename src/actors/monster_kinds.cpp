@@ -1,5 +1,5 @@
-// The monsters' behaviours: the diagonal bounce with its edge probes, the eater, the shooter, the
-// homing drifter and the runner along the grid lines.
+// The monsters' behaviours: the diagonal bounce with its edge probes, the eater, the gunner, the ghost
+// drifting home on the train and the runner along the grid lines.
 #include <cmath>
 
 #include "actors/actors.h"

@@ -28,7 +28,7 @@ void StartHelp(Game& g) {
     for (TBonus& b : g.Bonuses) b.Active = false;
     for (int32_t k = 1; k <= 7; ++k)
         g.Monsters[k - 1].Init(g, manifest::HelpMonsterX(k), manifest::kHelpMonsterY, k);
-    for (int32_t i = 0; i < 8; ++i) {
+    for (int32_t i = 0; i < kHelpBonusCount; ++i) {
         TBonus& b = g.Bonuses[i];
         if (!b.Spawn(g, kHelpBonuses[i].kind)) {
             // No free place turned up (it never should here): the picture still wants its bonus.
@@ -49,7 +49,7 @@ void UpdateHelp(Game& g) {
         PlaySound(g, kSoundMenuEnter, -1);
     }
     for (int32_t i = 0; i < 7; ++i) g.Monsters[i].Animate();
-    for (int32_t i = 0; i < 8; ++i) g.Bonuses[i].Animate();
+    for (int32_t i = 0; i < kHelpBonusCount; ++i) g.Bonuses[i].Animate();
 }
 
 void DrawHelp(Game& g) {
@@ -65,7 +65,7 @@ void DrawHelp(Game& g) {
     }
     g.FDDSBack->BltFast(0, 0, *g.HelpBitmap, {0, 0, 800, 600}, false);
     for (int32_t i = 0; i < 7; ++i) g.Monsters[i].Draw(g);
-    for (int32_t i = 0; i < 8; ++i) g.Bonuses[i].Draw(g);
+    for (int32_t i = 0; i < kHelpBonusCount; ++i) g.Bonuses[i].Draw(g);
 }
 
 void SettleHelp(Game& g) {

@@ -2,11 +2,15 @@
 // descriptions.
 #pragma once
 
+#include "manifest/screen.h"
 #include "platform/surface.h"
 
 namespace quillane {
 
 struct Game;
+
+// Bonus slots 1 to 10 show every bonus kind, 0 to 9.
+constexpr int32_t kHelpBonusCount = static_cast<int32_t>(manifest::kHelpBonuses.size());
 
 void StartHelp(Game& g);
 void UpdateHelp(Game& g);

@@ -171,6 +171,8 @@ void DrawHallOfFame(Game& g) {
     WriteText(g, CentreX(g, "Hall Of Fame", 0), 180, "Hall Of Fame", 1, 255);
     for (int32_t r = 1; r <= g.HofRows / 2 && r <= 9; ++r) {
         const int32_t y = 212 + 30 * (r - 1);
+        const std::string rank = std::to_string(r) + ".";
+        WriteText(g, kHofRankRight - TextWidth(g, rank, 1), y, rank, 1, 255);
         std::string name = g.HighScores[r - 1].Name;
         if (g.NameEntryActive && r == g.NewEntryRank && g.FrameCounter % 16 <= 7 && name.size() < 31)
             name += "|";
@@ -178,7 +180,13 @@ void DrawHallOfFame(Game& g) {
         const std::string score = std::to_string(g.HighScores[r - 1].Score);
         WriteText(g, 530 - TextWidth(g, score, 0), y, score, 0, 255);
     }
-    if (g.ReturnDelay <= 0) {
+    if (g.NameEntryActive) {
+        // Typing stops at the width a name may have; the prompt says so instead of ignoring keys silently.
+        const bool room = g.NewEntryRank >= 1 && g.NewEntryRank <= 9 &&
+                          NameHasRoom(g, g.HighScores[g.NewEntryRank - 1].Name);
+        const char* prompt = room ? kHofNamePrompt : kHofNameFullPrompt;
+        WriteText(g, CentreX(g, prompt, 1) - 10, 550, prompt, 1, 255);
+    } else if (g.ReturnDelay <= 0) {
         const char* prompt = "Press any key to return";
         WriteText(g, CentreX(g, prompt, 1) - 10, 550, prompt, 1, 255);
     }

@@ -23,4 +23,10 @@ void EnterHallOfFame(Game& g, int32_t score);
 void UpdateHallOfFame(Game& g);
 void DrawHallOfFame(Game& g);
 
+// The hall of fame's rank numbers end at this x, left of the names at 260; while a name is typed the
+// bottom line asks for it, and says when it is full.
+constexpr int32_t kHofRankRight = 245;
+constexpr const char* kHofNamePrompt = "Enter your name, then press Enter";
+constexpr const char* kHofNameFullPrompt = "Name full: press Enter";
+
 }  // namespace quillane

@@ -43,6 +43,10 @@ HResult FoldJoystick(Game& g) {
     if (js.y > kJoystickDeadZone) g.KeyState[DIK_DOWN] = 0x80;
     if (js.y < -kJoystickDeadZone) g.KeyState[DIK_UP] = 0x80;
     if (js.button0 & 0x80) g.KeyState[DIK_SPACE] = 0x80;
+    // A pad's menu buttons: Start pauses, Back asks to quit, B goes back from a menu screen.
+    if (js.start & 0x80) g.KeyState[DIK_P] = 0x80;
+    if (js.back & 0x80) g.KeyState[DIK_ESCAPE] = 0x80;
+    if ((js.button1 & 0x80) && g.GameMode == kModeMenu) g.KeyState[DIK_ESCAPE] = 0x80;
     return DD_OK;
 }
 
@@ -117,13 +121,17 @@ void NameKeyPress(Game& g, char key) {
         }
     } else if (static_cast<unsigned char>(key) < 32 || key == 127) {
         // Control characters would break the line structure of game.ini; a name never holds them.
-    } else if (TextWidth(g, name, 0) < 160 && name.size() < 30) {
+    } else if (NameHasRoom(g, name)) {
         name.push_back(Upper(key));
         PlaySound(g, kSoundTypeLetter, -1);
     }
 }
 
 }  // namespace
+
+bool NameHasRoom(const Game& g, const std::string& name) {
+    return TextWidth(g, name, 0) < 160 && name.size() < 30;
+}
 
 void FormKeyPress(Game& g, char key) {
     if (g.MenuScreen == kPasswordEntry) {

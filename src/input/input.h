@@ -37,6 +37,9 @@ int32_t FreeJoystick(Game& g);
 void FormShow(Game& g);
 // One typed character (Enter 13, Backspace 8) for password or name entry.
 void FormKeyPress(Game& g, char key);
+// A hall-of-fame name takes another character while it is narrower than 160 pixels in the large font
+// and shorter than 30 characters; the screen shows when it is full.
+bool NameHasRoom(const Game& g, const std::string& name);
 
 // Key names of the harness scripts: "Escape", "A", "5", "#57", ...; -1 for an unknown name.
 int32_t KeyCodeFromName(const std::string& name);

@@ -15,7 +15,7 @@ inline constexpr int32_t kFieldOriginY = 44;
 inline constexpr int32_t kFieldWidth = 688;
 inline constexpr int32_t kFieldHeight = 512;
 
-// The help screen: monster kind k at field (80 k + 20, 230), the bonuses beside their descriptions.
+// The help screen: monster kind k at field (80 k + 20, 230), every bonus beside its description.
 constexpr int32_t HelpMonsterX(int32_t kind) {
     return 80 * kind + 20;
 }
@@ -24,13 +24,16 @@ struct HelpBonus {
     uint8_t kind;
     int32_t x, y;  // field pixels
 };
-inline constexpr std::array<HelpBonus, 8> kHelpBonuses = {{{0, -14, 309},
-                                                           {7, 169, 309},
-                                                           {8, 351, 309},
-                                                           {2, 539, 309},
-                                                           {4, -16, 351},
-                                                           {1, 169, 351},
-                                                           {5, 351, 351},
-                                                           {6, 539, 351}}};
+// Every bonus kind, five to a row: the good ones above, the mixed and the bad below.
+inline constexpr std::array<HelpBonus, 10> kHelpBonuses = {{{0, -18, 309},
+                                                            {1, 130, 309},
+                                                            {2, 278, 309},
+                                                            {5, 426, 309},
+                                                            {8, 574, 309},
+                                                            {4, -18, 351},
+                                                            {6, 130, 351},
+                                                            {3, 278, 351},
+                                                            {7, 426, 351},
+                                                            {9, 574, 351}}};
 
 }  // namespace quillane::manifest

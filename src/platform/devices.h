@@ -35,6 +35,8 @@ class Display {
 struct JoystickState {
     int32_t x = 0, y = 0;  // -1000 .. 1000
     uint8_t button0 = 0;   // 0x80 when pressed
+    // A game pad's B, Start and Back (Select) buttons, 0x80 when pressed; a plain joystick has none.
+    uint8_t button1 = 0, start = 0, back = 0;
 };
 
 class InputDevice {

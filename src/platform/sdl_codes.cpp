@@ -32,4 +32,12 @@ void Widen565(const uint16_t* src, void* dst, int32_t count) {
     }
 }
 
+void AltEnterFilter::Filter(uint8_t state[256]) {
+    constexpr uint8_t kReturn = 0x1C, kNumpadEnter = 0x9C, kLeftAlt = 0x38, kRightAlt = 0xB8;
+    const bool enter = state[kReturn] || state[kNumpadEnter];
+    if (enter && (state[kLeftAlt] || state[kRightAlt])) swallow_ = true;
+    if (!enter) swallow_ = false;
+    if (swallow_) state[kReturn] = state[kNumpadEnter] = 0;
+}
+
 }  // namespace platform

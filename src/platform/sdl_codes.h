@@ -141,6 +141,21 @@ constexpr int32_t MixerVolume(int32_t volume) {
     return (volume * 128 + 50) / 100;
 }
 
+// Keeps the Enter of Alt+Enter, which switches the screen mode, out of the game's key snapshots for as
+// long as that key stays down, even when Alt is let go first or the switch itself delays the window's
+// events so that a snapshot shows Enter without Alt.
+class AltEnterFilter {
+  public:
+    // The window saw Enter go down with Alt held and switched the mode.
+    void Toggled() { swallow_ = true; }
+    // Applies to one snapshot of DirectInput codes: Enter and keypad Enter read up while they belong to
+    // a switch; a snapshot showing Alt with Enter belongs to one too.
+    void Filter(uint8_t state[256]);
+
+  private:
+    bool swallow_ = false;
+};
+
 // Widens `count` RGB565 pixels into 32-bit pixels 0xFFRRGGBB (SDL's RGB888) in the machine's byte
 // order at dst, each channel widened to 8 bits by repeating its top bits as the screenshots do, so
 // white stays white. SDL 2's OpenGL renderers take no RGB565 textures, and SDL's own conversion of a

@@ -2,6 +2,7 @@
 // reach, the capture score, and cells reverted to open ground.
 #include "playfield/capture.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -120,6 +121,10 @@ void AddCaptureScore(Game& g, int32_t n) {
 }
 
 void ShowScoreText(Game& g, int32_t x, int32_t y, int32_t value) {
+    // A number rises one pixel an update and ends at the field's top, so one won on the top rows (where
+    // most tracks close) would be gone before it could be read: it starts low enough to rise for a
+    // second at least.
+    y = std::max(y, kScoreTextLowestTop);
     if (TScores* text = FirstFree(g.ScoreTexts)) text->Show(g, x + kFieldOriginX, y + kFieldOriginY, value);
 }
 

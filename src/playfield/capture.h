@@ -21,7 +21,10 @@ void ClaimRegions(Game& g, const GridArray& work);
 void ClaimTrackOnly(Game& g);
 // Adds the points for n claimed cells to Score, which stays a multiple of 5.
 void AddCaptureScore(Game& g, int32_t n);
-// Starts a floating number at field pixel (x, y) in the first idle score text, if any.
+// The highest field row a floating number starts on: it rises there for 60 updates before the top.
+constexpr int32_t kScoreTextLowestTop = 60;
+// Starts a floating number at field pixel (x, y), or no higher than kScoreTextLowestTop, in the first
+// idle score text, if any.
 void ShowScoreText(Game& g, int32_t x, int32_t y, int32_t value);
 // Turns a cell back into open ground with its ground tile; one more cell to claim for the level.
 void RevertCell(Game& g, int32_t x, int32_t y);

@@ -174,10 +174,10 @@ void LoadLevelDefs(Game& g) {
     ReadFieldMaps(g, bytes);
     const std::string game_fault = ReadLevelFile(manifest::kGameFile, text, have_game);
     ReadGameDat(g, text);
-    if (!fields_fault.empty()) ReportError(-1, fields_fault);
-    if (have_fields && !game_fault.empty()) ReportError(-1, game_fault);
+    if (!fields_fault.empty()) ReportFault(fields_fault);
+    if (have_fields && !game_fault.empty()) ReportFault(game_fault);
     const std::string fault = LevelFilesFault(g, have_fields, have_game);
-    if (!fault.empty()) ReportError(-1, fault);
+    if (!fault.empty()) ReportFault(fault);
 }
 
 }  // namespace quillane

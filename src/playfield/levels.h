@@ -9,7 +9,7 @@ struct Game;
 struct PlayfieldState;
 
 // Called once by start-up, after the sprite bitmaps: reads fields.dat and game.dat from the current
-// folder, then refuses (through ReportError) a file it cannot read (not a plain file, or over 1 MiB)
+// folder, then refuses (through ReportFault) a file it cannot read (not a plain file, or over 1 MiB)
 // and a set of levels the game cannot play.
 void LoadLevelDefs(Game& g);
 

@@ -15,7 +15,7 @@ namespace quillane {
 struct Game;
 
 // Start-up, after the display and input: Data\Fonts\fonts.dat and the four font bitmaps it names. A
-// missing or malformed file ends start-up through ReportError with a text naming the file, the font
+// missing or malformed file ends start-up through ReportFault with a text naming the file, the font
 // and the fault.
 void LoadFonts(Game& g);
 // A font bitmap by its name in fonts.dat: a new surface and the bitmap's size, or none.

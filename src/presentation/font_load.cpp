@@ -24,7 +24,7 @@ using manifest::kMinGlyphs;
 using manifest::FontsFileReader;
 
 [[noreturn]] void FontFault(int32_t font, const std::string& name, const std::string& fault) {
-    ReportError(-1, std::string(kFontsFile) + " font " + std::to_string(font) + " (" + name + "): " + fault);
+    ReportFault(std::string(kFontsFile) + " font " + std::to_string(font) + " (" + name + "): " + fault);
 }
 
 void ReadFont(Game& g, FontsFileReader& in, int32_t f, const FontBitmapLoader& load) {
@@ -93,7 +93,7 @@ void ReadFont(Game& g, FontsFileReader& in, int32_t f, const FontBitmapLoader& l
 void LoadFonts(Game& g) {
     std::vector<uint8_t> bytes;
     if (!platform::ReadFileBytes(DiskPath(kFontsFile), bytes, 1 << 20))
-        ReportError(-1, std::string(kFontsFile) + ": cannot be read");
+        ReportFault(std::string(kFontsFile) + ": cannot be read");
     ReadFontsDat(g, std::move(bytes), [](const std::string& name, int32_t& width, int32_t& height) {
         return LoadBitmapSurfaceEx(kFontFolder + name, 0, 0, width, height);
     });
@@ -104,20 +104,20 @@ void ReadFontsDat(Game& g, std::vector<uint8_t> bytes, const FontBitmapLoader& l
     // the next; it is named for what it is rather than for the first row that then goes wrong.
     const auto has = [&bytes](uint8_t c) { return std::find(bytes.begin(), bytes.end(), c) != bytes.end(); };
     if (has('\n') && !has('\r'))
-        ReportError(-1, std::string(kFontsFile) + ": its lines end in a bare line feed, CR LF needed");
+        ReportFault(std::string(kFontsFile) + ": its lines end in a bare line feed, CR LF needed");
     FontsFileReader in(std::move(bytes));
     int32_t f = 0;
     while (!in.Eof()) {
         while (in.AtEmptyLine()) in.ReadLn();
         if (in.Eof()) break;
         if (f == static_cast<int32_t>(g.Fonts.size()))
-            ReportError(-1, std::string(kFontsFile) + ": line " + std::to_string(in.Line()) +
-                                " begins a fifth font, 4 are read");
+            ReportFault(std::string(kFontsFile) + ": line " + std::to_string(in.Line()) +
+                        " begins a fifth font, 4 are read");
         ReadFont(g, in, f, load);
         ++f;
     }
     if (f < static_cast<int32_t>(g.Fonts.size()))
-        ReportError(-1, std::string(kFontsFile) + ": " + std::to_string(f) + " fonts, 4 needed");
+        ReportFault(std::string(kFontsFile) + ": " + std::to_string(f) + " fonts, 4 needed");
 }
 
 platform::HResult RestoreFonts(Game& g) {

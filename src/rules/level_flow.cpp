@@ -37,7 +37,9 @@ void StartGame(Game& g) {
     ClearEffects(g);
     StartNextLevel(g);
     g.IntroStyle = 0;  // the first level of every game opens with the curtain
-    ShowGameMessage(g, g.TutorialPending ? kMessagePressAnyKey : kMessageWelcome);
+    // A game resumed at a password level keeps the level's "Press Space to continue": only Space
+    // closes that panel.
+    if (!g.PasswordShown) ShowGameMessage(g, g.TutorialPending ? kMessagePressAnyKey : kMessageWelcome);
     g.MusicTheme = static_cast<uint8_t>((g.MusicTheme + 1) % 2);
     PlayMusic(g, g.MusicTheme + 1, true);
     PlaySound(g, kSoundStartGame, -1);

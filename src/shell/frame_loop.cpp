@@ -9,6 +9,7 @@
 #include "presentation/screen.h"
 #include "rules/game_flow.h"
 #include "shell/game.h"
+#include "shell/notice.h"
 
 namespace quillane {
 
@@ -57,7 +58,7 @@ void ApplicationEvents1Idle(Game& g) {
         UpdateGame(g);
         DrawGameScreen(g);
     }
-    PresentFrame(g);
+    PresentWithNotice(g);
     WaitForNextFrame(g);
     g.FrameCounter = g.FrameCounter + 1;
 }

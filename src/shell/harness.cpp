@@ -2,6 +2,7 @@
 #include "shell/harness.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -24,6 +25,14 @@ bool ParseFrame(const std::string& word, int32_t& frame) {
         if (c < '0' || c > '9') return false;
     frame = std::atoi(word.c_str());
     return true;
+}
+
+// The screen is written as PNG or BMP, chosen by the name; any other ending would mislabel the file.
+bool IsScreenshotName(const std::string& name) {
+    if (name.size() < 5) return false;
+    std::string ending = name.substr(name.size() - 4);
+    for (char& ch : ending) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return ending == ".png" || ending == ".bmp";
 }
 
 // Commands of one frame keep their order in the file. Scripts are mostly written in order already, and
@@ -81,6 +90,8 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, std::
         } else if (op == "screenshot" || op == "state") {
             c.op = op == "state" ? ScriptCommand::Op::kState : ScriptCommand::Op::kScreenshot;
             if (rest.empty()) return bad(op + " needs a file name");
+            if (c.op == ScriptCommand::Op::kScreenshot && !IsScreenshotName(rest))
+                return bad("screenshot writes .png or .bmp, not \"" + rest + "\"");
             c.text = rest;
         } else if (op == "quit") {
             c.op = ScriptCommand::Op::kQuit;
@@ -145,9 +156,15 @@ void ScriptDirector::BeforeFrame(Game& g) {
     }
 }
 
+void ScriptDirector::EndAfterLastLine() {
+    for (const ScriptCommand& c : commands_)
+        if (c.op == ScriptCommand::Op::kQuit) return;
+    end_frame_ = commands_.empty() ? 0 : commands_.back().frame;
+}
+
 bool ScriptDirector::AfterFrame(Game& g) {
     const int32_t frame = g.FrameCounter - 1;
-    bool go_on = true;
+    bool go_on = end_frame_ < 0 || frame < end_frame_;
     while (output_next_ < commands_.size() && commands_[output_next_].frame < frame) ++output_next_;
     for (; output_next_ < commands_.size() && commands_[output_next_].frame == frame; ++output_next_) {
         const ScriptCommand& c = commands_[output_next_];

@@ -42,6 +42,9 @@ class ScriptDirector : public FrameDirector {
     void BeforeFrame(Game& g) override;
     bool AfterFrame(Game& g) override;
     bool failed() const { return failed_; }
+    // A script without quit ends the run after the frame of its last line (an empty one after the
+    // first frame), for runs that nothing else ends.
+    void EndAfterLastLine();
 
   private:
     std::vector<ScriptCommand> commands_;  // in frame order
@@ -52,6 +55,7 @@ class ScriptDirector : public FrameDirector {
     platform::ScriptedInput* keys_;
     platform::QueuedEvents* typed_;
     bool failed_ = false;
+    int32_t end_frame_ = -1;  // the last frame to run; -1 while the script does not end the run
 };
 
 }  // namespace quillane

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,41 @@ void EnterDataFolder(const fs::path& program) {
     std::error_code ec;
     if (fs::is_directory("Data", ec)) return;
     if (fs::is_directory(program / "Data", ec)) fs::current_path(program, ec);
+}
+
+// A relative path the user gave is meant from the folder the game was started in, which EnterDataFolder
+// may leave.
+void FromStartFolder(const fs::path& start, std::string& path) {
+    if (!path.empty() && fs::path(path).is_relative()) path = (start / path).string();
+}
+
+// The folder for game.ini and screenshots, made if missing; false with the reason when it cannot be
+// made or written.
+bool PrepareConfigFolder(const fs::path& dir, std::string& error) {
+    std::error_code ec;
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
+        error = "--config-dir " + dir.string() + " is not a folder";
+        return false;
+    }
+    fs::create_directories(dir, ec);
+    if (ec) {
+        error = "--config-dir " + dir.string() + " cannot be created: " + ec.message();
+        return false;
+    }
+    // A trial file tells what the permission bits do not (a read-only mount, or root's bypass of them).
+    const fs::path probe = dir / ".quillane-write-test";
+    {
+        std::ofstream out(probe, std::ios::binary);
+        out << "x";
+        out.flush();
+        if (!out) {
+            error = "--config-dir " + dir.string() + " cannot be written";
+            fs::remove(probe, ec);
+            return false;
+        }
+    }
+    fs::remove(probe, ec);
+    return true;
 }
 
 class DirectorList : public FrameDirector {
@@ -105,9 +141,21 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
         return 2;
     }
 
+    std::error_code ec;
+    const fs::path start = fs::current_path(ec);
+    for (std::string* path : {&cl.config_dir, &cl.script, &cl.record, &cl.replay, &cl.audio_log})
+        FromStartFolder(start, *path);
+
     std::vector<ScriptCommand> script;
     if (!cl.script.empty() && !LoadScript(cl.script, script, error)) {
         std::fprintf(stderr, "quillane: %s: %s\n", cl.script.c_str(), error.c_str());
+        return 2;
+    }
+    for (ScriptCommand& c : script)
+        if (c.op == ScriptCommand::Op::kScreenshot || c.op == ScriptCommand::Op::kState)
+            FromStartFolder(start, c.text);
+    if (!cl.config_dir.empty() && !PrepareConfigFolder(cl.config_dir, error)) {
+        std::fprintf(stderr, "quillane: %s\n%s", error.c_str(), UsageText());
         return 2;
     }
     Replay replay;
@@ -174,7 +222,6 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
             }
         }
     }
-    std::error_code ec;
     fs::create_directories(config, ec);
     cl.run.screenshot_dir = config.string();
 
@@ -224,6 +271,8 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
                                    scripted_input ? &typed : nullptr);
     FrameLimit limit(cl.frames);
     DirectorList directors;
+    // Headless, nothing else would end a script that does not say quit.
+    if (cl.headless && cl.frames == 0 && cl.replay.empty()) script_director.EndAfterLastLine();
     if (!cl.script.empty()) directors.Add(&script_director);
     directors.Add(&limit);
     if (!cl.replay.empty()) directors.Add(&player);

@@ -12,6 +12,7 @@
 #include "rules/game_flow.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
+#include "shell/notice.h"
 #include "shell/startup.h"
 
 namespace quillane {
@@ -30,14 +31,18 @@ std::string NextScreenshotPath(const std::string& dir) {
 
 namespace {
 
-// F12: the back surface as it was last composed.
-void SaveScreenshot(const Game& g) {
+// F12: the back surface as it was last composed, confirmed on screen for a moment.
+void SaveScreenshot(Game& g) {
     const std::string path = NextScreenshotPath(g.options.screenshot_dir);
     if (path.empty()) {
         std::fprintf(stderr, "quillane: no free screenshot name in %s\n", g.options.screenshot_dir.c_str());
     } else if (!g.FDDSBack || !platform::WriteScreenshot(path, *g.FDDSBack)) {
         std::fprintf(stderr, "quillane: cannot write screenshot %s\n", path.c_str());
+    } else {
+        ShowNotice(g, "Screenshot saved");
+        return;
     }
+    ShowNotice(g, "Screenshot not saved");
 }
 
 // Handles the window's waiting messages; false when the window is to close.

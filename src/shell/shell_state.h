@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quillane {
 
@@ -20,6 +21,11 @@ struct ShellState {
 
     bool CloseRequested = false;      // the window is to close after this frame
     bool SettingsSaveFailed = false;  // the shut-down could not write game.ini
+
+    // The program's notice over the picture (F12's confirmation): not the game's, so never dumped,
+    // recorded or read by its logic.
+    std::string NoticeText;
+    int32_t NoticeFrames = 0;
 };
 
 }  // namespace quillane

@@ -22,12 +22,15 @@
 namespace quillane {
 
 std::string ErrorLine(int32_t code, const std::string& text) {
-    if (code == -1) return text + ": " + "Can''t load a surface";
+    if (code == -1) return text + ": Can't load a surface";
     return text + ": " + DirectDrawErrorText(code);
 }
 
 void ReportError(int32_t code, const std::string& text) {
-    const std::string line = ErrorLine(code, text);
+    ReportFault(ErrorLine(code, text));
+}
+
+void ReportFault(const std::string& line) {
     // The line always reaches standard error; Debug.txt only when it is a plain file of its own.
     if (!platform::ReplaceLogFile("Debug.txt", line + "\r\n"))
         std::fprintf(stderr, "quillane: cannot write Debug.txt\n");

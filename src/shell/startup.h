@@ -26,5 +26,7 @@ std::string ErrorLine(int32_t code, const std::string& text);
 // Writes ErrorLine to "Debug.txt" in the current folder (replacing it) and to standard error, then
 // throws StartupAborted. Never returns.
 [[noreturn]] void ReportError(int32_t code, const std::string& text);
+// The same for a data file that is there but wrong: the line says what is wrong and nothing more.
+[[noreturn]] void ReportFault(const std::string& line);
 
 }  // namespace quillane

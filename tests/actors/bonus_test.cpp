@@ -189,14 +189,14 @@ TEST_F(BonusTest, SlowAffectsEveryoneAndALaterFastHeroWins) {
 }
 
 TEST_F(BonusTest, ASpoiledBonusFadesAndTurnsTheMonsterBack) {
-    TMonster& bouncer = world.AddMonster(0, 1, 300, 300);
+    TMonster& firebug = world.AddMonster(0, 1, 300, 300);
     TMonster& runner = world.AddMonster(1, 7, 80, 80);
-    const float bx = bouncer.SpeedX, by = bouncer.SpeedY;
+    const float bx = firebug.SpeedX, by = firebug.SpeedY;
     TBonus& b = Collectable(kBonusScore);
-    SpoilBonus(g(), b, bouncer);
+    SpoilBonus(g(), b, firebug);
     EXPECT_TRUE(b.Fading);
-    EXPECT_EQ(bouncer.SpeedX, -bx);
-    EXPECT_EQ(bouncer.SpeedY, -by);
+    EXPECT_EQ(firebug.SpeedX, -bx);
+    EXPECT_EQ(firebug.SpeedY, -by);
     EXPECT_EQ(world.Played(kSoundCrashBonus), 1);
     SpoilBonus(g(), b, runner);
     EXPECT_EQ(runner.SpeedY, 0.8f);

@@ -83,7 +83,24 @@ TEST_F(HeroTest, AtTheFieldsEdgeItStopsFacingOutward) {
         EXPECT_EQ(hero().X, x);
         EXPECT_EQ(hero().Y, y);
         EXPECT_EQ(hero().Direction, c.direction);
-        EXPECT_EQ(world.Played(kSoundStartMove), 5) << "every update the key is held";
+        EXPECT_EQ(world.Played(kSoundStartMove), 0) << "a train that cannot start stays quiet";
+    }
+}
+
+TEST_F(HeroTest, DrivingIntoTheEdgeWithTheKeyHeldSoundsTheStartOnce) {
+    struct Case {
+        int32_t cell_x, cell_y;
+        uint8_t key;
+    } cases[] = {{83, 30, DIK_RIGHT}, {4, 30, DIK_LEFT}, {30, 61, DIK_DOWN}, {43, 4, DIK_UP}};
+    for (const Case& c : cases) {
+        world.ReleaseKeys();
+        world.PlaceHero(c.cell_x, c.cell_y, 1);
+        world.Hold(c.key);
+        world.audio.plays.clear();
+        Step(60);  // three cells to the edge, then standing there
+        EXPECT_EQ(hero().SpeedX, 0);
+        EXPECT_EQ(hero().SpeedY, 0);
+        EXPECT_EQ(world.Played(kSoundStartMove), 1) << "from cell " << c.cell_x << ", " << c.cell_y;
     }
 }
 

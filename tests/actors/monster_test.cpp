@@ -11,7 +11,7 @@ class MonsterTest : public ::testing::Test {
     ActorWorld world;
 };
 
-TEST_F(MonsterTest, ABouncerCutOffFromItsGroundDies) {
+TEST_F(MonsterTest, ABouncingMonsterCutOffFromItsGroundDies) {
     struct Case {
         int32_t kind;
         int32_t ground_under_centre, ground_around;
@@ -72,7 +72,7 @@ TEST_F(MonsterTest, ACornerIsNotProbedSoTheMonsterSlidesAlongIt) {
     EXPECT_EQ(m.SpeedX, -1);
 }
 
-TEST_F(MonsterTest, TouchingACellTheTrackDoesNotHoldKillsTheBouncer) {
+TEST_F(MonsterTest, TouchingACellTheTrackDoesNotHoldKillsTheSpinner) {
     world.FillInner(CellOpen);
     TMonster& m = world.AddMonster(0, 4, 100, 100);
     m.SpeedX = 2;

@@ -1,6 +1,8 @@
 // The help screen: its wipe, Esc at any time, and the live sprites put back at their places.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "frontend/help.h"
 #include "frontend/menu.h"
 #include "input/input.h"
@@ -63,15 +65,18 @@ TEST_F(HelpTest, WipeGrowsFromBothSidesInFortySteps) {
         EXPECT_EQ(g.Monsters[i].X, 80 * (i + 1) + 20);
         EXPECT_EQ(g.Monsters[i].Y, 230);
     }
-    const int32_t bonus_kinds[8] = {0, 7, 8, 2, 4, 1, 5, 6};
-    for (int32_t i = 0; i < 8; ++i) {
-        EXPECT_TRUE(g.Bonuses[i].Active);
-        EXPECT_EQ(g.Bonuses[i].Kind, bonus_kinds[i]);
+    // Every bonus kind, FastMonsters and Bomb too, once, five to a row beside its description.
+    std::set<int32_t> kinds;
+    for (int32_t i = 0; i < 10; ++i) {
+        const TBonus& b = g.Bonuses[i];
+        EXPECT_TRUE(b.Active) << i;
+        kinds.insert(b.Kind);
+        EXPECT_EQ(b.X, -18 + 148 * (i % 5)) << i;
+        EXPECT_EQ(b.Y, i < 5 ? 309 : 351) << i;
     }
-    EXPECT_EQ(g.Bonuses[0].X, -14);
-    EXPECT_EQ(g.Bonuses[4].X, -16);
-    EXPECT_EQ(g.Bonuses[7].Y, 351);
-    EXPECT_FALSE(g.Bonuses[8].Active);
+    EXPECT_EQ(kinds, (std::set<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(g.Bonuses[7].Kind, 3) << "FastMonsters beside \"Enemies Faster\"";
+    EXPECT_EQ(g.Bonuses[9].Kind, 9) << "the bomb beside its description";
 }
 
 TEST_F(HelpTest, SpritesAnimateButStandStill) {

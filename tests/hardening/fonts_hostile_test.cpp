@@ -28,7 +28,7 @@ std::string Replaced(const std::string& from, const std::string& to) {
 struct FontsCase {
     const char* name;
     std::function<void()> arrange;  // writes fonts.dat (and breaks a bitmap) after the good fixture
-    std::string fault;              // empty when the four fonts load
+    std::string fault;              // the whole error line; empty when the four fonts load
 };
 
 void PrintTo(const FontsCase& c, std::ostream* os) {
@@ -54,10 +54,13 @@ TEST_P(HostileFonts, LoadOrEndStartUpNamingTheFault) {
         EXPECT_EQ(c.fault, "") << "start-up went on";
         EXPECT_EQ(TextWidth(t.game, "0", 1), 5);
     } catch (const StartupAborted&) {
-        EXPECT_EQ(testing::ReadFile("Debug.txt"), c.fault + ": Can''t load a surface\r\n");
+        EXPECT_EQ(testing::ReadFile("Debug.txt"), c.fault + "\r\n");
     }
     ::testing::internal::GetCapturedStderr();
 }
+
+// A bitmap that does not load is still a surface failure; a fault of fonts.dat is told as it is.
+const std::string kSurface = ": Can't load a surface";
 
 std::string Quoted(const std::string& fault) {
     return std::string(kFontsDat) + fault;
@@ -85,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         FontsCase{"EscapeInAName", [] { WriteFontsDat(Replaced("small.bmp", "\x1b[2Jsmall.bmp")); },
                   Quoted(" font 3 (?[2Jsmall.bmp): the bitmap name holds control characters")},
         FontsCase{"Utf8NameOfNoFile", [] { WriteFontsDat(Replaced("big.bmp", "b\xC3\xBCg.bmp")); },
-                  "DDLoadBitMapEX b\xC3\xBCg.bmp"},
+                  "DDLoadBitMapEX b\xC3\xBCg.bmp" + kSurface},
         FontsCase{"VeryLongName", [] { WriteFontsDat(Replaced("big.bmp", std::string(5000, 'n'))); },
-                  "DDLoadBitMapEX " + std::string(5000, 'n')},
+                  "DDLoadBitMapEX " + std::string(5000, 'n') + kSurface},
         FontsCase{"CutInsideAName",
                   [] {
                       const std::string text = FontsDat(DefaultFonts());
@@ -115,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       bmp.replace(18, 8, "\xff\xff\x00\x00\xff\xff\x00\x00", 8);  // 65535 x 65535
                       testing::WriteFile(DiskPath("Data\\Fonts\\panel.bmp"), bmp);
                   },
-                  "DDLoadBitMapEX panel.bmp"},
+                  "DDLoadBitMapEX panel.bmp" + kSurface},
         FontsCase{"OnePixelBitmap",
                   [] {
                       WriteFontsDat(FontsDat(DefaultFonts()));

@@ -61,7 +61,7 @@ std::string FirstLevel(const std::string& block) {
 struct LevelFilesCase {
     const char* name;
     Entry fields, game;
-    std::string fault;  // the start-up error before ": Can''t load a surface"; empty when all load
+    std::string fault;  // the whole start-up error line; empty when all load
 };
 
 void PrintTo(const LevelFilesCase& c, std::ostream* os) {
@@ -97,7 +97,7 @@ TEST_P(HostileLevelFiles, LoadOrEndStartUpNamingTheFault) {
         LoadLevelDefs(world.g());
         EXPECT_EQ(c.fault, "") << "start-up went on";
     } catch (const StartupAborted&) {
-        EXPECT_EQ(ReadFile("Debug.txt"), c.fault + ": Can''t load a surface\r\n");
+        EXPECT_EQ(ReadFile("Debug.txt"), c.fault + "\r\n");
     }
     ::testing::internal::GetCapturedStderr();
     if (c.fault.empty()) {

@@ -76,6 +76,43 @@ TEST(FoldJoystick, AddsToTheKeyboardAndPressesLikeSpace) {
     EXPECT_TRUE(KeyJustPressed(t.game, DIK_SPACE));
 }
 
+TEST(FoldJoystick, PadMenuButtonsPressTheirKeys) {
+    platform::JoystickState none;
+    platform::JoystickState start = none, back = none, b = none;
+    start.start = back.back = b.button1 = 0x80;
+    const struct {
+        const char* name;
+        platform::JoystickState pad;
+        Mode mode;
+        MenuScreenId screen;
+        std::vector<uint8_t> down;
+    } cases[] = {
+        {"Start in a game", start, kModeGame, kMainMenu, {DIK_P}},
+        {"Start in the menu", start, kModeMenu, kMainMenu, {DIK_P}},
+        {"Back in a game", back, kModeGame, kMainMenu, {DIK_ESCAPE}},
+        {"Back on the help screen", back, kModeMenu, kHelpScreen, {DIK_ESCAPE}},
+        {"B on the options", b, kModeMenu, kOptionsScreen, {DIK_ESCAPE}},
+        {"B on the hall of fame", b, kModeMenu, kHallOfFame, {DIK_ESCAPE}},
+        {"B in a game", b, kModeGame, kMainMenu, {}},
+        {"nothing pressed", none, kModeMenu, kOptionsScreen, {}},
+    };
+    for (const auto& c : cases) {
+        TestGame t;
+        t.game.GameMode = c.mode;
+        t.game.MenuScreen = c.screen;
+        t.input.has_joystick = true;
+        t.input.joystick = c.pad;
+        PollInput(t.game);
+        std::vector<uint8_t> down;
+        for (int k = 0; k < 256; ++k)
+            if (t.game.KeyState[k] == 0x80) down.push_back(static_cast<uint8_t>(k));
+        EXPECT_EQ(down, c.down) << c.name;
+        // Held, it presses once, as a key does.
+        PollInput(t.game);
+        for (uint8_t k : c.down) EXPECT_FALSE(KeyJustPressed(t.game, k)) << c.name;
+    }
+}
+
 // Types each character of `keys` (with \b for Backspace) into the entry.
 void Type(Game& g, const std::string& keys) {
     for (char c : keys) FormKeyPress(g, c);

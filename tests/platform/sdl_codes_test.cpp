@@ -167,5 +167,46 @@ TEST(Widen565, GivesTheScreenshotColoursOpaque) {
     EXPECT_EQ(out[65536 * 4], 0xAB) << "wrote past the end";
 }
 
+// Each step is the window's Alt+Enter switch ('T') or a snapshot: R Return, K keypad Enter, A left Alt,
+// G right Alt, '-' nothing down. `seen` is what the game reads of Enter after each snapshot.
+TEST(AltEnterFilter, TheSwitchingPressNeverReachesTheGame) {
+    const struct {
+        const char* name;
+        std::vector<std::string> steps;
+        std::string seen;  // one letter a snapshot: E Enter down, . up
+    } kCases[] = {
+        {"plain Return", {"R", "R", "-"}, "EE."},
+        {"Alt+Return held, Alt let go first", {"AR", "R", "-", "R"}, "...E"},
+        {"switch seen only as an event, Return later without Alt", {"T", "R", "R", "-", "R"}, "...E"},
+        {"the whole press between two snapshots", {"T", "-", "R"}, ".E"},
+        {"right Alt with keypad Enter", {"GK", "K", "-", "K"}, "...E"},
+        {"Return held on after Alt+Return, then Alt+Return again", {"AR", "R", "T", "R", "-"}, "...."},
+    };
+    for (const auto& c : kCases) {
+        AltEnterFilter filter;
+        std::string seen;
+        for (const std::string& step : c.steps) {
+            if (step == "T") {
+                filter.Toggled();
+                continue;
+            }
+            uint8_t state[256] = {};
+            for (char key : step) {
+                if (key == 'R') state[0x1C] = 0x80;
+                if (key == 'K') state[0x9C] = 0x80;
+                if (key == 'A') state[0x38] = 0x80;
+                if (key == 'G') state[0xB8] = 0x80;
+            }
+            filter.Filter(state);
+            seen += (state[0x1C] || state[0x9C]) ? 'E' : '.';
+            // Alt itself still reaches the game.
+            if (step.find('A') != std::string::npos) {
+                EXPECT_EQ(state[0x38], 0x80) << c.name;
+            }
+        }
+        EXPECT_EQ(seen, c.seen) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -102,6 +102,25 @@ TEST_F(CaptureTest, ScoreTextStandsLeftOfATrainMovingRight) {
     EXPECT_EQ(g().ScoreTexts[0].X, g().Hero.X - 5 + 56);
 }
 
+// Most tracks close on the frame's second row; the number must still rise into view and be read.
+TEST_F(CaptureTest, ScoreTextWonNearTheTopStaysLongEnoughToRead) {
+    const struct {
+        int32_t hero_row, start_y;                        // start_y: field row of the text's top
+    } cases[] = {{2, 60}, {1, 60}, {12, 82}, {40, 306}};  // the train 20 pixels high
+    for (const auto& c : cases) {
+        ActorWorld w;
+        w.SetRect(10, c.hero_row + 1, 12, c.hero_row + 3, CellOpen);
+        w.PlaceHero(13, c.hero_row, 1);
+        Capture(w.g());
+        TScores& text = w.g().ScoreTexts[0];
+        ASSERT_TRUE(text.Active) << c.hero_row;
+        EXPECT_EQ(text.Y - 44, c.start_y) << c.hero_row;
+        for (int32_t update = 0; update < 40; ++update) text.Update(w.g());
+        EXPECT_TRUE(text.Active) << "row " << c.hero_row << ": gone before it could be read";
+        EXPECT_EQ(text.Alpha, 255) << c.hero_row;
+    }
+}
+
 TEST_F(CaptureTest, CaptureScoreRoundsAsTheGameDoes) {
     struct Case {
         int32_t level, target, n, before, after;

@@ -233,16 +233,16 @@ TEST_F(LoadLevelDefsTest, EndsStartUpWhenAFileIsMissing) {
         LoadLevelDefs(world.g());
         FAIL() << "start-up went on without game.dat";
     } catch (const StartupAborted& e) {
-        EXPECT_STREQ(e.what(), "game.dat: the file is missing: Can''t load a surface");
+        EXPECT_STREQ(e.what(), "game.dat: the file is missing");
     }
-    EXPECT_EQ(DebugLine(), "game.dat: the file is missing: Can''t load a surface\r\n");
+    EXPECT_EQ(DebugLine(), "game.dat: the file is missing\r\n");
 }
 
 TEST_F(LoadLevelDefsTest, EndsStartUpOnAnUndefinedLevel) {
     Write("fields.dat", std::string(660, '\x01'));
     Write("game.dat", "Levels of Quillane\r\n#First\r\n1 1\r\n");
     EXPECT_THROW(LoadLevelDefs(world.g()), StartupAborted);
-    EXPECT_EQ(DebugLine(), "game.dat: level 1 is not defined: Can''t load a surface\r\n");
+    EXPECT_EQ(DebugLine(), "game.dat: level 1 is not defined\r\n");
 }
 
 }  // namespace

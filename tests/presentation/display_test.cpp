@@ -113,19 +113,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailureCase{"ModeRefused", nullptr, platform::DDERR_UNSUPPORTEDMODE,
                                   "InitDD: DirectDraw does not support the requested mode."},
                       FailureCase{"Frame", "Data\\Game\\gamefield.bmp", platform::DD_OK,
-                                  "DDLoadBitMap gamefield.bmp: Can''t load a surface"},
+                                  "DDLoadBitMap gamefield.bmp: Can't load a surface"},
                       FailureCase{"Characters", "Data\\characters.bmp", platform::DD_OK,
-                                  "DDLoadBitMap characters.bmp: Can''t load a surface"},
+                                  "DDLoadBitMap characters.bmp: Can't load a surface"},
                       FailureCase{"Background", "Data\\Game\\bg.bmp", platform::DD_OK,
-                                  "DDLoadBitMap Data\\Game\\bg.bmp: Can''t load a surface"},
+                                  "DDLoadBitMap Data\\Game\\bg.bmp: Can't load a surface"},
                       FailureCase{"FontsFile", "Data\\Fonts\\fonts.dat", platform::DD_OK,
-                                  "Data\\Fonts\\fonts.dat: cannot be read: Can''t load a surface"},
+                                  "Data\\Fonts\\fonts.dat: cannot be read"},
                       FailureCase{"FontBitmap", "Data\\Fonts\\panel.bmp", platform::DD_OK,
-                                  "DDLoadBitMapEX panel.bmp: Can''t load a surface"},
+                                  "DDLoadBitMapEX panel.bmp: Can't load a surface"},
                       FailureCase{"FirstSprite", "Data\\Bonuses\\scores.bmp", platform::DD_OK,
-                                  "DDLoadBitMapEX Data\\Bonuses\\scores.bmp: Can''t load a surface"},
+                                  "DDLoadBitMapEX Data\\Bonuses\\scores.bmp: Can't load a surface"},
                       FailureCase{"LastSprite", "Data\\Game\\tutorial.bmp", platform::DD_OK,
-                                  "DDLoadBitMapEX Data\\Game\\tutorial.bmp: Can''t load a surface"}),
+                                  "DDLoadBitMapEX Data\\Game\\tutorial.bmp: Can't load a surface"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(ArtworkStartupFailure, ABitmapThatIsNotABitmapCountsAsMissing) {
@@ -137,7 +137,7 @@ TEST(ArtworkStartupFailure, ABitmapThatIsNotABitmapCountsAsMissing) {
     EXPECT_EQ(RunGame(t.game, nullptr), 1);
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(testing::ReadFile("Debug.txt"),
-              "DDLoadBitMapEX Data\\Effects\\smoke.bmp: Can''t load a surface\r\n");
+              "DDLoadBitMapEX Data\\Effects\\smoke.bmp: Can't load a surface\r\n");
 }
 
 TEST(FieldBackground, RepeatsTheTileFromTheCornerAndCutsItAtTheEdges) {

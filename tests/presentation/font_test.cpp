@@ -170,7 +170,8 @@ TEST_P(FontsDatFault, EndsStartupNamingFileFontAndFault) {
     ::testing::internal::CaptureStderr();
     EXPECT_THROW(LoadFonts(t.game), StartupAborted);
     ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(testing::ReadFile("Debug.txt"), std::string(GetParam().line) + ": Can''t load a surface\r\n");
+    EXPECT_EQ(testing::ReadFile("Debug.txt"), std::string(GetParam().line) + "\r\n")
+        << "a format fault says what is wrong, nothing more";
 }
 
 std::vector<int32_t> Rising(int32_t n, int32_t from, int32_t step) {

@@ -158,7 +158,7 @@ TEST_F(ContactTest, TheGhostPassesOverBonusesAndAFadingBonusIsSpoiledOnce) {
     CheckMonsterBonuses(g());
     EXPECT_TRUE(g().Bonuses[0].Fading);
     EXPECT_EQ(g().Monsters[0].SpeedX, ghost_speed);
-    EXPECT_EQ(first.SpeedX, -first_x) << "the first bouncer turns back";
+    EXPECT_EQ(first.SpeedX, -first_x) << "the first monster turns back";
     EXPECT_EQ(second.SpeedX, second_x) << "the bonus already fades for the second";
     EXPECT_EQ(world.Played(kSoundCrashBonus), 1);
 }

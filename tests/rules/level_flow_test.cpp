@@ -118,6 +118,11 @@ TEST_F(RulesTest, APasswordResumesItsLevelWithItsScoreAndLives) {
     EXPECT_EQ(g.IntroStyle, 0);
     EXPECT_TRUE(g.PasswordShown);
     EXPECT_EQ(g.LevelPassword, g.TypedPassword);
+    EXPECT_EQ(g.MessageIndex, 13) << "the message line names the key that closes the panel";
+    Frame({DIK_RETURN});
+    EXPECT_TRUE(g.PasswordShown);
+    Frame({DIK_SPACE});
+    EXPECT_FALSE(g.PasswordShown);
 }
 
 TEST_F(RulesTest, EscAfterTheTutorialsDelayClosesItAndAsksToQuitInTheSameFrame) {

@@ -1,5 +1,5 @@
 // A whole level played by the real binary, headless: two cuts down and up the field close in the
-// bouncer, the level is won, the picture shows whole and a key starts the next level.
+// firebug, the level is won, the picture shows whole and a key starts the next level.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -26,8 +26,8 @@ int SharedPercent(const platform::Image& a, const platform::Image& b, int x0, in
 TEST(WholeLevel, TwoCutsWinLevelOneAndAKeyStartsLevelTwo) {
     GameFolder dir;
     // The train starts at cell (43, 1) on claimed ground. Down at once: the first cut runs down column
-    // 43 while the bouncer, starting at (69, 40), heads for the right wall; the left half is claimed.
-    // Along the bottom row to column 62, then up: the bouncer is back in the middle, so the right strip
+    // 43 while the firebug, starting at (69, 40), heads for the right wall; the left half is claimed.
+    // Along the bottom row to column 62, then up: the firebug is back in the middle, so the right strip
     // is claimed and the target (70 % of the field) is passed. The train keeps running without a key
     // once it lays track, so Up is let go while the second cut runs.
     const std::string script =

@@ -41,6 +41,9 @@ TEST(ParseScript, RefusesBadLinesWithTheirNumber) {
         {"1 screenshot\n", "line 1: screenshot needs a file name"},
         {"1 quit now\n", "line 1: quit takes nothing after it"},
         {"99999999999 quit\n", "line 1: expected a frame number, found \"99999999999\""},
+        {"0 quit\n2 screenshot shot.jpg\n", "line 2: screenshot writes .png or .bmp, not \"shot.jpg\""},
+        {"2 screenshot shot\n", "line 1: screenshot writes .png or .bmp, not \"shot\""},
+        {"2 screenshot .png\n", "line 1: screenshot writes .png or .bmp, not \".png\""},
     };
     for (const auto& c : cases) {
         std::vector<ScriptCommand> cmds;
@@ -48,6 +51,13 @@ TEST(ParseScript, RefusesBadLinesWithTheirNumber) {
         EXPECT_FALSE(ParseScript(c.text, cmds, error)) << c.text;
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(ParseScript, TakesScreenshotNamesOfEitherCase) {
+    std::vector<ScriptCommand> cmds;
+    std::string error;
+    EXPECT_TRUE(ParseScript("1 screenshot a.PNG\n2 screenshot b.Bmp\n3 state c.jpg\n", cmds, error)) << error;
+    EXPECT_EQ(cmds.size(), 3u);
 }
 
 TEST(ParseReplay, ReadsAndRefuses) {

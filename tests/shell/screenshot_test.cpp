@@ -6,12 +6,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <vector>
 
+#include "input/input.h"
 #include "platform/headless/headless.h"
 #include "platform/image_io.h"
 #include "shell/game.h"
+#include "shell/notice.h"
 #include "shell/run.h"
+#include "shell/state_json.h"
 
 namespace quillane {
 namespace {
@@ -93,6 +97,94 @@ TEST_F(ScreenshotTest, F12WritesTheBackSurfaceIntoTheScreenshotFolder) {
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
     EXPECT_EQ(bytes, Read(dir_ / "expected.png"));
     EXPECT_FALSE(fs::exists(dir_ / "shots" / "quillane-003.png"));
+}
+
+// A display that remembers a fingerprint of the last frame it was sent.
+class FrameHashes : public platform::HeadlessDisplay {
+  public:
+    platform::HResult Present(const platform::Surface& back) override {
+        last = Hash(back);
+        return HeadlessDisplay::Present(back);
+    }
+    static uint64_t Hash(const platform::Surface& s) {
+        uint64_t h = 1469598103934665603ull;
+        for (size_t i = 0; i < static_cast<size_t>(s.Width()) * s.Height(); ++i)
+            h = (h ^ s.Pixels()[i]) * 1099511628211ull;
+        return h;
+    }
+    uint64_t last = 0;
+};
+
+// A warped game driven downwards from frame 40, F12 before frame `f12_at` (none when negative); per
+// frame the state dump, the back surface and the frame the screen got.
+struct NoticeRun : FrameDirector {
+    platform::QueuedEvents events;
+    platform::ScriptedInput input;
+    FrameHashes display;
+    int32_t f12_at = -1;
+    std::vector<std::string> states;
+    std::vector<uint64_t> backs, shown;
+
+    void BeforeFrame(Game& g) override {
+        if (g.FrameCounter == 40) input.keys[DIK_DOWN] = 0x80;
+        if (g.FrameCounter == f12_at)
+            events.queue.push_back(platform::Event{platform::Event::Type::kScreenshot, 0});
+    }
+    bool AfterFrame(Game& g) override {
+        states.push_back(GameStateJson(g));
+        backs.push_back(FrameHashes::Hash(*g.FDDSBack));
+        shown.push_back(display.last);
+        return g.FrameCounter < 200;
+    }
+    void Run(const fs::path& dir, const std::string& ini) {
+        platform::HeadlessAudio audio;
+        platform::VirtualClock clock;
+        platform::Platform platform{display, input, audio, clock, events};
+        RunOptions options;
+        options.has_seed = true;
+        options.seed = 7;
+        options.warp_level = 1;
+        options.screenshot_dir = dir.string();
+        Game g(platform, options);
+        g.SettingsPath = (dir / ini).string();  // each run starts from no game.ini
+        ASSERT_EQ(RunGame(g, this), 0);
+    }
+};
+
+// The first line where two state dumps differ, empty when they are the same.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::istringstream in_a(a), in_b(b);
+    std::string line_a, line_b;
+    while (true) {
+        const bool more_a = static_cast<bool>(std::getline(in_a, line_a));
+        const bool more_b = static_cast<bool>(std::getline(in_b, line_b));
+        if (!more_a && !more_b) return "";
+        if (more_a != more_b || line_a != line_b) return line_a + " | " + line_b;
+    }
+}
+
+TEST_F(ScreenshotTest, F12IsConfirmedOnScreenWithoutTouchingTheGame) {
+    testing::GameFolder folder;
+    testing::ScopedCurrentDir cd(folder.path());
+    NoticeRun plain, shot;
+    shot.f12_at = 60;
+    plain.Run(dir_, "plain.ini");
+    shot.Run(dir_, "shot.ini");
+    ASSERT_TRUE(fs::exists(dir_ / "quillane-001.png"));
+    ASSERT_EQ(plain.states.size(), 200u);
+    ASSERT_EQ(shot.states.size(), plain.states.size());
+    for (size_t f = 0; f < plain.states.size(); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        // The game composes and holds exactly the same frames...
+        EXPECT_EQ(FirstDifference(shot.states[f], plain.states[f]), "");
+        EXPECT_EQ(shot.backs[f], plain.backs[f]);
+        // ...while the screen shows the notice for its time, from the frame after the key, and only then.
+        const bool showing = f >= 60 && f < 60 + static_cast<size_t>(kNoticeFrames);
+        EXPECT_EQ(shot.shown[f] != plain.shown[f], showing);
+        EXPECT_EQ(plain.shown[f], plain.backs[f]);
+    }
+    // The game moved meanwhile, so the comparison covers a game in play, not a still screen.
+    EXPECT_NE(plain.states[59], plain.states[150]);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ TEST(ErrorLine, DescribesCodesAsTheErrorLogDoes) {
         const char* text;
         const char* line;
     } cases[] = {
-        {-1, "DDLoadBitMap gamefield.bmp", "DDLoadBitMap gamefield.bmp: Can''t load a surface"},
-        {-1, "Init IMixerPro", "Init IMixerPro: Can''t load a surface"},
+        {-1, "DDLoadBitMap gamefield.bmp", "DDLoadBitMap gamefield.bmp: Can't load a surface"},
+        {-1, "Init IMixerPro", "Init IMixerPro: Can't load a surface"},
         {0, "InitDD", "InitDD: The request completed successfully."},
         {static_cast<int32_t>(0x8007000E), "CreateSurface FDDSBack FAILED",
          "CreateSurface FDDSBack FAILED: DirectDraw does not have enough memory to perform the operation."},
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoKeyboard", [](TestGame& t) { t.input.init_result = static_cast<int32_t>(0x80040154); },
                     "Direct Input Init: Unrecognized Error", false},
         FailureCase{"NoAudio", [](TestGame& t) { t.audio.init_ok = false; },
-                    "Init IMixerPro: Can''t load a surface", true}),
+                    "Init IMixerPro: Can't load a surface", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartupFailure, SecondFailedRunReplacesTheLog) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/image_io.h"
 #include "platform/sdl_codes.h"
 
 namespace platform {
@@ -39,6 +40,26 @@ bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
     for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
         if (std::strstr(name, soft)) return true;
     return false;
+}
+
+// The forged icon, its magenta key made transparent. A missing or broken file leaves the default icon:
+// the game plays the same without it.
+void SetIcon(SDL_Window* window) {
+    Image icon;
+    if (!LoadBmpFile("Data/icon.bmp", icon)) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, icon.width, icon.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    for (int y = 0; y < icon.height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<char*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < icon.width; ++x) {
+            const uint8_t* p = &icon.rgb[(static_cast<size_t>(y) * icon.width + x) * 3];
+            const bool key = p[0] == 255 && p[1] == 0 && p[2] == 255;
+            row[x] = key ? 0 : 0xFF000000u | (p[0] << 16) | (p[1] << 8) | p[2];
+        }
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -73,6 +94,7 @@ HResult SdlDisplay::Open() {
         return DDERR_UNSUPPORTEDMODE;
     }
     SDL_SetWindowMinimumSize(window_, kWidth / 4, kHeight / 4);
+    SetIcon(window_);
     if (!CreateRenderer()) {
         PrintSdlError("cannot draw into the window");
         Close();
@@ -165,6 +187,11 @@ void SdlDisplay::Draw() {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const double scale = std::fmin(static_cast<double>(w) / kWidth, static_cast<double>(h) / kHeight);
     const bool whole = scale >= 1.0 && scale == std::floor(scale);
+    // Whole multiples only where at least one fits: a smaller window shows the whole screen, smoothly
+    // scaled down, instead of cropping it.
+    const bool integer = settings_.integer_scale && scale >= 1.0;
+    if (settings_.integer_scale && (SDL_RenderGetIntegerScale(renderer_) == SDL_TRUE) != integer)
+        SDL_RenderSetIntegerScale(renderer_, integer ? SDL_TRUE : SDL_FALSE);
     // The bars beside the picture; a picture that fills the window leaves none, and clearing costs a
     // whole extra fill on the software renderer.
     if (!(whole && w == kWidth * static_cast<int>(scale) && h == kHeight * static_cast<int>(scale))) {
@@ -188,7 +215,7 @@ void SdlDisplay::Draw() {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, sharp, nullptr, nullptr);
     } else {
-        const bool nearest = settings_.integer_scale || whole;
+        const bool nearest = integer || whole;
         SDL_SetTextureScaleMode(frame_, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     }

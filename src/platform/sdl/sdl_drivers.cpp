@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <string>
+
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_display.h"
@@ -13,9 +16,29 @@ namespace platform {
 
 namespace {
 
+// SDL connects to the session's message bus when its video starts (for the screen saver and input
+// methods). Without a session bus libdbus would "autolaunch" one through dbus-launch, a daemon that
+// outlives the game for as long as the X display lives. With no bus to talk to, SDL is told of none,
+// and does without; a per-user bus socket under XDG_RUNTIME_DIR is still found as libdbus finds it.
+void NoBusAutolaunch() {
+    const char* address = SDL_getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && *address) return;
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    if (runtime && *runtime && std::filesystem::is_socket(std::filesystem::path(runtime) / "bus", ec)) {
+        const std::string bus = "unix:path=" + (std::filesystem::path(runtime) / "bus").string();
+        SDL_setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+        return;
+    }
+    SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
 // Declared first among the members, so destroyed last.
 struct SdlLibrary {
-    SdlLibrary() { SDL_SetHint(SDL_HINT_APP_NAME, "Quillane"); }
+    SdlLibrary() {
+        NoBusAutolaunch();
+        SDL_SetHint(SDL_HINT_APP_NAME, "Quillane");
+    }
     ~SdlLibrary() { SDL_Quit(); }
 };
 

@@ -54,8 +54,11 @@ void SdlEvents::Translate(const SDL_Event& e) {
             const SDL_Scancode key = e.key.keysym.scancode;
             if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) {
                 if (e.key.keysym.mod & KMOD_ALT) {
+                    // Told first: the switch may take a while and let the key's release pass.
+                    input_.SwallowEnter();
+                    enter_switched_ = true;
                     if (!e.key.repeat) display_.ToggleFullscreen();
-                } else {
+                } else if (!enter_switched_) {
                     Push(Event::Type::kChar, 13);
                 }
             } else if (key == SDL_SCANCODE_BACKSPACE) {
@@ -65,6 +68,11 @@ void SdlEvents::Translate(const SDL_Event& e) {
             }
             break;
         }
+        case SDL_KEYUP:
+            if (e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)
+                enter_switched_ = false;
+            break;
         case SDL_TEXTINPUT:
             // The entries take ASCII only; the bytes of other characters are all 0x80 or above.
             for (const char* p = e.text.text; *p; ++p) {

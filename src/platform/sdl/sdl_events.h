@@ -25,6 +25,7 @@ class SdlEvents : public EventSource {
     SdlInput& input_;
     std::deque<Event> pending_;  // one SDL event may give several (a typed string)
     bool unfocused_ = false;
+    bool enter_switched_ = false;  // Enter went down with Alt: its repeats type nothing
 };
 
 }  // namespace platform

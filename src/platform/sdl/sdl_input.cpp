@@ -27,8 +27,6 @@ static_assert(SDL_NUM_SCANCODES == kScancodeCount);
 
 constexpr std::array<uint8_t, kScancodeCount> kKeyCodes = MakeScancodeTable();
 
-constexpr uint8_t kDikReturn = 0x1C, kDikNumpadEnter = 0x9C, kDikLeftAlt = 0x38, kDikRightAlt = 0xB8;
-
 }  // namespace
 
 HResult SdlInput::Init() {
@@ -49,15 +47,7 @@ HResult SdlInput::ReadKeyboard(uint8_t state[256]) {
     for (int s = 0; s < count; ++s) {
         if (keys[s] && kKeyCodes[s]) state[kKeyCodes[s]] = 0x80;
     }
-    // Alt+Enter switches the screen mode; its Enter must not choose a menu item, neither now nor when
-    // Alt is let go first.
-    const bool enter = state[kDikReturn] || state[kDikNumpadEnter];
-    if (enter && (state[kDikLeftAlt] || state[kDikRightAlt])) {
-        swallow_enter_ = true;
-    } else if (!enter) {
-        swallow_enter_ = false;
-    }
-    if (swallow_enter_) state[kDikReturn] = state[kDikNumpadEnter] = 0;
+    alt_enter_.Filter(state);
     return DD_OK;
 }
 
@@ -72,6 +62,9 @@ HResult SdlInput::ReadJoystick(JoystickState& state) {
         if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_UP)) state.y = -1000;
         if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) state.y = 1000;
         if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_A)) state.button0 = 0x80;
+        if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_B)) state.button1 = 0x80;
+        if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_START)) state.start = 0x80;
+        if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_BACK)) state.back = 0x80;
         return DD_OK;
     }
     if (SDL_JoystickNumAxes(joystick_) > 0) state.x = ScaleAxis(SDL_JoystickGetAxis(joystick_, 0));

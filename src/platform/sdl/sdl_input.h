@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "platform/devices.h"
+#include "platform/sdl_codes.h"
 
 namespace platform {
 
@@ -27,6 +28,8 @@ class SdlInput : public InputDevice {
     // From the window's events: SDL's device index of a new device, the instance id of a removed one.
     void DeviceAdded(int device_index);
     void DeviceRemoved(SDL_JoystickID instance);
+    // From the window's events: Alt+Enter switched the screen mode; its Enter is not the game's.
+    void SwallowEnter() { alt_enter_.Toggled(); }
 
   private:
     bool OpenDevice(int device_index);
@@ -39,7 +42,7 @@ class SdlInput : public InputDevice {
     SDL_Joystick* joystick_ = nullptr;  // the controller's own when controller_ is set
     SDL_JoystickID instance_ = -1;
     bool acquired_ = false;
-    bool swallow_enter_ = false;
+    AltEnterFilter alt_enter_;
 };
 
 }  // namespace platform

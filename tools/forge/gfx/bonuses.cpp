@@ -1,6 +1,6 @@
 // The ten bonus icons, each a different shape and colour so a player tells them apart at a glance: a gold
-// coin, a beating heart, green speed chevrons, a racing red monster, an hourglass, a cartridge, a question
-// box, a skull, a snowflake and a bomb.
+// coin, a beating heart, green speed chevrons, red horned speed chevrons, an hourglass, a cartridge, a
+// question box, a skull, a snowflake and a bomb.
 #include <cmath>
 
 #include "gfx/art.h"
@@ -143,43 +143,22 @@ void FastTrain(cairo_t* cr, double t) {
     Chevrons(cr, t, Hex(0xFFFFE8));
 }
 
+// The enemies' speed-up: the Speed Up badge's warning twin, red with a pair of horns, so it reads as a
+// bonus to beware of rather than as an enemy.
 void FastEnemies(cairo_t* cr, double t) {
-    // A red spiked monster dashing right with speed streaks behind it.
-    const double dx = std::sin(t * 2 * M_PI) * 1.5;
-    for (int i = 0; i < 3; ++i) {
-        const double y = kC - 5 + i * 5;
-        const double len = 6 + ((i + static_cast<int>(t * 11)) % 3) * 2;
-        cairo_move_to(cr, 2 + dx, y);
-        cairo_line_to(cr, 2 + dx + len, y);
-        cairo_set_line_width(cr, 2.6);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        SetColour(cr, kInk);
-        cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, 1.2);
-        SetColour(cr, Hex(0xFFC040));
-        cairo_stroke(cr);
-    }
-    StarPath(cr, kC + 3 + dx, kC, 9, 10.5, 7.0, t * 2 * M_PI / 9);
-    Outline(cr, 1.8);
-    LinearSource(cr, 0, 4, 0, 24, {{0, Hex(0xFF8A50)}, {1, Hex(0xA01810)}});
-    cairo_fill(cr);
-    Circle(cr, kC + 3 + dx, kC, 6.0);
-    RadialSource(cr, kC + 1 + dx, kC - 2, 7, {{0, {Hex(0xFFB080), 1}}, {1, {Hex(0xD02818), 1}}});
-    cairo_fill(cr);
     for (int side = -1; side <= 1; side += 2) {
-        const double ex = kC + 4 + dx + side * 2.3, ey = kC - 1;
-        Circle(cr, ex, ey, 1.7);
-        SetColour(cr, Hex(0xFFF4D0));
-        cairo_fill(cr);
-        Circle(cr, ex + 0.6, ey, 0.8);
-        SetColour(cr, kInk);
+        cairo_move_to(cr, kC + side * 5.0, kC - 9.5);
+        cairo_curve_to(cr, kC + side * 7.0, kC - 13.0, kC + side * 9.5, kC - 13.5, kC + side * 11.5,
+                       kC - 13.5);
+        cairo_curve_to(cr, kC + side * 10.5, kC - 11.0, kC + side * 10.5, kC - 9.0, kC + side * 9.5,
+                       kC - 6.5);
+        cairo_close_path(cr);
+        Outline(cr, 1.6);
+        LinearSource(cr, 0, kC - 14, 0, kC - 6, {{0, Hex(0xFFF0D0)}, {1, Hex(0xC8A070)}});
         cairo_fill(cr);
     }
-    cairo_move_to(cr, kC + 1.5 + dx, kC + 2.5);
-    cairo_line_to(cr, kC + 6.5 + dx, kC + 2.5);
-    SetColour(cr, kInk);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    Badge(cr, Hex(0xFF8A5A), Hex(0xA01810), Hex(0xFFD0A0));
+    Chevrons(cr, t, Hex(0xFFE040));
 }
 
 void Hourglass(cairo_t* cr, double t) {

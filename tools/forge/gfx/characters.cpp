@@ -174,7 +174,9 @@ void QuitPanel(cairo_t* cr, const Typefaces& faces, const Rect& r) {
 void PasswordPanel(cairo_t* cr, const Typefaces& faces, const Rect& r) {
     ui::Panel(cr, r.left, r.top, r.width(), r.height());
     const double cx = r.left + r.width() / 2.0;
-    DrawTextCentred(cr, ui::Title(faces, 24, 1), cx, r.top + 36, "Level Password");
+    DrawTextCentred(cr, ui::Title(faces, 22, 1), cx, r.top + 28, "Level Password");
+    // Only Space closes the panel, so the panel says so whatever the message line shows.
+    DrawTextCentred(cr, ui::Body(faces, 12, ui::kTextDim, true), cx, r.top + 49, "Note it, then press Space");
     // The game writes the password in the large font at y 305, starting where it would centre the word
     // "Password" on 810 pixels; the well sits under that text with room for eight wide characters.
     const int panelX = (800 - r.width()) / 2, panelY = (600 - r.height()) / 2;

@@ -156,8 +156,8 @@ void Tutorial(cairo_t* cr, const Typefaces& faces) {
     DrawText(cr, text, rx + 42, 117, "Quit");
     const Lettering gold = ui::Body(faces, 13, Hex(0xFFD46A), true);
     DrawText(cr, gold, rx, 150, "Bring the track home");
-    DrawText(cr, gold, rx, 166, "to claim the land.");
-    DrawText(cr, gold, rx, 182, "Claim 70% to win!");
+    DrawText(cr, gold, rx, 166, "to claim land. At 100%");
+    DrawText(cr, gold, rx, 182, "on the meter you win!");
     // A thin divider between the columns.
     cairo_rectangle(cr, 300, 62, 1, 124);
     cairo_set_source_rgba(cr, 0.8, 0.7, 0.4, 0.35);

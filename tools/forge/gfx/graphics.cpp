@@ -1,4 +1,4 @@
-// The graphics family of the forge: every bitmap under Data/ and the four fonts.
+// The graphics family of the forge: every bitmap under Data/, the four fonts and the program's icon.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -26,6 +26,7 @@ int ForgeGraphics(const Options& options) {
         [&] { return ForgeCharacters(faces, out, &error); },
         [&] { return ForgeGameScreen(faces, out, &error); },
         [&] { return ForgeMenus(faces, out, &error); },
+        [&] { return ForgeIcon(out, &error); },
     };
     for (const auto& step : steps) {
         if (!step()) {

@@ -19,21 +19,21 @@ struct Entry {
     const char* line2;
 };
 
-// By kind 1..7.
+// By kind 1..7, named as the level sources name them.
 constexpr Entry kEnemies[7] = {
-    {"Firebug", "Sets track", "on fire"}, {"Guard", "Hunts on", "your land"},
+    {"Firebug", "Sets track", "on fire"}, {"Warden", "Roams your", "own land"},
     {"Eater", "Eats your", "land back"},  {"Spinner", "Faster,", "burns track"},
-    {"Turret", "Shoots at", "the train"}, {"Ghost", "Flies over", "everything"},
+    {"Gunner", "Shoots at", "the train"}, {"Ghost", "Flies over", "everything"},
     {"Runner", "Eats all", "it crosses"},
 };
 
-// By bonus kind 0..8.
-constexpr Entry kBonuses[9] = {
-    {"500 Points", "added to your score", ""}, {"Extra Life", "one more train", ""},
-    {"Speed Up", "a faster train", ""},        {"Enemies Faster", "look out!", ""},
-    {"Slow Down", "train and enemies", ""},    {"Ammo", "Space fires a bullet", ""},
-    {"Surprise", "any other bonus", ""},       {"Danger!", "costs you a life", ""},
-    {"Freeze", "enemies stand still", ""},
+// By bonus kind 0..9.
+constexpr Entry kBonuses[10] = {
+    {"500 Points", "added to the score", ""}, {"Extra Life", "one more train", ""},
+    {"Speed Up", "a faster train", ""},       {"Enemies Faster", "look out!", ""},
+    {"Slow Down", "train and enemies", ""},   {"Ammo", "Space fires it", ""},
+    {"Surprise", "another bonus", ""},        {"Danger!", "costs you a life", ""},
+    {"Freeze", "enemies stop", ""},           {"Dud Bomb", "does nothing", ""},
 };
 
 void Help(cairo_t* cr, const Typefaces& faces) {
@@ -42,11 +42,12 @@ void Help(cairo_t* cr, const Typefaces& faces) {
 
     ui::Panel(cr, 24, 58, 752, 128, 14);
     const Lettering body = ui::Body(faces, 14, ui::kText);
-    ui::CentredLines(cr, body, 400, 86, 22,
+    ui::CentredLines(cr, body, 400, 80, 21,
                      {"Steer the train with the arrow keys. On your own ground it runs freely;",
                       "on open ground it lays track behind it and cannot stop or turn back.",
                       "Bring the track home to claim every area no enemy can reach: the picture",
-                      "shows there. Crossing your own track or a fire on it costs a life. Claim 70%!"});
+                      "shows there. Crossing your own track or a fire on it costs a life. The meter",
+                      "at the bottom right counts the land you claim: fill it to 100% to win the level."});
 
     // Enemies: name and a short line above each place where the screen stands the live monster.
     ui::Panel(cr, 24, 194, 752, 118, 14);
@@ -103,6 +104,10 @@ void Help(cairo_t* cr, const Typefaces& faces) {
 }
 
 }  // namespace
+
+const char* HelpEnemyName(int kind) {
+    return kind >= 1 && kind <= 7 ? kEnemies[kind - 1].name : "?";
+}
 
 bool ForgeHelp(const Typefaces& faces, const std::filesystem::path& out, std::string* error) {
     Canvas help(800, 600);

@@ -126,6 +126,10 @@ inline constexpr int kPasswordTextY = 305;
 inline constexpr int kTileSize = quillane::manifest::kGroundTileSize;
 inline constexpr int kTileCount = quillane::manifest::kGroundTileCount;
 
+// The program's icon: the window's (Data/icon.bmp) and the desktop's sizes (icons/hicolor/NxN/apps).
+inline constexpr int kWindowIconSize = 64;
+inline constexpr std::array<int, 7> kIconSizes = {16, 24, 32, 48, 64, 128, 256};
+
 // Where the help screen stands its sprites (screen pixels).
 inline constexpr int kHelpMonsterY = quillane::manifest::kHelpMonsterY + kFieldY;
 inline constexpr int HelpMonsterX(int kind) {
@@ -134,8 +138,8 @@ inline constexpr int HelpMonsterX(int kind) {
 struct HelpBonus {
     int kind, x, y;
 };
-inline constexpr std::array<HelpBonus, 8> kHelpBonuses = [] {
-    std::array<HelpBonus, 8> bonuses{};
+inline constexpr std::array<HelpBonus, quillane::manifest::kHelpBonuses.size()> kHelpBonuses = [] {
+    std::array<HelpBonus, quillane::manifest::kHelpBonuses.size()> bonuses{};
     for (size_t i = 0; i < bonuses.size(); ++i) {
         const quillane::manifest::HelpBonus& b = quillane::manifest::kHelpBonuses[i];
         bonuses[i] = {b.kind, b.x + kFieldX, b.y + kFieldY};

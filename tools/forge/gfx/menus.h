@@ -12,6 +12,8 @@
 namespace forge {
 
 bool ForgeHelp(const Typefaces& faces, const std::filesystem::path& out, std::string* error);
+// The name help.bmp gives the monster kind 1..7 ("Firebug" .. "Runner").
+const char* HelpEnemyName(int kind);
 
 namespace menus {
 

@@ -1,6 +1,7 @@
-// The seven enemies, each looking like what it does: a burning spiked ball that sets track alight, an
-// electric guard orb for the claimed ground, a chomping eater, a spinning fast blade, a turret that fires,
-// a translucent ghost, and a beetle that runs the grid (one row per direction).
+// The seven enemies, each looking like what it does: the firebug, a burning spiked ball that sets track
+// alight; the warden, an electric orb for the claimed ground; the eater, chomping; the spinner, a fast
+// blade; the gunner, a turret that fires; the ghost, translucent; and the runner, a beetle that runs the
+// grid (one row per direction).
 #include <cmath>
 
 #include "gfx/art.h"
@@ -53,7 +54,7 @@ void Ball(cairo_t* cr, double cx, double cy, double r, Rgb light, Rgb mid, Rgb d
     cairo_pattern_destroy(p);
 }
 
-// Kind 1: a burning spiked ball; its spikes turn and its flames flicker.
+// Kind 1: the firebug, a burning spiked ball; its spikes turn and its flames flicker.
 void FireBall(cairo_t* cr, int f, int frames) {
     const double t = static_cast<double>(f) / frames;
     for (int i = 0; i < 10; ++i) {  // flames licking outward
@@ -79,7 +80,7 @@ void FireBall(cairo_t* cr, int f, int frames) {
     Eyes(cr, kC, kC - 0.5, 2.6, 1.9, std::cos(t * 2 * M_PI), 0.3, true);
 }
 
-// Kind 2: the guard of the claimed ground, an electric orb circled by a ring.
+// Kind 2: the warden of the claimed ground, an electric orb circled by a ring.
 void GuardOrb(cairo_t* cr, int f, int frames) {
     const double t = static_cast<double>(f) / frames;
     auto ringHalf = [&](bool back) {
@@ -168,7 +169,7 @@ void Eater(cairo_t* cr, int f, int frames) {
     Eyes(cr, cx - 1.5, cy - 5.6, 2.6, 2.0, 0.8, -0.2, true);
 }
 
-// Kind 4: the fast one, a four-bladed saw spinning with speed streaks.
+// Kind 4: the spinner, a four-bladed saw spinning with speed streaks.
 void Blade(cairo_t* cr, int f, int frames) {
     const double t = static_cast<double>(f) / frames;
     const double turn = t * M_PI / 2;
@@ -206,7 +207,7 @@ void Blade(cairo_t* cr, int f, int frames) {
     cairo_fill(cr);
 }
 
-// Kind 5: the shooter, an armoured turret whose barrel sweeps round and whose lens charges.
+// Kind 5: the gunner, an armoured turret whose barrel sweeps round and whose lens charges.
 void Turret(cairo_t* cr, int f, int frames) {
     const double t = static_cast<double>(f) / frames;
     const double a = t * 2 * M_PI;
@@ -297,7 +298,7 @@ void Ghost(cairo_t* cr, int f, int frames) {
     cairo_fill(cr);
 }
 
-// Kind 7: the grid runner, a beetle facing right (rotated per row), legs walking and jaws working.
+// Kind 7: the runner, a beetle facing right (rotated per row), legs walking and jaws working.
 void Beetle(cairo_t* cr, int f, int frames) {
     const double t = static_cast<double>(f) / frames;
     const double c = kRunnerSize / 2.0;

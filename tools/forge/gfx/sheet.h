@@ -27,5 +27,6 @@ bool ForgeEffects(const std::filesystem::path& out, std::string* error);
 bool ForgeCharacters(const Typefaces& faces, const std::filesystem::path& out, std::string* error);
 bool ForgeGameScreen(const Typefaces& faces, const std::filesystem::path& out, std::string* error);
 bool ForgeMenus(const Typefaces& faces, const std::filesystem::path& out, std::string* error);
+bool ForgeIcon(const std::filesystem::path& out, std::string* error);
 
 }  // namespace forge

@@ -52,7 +52,7 @@ std::string MonsterFault(const MonsterStart& m, const FieldMap& map, const std::
         case 3:
         case 4:
         case 5:
-            // A bouncer dies when its centre is on claimed ground, and the margin keeps it from being
+            // These kinds die when their centre is on claimed ground, and the margin keeps one from being
             // wedged against a wall on its first rebound.
             if (!AllGround(map, cells, true)) return "is not wholly on open ground" + of_map;
             if (!AllGround(map, Grow(cells), true))

@@ -31,7 +31,7 @@ constexpr int kFieldRecordSize = quillane::manifest::kFieldMapBytes;
 // The train starts centred on this cell; the cells around it must stay free of monsters.
 constexpr int kTrainStartX = 43, kTrainStartY = 1;
 
-// Kinds 1..7: bouncer, warden (bounces in claimed ground), eater, dasher (fast), gunner, ghost, runner.
+// Kinds 1..7: firebug, warden (bounces in claimed ground), eater, spinner (fast), gunner, ghost, runner.
 constexpr int kKindCount = 7;
 inline int SpriteSize(int kind) {
     return kind == 7 ? 16 : 24;
@@ -83,7 +83,7 @@ struct LevelSet {
 FieldMap ParseMap(const std::string& text, const std::string& name, std::vector<std::string>& errors);
 std::vector<LevelDef> ParseLevelList(const std::string& text, std::vector<std::string>& errors);
 std::string MapFileName(int number);  // "maps/07.txt"
-const char* KindName(int kind);       // "bouncer" .. "runner"
+const char* KindName(int kind);       // "firebug" .. "runner"
 
 // level_rules.cpp: the checks a level set must pass before it is written.
 // Why the monster cannot start there, or an empty string when it can.

@@ -9,7 +9,7 @@ namespace forge::levels {
 
 namespace {
 
-constexpr const char* kKindNames[kKindCount] = {"bouncer", "warden", "eater", "dasher",
+constexpr const char* kKindNames[kKindCount] = {"firebug", "warden", "eater", "spinner",
                                                 "gunner",  "ghost",  "runner"};
 
 std::vector<std::string_view> SplitLines(std::string_view text) {

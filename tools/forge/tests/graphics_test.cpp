@@ -1,5 +1,6 @@
 // Checks of the forged graphics: the game's table of sprite bitmaps, characters.bmp, the screens, the
 // fonts under the loader's rules, the transparent colours, and that forging is repeatable.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -111,6 +112,30 @@ TEST(ForgeGraphics, SpriteSheetsMatchTheGameTableAndAnimate) {
                         << "row " << r << " repeats";
                 }
             }
+    }
+}
+
+// The two speed bonuses are badges of one family: a full disc in every frame, unlike the spiky enemies,
+// and told apart by colour.
+TEST(ForgeGraphics, BothSpeedBonusesAreBadges) {
+    const Image hero = Load(kGame / "Data/Bonuses/fasthero.bmp");
+    const Image enemies = Load(kGame / "Data/Bonuses/FastMonsters.bmp");
+    ASSERT_EQ(enemies.width, 11 * 28);
+    ASSERT_EQ(hero.width, enemies.width);
+    for (int f = 0; f < 11; ++f) {
+        int holes = 0;
+        long red_hero = 0, red_enemies = 0;
+        for (int y = 0; y < 28; ++y)
+            for (int x = 0; x < 28; ++x) {
+                const double dx = x + 0.5 - 14, dy = y + 0.5 - 14;
+                if (dx * dx + dy * dy > 11.5 * 11.5) continue;
+                holes += enemies.At(f * 28 + x, y) == kMagenta;
+                red_hero += hero.At(f * 28 + x, y).r - hero.At(f * 28 + x, y).g;
+                red_enemies += enemies.At(f * 28 + x, y).r - enemies.At(f * 28 + x, y).g;
+            }
+        EXPECT_EQ(holes, 0) << "frame " << f << " is not a full disc";
+        EXPECT_GT(red_enemies, red_hero + 28 * 28 * 40)
+            << "frame " << f << ": the enemies' badge is the red one";
     }
 }
 
@@ -415,10 +440,45 @@ TEST_F(ForgeGraphicsRuns, ForgingTwiceGivesIdenticalBytesAndTheBuiltFiles) {
     ASSERT_EQ(forge::ForgeGraphics(In("a")), 0);
     ASSERT_EQ(forge::ForgeGraphics(In("b")), 0);
     const auto a = Tree(root_ / "a"), b = Tree(root_ / "b");
-    EXPECT_EQ(a.size(), 29u + 6u + 5u);  // the table, characters and five screens, four fonts and fonts.dat
+    EXPECT_EQ(a.size(), 29u + 6u + 5u + 1u + 7u);  // the table, characters and five screens, four fonts and
+    // fonts.dat, the window icon and the desktop icons
     EXPECT_TRUE(a == b);
     for (const auto& [name, bytes] : a)
         EXPECT_EQ(bytes, ReadAll(kGame / name)) << name << " differs from the build";
+}
+
+TEST(ForgeGraphics, IconsHaveTheirSizesWithTransparentCornersAndTheTrainInside) {
+    const auto window = forge::ReadBmp(kGame / "Data/icon.bmp", nullptr);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->image.width, 64);
+    ASSERT_EQ(window->image.height, 64);
+    EXPECT_EQ(window->image.At(0, 0), kMagenta);
+    EXPECT_EQ(window->image.At(63, 63), kMagenta);
+    EXPECT_NE(window->image.At(32, 32), kMagenta);
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const std::string n = std::to_string(size);
+        const fs::path file = kGame / "icons/hicolor" / (n + "x" + n) / "apps/quillane.png";
+        SCOPED_TRACE(file.string());
+        cairo_surface_t* s = cairo_image_surface_create_from_png(file.string().c_str());
+        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+        EXPECT_EQ(cairo_image_surface_get_width(s), size);
+        EXPECT_EQ(cairo_image_surface_get_height(s), size);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        auto alpha = [&](int x, int y) { return data[y * stride + x * 4 + 3]; };
+        EXPECT_EQ(alpha(0, 0), 0);
+        EXPECT_EQ(alpha(size - 1, size - 1), 0);
+        EXPECT_EQ(alpha(size / 2, size / 2), 255);
+        // The train's red body fills the middle.
+        int red = 0;
+        for (int y = size / 3; y < size * 2 / 3; ++y)
+            for (int x = size / 3; x < size * 2 / 3; ++x) {
+                const unsigned char* p = data + y * stride + x * 4;  // B, G, R, A
+                red += p[2] > p[1] + 100 && p[2] > p[0] + 120;
+            }
+        EXPECT_GT(red, size * size / 144);  // a sixteenth of the middle ninth at least
+        cairo_surface_destroy(s);
+    }
 }
 
 TEST_F(ForgeGraphicsRuns, AFolderThatCannotBeWrittenIsReported) {

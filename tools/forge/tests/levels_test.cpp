@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "forge.h"
+#include "gfx/menus.h"
 #include "levels/level_set.h"
 
 namespace {
@@ -22,6 +24,15 @@ namespace fs = std::filesystem;
 using forge::levels::CompileLevels;
 using forge::levels::LevelSet;
 using forge::levels::SourceTexts;
+
+// A player reads the enemies' names on the help screen; a level designer writes them in the sources.
+TEST(ForgeLevels, LevelSourcesNameEnemiesAsTheHelpScreenDoes) {
+    for (int kind = 1; kind <= forge::levels::kKindCount; ++kind) {
+        std::string shown = forge::HelpEnemyName(kind);
+        for (char& c : shown) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(forge::levels::KindName(kind), shown) << "kind " << kind;
+    }
+}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -205,7 +216,7 @@ TEST_F(ForgedLevels, DifficultyRisesAndEachKindArrivesAlone) {
         for (const Monster& m : level.monsters) kinds.insert(m.kind);
         return kinds;
     };
-    // The first level has a single slow kind: not the fast bouncer, not a kind that needs islands.
+    // The first level has a single slow kind: not the spinner, not a kind that needs islands.
     std::set<int> first = kinds_of(levels_[0]);
     EXPECT_EQ(first, std::set<int>{1});
 
@@ -217,20 +228,20 @@ TEST_F(ForgedLevels, DifficultyRisesAndEachKindArrivesAlone) {
     for (auto [kind, level] : introduced)
         EXPECT_EQ(kinds_of(levels_[level]), std::set<int>{kind}) << "kind " << kind << " arrives mixed";
 
-    // Each ten levels bring more monsters than the ten before, and more dashers toward the end.
+    // Each ten levels bring more monsters than the ten before, and more spinners toward the end.
     int previous = 0;
-    std::array<int, 5> dashers{};
+    std::array<int, 5> spinners{};
     for (int decade = 0; decade < 5; ++decade) {
         int count = 0;
         for (int i = decade * 10; i < decade * 10 + 10; ++i)
             for (const Monster& m : levels_[i].monsters) {
                 ++count;
-                dashers[decade] += m.kind == 4;
+                spinners[decade] += m.kind == 4;
             }
         EXPECT_GT(count, previous) << "levels " << decade * 10 + 1 << " to " << decade * 10 + 10;
         previous = count;
     }
-    EXPECT_GT(dashers[4], dashers[0] + dashers[1]);
+    EXPECT_GT(spinners[4], spinners[0] + spinners[1]);
     EXPECT_EQ(levels_[49].monsters.size(), 10u);
 
     // Every map and every ground tile is used.
@@ -272,7 +283,7 @@ TEST(LevelFiles, EachMapCellLandsOnItsByteAndBit) {
 // --- the checks on the sources ------------------------------------------------------------------------
 
 // A small valid source set: every map open but for a 10 x 10 claimed island at cells 20..29, and 50
-// levels of one bouncer each. Cases spoil one thing in it.
+// levels of one firebug each. Cases spoil one thing in it.
 struct Sources {
     std::vector<std::string> maps;
     std::vector<std::string> bodies;  // the lines of each level after its "level N: Title" line
@@ -284,7 +295,7 @@ struct Sources {
             map += '\n';
         }
         maps.assign(20, map);
-        bodies.assign(50, "map 1\ntile 1\nbouncer cell 60 40\n");
+        bodies.assign(50, "map 1\ntile 1\nfirebug cell 60 40\n");
     }
     SourceTexts Texts() const {
         SourceTexts texts;
@@ -334,16 +345,16 @@ TEST(LevelSources, TheFixtureIsValidAndCompilesToItsPixels) {
 // Placements at the very edge of what each rule allows.
 TEST(LevelSources, EdgePlacementsAreAccepted) {
     const char* cases[] = {
-        "ghost cell 39 1",       // clear of the train's neighbours, cells 42..44
-        "ghost cell 45 1",       //
-        "ghost pixel 664 488",   // the field's bottom-right corner
-        "runner cell 3 3",       // lane corners
-        "runner cell 82 60",     //
-        "bouncer cell 4 4",      // one open cell from the frame
-        "bouncer cell 31 30",    // one open cell from the island's corner
-        "warden cell 21 21",     // one island cell all round
-        "dasher pixel 100 101",  // off the grid is fine for bouncers
-        "3 cell 60 20",          // kinds by number
+        "ghost cell 39 1",        // clear of the train's neighbours, cells 42..44
+        "ghost cell 45 1",        //
+        "ghost pixel 664 488",    // the field's bottom-right corner
+        "runner cell 3 3",        // lane corners
+        "runner cell 82 60",      //
+        "firebug cell 4 4",       // one open cell from the frame
+        "firebug cell 31 30",     // one open cell from the island's corner
+        "warden cell 21 21",      // one island cell all round
+        "spinner pixel 100 101",  // off the grid is fine for kinds 1 to 5
+        "3 cell 60 20",           // kinds by number
     };
     for (const char* line : cases) {
         Sources sources;
@@ -360,13 +371,13 @@ TEST(LevelSources, BadSourcesAreRefusedWithTheirReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"bouncer on the island", [](Sources& s) { s.Monsters("bouncer cell 22 22\n"); },
+        {"firebug on the island", [](Sources& s) { s.Monsters("firebug cell 22 22\n"); },
          "levels.txt:59: level 12: monster 1 (kind 1) at (168, 168) is not wholly on open ground of "
          "maps/01.txt"},
         {"eater touching the island",
-         [](Sources& s) { s.Monsters("bouncer cell 60 40\neater cell 28 28\n"); },
+         [](Sources& s) { s.Monsters("firebug cell 60 40\neater cell 28 28\n"); },
          "level 12: monster 2 (kind 3) at (216, 216) is not wholly on open ground"},
-        {"dasher against the island", [](Sources& s) { s.Monsters("dasher cell 30 24\n"); },
+        {"spinner against the island", [](Sources& s) { s.Monsters("spinner cell 30 24\n"); },
          "level 12: monster 1 (kind 4) at (232, 184) has no room to move"},
         {"gunner against the frame", [](Sources& s) { s.Monsters("gunner cell 3 30\n"); },
          "level 12: monster 1 (kind 5) at (16, 232) has no room to move"},
@@ -387,7 +398,7 @@ TEST(LevelSources, BadSourcesAreRefusedWithTheirReason) {
         {"ghost beside the train", [](Sources& s) { s.Monsters("ghost cell 40 2\n"); }, "train's start cell"},
         {"ghost past the right edge", [](Sources& s) { s.Monsters("ghost pixel 665 100\n"); },
          "level 12: monster 1 (kind 6) at (665, 100) reaches outside the field"},
-        {"bouncer above the field", [](Sources& s) { s.Monsters("bouncer pixel 200 -1\n"); },
+        {"firebug above the field", [](Sources& s) { s.Monsters("firebug pixel 200 -1\n"); },
          "at (200, -1) reaches outside the field"},
         {"runner below the field", [](Sources& s) { s.Monsters("runner pixel 96 504\n"); },
          "reaches outside the field"},
@@ -396,20 +407,20 @@ TEST(LevelSources, BadSourcesAreRefusedWithTheirReason) {
         {"unknown kind by number", [](Sources& s) { s.Monsters("8 cell 60 40\n"); },
          "unknown monster kind '8'"},
         {"kind 0", [](Sources& s) { s.Monsters("0 cell 60 40\n"); }, "unknown monster kind '0'"},
-        {"position without a unit", [](Sources& s) { s.Monsters("bouncer 60 40\n"); },
-         "expected 'bouncer cell X Y'"},
+        {"position without a unit", [](Sources& s) { s.Monsters("firebug 60 40\n"); },
+         "expected 'firebug cell X Y'"},
         {"eleven monsters",
          [](Sources& s) {
              std::string lines;
-             for (int i = 0; i < 11; ++i) lines += "bouncer cell " + std::to_string(8 + 7 * i) + " 50\n";
+             for (int i = 0; i < 11; ++i) lines += "firebug cell " + std::to_string(8 + 7 * i) + " 50\n";
              s.Monsters(lines);
          },
          "level 12: more than 10 monsters"},
-        {"tile 13", [](Sources& s) { s.bodies[11] = "map 1\ntile 13\nbouncer cell 60 40\n"; },
+        {"tile 13", [](Sources& s) { s.bodies[11] = "map 1\ntile 13\nfirebug cell 60 40\n"; },
          "level 12: tile 13 is not in 1..12"},
-        {"map 21", [](Sources& s) { s.bodies[11] = "map 21\ntile 1\nbouncer cell 60 40\n"; },
+        {"map 21", [](Sources& s) { s.bodies[11] = "map 21\ntile 1\nfirebug cell 60 40\n"; },
          "level 12: map 21 is not in 1..20"},
-        {"no map line", [](Sources& s) { s.bodies[11] = "tile 1\nbouncer cell 60 40\n"; },
+        {"no map line", [](Sources& s) { s.bodies[11] = "tile 1\nfirebug cell 60 40\n"; },
          "level 12 has no map line"},
         {"forty-nine levels", [](Sources& s) { s.bodies.pop_back(); }, "levels.txt: 49 levels, expected 50"},
         {"nineteen maps", [](Sources& s) { s.maps.pop_back(); }, "maps: 19 maps, expected 20"},
@@ -442,7 +453,7 @@ TEST(LevelSources, BadSourcesAreRefusedWithTheirReason) {
 TEST(LevelSources, ForgeLevelsNamesTheFaultAndWritesNothing) {
     fs::path dir = TempDir();
     Sources sources;
-    sources.Monsters("bouncer cell 22 22\n");
+    sources.Monsters("firebug cell 22 22\n");
     SourceTexts texts = sources.Texts();
     for (int n = 1; n <= 20; ++n)
         WriteFile(dir / "levels" / forge::levels::MapFileName(n), texts.maps[n - 1]);
@@ -469,7 +480,7 @@ TEST(LevelSources, ForgeLevelsNamesTheFaultAndWritesNothing) {
         << printed;
     EXPECT_FALSE(fs::exists(options.out / "fields.dat"));
 
-    sources.Monsters("bouncer cell 60 40\n");
+    sources.Monsters("firebug cell 60 40\n");
     WriteFile(dir / "levels" / "levels.txt", sources.Texts().levels);
     EXPECT_EQ(forge::ForgeLevels(options), 0);
     EXPECT_EQ(fs::file_size(options.out / "fields.dat"), 20u * 660u);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -110,9 +111,12 @@ int HashDistance(const std::array<uint64_t, 3>& a, const std::array<uint64_t, 3>
 // A fresh directory under the system temp folder, removed at the end of the test.
 class TempDir {
   public:
-    explicit TempDir(const std::string& name) : path_(fs::temp_directory_path() / ("quillane_" + name)) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
+    // A folder of its own per run, so test runs side by side never share one.
+    explicit TempDir(const std::string& name) {
+        std::random_device entropy;
+        do {
+            path_ = fs::temp_directory_path() / ("quillane_" + name + "_" + std::to_string(entropy()));
+        } while (!fs::create_directory(path_));
     }
     ~TempDir() { fs::remove_all(path_); }
     const fs::path& Path() const { return path_; }

@@ -1,0 +1,96 @@
+// The hall of fame as drawn: rank numbers beside the rows, and a name entry that asks for the name and
+// shows when it can take no more.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "frontend/menu.h"
+#include "frontend/menu_screens.h"
+#include "input/input.h"
+#include "presentation/font.h"
+#include "shell/startup.h"
+#include "support/test_game.h"
+
+namespace quillane {
+namespace {
+
+using testing::TestGame;
+
+constexpr uint16_t kGround = 0x0841;
+
+class HallOfFameScreenTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g.SettingsPath = folder.File("game.ini");
+        FormCreate(g);
+        g.IntroShowing = false;
+        for (int32_t i = 0; i < 9; ++i) g.HighScores[i] = HighScoreEntry{"PLAYER", 900 - 100 * i};
+    }
+    // The rectangle of the back surface from (x0, y0) to (x1, y1), after draw.
+    std::vector<uint16_t> Area(int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                               const std::function<void()>& draw) {
+        g.FDDSBack->Fill(nullptr, kGround);
+        draw();
+        std::vector<uint16_t> area;
+        for (int32_t y = y0; y < y1; ++y)
+            for (int32_t x = x0; x < x1; ++x) area.push_back(g.FDDSBack->Pixel(x, y));
+        return area;
+    }
+    // True when the screen's line at y shows exactly `text` in font 1 at x, and nothing else.
+    bool Shows(int32_t x, int32_t y, const std::string& text) {
+        const int32_t y1 = y + FontGlyphHeight(g, 1);
+        return Area(0, y, 800, y1, [&] { DrawHallOfFame(g); }) ==
+               Area(0, y, 800, y1, [&] { WriteText(g, x, y, text, 1, 255); });
+    }
+    bool PromptShows(const std::string& text) { return Shows(CentreX(g, text, 1) - 10, 550, text); }
+    void Type(char c) { FormKeyPress(g, c); }
+
+    testing::GameFolder folder;
+    testing::ScopedCurrentDir cd{folder.path()};
+    TestGame t;
+    Game& g = t.game;
+};
+
+TEST_F(HallOfFameScreenTest, EveryRowShowsItsRank) {
+    OpenHallOfFame(g);
+    g.HofRows = 18;
+    // Left of the names only the rank numbers, right-aligned, in the rows' places.
+    const auto ranks = [&] {
+        for (int32_t r = 1; r <= 9; ++r) {
+            const std::string rank = std::to_string(r) + ".";
+            WriteText(g, kHofRankRight - TextWidth(g, rank, 1), 212 + 30 * (r - 1), rank, 1, 255);
+        }
+    };
+    const auto shown = Area(0, 200, 258, 520, [&] { DrawHallOfFame(g); });
+    EXPECT_EQ(shown, Area(0, 200, 258, 520, ranks));
+    EXPECT_NE(shown, Area(0, 200, 258, 520, [] {})) << "something is drawn there";
+}
+
+TEST_F(HallOfFameScreenTest, NameEntryAsksForTheNameAndShowsWhenItIsFull) {
+    EnterHallOfFame(g, 650);  // rank 4
+    ASSERT_TRUE(g.NameEntryActive);
+    EXPECT_TRUE(PromptShows(kHofNamePrompt));
+    EXPECT_FALSE(PromptShows("Press any key to return"));
+
+    std::string& name = g.HighScores[3].Name;
+    for (int i = 0; i < 40 && NameHasRoom(g, name); ++i) Type('W');
+    ASSERT_FALSE(NameHasRoom(g, name));
+    const std::string full = name;
+    Type('W');
+    EXPECT_EQ(name, full) << "typing stops at the limit";
+    EXPECT_GE(TextWidth(g, name, 0), 160);
+    EXPECT_TRUE(PromptShows(kHofNameFullPrompt)) << name;
+
+    Type(8);  // Backspace makes room again
+    EXPECT_TRUE(PromptShows(kHofNamePrompt));
+
+    t.input.keys.fill(0);
+    t.input.keys[DIK_RETURN] = 0x80;
+    PollInput(g);
+    UpdateHallOfFame(g);
+    EXPECT_FALSE(g.NameEntryActive);
+    EXPECT_FALSE(PromptShows(kHofNamePrompt)) << "the prompt goes with the entry";
+}
+
+}  // namespace
+}  // namespace quillane
