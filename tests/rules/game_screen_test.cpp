@@ -1,6 +1,7 @@
 // The game screen: the status panel's texts, which one panel shows, what the level-won screen leaves
 // out, and the four opening animations: their lengths, their cover of the field, the warped curtain.
-#include <regex>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "frontend/help.h"
@@ -196,7 +197,9 @@ TEST_P(DrawOnlyTest, DrawingChangesNoState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, DrawOnlyTest, ::testing::ValuesIn(kDrawOnlyCases), [](const auto& info) {
-    return std::regex_replace(info.param.name, std::regex(" "), "_");
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
 });
 
 }  // namespace
