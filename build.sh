@@ -3,13 +3,15 @@
 #   ./build.sh run [game options]   build and start the game
 #   ./build.sh test                 build and run every test (also under the sanitizers with --sanitize)
 #   ./build.sh windows              cross-build the Windows folder build-windows/game/ and its zip
+#   ./build.sh format-check         every tracked C++ file as clang-format 14 would leave it
 #   ./build.sh package              build the Debian package build/quillane_VERSION_ARCH.deb, check it
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libjpeg62-turbo-dev
           zlib1g-dev libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-leckerli-one
-          libvorbis-dev libogg-dev libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev espeak-ng)
+          libvorbis-dev libogg-dev libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev espeak-ng
+          clang-format-14 nlohmann-json3-dev)
 # Only the tests need these: a private X server with key presses and screenshots for the window tests,
 # the session-bus launcher whose leftover process they look for, and the validators of the desktop
 # entry, the metainfo and the manual page.
@@ -91,6 +93,9 @@ case "$mode" in
             "build-windows/quillane-$(sed -n 's/^project(quillane VERSION \([0-9.]*\).*/\1/p' \
             CMakeLists.txt)-windows-x86_64.zip"
         ;;
+    format-check)
+        git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format-14 --dry-run -Werror
+        ;;
     package)
         # Built apart from the test tree, with Debian's hardening flags; only the game and what it installs,
         # in Debian's places for a game: /usr/games and /usr/share/games.
@@ -112,7 +117,7 @@ case "$mode" in
         echo "$deb: $(stat -c %s "$deb") bytes"
         ;;
     *)
-        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror] | ./build.sh package | ./build.sh windows" >&2
+        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror] | ./build.sh package | ./build.sh windows | ./build.sh format-check" >&2
         exit 2
         ;;
 esac

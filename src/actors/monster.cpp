@@ -30,7 +30,7 @@ void TMonster::SetAngle(float a) {
 void TMonster::Init(Game& g, int32_t x, int32_t y, int32_t kind) {
     Kind = kind;
     Speed = MonsterSpeed(kind, 0);
-    SetImage(g, kind + 12);
+    SetImage(g, manifest::SpriteNumber(manifest::MonsterSheet(kind)));
     if (kind == 7) {
         SpeedX = 0;
         SpeedY = Speed;
@@ -38,7 +38,7 @@ void TMonster::Init(Game& g, int32_t x, int32_t y, int32_t kind) {
         TurnCooldown = 0;
     } else {
         const int32_t r = g.Random(10);
-        SetAngle(static_cast<float>((40 + r) * 3.14159265358979323846 / 180.0));
+        SetAngle(static_cast<float>((40 + r) * kPi / 180.0));
     }
     Dying = false;
     Active = true;
@@ -131,7 +131,6 @@ void TMonster::Kill(Game& g) {
 }
 
 void TMonster::Draw(Game& g) {
-    Row = Direction;
     if (Dying) {
         DrawBlended(g, Alpha, true);
     } else if (Kind == 6) {

@@ -140,8 +140,7 @@ void TMonster::Home(Game& g) {
     }
     const double dx = hero.X - X;
     const double dy = hero.Y - Y;
-    const double a =
-        dx > 0 ? platform::PortableAtan(dy / dx) : 3.14159265358979323846 - platform::PortableAtan(dy / -dx);
+    const double a = dx > 0 ? platform::PortableAtan(dy / dx) : kPi - platform::PortableAtan(dy / -dx);
     SetAngle(static_cast<float>(a));
 }
 
