@@ -258,7 +258,8 @@ TEST(forgeAudio, EnginesOnTrackSoundHarderThanOnClaimedGround) {
 // A loop and a jingle cover the effect generator, the sequencer and both effect buses; rendering
 // them again must give the bytes the build wrote.
 TEST(forgeAudio, RenderingAgainGivesTheSameBytes) {
-    for (const std::string& file : {Sound(kSoundTrackBurn), Sound(kSoundStartGame), Sound(kSoundStartDiscover)}) {
+    for (const std::string& file :
+         {Sound(kSoundTrackBurn), Sound(kSoundStartGame), Sound(kSoundStartDiscover)}) {
         SCOPED_TRACE(file);
         std::vector<unsigned char> first, second;
         std::string error;
