@@ -4,7 +4,6 @@
 #include "platform/sdl/sdl_clock.h"
 
 #include <SDL.h>
-#include <sched.h>
 
 #include <chrono>
 #include <ctime>
@@ -47,7 +46,7 @@ void SdlClock::Wait(int64_t ticks, bool counter_ticks) {
     } else if (micros > kYieldMicros) {
         std::this_thread::sleep_for(std::chrono::microseconds(micros - kYieldMicros));
     } else {
-        sched_yield();
+        std::this_thread::yield();
     }
 }
 

@@ -43,8 +43,8 @@ class SdlDisplay : public Display {
 
     DisplaySettings settings_;
     std::vector<uint16_t> shown_;  // the last frame sent to the texture
-    bool video_ = false;       // the video subsystem is ours to quit
-    bool real_video_ = false;  // a driver that can show a message box
+    bool video_ = false;           // the video subsystem is ours to quit
+    bool real_video_ = false;      // a driver that can show a message box
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
