@@ -1,5 +1,5 @@
-// The autoplayer: its forecast follows a bouncing monster and an aimed shot frame by frame, it wins the first
-// and a level and seed always play the same.
+// The autoplayer: its forecast follows a bouncing monster and an aimed shot frame by frame, it wins the
+// first levels by play, and a level and seed always play the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
