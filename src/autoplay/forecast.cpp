@@ -102,12 +102,22 @@ int16_t HoldCell(int x, int y) {
         CellIndex(std::clamp(c.x, 0, kGridWidth - 1), std::clamp(c.y, 0, kGridHeight - 1)));
 }
 
-void PredictBouncing(const Game& g, const TMonster& m, Forecast& f, std::array<int16_t, kSlices>& holds) {
+// Where a monster's top-left corner is at the start of each slice.
+struct Path {
+    std::array<int16_t, kSlices> x{}, y{};
+};
+
+void PredictBouncing(const Game& g, const TMonster& m, Forecast& f, std::array<int16_t, kSlices>& holds,
+                     Path& path) {
     Body b = BodyOf(m);
     const int32_t ground = m.Kind == 2 ? CellClaimed : CellOpen;
     int frozen = m.FreezeTimer;
     for (int t = 0; t < kHorizon; ++t) {
-        if (t % kSliceFrames == 0) holds[t / kSliceFrames] = HoldCell(b.x, b.y);
+        if (t % kSliceFrames == 0) {
+            holds[t / kSliceFrames] = HoldCell(b.x, b.y);
+            path.x[t / kSliceFrames] = static_cast<int16_t>(b.x);
+            path.y[t / kSliceFrames] = static_cast<int16_t>(b.y);
+        }
         const SliceMask bit = SliceMask{1} << SliceOf(t);
         if (m.Kind == 2) {
             MarkBox(f.claimed, b.x, b.y, b.x + b.w, b.y + b.h, kTrainMargin, bit);
@@ -162,6 +172,32 @@ void PredictRunner(const TMonster& m, Forecast& f, std::array<int16_t, kSlices>&
     MarkCircle(f.claimed, cx, cy, b.w / 2.0 + kTrainMargin + 4, m.Speed, t);
 }
 
+// A gunner may fire in any update once its cooldown has run out, at the train's top-left corner as it
+// is then; the train is taken to stay about where it is, which is when an aimed shot is deadly. Each
+// slice from the first possible shot on sends one line of bullet boxes at 3 pixels an update.
+void PredictShots(const Game& g, const TMonster& m, const Path& path, Forecast& f) {
+    constexpr int kShotBox = 12;  // the bullet's box, a little larger than its sprite
+    constexpr double kShotSpeed = 3.0;
+    const int first = std::max(m.FreezeTimer, 0) + std::max(m.FireCooldown, 0);
+    const double hx = g.Hero.X, hy = g.Hero.Y;
+    for (int s = (first + kSliceFrames - 1) / kSliceFrames; s < kSlices; ++s) {
+        const double gx = path.x[s], gy = path.y[s];
+        const double dx = hx - gx, dy = hy - gy;
+        const double d = std::sqrt(dx * dx + dy * dy);
+        if (d <= 0) continue;
+        const double vx = dx / d * kShotSpeed, vy = dy / d * kShotSpeed;
+        double x = gx, y = gy;
+        for (int t = s * kSliceFrames;
+             t < kHorizon && x > -16 && y > -16 && x < kFieldWidth && y < kFieldHeight; t += 2) {
+            const SliceMask bits = FrameWindow(t, t + 1);
+            MarkBox(f.laying, x, y, x + kShotBox, y + kShotBox, kTrainMargin, bits);
+            MarkBox(f.claimed, x, y, x + kShotBox, y + kShotBox, kTrainMargin, bits);
+            x += 2 * vx;
+            y += 2 * vy;
+        }
+    }
+}
+
 }  // namespace
 
 SliceMask FrameWindow(int first, int last) {
@@ -201,7 +237,9 @@ void Predict(const Game& g, Forecast& f) {
                 break;
             default: {
                 std::array<int16_t, kSlices> scratch{};
-                PredictBouncing(g, m, f, keeps_ground ? holds : scratch);
+                Path path;
+                PredictBouncing(g, m, f, keeps_ground ? holds : scratch, path);
+                if (m.Kind == 5) PredictShots(g, m, path, f);
                 break;
             }
         }

@@ -1,5 +1,5 @@
-// The autoplayer: its forecast follows a bouncing monster frame by frame, it wins the first levels by play,
-// and a level and seed always play the same.
+// The autoplayer: its forecast follows a bouncing monster and an aimed shot frame by frame, it wins the
+// first levels by play, and a level and seed always play the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +44,36 @@ TEST_F(RulesTest, TheForecastHoldsEveryCellABouncingMonsterCoversOverTheHorizon)
         }
         EXPECT_GT(checked, kHorizon * 9) << "every frame checked at least one monster";
     }
+}
+
+// A gunner's shot at a train that stands still flies where the forecast said one may: every cell a
+// monster bullet covers, in every frame of the horizon, is marked in that frame's slice for a train on
+// claimed ground. The train waits at its start with no input, as a player who stops would.
+TEST_F(RulesTest, TheForecastHoldsEveryCellAnAimedShotCoversOverTheHorizon) {
+    int checked = 0;
+    for (int level : {17, 18, 19, 20, 23}) {
+        SCOPED_TRACE(::testing::Message() << "level " << level);
+        g.TutorialPending = false;
+        StartWarpedGame(g, level);
+        g.LevelIntro = false;
+        Frames(2);
+        autoplay::Forecast f;
+        autoplay::Predict(g, f);
+        for (int t = 0; t < kHorizon && !g.Hero.Dying(); ++t) {
+            const auto bit = autoplay::SliceMask{1} << (t / kSliceFrames);
+            for (const TBullet& b : g.Bullets) {
+                if (!b.Active || b.Owner != 0) continue;
+                for (int x = b.X / 8 + 1; x <= (b.X + b.Width - 1) / 8 + 1; ++x)
+                    for (int y = b.Y / 8 + 1; y <= (b.Y + b.Height - 1) / 8 + 1; ++y) {
+                        ASSERT_NE(f.claimed[CellIndex(x, y)] & bit, 0u)
+                            << "frame " << t << ": a shot at cell (" << x << ", " << y << ")";
+                        ++checked;
+                    }
+            }
+            Frame();
+        }
+    }
+    EXPECT_GT(checked, 0) << "no gunner fired within the horizon on these levels";
 }
 
 // The slices of a frame window: inclusive at both ends, frames past the horizon in the last slice.

@@ -1,4 +1,5 @@
 // The rules a level set must keep: where each monster kind may start, and a level that can be won.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -36,6 +37,40 @@ bool AllGround(const FieldMap& map, CellRect r, bool open) {
 
 }  // namespace
 
+std::string GhostStartFault(const MonsterStart& ghost) {
+    // Each axis closes by at most the ghost's top speed an update; the wider gap sets the least time.
+    const int size = SpriteSize(6);
+    const int gap_x = std::max({0, ghost.x - (kTrainLeft + kTrainSize), kTrainLeft - (ghost.x + size)});
+    const int gap_y = std::max({0, ghost.y - (kTrainTop + kTrainSize), kTrainTop - (ghost.y + size)});
+    const int gap = std::max(gap_x, gap_y);
+    const double updates = gap / kGhostTopSpeed;
+    if (updates >= kProtectedUpdates) return "";
+    return "is " + std::to_string(gap) + " pixels from the train's start, which it can cross in " +
+           std::to_string(static_cast<int>(updates)) + " updates; it must need " +
+           std::to_string(kProtectedUpdates) + ", as long as a respawned train is protected";
+}
+
+int WayOutSteps(const FieldMap& map) {
+    // Breadth first over claimed cells, the frame included, by sides.
+    std::vector<int> steps(kFieldColumns * kFieldRows, -1);
+    auto index = [](int x, int y) { return (x - 1) * kFieldRows + (y - 1); };
+    std::vector<std::pair<int, int>> queue{{kTrainStartX, kTrainStartY}};
+    steps[index(kTrainStartX, kTrainStartY)] = 0;
+    const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const auto [x, y] = queue[head];
+        for (int d = 0; d < 4; ++d)
+            if (map.Open(x + dx[d], y + dy[d])) return steps[index(x, y)];
+        for (int d = 0; d < 4; ++d) {
+            const int nx = x + dx[d], ny = y + dy[d];
+            if (!InsideField(nx, ny) || steps[index(nx, ny)] >= 0) continue;
+            steps[index(nx, ny)] = steps[index(x, y)] + 1;
+            queue.push_back({nx, ny});
+        }
+    }
+    return -1;
+}
+
 std::string MonsterFault(const MonsterStart& m, const FieldMap& map, const std::string& map_name) {
     const std::string of_map = " of " + map_name;
     if (m.kind < 1 || m.kind > kKindCount) return "has an unknown kind";
@@ -72,8 +107,8 @@ std::string MonsterFault(const MonsterStart& m, const FieldMap& map, const std::
             if (cells.left < 3 || cells.right > 83 || cells.top < 3 || cells.bottom > 61)
                 return "is outside the runner's lane (columns 3 to 83, rows 3 to 61)";
             return "";
-        default:  // the ghost drifts over everything
-            return "";
+        default:  // the ghost drifts over everything, so only its distance from the train counts
+            return GhostStartFault(m);
     }
 }
 
@@ -138,6 +173,17 @@ void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors) {
                              ": monster " + std::to_string(i + 1) + " (kind " + std::to_string(m.kind) +
                              ") at (" + std::to_string(m.x) + ", " + std::to_string(m.y) + ") " + fault);
         }
+
+        // A respawned train, a ghost at its heels, must reach open ground while it is protected.
+        const int way_out = WayOutSteps(map);
+        const int way_out_limit = static_cast<int>(kProtectedUpdates * kTrainClaimedSpeed / 8);
+        if (way_out < 0 || way_out > way_out_limit)
+            errors.push_back(prefix + std::to_string(level.line) + ": level " + std::to_string(level.number) +
+                             ": no way out of the train's start: " + MapFileName(level.field) +
+                             (way_out < 0 ? std::string(" has no open ground beside claimed ground")
+                                          : " puts open ground " + std::to_string(way_out) + " cells away") +
+                             ", more than the " + std::to_string(way_out_limit) +
+                             " a respawned train crosses while protected");
 
         // The monsters' regions stay open, 25 cells each at the least; the target must fit in the rest.
         int open = kMapColumns * kMapRows - map.ClaimedCount();

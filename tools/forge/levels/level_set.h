@@ -30,6 +30,13 @@ constexpr int kFieldRecordSize = quillane::manifest::kFieldMapBytes;
 
 // The train starts centred on this cell; the cells around it must stay free of monsters.
 constexpr int kTrainStartX = 43, kTrainStartY = 1;
+// The train's 22 x 22 box there, in field pixels; it appears there again after every death.
+constexpr int kTrainLeft = 329, kTrainTop = -7, kTrainSize = 22;
+// A respawned train is protected for this many updates, and moves 2 pixels an update on claimed ground.
+constexpr int kProtectedUpdates = 120;
+constexpr double kTrainClaimedSpeed = 2.0;
+// The ghost's top speed (sped up by a bonus), pixels per update along each axis at most.
+constexpr double kGhostTopSpeed = 0.9;
 
 // Kinds 1..7: firebug, warden (bounces in claimed ground), eater, spinner (fast), gunner, ghost, runner.
 constexpr int kKindCount = 7;
@@ -88,6 +95,12 @@ const char* KindName(int kind);       // "firebug" .. "runner"
 // level_rules.cpp: the checks a level set must pass before it is written.
 // Why the monster cannot start there, or an empty string when it can.
 std::string MonsterFault(const MonsterStart& monster, const FieldMap& map, const std::string& map_name);
+// Why a ghost would catch the train at its start, or an empty string when it cannot: the train has no
+// protection there when a level begins, so the ghost must need as long to reach it as a respawn guards.
+std::string GhostStartFault(const MonsterStart& ghost);
+// Cell steps over claimed ground from the train's start to the nearest cell beside open ground, where
+// a respawned train can begin a track; -1 when there is none.
+int WayOutSteps(const FieldMap& map);
 // Cells the player must claim to win a level on this map with these monsters (70 % rule of the game).
 int TargetCount(const LevelDef& level, const FieldMap& map);
 // Open cells of the map that no monster keeping ground reaches from its start: what the first closed

@@ -1,6 +1,6 @@
 // The autoplayer's table of the levels (content/levels/autoplay.jsonl): every level won by play, the
-// first ten nearly always, and a difficulty curve without cliffs, the levels that bring a new kind
-// being easier than the level before them.
+// first ten nearly always, and a difficulty curve without cliffs in frames or in lives lost, the levels
+// that bring a new kind being easier than the level before them.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -80,6 +80,20 @@ TEST_F(AutoplayTable, DifficultyRisesWithoutCliffsAndNewKindsComeEasier) {
             EXPECT_LE(step, 1.5) << rows_[i - 1].frames << " to " << rows_[i].frames << " frames";
         }
     }
+    // Lives lost per ten seeds are small, noisy numbers: a level may cost at most two more than the one
+    // before it (the level after a new kind's easy one excepted), and each ten levels at least as many
+    // as the ten before.
+    for (size_t i = 1; i < rows_.size(); ++i) {
+        if (introduces[i - 1]) continue;
+        EXPECT_LE(rows_[i].lives_lost, rows_[i - 1].lives_lost + 2)
+            << "level " << i + 1 << " costs " << rows_[i].lives_lost << " lives after "
+            << rows_[i - 1].lives_lost;
+    }
+    int tens[5] = {0, 0, 0, 0, 0};
+    for (const Row& r : rows_) tens[(r.level - 1) / 10] += r.lives_lost;
+    for (int t = 1; t < 5; ++t)
+        EXPECT_GE(tens[t], tens[t - 1])
+            << "levels " << 10 * t + 1 << " to " << 10 * t + 10 << " cost fewer lives";
     // The second half asks for more play and costs more lives than the first.
     int frames[2] = {0, 0}, lives[2] = {0, 0};
     for (const Row& r : rows_) {

@@ -329,7 +329,7 @@ std::vector<std::string> Compile(const Sources& sources) {
 
 TEST(LevelSources, TheFixtureIsValidAndCompilesToItsPixels) {
     Sources sources;
-    sources.Monsters("warden cell 22 22\nrunner pixel 16 16\nghost cell 39 1\n");
+    sources.Monsters("warden cell 22 22\nrunner pixel 16 16\nghost cell 20 1\n");
     LevelSet set;
     std::vector<std::string> errors;
     ASSERT_TRUE(CompileLevels(sources.Texts(), set, errors)) << errors.front();
@@ -341,16 +341,26 @@ TEST(LevelSources, TheFixtureIsValidAndCompilesToItsPixels) {
     EXPECT_EQ(m[0].y, 168);
     EXPECT_EQ(m[1].kind, 7);
     EXPECT_EQ(m[1].x, 16);
-    EXPECT_EQ(m[2].x, 304);
+    EXPECT_EQ(m[2].x, 152);
     EXPECT_EQ(forge::levels::GameDatText({set.levels[11]}),
-              "# Level 12: Test\r\n1 1\r\n2 168 168\r\n7 16 16\r\n6 304 0\r\n");
+              "# Level 12: Test\r\n1 1\r\n2 168 168\r\n7 16 16\r\n6 152 0\r\n");
+}
+
+// Open ground as far from the train's start as a respawned train can reach while protected is allowed.
+TEST(LevelSources, AWayOutAtTheLimitIsAccepted) {
+    Sources sources;
+    for (int line = 1; line <= 29; ++line) sources.MapLine(line, std::string(82, '#'));
+    sources.Monsters("firebug cell 60 40\n");
+    std::vector<std::string> errors = Compile(sources);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // Placements at the very edge of what each rule allows.
 TEST(LevelSources, EdgePlacementsAreAccepted) {
     const char* cases[] = {
-        "ghost cell 39 1",        // clear of the train's neighbours, cells 42..44
-        "ghost cell 45 1",        //
+        "ghost pixel 340 123",    // 108 pixels below the train's box: 120 updates at top speed
+        "ghost pixel 459 0",      // 108 pixels to its right
+        "ghost pixel 197 0",      // 108 pixels to its left
         "ghost pixel 664 488",    // the field's bottom-right corner
         "runner cell 3 3",        // lane corners
         "runner cell 82 60",      //
@@ -401,6 +411,26 @@ TEST(LevelSources, BadSourcesAreRefusedWithTheirReason) {
         {"ghost on the train", [](Sources& s) { s.Monsters("ghost cell 43 1\n"); },
          "level 12: monster 1 (kind 6) at (336, 0) is on or next to the train's start cell (43, 1)"},
         {"ghost beside the train", [](Sources& s) { s.Monsters("ghost cell 40 2\n"); }, "train's start cell"},
+        {"ghost a pixel too close below",
+         [](Sources& s) { s.Monsters("ghost pixel 340 122\nfirebug cell 60 40\n"); },
+         "level 12: monster 1 (kind 6) at (340, 122) is 107 pixels from the train's start, which it can "
+         "cross in 118 updates; it must need 120"},
+        {"ghost a pixel too close on the right",
+         [](Sources& s) { s.Monsters("ghost pixel 458 0\nfirebug cell 60 40\n"); }, "is 107 pixels from"},
+        {"ghost a pixel too close on the left",
+         [](Sources& s) { s.Monsters("ghost pixel 198 0\nfirebug cell 60 40\n"); }, "is 107 pixels from"},
+        {"open ground too far below the train's start",
+         [](Sources& s) {
+             // Thirty claimed map rows put the first cell beside open ground 31 steps down from (43, 1).
+             for (int line = 1; line <= 30; ++line) s.MapLine(line, std::string(82, '#'));
+         },
+         "level 1: no way out of the train's start: maps/01.txt puts open ground 31 cells away, more than "
+         "the 30 a respawned train crosses while protected"},
+        {"no open ground beside the claimed",
+         [](Sources& s) {
+             for (int line = 1; line <= 60; ++line) s.MapLine(line, std::string(82, '#'));
+         },
+         "no way out of the train's start: maps/01.txt has no open ground beside claimed ground"},
         {"ghost past the right edge", [](Sources& s) { s.Monsters("ghost pixel 665 100\n"); },
          "level 12: monster 1 (kind 6) at (665, 100) reaches outside the field"},
         {"firebug above the field", [](Sources& s) { s.Monsters("firebug pixel 200 -1\n"); },
