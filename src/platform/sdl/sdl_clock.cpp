@@ -1,25 +1,20 @@
-// The frame wait: the caller asks again until the period is over, so each call may end early. Long
-// waits sleep and leave a short stretch that is only yielded, which keeps the frame start close to
-// its due time without keeping a core busy.
+// The frame wait: one sleep to an absolute due time on the monotonic clock, so the frame starts
+// within the kernel's wake-up delay of its due time (a few tens of microseconds) without yielding in
+// a loop. The caller asks again until the period is over, so a wake-up that came early only sleeps
+// once more.
 #include "platform/sdl/sdl_clock.h"
 
 #include <SDL.h>
-#include <sched.h>
+#include <time.h>
 
-#include <chrono>
+#include <cerrno>
 #include <ctime>
-#include <thread>
 
 namespace platform {
 
 namespace {
 
-// Whole milliseconds are slept with SDL_Delay up to this much before the due time; its wake-up is
-// usually 0.1 ms late, but later on a busy machine.
-constexpr int64_t kCoarseMarginMicros = 1500;
-// The rest is slept to the microsecond, and the last stretch only yielded: yielding all of the
-// 1.5 to 2.5 ms that whole milliseconds leave would keep a core busy an eighth of the time.
-constexpr int64_t kYieldMicros = 250;
+constexpr int64_t kNanosPerSecond = 1000000000;
 
 }  // namespace
 
@@ -37,17 +32,19 @@ uint32_t SdlClock::Milliseconds() {
 }
 
 void SdlClock::Wait(int64_t ticks, bool counter_ticks) {
-    int64_t micros = ticks * 1000;
+    if (ticks <= 0) return;
+    int64_t nanos = ticks * 1000000;
     if (counter_ticks) {
         const int64_t frequency = static_cast<int64_t>(SDL_GetPerformanceFrequency());
-        micros = frequency > 0 ? ticks * 1000000 / frequency : 0;
+        if (frequency <= 0) return;
+        nanos = static_cast<int64_t>(static_cast<__int128>(ticks) * kNanosPerSecond / frequency);
     }
-    if (micros >= kCoarseMarginMicros + 1000) {
-        SDL_Delay(static_cast<Uint32>((micros - kCoarseMarginMicros) / 1000));
-    } else if (micros > kYieldMicros) {
-        std::this_thread::sleep_for(std::chrono::microseconds(micros - kYieldMicros));
-    } else {
-        sched_yield();
+    timespec due{};
+    clock_gettime(CLOCK_MONOTONIC, &due);
+    const int64_t end = static_cast<int64_t>(due.tv_nsec) + nanos;
+    due.tv_sec += static_cast<time_t>(end / kNanosPerSecond);
+    due.tv_nsec = static_cast<long>(end % kNanosPerSecond);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) == EINTR) {
     }
 }
 
