@@ -111,9 +111,12 @@ std::unique_ptr<std::string> SdlAudio::Read(const std::string& path) {
 
 Mix_Chunk* SdlAudio::LoadChunk(const std::string& path) {
     const std::unique_ptr<std::string> bytes = Read(path);
-    if (!bytes) return nullptr;
+    return bytes ? DecodeChunk(*bytes, path) : nullptr;
+}
+
+Mix_Chunk* SdlAudio::DecodeChunk(const std::string& bytes, const std::string& path) {
     // Decoded whole here, so the bytes can go when this returns.
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) std::fprintf(stderr, "quillane: cannot load %s: %s\n", path.c_str(), SDL_GetError());
     return chunk;
@@ -180,10 +183,14 @@ int32_t SdlAudio::StreamOpenFile(const std::string& path, StreamKind kind) {
 }
 
 int32_t SdlAudio::SampleLoad(const std::string& path, bool loop) {
-    Mix_Chunk* chunk = LoadChunk(path);
-    if (!chunk) return 0;
+    // Only read here: a sound is decoded when it first plays (a millisecond or two, inside that
+    // frame), so start-up does not decode forty sounds and only the sounds heard take memory.
+    std::unique_ptr<std::string> bytes = Read(path);
+    if (!bytes) return 0;
     Entry entry;
-    entry.chunk = chunk;
+    entry.bytes = std::move(bytes);
+    entry.sample = true;
+    entry.path = path;
     entry.loop = loop;
     return Add(std::move(entry));
 }
@@ -206,6 +213,11 @@ void SdlAudio::StreamPlay(int32_t stream, bool loop) {
 int32_t SdlAudio::SamplePlay(int32_t sample, int32_t volume) {
     Entry* e = Find(sample, false);
     if (!e) return -1;
+    if (e->bytes) {
+        e->chunk = DecodeChunk(*e->bytes, e->path);
+        e->bytes.reset();
+    }
+    if (!e->chunk) return -1;
     // The volume goes on a free channel before it starts, so no mix runs at the previous volume.
     const int channel = Mix_GroupAvailable(kSampleGroup);
     if (channel < 0) return -1;
