@@ -2,6 +2,7 @@
 # One door to building Quillane: installs what is missing, builds, then runs the game or every test.
 #   ./build.sh run [game options]   build and start the game
 #   ./build.sh test                 build and run every test (also under the sanitizers with --sanitize)
+#   ./build.sh package              build the Debian package build/quillane_VERSION_ARCH.deb, check it
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,8 +10,11 @@ PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer
           zlib1g-dev libcairo2-dev libfreetype-dev fonts-dejavu-core libvorbis-dev libogg-dev libgtest-dev
           libbenchmark-dev clang-14 libclang-rt-14-dev)
 # Only the tests need these: a private X server with key presses and screenshots for the window tests,
-# and the session-bus launcher whose leftover process they look for.
-TEST_PACKAGES=(xvfb xdotool x11-utils imagemagick dbus-x11)
+# the session-bus launcher whose leftover process they look for, and the validators of the desktop
+# entry, the metainfo and the manual page.
+TEST_PACKAGES=(xvfb xdotool x11-utils imagemagick dbus-x11 desktop-file-utils appstream groff-base)
+# Only for ./build.sh package: the package's dependencies, its build and its checks.
+PACKAGE_TOOLS=(dpkg-dev file lintian)
 
 install_missing() {
     local missing=()
@@ -28,15 +32,22 @@ install_missing() {
     fi
 }
 
+# configure_and_build DIR [cmake options] [--target TARGET...]
 configure_and_build() {
     local dir=$1; shift
-    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir"
+    local options=() targets=()
+    while [ $# -gt 0 ]; do
+        if [ "$1" = --target ]; then shift; targets=("$@"); break; fi
+        options+=("$1"); shift
+    done
+    cmake -S . -B "$dir" -G Ninja "${options[@]}" >/dev/null
+    cmake --build "$dir" ${targets[@]:+--target "${targets[@]}"}
 }
 
 mode=${1:-run}
 [ $# -gt 0 ] && shift
 [ "$mode" = test ] && PACKAGES+=("${TEST_PACKAGES[@]}")
+[ "$mode" = package ] && PACKAGES+=("${PACKAGE_TOOLS[@]}")
 install_missing
 case "$mode" in
     run)
@@ -62,8 +73,28 @@ case "$mode" in
                 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
         fi
         ;;
+    package)
+        # Built apart from the test tree, with Debian's hardening flags; only the game and what it installs,
+        # in Debian's places for a game: /usr/games and /usr/share/games.
+        export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+        configure_and_build build-package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+            -DQUILLANE_INSTALL_BINDIR=games -DQUILLANE_INSTALL_DATADIR=share/games/quillane \
+            -DQUILLANE_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+            -DCMAKE_C_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CFLAGS)" \
+            -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+            -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" --target quillane quillane_dist
+        rm -f build-package/quillane_*.deb
+        (cd build-package && cpack -G DEB)
+        mkdir -p build
+        rm -f build/quillane_*.deb
+        cp build-package/quillane_*.deb build/
+        deb=$(ls build/quillane_*.deb)
+        echo "lintian $deb:"
+        lintian --display-info "$deb"
+        echo "$deb: $(stat -c %s "$deb") bytes"
+        ;;
     *)
-        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror]" >&2
+        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror] | ./build.sh package" >&2
         exit 2
         ;;
 esac

@@ -12,6 +12,7 @@
 #include "platform/quit_signals.h"
 #include "shell/audio_log.h"
 #include "shell/data_fingerprint.h"
+#include "shell/data_folder.h"
 #include "shell/game.h"
 #include "shell/harness.h"
 #include "shell/options.h"
@@ -31,11 +32,20 @@ fs::path ProgramFolder(const char* argv0) {
     return exe.parent_path();
 }
 
-// Data files are read from the current folder; a game started from elsewhere finds its own.
-void EnterDataFolder(const fs::path& program) {
+bool HoldsData(const fs::path& folder) {
     std::error_code ec;
-    if (fs::is_directory("Data", ec)) return;
-    if (fs::is_directory(program / "Data", ec)) fs::current_path(program, ec);
+    return fs::is_directory(folder / "Data", ec);
+}
+
+// Data files are read from the current folder; a game started from elsewhere finds its own, beside the
+// program or in an installed prefix's data folder. Returns the folder the game then reads from.
+fs::path EnterDataFolder(const fs::path& program) {
+    std::error_code ec;
+    const fs::path current = fs::current_path(ec);
+    const fs::path data = FindDataFolder(DataFolderCandidates(current, program), HoldsData);
+    if (data.empty() || data == current) return current;
+    fs::current_path(data, ec);
+    return ec ? current : data;
 }
 
 // A relative path the user gave is meant from the folder the game was started in, which EnterDataFolder
@@ -178,7 +188,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     }
 
     const fs::path program = ProgramFolder(argv[0]);
-    EnterDataFolder(program);
+    const fs::path data = EnterDataFolder(program);
 
     // A replay holds the input only; played against other level files or artwork it would go its own
     // way without a word, so it is refused.
@@ -208,17 +218,18 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
         drivers = create_sdl(platform::DisplaySettings{cl.window, cl.integer_scale});
     }
 
-    // game.ini lives beside the program; where that folder cannot be written, in the user's own folder,
-    // which starts from the one beside the program (the default the game ships, or older scores).
+    // game.ini lives beside a program that has its data beside it (the build or unpacked folder) when
+    // that folder can be written; otherwise, and always for an installed program, in the user's own
+    // folder, which starts from the one beside the program or, installed, the default in the data folder.
     fs::path config = cl.config_dir;
     std::string shipped;
     if (config.empty()) {
         config = program;
-        if (!platform::FolderWritable(config.string())) {
+        if (!HoldsData(program) || !platform::FolderWritable(config.string())) {
             const std::string pref = drivers->PrefPath();
             if (!pref.empty()) {
                 config = pref;
-                shipped = (program / "game.ini").string();
+                shipped = ((HoldsData(program) ? program : data) / "game.ini").string();
             }
         }
     }

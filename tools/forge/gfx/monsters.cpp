@@ -259,11 +259,15 @@ void Turret(cairo_t* cr, int f, int frames) {
     }
 }
 
-// Kind 6: the ghost, pale and bobbing, its hem rippling; the game draws it translucent.
+// Kind 6: the ghost, pale and bobbing, its hem rippling and its edge ringed; the game draws it
+// translucent.
 void Ghost(cairo_t* cr, int f, int frames) {
     const double t = static_cast<double>(f) / frames;
     const double bob = std::sin(t * 2 * M_PI) * 1.0;
     const double top = 2.5 + bob, hem = 19.5 + bob;
+    cairo_translate(cr, kC, kC);  // a little smaller, to leave room for the halo
+    cairo_scale(cr, 0.9, 0.9);
+    cairo_translate(cr, -kC, -kC);
     cairo_new_path(cr);
     cairo_move_to(cr, 3.5, hem);
     cairo_line_to(cr, 3.5, top + 8);
@@ -275,10 +279,16 @@ void Ghost(cairo_t* cr, int f, int frames) {
         cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
-    SetColour(cr, Hex(0x2A2050));
-    cairo_set_line_width(cr, 2.0);
+    // A pale halo outside a near-black outline: after the blend one of the two stands out from any
+    // ground, light or dark, busy or plain.
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    SetColour(cr, Hex(0xE4F8FF));
+    cairo_set_line_width(cr, 5.0);
     cairo_stroke_preserve(cr);
-    LinearSource(cr, 0, top, 0, hem, {{0, Hex(0xF4F0FF)}, {0.6, Hex(0xC8C0F4)}, {1, Hex(0x8A80D8)}});
+    SetColour(cr, Hex(0x0C0820));
+    cairo_set_line_width(cr, 2.8);
+    cairo_stroke_preserve(cr);
+    LinearSource(cr, 0, top, 0, hem, {{0, Hex(0xFCFAFF)}, {0.6, Hex(0xDCD6FC)}, {1, Hex(0xA098EC)}});
     cairo_fill(cr);
     for (int side = -1; side <= 1; side += 2) {
         cairo_save(cr);

@@ -118,8 +118,21 @@ void PaintAlienWorld(Canvas& canvas, uint32_t seed) {
         float lit = Clamp01(static_cast<float>(dx * 1.2 + 0.3));
         p += Hex(0x80ffe8) * (rim * lit * 0.8f);
     });
-    canvas.Disc(150, 80, 16, Hex(0xf0c8a0));
-    canvas.Disc(145, 78, 14, Hex(0x3a1a50), 0.85f);
+    // A small rocky moon under the same sun as the planet: a crescent on its right side, the night
+    // side faintly lit by the planet's glow.
+    const double mx = 150, my = 80, mr = 17;
+    canvas.ForEach([&](double x, double y, Rgb& p) {
+        double dx = (x - mx) / mr, dy = (y - my) / mr, d2 = dx * dx + dy * dy;
+        if (d2 > 1.1) return;
+        float cover = Clamp01(static_cast<float>((1 - std::sqrt(d2)) * mr + 0.5));
+        if (cover <= 0) return;
+        double nz = std::sqrt(std::max(0.0, 1 - d2));
+        float light = Clamp01(static_cast<float>(dx * 0.85 - dy * 0.2 + nz * 0.25) * 1.6f);
+        float craters = Fbm(dx * 4 + 3, dy * 4, seed + 8, 4);
+        Rgb rock = Mix(Hex(0xb08870), Hex(0xf8dcc0), Clamp01(0.55f + craters));
+        Rgb night = Hex(0x24163a) + Hex(0x0c2a2a) * Clamp01(static_cast<float>(dx + 1) * 0.5f);
+        p = Mix(p, rock * light + night * (1 - light), cover);
+    });
 
     // Floating islands far off, trailing wisps.
     Rng rng(seed + 4);
@@ -183,6 +196,20 @@ void PaintAlienWorld(Canvas& canvas, uint32_t seed) {
         spires.push_back({x, base, rng.Range(40, 130) * scale});
     }
     std::sort(spires.begin(), spires.end(), [](const Spire& a, const Spire& b) { return a.base < b.base; });
+    // The low sun on the right throws the spires' shadows long to the left over the dust.
+    for (const Spire& s : spires) {
+        double len = s.height * 1.3, foot = s.height * 0.09;
+        cairo_move_to(cr, s.x + foot, s.base + 1);
+        cairo_line_to(cr, s.x - len, s.base - s.height * 0.05);
+        cairo_line_to(cr, s.x - len * 0.9, s.base + foot * 1.6);
+        cairo_line_to(cr, s.x - foot, s.base + 2);
+        cairo_close_path(cr);
+        float haze = Clamp01(static_cast<float>(1 - (s.base - kHorizon) / 90));
+        cairo_set_source_rgba(cr, 0.1, 0.03, 0.16, 0.6 * (1 - haze * 0.6));
+        cairo_fill(cr);
+    }
+    layer.CompositeOnto(canvas);
+    layer.Clear();
     for (const Spire& s : spires) {
         float haze = Clamp01(static_cast<float>(1 - (s.base - kHorizon) / 90)) * 0.6f;
         int clusterSize = 2 + rng.Int(3);

@@ -1,5 +1,8 @@
-// A tropical beach at noon: turquoise shallows, a curving strand of white sand and leaning palms.
+// A tropical beach at noon: turquoise shallows, a curving strand of white sand, leaning palms and the
+// small life of the tideline.
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "flora.h"
 #include "noise.h"
@@ -127,7 +130,6 @@ void PaintTropicalBeach(Canvas& canvas, uint32_t seed) {
     }
 
     // Sand, darker where the last wave has wet it, rippled by the wind.
-    VectorLayer palms(canvas.Width(), canvas.Height());
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x) {
             double shore = ShoreRow(x + 0.5, seed);
@@ -145,40 +147,123 @@ void PaintTropicalBeach(Canvas& canvas, uint32_t seed) {
             canvas.Blend(x, y, c, Clamp01(static_cast<float>(into + 0.5)));
         }
 
-    // Palm shadows first, cast toward the viewer and to the right.
+    // Little things on the sand: footprints down to the water, shells, a starfish and a crab.
     Rng rng(seed + 20);
+    {
+        VectorLayer bits(canvas.Width(), canvas.Height());
+        cairo_t* cr = bits.Cr();
+        for (int i = 0; i < 16; ++i) {
+            double f = i / 15.0, y = 505 - f * 150, x = 420 - f * 40 + (i % 2 ? 5 : -5) * (1 - f * 0.5);
+            if (y < ShoreRow(x, seed) + 6) break;
+            double s = 4.5 * (1 - f * 0.6);
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, s * 0.5, s * 0.28);
+            cairo_arc(cr, 0, 0, 1, 0, 6.2832);
+            cairo_restore(cr);
+            bits.Colour(Hex(0xb89a6a), 0.6f);
+            cairo_fill(cr);
+        }
+        auto shell = [&](double x, double y, double s, Rgb c) {
+            for (int k = 0; k < 7; ++k) {
+                double a = 3.1416 + k * 3.1416 / 6;
+                cairo_move_to(cr, x, y + s * 0.3);
+                cairo_line_to(cr, x + std::cos(a - 0.22) * s, y + std::sin(a - 0.22) * s * 0.8);
+                cairo_line_to(cr, x + std::cos(a + 0.22) * s, y + std::sin(a + 0.22) * s * 0.8);
+                cairo_close_path(cr);
+            }
+            bits.Colour(c);
+            cairo_fill(cr);
+        };
+        shell(330, 420, 6, Hex(0xf4c8b0));
+        shell(505, 470, 5, Hex(0xfff0e0));
+        shell(220, 468, 7, Hex(0xe8a890));
+        // The starfish.
+        const double fx = 470, fy = 430;
+        cairo_move_to(cr, fx + 12, fy);
+        for (int k = 1; k <= 10; ++k) {
+            double a = k * 3.1416 / 5, r = k % 2 ? 4.0 : 12.0;
+            cairo_line_to(cr, fx + std::cos(a) * r, fy + std::sin(a) * r * 0.6);
+        }
+        cairo_close_path(cr);
+        bits.Colour(Hex(0xe8702a));
+        cairo_fill_preserve(cr);
+        bits.Colour(Hex(0x9a3a10), 0.6f);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        // The crab, sideways on, claws up.
+        const double cx = 360, cy = 470;
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        bits.Colour(Hex(0xb02a10));
+        cairo_set_line_width(cr, 1.6);
+        for (int side = -1; side <= 1; side += 2)
+            for (int leg = 0; leg < 3; ++leg) {
+                cairo_move_to(cr, cx + side * 5, cy + leg * 1.5 - 1);
+                cairo_line_to(cr, cx + side * (10 + leg), cy + leg * 2 - 3);
+                cairo_line_to(cr, cx + side * (12 + leg * 1.5), cy + 4 + leg);
+                cairo_stroke(cr);
+            }
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, cx + side * 6, cy - 2);
+            cairo_line_to(cr, cx + side * 10, cy - 8);
+            cairo_stroke(cr);
+            cairo_arc(cr, cx + side * 11, cy - 10, 3.2, 0, 6.2832);
+            cairo_fill(cr);
+        }
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, 8, 5);
+        cairo_arc(cr, 0, 0, 1, 0, 6.2832);
+        cairo_restore(cr);
+        cairo_pattern_t* shell_shade = cairo_pattern_create_linear(0, cy - 5, 0, cy + 5);
+        cairo_pattern_add_color_stop_rgb(shell_shade, 0, 0.95, 0.4, 0.2);
+        cairo_pattern_add_color_stop_rgb(shell_shade, 1, 0.6, 0.15, 0.05);
+        cairo_set_source(cr, shell_shade);
+        cairo_fill(cr);
+        cairo_pattern_destroy(shell_shade);
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_arc(cr, cx + side * 2.5, cy - 6, 1.3, 0, 6.2832);
+            bits.Colour(Hex(0x1a1010));
+            cairo_fill(cr);
+        }
+        bits.CompositeOnto(canvas);
+    }
+
+    // The palms, each drawn alone first so that its own outline, trunk and fronds, can be laid on the
+    // sand as its noon shadow: short, toward the viewer and a little to the right.
     struct Palm {
         double x, base, height, lean;
     };
     const Palm grove[] = {{262, 352, 120, 28}, {615, 498, 250, -75}, {95, 535, 430, 150}};
+    const double shadowX = 0.32, shadowY = 0.2;
+    VectorLayer palms(canvas.Width(), canvas.Height());
     cairo_t* cr = palms.Cr();
-    for (const Palm& p : grove) {
-        // Noon: short shadows falling toward the viewer and a little right.
-        double sx = p.x + p.lean * 0.5 + p.height * 0.18, sy = p.base + p.height * 0.12;
-        cairo_set_source_rgba(cr, 0.45, 0.36, 0.25, 0.35);
-        cairo_set_line_width(cr, p.height * 0.04);
-        cairo_move_to(cr, p.x, p.base);
-        cairo_line_to(cr, sx, sy);
-        cairo_stroke(cr);
-        cairo_save(cr);
-        cairo_translate(cr, sx, sy);
-        cairo_scale(cr, 1, 0.22);
-        // The crown's shadow: a ragged star of frond shadows.
-        for (int i = 0; i < 11; ++i) {
-            double a = i * 0.571 + 0.2;
-            cairo_save(cr);
-            cairo_rotate(cr, a);
-            cairo_scale(cr, p.height * 0.28, p.height * 0.07);
-            cairo_arc(cr, 0.8, 0, 0.8, 0, 6.2832);
-            cairo_restore(cr);
-            cairo_fill(cr);
-        }
-        cairo_restore(cr);
+    const int w = canvas.Width(), h = canvas.Height();
+    for (size_t i = 0; i < std::size(grove); ++i) {
+        const Palm& p = grove[i];
+        Rng shape(seed + 30 + i);
+        DrawPalm(cr, p.x, p.base, p.height, p.lean, Hex(0x9a7a55), Hex(0x1f5a2a), Hex(0x77b04a), shape);
+        std::vector<float> alpha = palms.Alpha();
+        palms.Clear();
+        for (int y = static_cast<int>(p.base) - 4; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (y + 0.5 < ShoreRow(x + 0.5, seed)) continue;
+                // The point of the palm whose shadow falls here stands `rise` above the base.
+                double rise = (y + 0.5 - p.base) / shadowY;
+                if (rise < 0) continue;
+                int sx = static_cast<int>(std::floor(x + 0.5 - rise * shadowX)),
+                    sy = static_cast<int>(std::floor(p.base - rise));
+                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                float a = alpha[static_cast<size_t>(sy) * w + sx];
+                if (a > 0) canvas.At(x, y) = canvas.At(x, y) * (1 - 0.38f * a);
+            }
     }
-    palms.CompositeOnto(canvas);
-    palms.Clear();
-    for (const Palm& p : grove)
-        DrawPalm(cr, p.x, p.base, p.height, p.lean, Hex(0x9a7a55), Hex(0x1f5a2a), Hex(0x77b04a), rng);
+    // Then the palms themselves, from the same strokes.
+    for (size_t i = 0; i < std::size(grove); ++i) {
+        const Palm& p = grove[i];
+        Rng shape(seed + 30 + i);
+        DrawPalm(cr, p.x, p.base, p.height, p.lean, Hex(0x9a7a55), Hex(0x1f5a2a), Hex(0x77b04a), shape);
+    }
     palms.CompositeOnto(canvas);
     canvas.Vignette(0.15f);
     canvas.Grain(seed, 0.01f);

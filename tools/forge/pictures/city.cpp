@@ -146,34 +146,56 @@ void PaintCityNight(Canvas& canvas, uint32_t seed) {
     for (double x = 4; x < canvas.Width(); x += rng.Range(9, 16))
         canvas.Glow(x, kWaterline - 2, 2.2, Hex(0xffc46a), 0.9f);
 
-    // The bridge: two towers, sagging main cables with hangers, and a lit deck.
+    // The bridge stands in front of the whole city: floodlit towers, and main cables strung with lamps
+    // so that they read over the dark towers behind, as the lit deck does.
     VectorLayer bridge(canvas.Width(), canvas.Height());
     cairo_t* cr = bridge.Cr();
     const double deck = 330, towerTop = 205, left = 150, right = 520;
-    Rgb steel = Hex(0x10121e);
-    bridge.Colour(steel);
     for (double tx : {left, right}) {
+        cairo_pattern_t* flood = cairo_pattern_create_linear(0, towerTop, 0, kWaterline);
+        cairo_pattern_add_color_stop_rgb(flood, 0, 0.30, 0.26, 0.34);
+        cairo_pattern_add_color_stop_rgb(flood, 0.6, 0.46, 0.36, 0.36);
+        cairo_pattern_add_color_stop_rgb(flood, 1, 0.70, 0.52, 0.40);
+        cairo_set_source(cr, flood);
         cairo_rectangle(cr, tx - 9, towerTop, 5, kWaterline - towerTop + 2);
         cairo_rectangle(cr, tx + 4, towerTop, 5, kWaterline - towerTop + 2);
         for (double y : {towerTop + 4, towerTop + 45.0, deck + 8}) cairo_rectangle(cr, tx - 9, y, 18, 5);
         cairo_fill(cr);
+        cairo_pattern_destroy(flood);
+        // The shaded inner faces of the legs.
+        bridge.Colour(Hex(0x1a1626), 0.8f);
+        cairo_rectangle(cr, tx - 5.5, towerTop, 1.5, kWaterline - towerTop + 2);
+        cairo_rectangle(cr, tx + 7.5, towerTop, 1.5, kWaterline - towerTop + 2);
+        cairo_fill(cr);
     }
+    bridge.Colour(Hex(0x14121e));
     cairo_rectangle(cr, -5, deck, canvas.Width() + 10, 7);
     cairo_fill(cr);
-    cairo_set_line_width(cr, 1.6);
-    auto cable = [&](double x0, double x1, double y0, double y1, double sag) {
-        cairo_move_to(cr, x0, y0);
+    bridge.Colour(Hex(0x5a4c5c));
+    cairo_rectangle(cr, -5, deck, canvas.Width() + 10, 1.5);
+    cairo_fill(cr);
+    auto cableRow = [](double x, double x0, double x1, double y0, double y1, double sag) {
+        double f = (x - x0) / (x1 - x0);
+        return y0 + (y1 - y0) * f + sag * 4 * f * (1 - f);
+    };
+    struct Span {
+        double x0, x1, y0, y1, sag;
+    };
+    const Span spans[] = {{left, right, towerTop + 2, towerTop + 2, deck - towerTop - 12},
+                          {-80, left, deck - 4, towerTop + 2, 40},
+                          {right, canvas.Width() + 80.0, towerTop + 2, deck - 4, 40}};
+    bridge.Colour(Hex(0x6a6078));
+    cairo_set_line_width(cr, 1.8);
+    for (const Span& s : spans) {
+        cairo_move_to(cr, s.x0, s.y0);
         for (int i = 1; i <= 60; ++i) {
-            double x = x0 + (x1 - x0) * i / 60.0;
-            double f = (x - x0) / (x1 - x0);
-            cairo_line_to(cr, x, y0 + (y1 - y0) * f + sag * 4 * f * (1 - f));
+            double x = s.x0 + (s.x1 - s.x0) * i / 60.0;
+            cairo_line_to(cr, x, cableRow(x, s.x0, s.x1, s.y0, s.y1, s.sag));
         }
         cairo_stroke(cr);
-    };
-    cable(left, right, towerTop + 2, towerTop + 2, deck - towerTop - 12);
-    cable(-80, left, deck - 4, towerTop + 2, 40);
-    cable(right, canvas.Width() + 80, towerTop + 2, deck - 4, 40);
-    cairo_set_line_width(cr, 0.7);
+    }
+    bridge.Colour(Hex(0x4a4258));
+    cairo_set_line_width(cr, 0.8);
     for (double x = left + 12; x < right - 6; x += 12) {
         cairo_move_to(cr, x, CableRow(x, left, right, towerTop + 2, deck - towerTop - 12));
         cairo_line_to(cr, x, deck);
@@ -181,11 +203,15 @@ void PaintCityNight(Canvas& canvas, uint32_t seed) {
     }
     bridge.CompositeOnto(canvas);
     for (double x = 3; x < canvas.Width(); x += 9) canvas.Glow(x, deck + 2, 1.6, Hex(0xffd890), 0.9f);
-    for (int i = 1; i < 30; ++i) {
-        double f = i / 30.0, x = left + (right - left) * f;
-        canvas.Glow(x, towerTop + 2 + (deck - towerTop - 12) * 4 * f * (1 - f), 1.3, Hex(0xfff0d0), 0.6f);
+    for (const Span& s : spans)
+        for (double x = s.x0 + 7; x < s.x1 - 3; x += 9) {
+            if (x < 0 || x > canvas.Width()) continue;
+            canvas.Glow(x, cableRow(x, s.x0, s.x1, s.y0, s.y1, s.sag), 1.4, Hex(0xfff0d0), 0.85f);
+        }
+    for (double tx : {left, right}) {
+        canvas.Glow(tx, towerTop - 2, 2.5, Rgb{1, 0.2f, 0.1f}, 1.0f);
+        canvas.Glow(tx, kWaterline - 4, 14, Hex(0xffb070), 0.25f);  // the floodlights at the foot
     }
-    for (double tx : {left, right}) canvas.Glow(tx, towerTop - 2, 2.5, Rgb{1, 0.2f, 0.1f}, 1.0f);
 
     // The river.
     for (int y = static_cast<int>(kWaterline); y < canvas.Height(); ++y)

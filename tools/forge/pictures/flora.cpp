@@ -141,15 +141,32 @@ void Frond(cairo_t* cr, double x, double y, double angle, double length, Rgb dar
             double l = length * 0.3 * std::sin(3.14159 * std::min(1.0, t * 1.15)) * rng.Range(0.8, 1.1);
             double nx = -ty * side, ny = tx * side;
             double lx = px + (nx * 0.6 + tx * 0.5) * l, ly = py + (ny * 0.6 + ty * 0.5) * l + l * 0.5;
-            double w = length * 0.018;
+            double w = length * 0.022;
+            // Each leaflet a slim blade with a curved edge, shaded from its lit upper edge to its
+            // shadowed lower one, a fold line down its middle, and a few tips browned by the sun.
+            double mx = (px + lx) * 0.5 + nx * l * 0.06 - tx * l * 0.05, my = (py + ly) * 0.5 - l * 0.08;
             cairo_move_to(cr, px - tx * w, py - ty * w);
-            cairo_line_to(cr, lx, ly);
-            cairo_line_to(cr, px + tx * w * 3, py + ty * w * 3);
+            cairo_curve_to(cr, mx - tx * w, my - ty * w, lx, ly, lx, ly);
+            cairo_curve_to(cr, lx, ly, mx + tx * w * 2, my + ty * w * 2, px + tx * w * 3, py + ty * w * 3);
             cairo_close_path(cr);
-            Rgb c = side * std::cos(angle) < 0 ? lit : dark;
-            c = Mix(c, dark, static_cast<float>(rng.Range(0, 0.4)));
-            cairo_set_source_rgb(cr, c.r, c.g, c.b);
+            bool sunny = side * std::cos(angle) < 0;
+            Rgb c = sunny ? lit : dark;
+            c = Mix(c, dark, static_cast<float>(rng.Range(0, 0.35)));
+            if (rng.Chance(0.03)) c = Mix(c, Rgb{0.62f, 0.55f, 0.25f}, 0.45f);
+            cairo_pattern_t* blade = cairo_pattern_create_linear(px, py, lx, ly);
+            Rgb tip = Mix(c, Rgb{0.85f, 0.95f, 0.55f}, sunny ? 0.35f : 0.1f);
+            cairo_pattern_add_color_stop_rgb(blade, 0, c.r * 0.75, c.g * 0.75, c.b * 0.75);
+            cairo_pattern_add_color_stop_rgb(blade, 0.5, c.r, c.g, c.b);
+            cairo_pattern_add_color_stop_rgb(blade, 1, tip.r, tip.g, tip.b);
+            cairo_set_source(cr, blade);
             cairo_fill(cr);
+            cairo_pattern_destroy(blade);
+            cairo_move_to(cr, px, py);
+            cairo_line_to(cr, mx, my);
+            cairo_line_to(cr, lx, ly);
+            cairo_set_source_rgba(cr, dark.r * 0.6, dark.g * 0.6, dark.b * 0.6, 0.5);
+            cairo_set_line_width(cr, w * 0.5);
+            cairo_stroke(cr);
         }
     }
     cairo_set_line_width(cr, length * 0.02);
@@ -195,10 +212,20 @@ void DrawPalm(cairo_t* cr, double x, double baseY, double height, double lean, R
     }
     // Coconuts under the crown, then the fronds all round.
     for (int i = 0; i < 4; ++i) {
-        cairo_arc(cr, topX + rng.Range(-0.04, 0.04) * height,
-                  topY + height * 0.03 + rng.Range(0, 0.03) * height, height * 0.028, 0, 6.2832);
-        cairo_set_source_rgb(cr, 0.35, 0.25, 0.1);
+        // Each nut round and glossy, lit from above.
+        const double bunch[4][2] = {{-0.9, -0.2}, {0.9, -0.1}, {0.1, 0.8}, {-0.1, -0.9}};
+        double nr = height * 0.021;
+        double nx = topX + bunch[i][0] * nr * 1.5 + rng.Range(-0.1, 0.1) * nr;
+        double ny = topY + height * 0.035 + bunch[i][1] * nr * 1.3 + rng.Range(-0.1, 0.1) * nr;
+        cairo_arc(cr, nx, ny, nr, 0, 6.2832);
+        cairo_pattern_t* nut =
+            cairo_pattern_create_radial(nx - nr * 0.3, ny - nr * 0.4, nr * 0.1, nx, ny, nr);
+        cairo_pattern_add_color_stop_rgb(nut, 0, 0.62, 0.52, 0.25);
+        cairo_pattern_add_color_stop_rgb(nut, 0.5, 0.4, 0.3, 0.12);
+        cairo_pattern_add_color_stop_rgb(nut, 1, 0.18, 0.12, 0.05);
+        cairo_set_source(cr, nut);
         cairo_fill(cr);
+        cairo_pattern_destroy(nut);
     }
     int fronds = 11;
     for (int i = 0; i < fronds; ++i) {

@@ -1,4 +1,5 @@
-// A spiral galaxy seen at a slant: a golden core, blue arms strung with pink star-forming knots.
+// A spiral galaxy seen at a slant: a golden core, blue arms strung with pink star-forming knots; about
+// it a red nebula, a ring nebula, a dwarf companion, a star cluster and far galaxies to find.
 #include <cmath>
 
 #include "noise.h"
@@ -48,9 +49,62 @@ void PaintSpiralGalaxy(Canvas& canvas, uint32_t seed) {
     far.brightness = 0.7f;
     far.seed = seed + 1;
     Stars(canvas, far);
-    // Two distant galaxies, tiny smudges.
-    canvas.Glow(90, 420, 5, Hex(0xffe0c0), 0.35f);
-    canvas.Glow(610, 80, 3.5, Hex(0xd0d8ff), 0.3f);
+    // Nebulae of our own galaxy in front of it: a red emission cloud veined with dust in the upper
+    // left, and a small ring nebula, teal inside an orange rim, in the lower right.
+    canvas.ForEach([&](double x, double y, Rgb& p) {
+        double dx = (x - 100) / 150, dy = (y - 95) / 110;
+        float reach = static_cast<float>(std::exp(-(dx * dx + dy * dy) * 1.6));
+        if (reach > 0.02f) {
+            float cloud = Smoothstep(-0.1f, 0.6f, Fbm(x / 60.0, y / 60.0, seed + 10, 6) + reach - 0.5f);
+            float lane = Smoothstep(0.16f, 0.0f, std::fabs(Fbm(x / 80.0, y / 80.0, seed + 11, 3))) *
+                         Clamp01(0.6f + Fbm(x / 12.0, y / 12.0, seed + 15, 3));
+            float core = static_cast<float>(std::exp(-(dx * dx + dy * dy) * 6));
+            Rgb glow = Mix(Hex(0xc02a5a), Hex(0xff8a6a), core) * (cloud * reach * 0.75f) +
+                       Hex(0x4a8aff) * (core * cloud * 0.2f);
+            p = p * (1 - 0.5f * lane * reach) + glow * (1 - 0.65f * lane);
+        }
+        double rx = x - 585, ry = (y - 425) * 1.25;
+        double rr = std::sqrt(rx * rx + ry * ry);
+        if (rr < 60) {
+            float shell = std::exp(-std::pow(static_cast<float>(rr - 24) / 7.0f, 2.0f));
+            float rim = std::exp(-std::pow(static_cast<float>(rr - 31) / 4.0f, 2.0f));
+            float inner = Smoothstep(26, 0, static_cast<float>(rr));
+            float clump = 0.75f + 0.25f * Fbm(x / 6.0, y / 6.0, seed + 12, 3);
+            p += (Hex(0x40d0c8) * (shell * 0.55f + inner * 0.18f) + Hex(0xff7a3a) * (rim * 0.5f)) * clump;
+        }
+    });
+    canvas.Glow(585, 425, 1.4, Hex(0xe8f0ff), 0.9f);  // the white dwarf at its heart
+    // Far galaxies: small spirals, edge-on streaks and round ellipticals scattered through the dark.
+    {
+        Rng far(seed + 13);
+        for (int i = 0; i < 40; ++i) {
+            double gx = far.Range(20, 668), gy = far.Range(20, 492);
+            double gu, gv;
+            ToDisc(gx, gy, gu, gv);
+            if (std::sqrt(gu * gu + gv * gv) < 300 || std::hypot(gx - 100, gy - 95) < 120) continue;
+            double size = far.Range(3, 9), angle = far.Range(0, 3.1416), flat = far.Range(0.15, 0.9);
+            Rgb tint = far.Chance(0.5) ? Hex(0xffe0b8) : Hex(0xc8d4ff);
+            canvas.ForEach([&](double x, double y, Rgb& p) {
+                double dx = x - gx, dy = y - gy;
+                if (std::fabs(dx) > size * 3 || std::fabs(dy) > size * 3) return;
+                double a = dx * std::cos(angle) + dy * std::sin(angle);
+                double b = (-dx * std::sin(angle) + dy * std::cos(angle)) / flat;
+                double r = std::sqrt(a * a + b * b);
+                float arm = flat > 0.5
+                                ? 0.5f + 0.5f * static_cast<float>(std::sin(std::atan2(b, a) * 2 - r * 1.2))
+                                : 1;
+                p += tint * (static_cast<float>(std::exp(-r / (size * 0.35))) * (0.35f + 0.3f * arm));
+            });
+        }
+    }
+    // A dwarf companion galaxy, an irregular cloud of young blue stars.
+    canvas.ForEach([&](double x, double y, Rgb& p) {
+        double dx = (x - 610) / 30, dy = (y - 50) / 20;
+        float reach = static_cast<float>(std::exp(-(dx * dx + dy * dy)));
+        if (reach < 0.02f) return;
+        float clumps = Clamp01(0.4f + Fbm(x / 9.0, y / 9.0, seed + 14, 4));
+        p += Hex(0x9ab8ff) * (reach * clumps * 0.6f);
+    });
 
     canvas.ForEach([&](double x, double y, Rgb& p) {
         double u, v;
@@ -85,6 +139,11 @@ void PaintSpiralGalaxy(Canvas& canvas, uint32_t seed) {
             canvas.Glow(x, y, rng.Range(1.2, 2.8), Hex(0xff6aa8), 0.45f * fade);
         else
             canvas.Glow(x, y, rng.Range(0.6, 1.3), Hex(0xc8d8ff), 0.3f * fade);
+    }
+    // A young open cluster in the foreground, lower left: a knot of hot blue stars.
+    for (int i = 0; i < 70; ++i) {
+        double x = 165 + rng.Triangle(-1, 1) * 45, y = 430 + rng.Triangle(-1, 1) * 32;
+        canvas.Glow(x, y, rng.Range(0.6, 1.6), Hex(0xc8dcff), rng.RangeF(0.4f, 0.9f));
     }
     // A few bright foreground stars with diffraction spikes.
     for (int i = 0; i < 6; ++i) {

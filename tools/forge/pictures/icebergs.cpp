@@ -1,4 +1,4 @@
-// Icebergs on a calm polar sea at midday, penguins on a floe in front.
+// Icebergs on a calm polar sea at midday, penguins on a floe in front and a whale sounding.
 #include <cmath>
 #include <vector>
 
@@ -27,7 +27,9 @@ double BergProfile(const Berg& b, double x) {
     if (std::fabs(f) >= 1) return 0;
     double shape;
     if (b.tabular) {
-        shape = Smoothstep(1.0f, 0.82f, static_cast<float>(std::fabs(f)));  // steep cliffs, flat top
+        // Steep cliffs and a flat top, stepped down where a slab has calved off its eastern end.
+        shape = Smoothstep(1.0f, 0.82f, static_cast<float>(std::fabs(f)));
+        shape *= 1 - 0.3 * Smoothstep(0.3f, 0.38f, static_cast<float>(f)) + 0.04 * f;
         shape *= 0.92 + 0.08 * Fbm(x / 25, 0.5, b.seed, 3);
     } else {
         shape = std::pow(1 - std::fabs(f), 0.8) * (0.75 + 0.35 * Ridged(x / (b.width * 0.3), 0.5, b.seed, 4));
@@ -57,9 +59,13 @@ void DrawBerg(Canvas& canvas, const Berg& b) {
             float lit;
             if (b.tabular) {
                 // A sheer wall banded by old snow layers, turning away toward its right end.
+                // fluted by meltwater and cracked, turning away toward its right end.
                 float strata = Fbm(x / 60.0, y / 3.5, b.seed + 3, 3);
+                float flutes =
+                    Ridged(x / 6.0 + 0.4 * Fbm(x / 30.0, y / 30.0, b.seed + 6, 2), y / 90.0, b.seed + 7, 3);
                 float end = Smoothstep(0.55f, 0.95f, static_cast<float>((x - b.x) / (b.width * 0.5)));
-                lit = 0.8f + 0.12f * strata + 0.06f * crevasse - 0.55f * end;
+                float step = Smoothstep(0.3f, 0.36f, static_cast<float>((x - b.x) / (b.width * 0.5)));
+                lit = 0.8f + 0.12f * strata + 0.06f * crevasse - 0.16f * flutes - 0.5f * end - 0.12f * step;
                 edge = 1;
             } else {
                 lit = 0.55f + 0.3f * side + 0.25f * turn + 0.08f * crevasse;
@@ -69,6 +75,16 @@ void DrawBerg(Canvas& canvas, const Berg& b) {
             // A ledge of snow on top and bluer, older ice toward the water.
             ice = Mix(ice, Hex(0xffffff), Smoothstep(0.1f, 0.0f, static_cast<float>(down)) * 0.85f);
             ice = Mix(ice, Hex(0x2a98c4), Smoothstep(0.7f, 1.0f, static_cast<float>(down)) * 0.55f);
+            if (b.tabular) {
+                // A wave-cut notch along the waterline and a sea cave, glowing deep blue inside.
+                float notch = Smoothstep(7, 1, static_cast<float>(b.waterline - y));
+                ice = Mix(ice, Hex(0x2a9ac8), notch * 0.6f);
+                double cx = (x + 0.5 - (b.x - b.width * 0.18)) / 24, cy = (y + 0.5 - b.waterline) / 22;
+                double cave = cx * cx + cy * cy;
+                if (cave < 1)
+                    ice = Mix(ice, Mix(Hex(0x0a3a78), Hex(0x3ab0e0), static_cast<float>(cave)),
+                              Smoothstep(1.0f, 0.85f, static_cast<float>(cave)));
+            }
             float haze = Smoothstep(20, 2, static_cast<float>(b.waterline - kHorizon)) * 0.45f;
             canvas.Blend(x, y, Mix(ice, Hex(0xd8ecf6), haze), Clamp01(static_cast<float>(y + 1 - top)));
         }
@@ -140,30 +156,11 @@ void PaintIcebergs(Canvas& canvas, uint32_t seed) {
             canvas.At(x, y) =
                 Mix(Hex(0x6a9ab8), Hex(0x0c3452), Clamp01(static_cast<float>((y - kHorizon) / 120)));
 
-    const Canvas bare = canvas;
-    const Berg bergs[] = {{200, 300, 300, 95, true, seed + 10},
-                          {540, 286, 190, 130, false, seed + 11},
-                          {400, 276, 70, 22, false, seed + 12},
-                          {640, 318, 60, 18, false, seed + 13}};
-    for (const Berg& b : bergs) DrawBerg(canvas, b);
-    // Turquoise ice glowing through the water below each berg.
-    for (const Berg& b : bergs)
-        for (int y = static_cast<int>(b.waterline);
-             y < std::min(h, static_cast<int>(b.waterline + b.height * 0.6)); ++y)
-            for (int x = static_cast<int>(b.x - b.width * 0.55); x < b.x + b.width * 0.55; ++x) {
-                if (x < 0 || x >= w) continue;
-                double f = (x - b.x) / (b.width * 0.55), down = (y - b.waterline) / (b.height * 0.6);
-                float shape = Clamp01(static_cast<float>(1 - f * f - down * down * 1.5));
-                canvas.Blend(x, y, Hex(0x2ac0c8), shape * 0.45f * static_cast<float>(1 - down));
-            }
-
+    // The open sea mirrors the sky first; then the bergs go in from far to near, each with its own
+    // reflection, so a nearer berg covers the reflection of one behind it.
     WaterMap water(w, h);
     for (int y = static_cast<int>(kHorizon); y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            bool ice = false;
-            for (const Berg& b : bergs)
-                if (y < b.waterline && y >= b.waterline - BergProfile(b, x + 0.5)) ice = true;
-            if (ice) continue;
             double below = y + 0.5 - kHorizon, t = kEye * kFocal / below;
             size_t i = water.Index(x, y);
             water.cover[i] = 1;
@@ -181,9 +178,43 @@ void PaintIcebergs(Canvas& canvas, uint32_t seed) {
     look.rippleAmount = 5;
     look.reflectNear = 0.3f;
     look.reflectFar = 0.75f;
-    look.skyOnly = &bare;
     look.seed = seed + 3;
     ReflectWater(canvas, water, look);
+
+    const Berg bergs[] = {{400, 276, 70, 22, false, seed + 12},
+                          {540, 286, 190, 130, false, seed + 11},
+                          {200, 300, 300, 95, true, seed + 10},
+                          {640, 318, 60, 18, false, seed + 13}};
+    for (const Berg& b : bergs) {
+        // The berg alone over a blank, to be mirrored about its waterline.
+        Canvas alone = canvas;
+        DrawBerg(alone, b);
+        for (int x = std::max(0, static_cast<int>(b.x - b.width / 2 - 2));
+             x < std::min(w, static_cast<int>(b.x + b.width / 2 + 3)); ++x) {
+            double rise = BergProfile(b, x + 0.5);
+            if (rise <= 0.2) continue;
+            // Calm water shows the whole mirror image, faded by the ripples the farther it reaches.
+            for (int y = static_cast<int>(b.waterline); y < std::min(h, static_cast<int>(b.waterline + rise));
+                 ++y) {
+                double down = y + 0.5 - b.waterline;
+                double wobble = 1.6 * Noise(x / 3.0, y / 1.2, seed + 20) * (0.3 + down / rise);
+                double sy = b.waterline - down;
+                Rgb mirrored = Mix(alone.Sample(x + 0.5 + wobble, sy), Hex(0x1a5a80), 0.18f);
+                float fade = Smoothstep(1.0f, 0.3f, static_cast<float>(down / rise));
+                canvas.Blend(x, y, mirrored, 0.9f * fade);
+            }
+        }
+        // Turquoise ice glowing through the water below the berg.
+        for (int y = static_cast<int>(b.waterline);
+             y < std::min(h, static_cast<int>(b.waterline + b.height * 0.35)); ++y)
+            for (int x = static_cast<int>(b.x - b.width * 0.55); x < b.x + b.width * 0.55; ++x) {
+                if (x < 0 || x >= w) continue;
+                double f = (x - b.x) / (b.width * 0.55), down = (y - b.waterline) / (b.height * 0.35);
+                float shape = Clamp01(static_cast<float>(1 - f * f - down * down * 1.5));
+                canvas.Blend(x, y, Hex(0x2ac0c8), shape * 0.3f * static_cast<float>(1 - down));
+            }
+        DrawBerg(canvas, b);
+    }
 
     // A floe in front with penguins, and smaller floes scattered about.
     VectorLayer layer(w, h);
@@ -213,6 +244,62 @@ void PaintIcebergs(Canvas& canvas, uint32_t seed) {
     floe(300, 470, 170, 26);
     for (int i = 0; i < 7; ++i)
         Penguin(cr, 230 + i * 24 + rng.Range(-6, 6), 466 + rng.Range(-6, 6), rng.Range(26, 32), i % 3 == 0);
+    // A whale's tail rising out of the sea off to the right, shedding water, and its rings.
+    const double wx = 585, wy = 392;
+    cairo_set_source_rgba(cr, 0.75, 0.88, 0.95, 0.55);
+    for (int r = 0; r < 3; ++r) {
+        cairo_save(cr);
+        cairo_translate(cr, wx, wy + 1);
+        cairo_scale(cr, 26 + r * 14, 3 + r * 1.6);
+        cairo_arc(cr, 0, 0, 1, 0, 6.2832);
+        cairo_restore(cr);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, wx - 9, wy + 1);
+    cairo_curve_to(cr, wx - 6, wy - 14, wx - 4, wy - 22, wx - 6, wy - 30);
+    cairo_curve_to(cr, wx - 14, wy - 34, wx - 24, wy - 40, wx - 30, wy - 50);
+    cairo_curve_to(cr, wx - 16, wy - 46, wx - 6, wy - 44, wx, wy - 38);
+    cairo_curve_to(cr, wx + 6, wy - 44, wx + 16, wy - 46, wx + 30, wy - 50);
+    cairo_curve_to(cr, wx + 24, wy - 40, wx + 14, wy - 34, wx + 6, wy - 30);
+    cairo_curve_to(cr, wx + 4, wy - 22, wx + 6, wy - 14, wx + 9, wy + 1);
+    cairo_close_path(cr);
+    cairo_pattern_t* skin = cairo_pattern_create_linear(wx - 30, wy - 50, wx + 20, wy);
+    cairo_pattern_add_color_stop_rgb(skin, 0, 0.30, 0.34, 0.40);
+    cairo_pattern_add_color_stop_rgb(skin, 1, 0.08, 0.10, 0.14);
+    cairo_set_source(cr, skin);
+    cairo_fill(cr);
+    cairo_pattern_destroy(skin);
+    // White underside markings and the water running off the trailing edge.
+    cairo_set_source_rgba(cr, 0.92, 0.95, 0.97, 0.8);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        cairo_translate(cr, wx + side * 14, wy - 43);
+        cairo_rotate(cr, side * 0.45);
+        cairo_scale(cr, 6, 2.2);
+        cairo_arc(cr, 0, 0, 1, 0, 6.2832);
+        cairo_restore(cr);
+        cairo_fill(cr);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 12; ++i) {
+        double x = wx + rng.Range(-28, 28), y = wy - 48 + std::fabs(x - wx) * 0.2 * rng.Range(0.3, 0.6);
+        cairo_set_source_rgba(cr, 0.9, 0.96, 1.0, rng.Range(0.4, 0.8));
+        cairo_set_line_width(cr, rng.Range(0.6, 1.3));
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + rng.Range(-1, 1), wy - rng.Range(0, 6));
+        cairo_stroke(cr);
+    }
+    // Terns wheeling over the floe.
+    cairo_set_source_rgb(cr, 0.2, 0.24, 0.3);
+    cairo_set_line_width(cr, 1.3);
+    for (int i = 0; i < 5; ++i) {
+        double bx = rng.Range(240, 420), by = rng.Range(150, 230), s = rng.Range(4, 7);
+        cairo_move_to(cr, bx - s, by - s * 0.3);
+        cairo_curve_to(cr, bx - s * 0.5, by - s * 0.6, bx - s * 0.2, by - s * 0.2, bx, by);
+        cairo_curve_to(cr, bx + s * 0.2, by - s * 0.2, bx + s * 0.5, by - s * 0.6, bx + s, by - s * 0.3);
+        cairo_stroke(cr);
+    }
     layer.CompositeOnto(canvas);
     canvas.Vignette(0.2f);
     canvas.Grain(seed, 0.01f);

@@ -1,4 +1,5 @@
-// A lighthouse on a headland in a storm at dusk: heavy cloud, a last band of sunset, breaking seas.
+// A lighthouse on a headland in a storm at dusk: heavy cloud, lightning, breaking seas and a boat
+// running for harbour.
 #include <cmath>
 
 #include "noise.h"
@@ -43,12 +44,13 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
     const int w = canvas.Width(), h = canvas.Height();
     VerticalGradient(canvas,
                      Ramp({{0, Hex(0x1a2028)},
-                           {0.55f, Hex(0x3a4450)},
-                           {0.82f, Hex(0x8a6a5a)},
-                           {0.93f, Hex(0xf09a50)},
-                           {1, Hex(0xffd080)}}),
+                           {0.55f, Hex(0x343e4a)},
+                           {0.82f, Hex(0x56606a)},
+                           {0.93f, Hex(0x8a8078)},
+                           {1, Hex(0xa8988a)}}),
                      0, kHorizon);
-    SunGlow(canvas, 150, kHorizon - 6, Hex(0xff9a40), 150, 0.5f);
+    // The sun has set behind the storm: only a dull glow low in a gap of the cloud.
+    SunGlow(canvas, 150, kHorizon - 6, Hex(0xc87a50), 120, 0.25f);
     // Storm clouds: a turbulent ceiling, darkest overhead, its lower edges catching the sunset.
     canvas.ForEach([&](double x, double y, Rgb& p) {
         if (y > kHorizon - 30) return;
@@ -61,7 +63,7 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
         Rgb cloud = Mix(Hex(0x5a6270), Hex(0x12161e), mass);
         float warm =
             static_cast<float>(std::exp(-(kHorizon - 30 - y) / 90) * std::exp(-std::fabs(x - 150) / 260));
-        cloud = cloud + Hex(0xd88a58) * (rim * 0.35f * warm + 0.25f * warm * (1 - mass));
+        cloud = cloud + Hex(0xa87a60) * (rim * 0.25f * warm + 0.12f * warm * (1 - mass));
         float veil = Smoothstep(static_cast<float>(kHorizon - 30), static_cast<float>(kHorizon - 90),
                                 static_cast<float>(y));
         p = Mix(p, cloud, veil * 0.95f);
@@ -74,7 +76,7 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
     band.stretch = 3;
     band.coverage = 0.05f;
     band.softness = 0.3f;
-    band.lit = Hex(0xd08a60);
+    band.lit = Hex(0x8a8080);
     band.shade = Hex(0x3a3038);
     band.sunX = -0.3;
     band.sunY = 1;
@@ -96,12 +98,12 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
             float path = std::exp(
                 -std::pow(static_cast<float>(x - 150) / (40.0f + static_cast<float>(below) * 0.9f), 2.0f));
             float facet = Smoothstep(0.05f, 0.35f, chop) * path;
-            sea = sea + Hex(0xffa050) *
-                            (facet * 0.8f * std::exp(-static_cast<float>(below) / 120.0f) + path * 0.08f);
+            sea = sea + Hex(0xb08a70) *
+                            (facet * 0.45f * std::exp(-static_cast<float>(below) / 120.0f) + path * 0.05f);
             float cap = Smoothstep(0.28f, 0.42f, crest + 0.15f * Noise(wx * 0.8, t * 2.5, seed + 4));
             sea = Mix(sea, Hex(0xc8d2d4), cap * 0.75f * Smoothstep(30, 4, static_cast<float>(t / 10)));
             float haze = std::exp(-static_cast<float>(below) / 12.0f);
-            canvas.At(x, y) = Mix(sea, Hex(0x8a7a70), haze * 0.7f);
+            canvas.At(x, y) = Mix(sea, Hex(0x6a6e70), haze * 0.7f);
         }
     }
 
@@ -117,9 +119,21 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
             float facet = HashUnit(static_cast<int32_t>(block.id), 1, seed) - 0.5f;
             float seam = Smoothstep(0.0f, 0.06f, block.f2 - block.f1);
             float grain = Fbm(x / 9.0, y / 22.0, seed + 17, 3);
-            Rgb rock = Mix(Hex(0x16161a), Hex(0x4e4846),
-                           Clamp01(0.45f + strata * 0.6f + facet * 0.5f + grain * 0.3f));
-            rock = rock * (0.7f + 0.3f * seam);
+            // Relief: a height field of ledges and blocks, lit from the glow low in the west, so the
+            // face reads as broken rock stepping back rather than a flat wall.
+            auto relief = [&](double px, double py) {
+                return 0.5 * Fbm(px / 36.0, py / 9.0, seed + 5, 4) +
+                       0.35 * Ridged(px / 22.0, py / 50.0, seed + 18, 3) +
+                       0.25 * Fbm(px / 8.0, py / 8.0, seed + 19, 2);
+            };
+            float gx = static_cast<float>(relief(x + 1.5, y) - relief(x - 1.5, y));
+            float gy = static_cast<float>(relief(x, y + 1.5) - relief(x, y - 1.5));
+            float lit = Clamp(0.55f - 3.2f * gx - 2.2f * gy + 0.6f * facet, 0.1f, 1.3f);
+            Rgb rock = Mix(Hex(0x1a191c), Hex(0x5e5650), Clamp01(0.45f + strata * 0.4f + grain * 0.3f));
+            rock = rock * (0.55f + 0.6f * lit) * (0.65f + 0.35f * seam);
+            // Deeper into the headland, away from the sea, the rock falls into shadow.
+            float inland = static_cast<float>(Clamp01((x - CliffFace(y, seed)) / 260.0));
+            rock = rock * (1 - 0.45f * inland);
             // The faces toward the sunset are warmer.
             bool seaward = !InRock(x - 5, y, seed);
             if (seaward) rock = rock + Hex(0xb06a40) * 0.18f;
@@ -195,25 +209,90 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
     canvas.Glow(kLampX, kLampY + 2, 16, Hex(0xfff0c0), 0.9f);
     canvas.Glow(kLampX, kLampY + 2, 50, Hex(0xffd080), 0.15f);
 
-    // Surf bursting against the foot of the headland: a mist of spray and flung droplets.
+    // Surf bursting against the foot of the headland: a plume of white water thrown up and blown
+    // landward, thick at its root and tearing into spray and droplets at its edges.
+    const double sx = 390, sy = 322;
+    canvas.ForEach([&](double x, double y, Rgb& p) {
+        double dx = x - sx, dy = y - sy;
+        if (dy > 12 || dy < -170 || dx < -150 || dx > 40) return;
+        double up = std::max(0.0, -dy);
+        // The plume leans left as it rises, widening.
+        double centre = -up * 0.45 - up * up * 0.0015;
+        double half = 12 + up * 0.55;
+        float across = static_cast<float>(std::fabs(dx - centre) / half);
+        float body = Smoothstep(1.1f, 0.2f, across) * std::exp(-static_cast<float>(up) / 115.0f) *
+                     Smoothstep(14.0f, 0.0f, static_cast<float>(dy));
+        float puff = Fbm(x / 14.0, y / 12.0, seed + 9, 5);
+        float fine = Fbm(x / 4.0, y / 4.0, seed + 10, 3);
+        float d = Clamp01(body * (2.0f + 1.8f * puff) - 0.3f + 0.25f * fine);
+        if (d <= 0) return;
+        float shade = Clamp01(0.75f + 0.5f * (puff - Fbm((x + 5) / 14.0, (y + 5) / 12.0, seed + 9, 5)) * 4);
+        Rgb spray = Mix(Hex(0x8a969c), Hex(0xf2f6f8), shade);
+        p = Mix(p, spray, d * 0.92f);
+    });
     Rng rng(seed + 8);
-    for (int i = 0; i < 160; ++i) {
-        double a = rng.Range(-2.9, -0.9), r = std::pow(rng.Uniform(), 0.7) * 110;
-        double x = 392 + std::cos(a) * r * 0.8, y = 318 + std::sin(a) * r;
-        canvas.Disc(x, y, rng.Range(6, 16), Hex(0xd8e0e4), 0.06f);
+    for (int i = 0; i < 900; ++i) {  // flung droplets, filling the fan rather than ringing it
+        double up = 170 * std::pow(rng.Uniform(), 1.4);
+        double centre = -up * 0.45 - up * up * 0.0015, half = 18 + up * 0.75;
+        double x = sx + centre + rng.Triangle(-1, 1) * half, y = sy - up + rng.Range(-6, 6);
+        canvas.Disc(x, y, rng.Range(0.5, 1.5), Hex(0xeef2f4), rng.RangeF(0.15f, 0.6f));
     }
-    for (int i = 0; i < 700; ++i) {
-        double a = rng.Range(-2.8, -1.0), r = std::pow(rng.Uniform(), 0.6) * 130;
-        canvas.Disc(392 + std::cos(a) * r * 0.8, 318 + std::sin(a) * r, rng.Range(0.5, 1.4), Hex(0xeef2f4),
-                    rng.RangeF(0.1f, 0.45f));
-    }
-    for (int x = 300; x < 460; ++x)
-        for (int y = 300; y < 340; ++y) {
-            if (InRock(x, y, seed)) continue;
-            float foam = Smoothstep(
-                0.0f, 0.4f, Fbm(x / 10.0, y / 4.0, seed + 16, 4) + 0.3f - std::fabs(x - 380) / 120.0f);
-            canvas.Blend(x, y, Hex(0xe8eef0), foam * 0.8f);
+    // A fishing boat running for harbour through the swell, its masthead lamp lit, and a fork of
+    // lightning far out over the sea.
+    {
+        VectorLayer boat(w, h);
+        cairo_t* bc = boat.Cr();
+        const double bx = 205, by = 352;
+        cairo_save(bc);
+        cairo_translate(bc, bx, by);
+        cairo_rotate(bc, -0.12);
+        boat.Colour(Hex(0x141a1e));
+        cairo_move_to(bc, -24, -8);
+        cairo_line_to(bc, 26, -10);
+        cairo_curve_to(bc, 20, 0, 14, 3, 0, 3);
+        cairo_line_to(bc, -18, 2);
+        cairo_close_path(bc);
+        cairo_fill(bc);
+        cairo_rectangle(bc, -10, -18, 14, 9);  // wheelhouse
+        cairo_fill(bc);
+        cairo_set_line_width(bc, 1.2);
+        cairo_move_to(bc, 8, -9);
+        cairo_line_to(bc, 10, -34);
+        cairo_move_to(bc, 10, -32);
+        cairo_line_to(bc, -18, -9);
+        cairo_stroke(bc);
+        boat.Colour(Hex(0xffd890));
+        cairo_rectangle(bc, -7, -16, 3, 3);
+        cairo_rectangle(bc, -2, -16, 3, 3);
+        cairo_fill(bc);
+        cairo_restore(bc);
+        // Foam at the bow and along the hull.
+        for (int i = 0; i < 30; ++i) {
+            double fx = bx + 24 - i * 1.4, fy = by - 6 + i * 0.25;
+            canvas.Disc(fx, fy + 4, 2.0 + (i < 6 ? 2 : 0), Hex(0xd8e0e2), 0.35f);
         }
+        boat.CompositeOnto(canvas);
+        canvas.Glow(bx + 6, by - 37, 3, Hex(0xfff0c0), 0.9f);
+        canvas.Glow(bx + 6, by - 37, 14, Hex(0xffd080), 0.12f);
+        double lx = 70, ly = 60;
+        Rng bolt(seed + 30);
+        for (int i = 0; i < 40; ++i) {
+            double nx = lx + bolt.Range(-9, 7), ny = ly + bolt.Range(10, 17);
+            canvas.Line(lx, ly, nx, ny, 1.6, Hex(0xf0f4ff), 0.95f);
+            canvas.Glow(nx, ny, 10, Hex(0xa0b4ff), 0.05f);
+            if (i == 5) {
+                double fx = nx, fy = ny;
+                for (int k = 0; k < 5; ++k) {
+                    double gx = fx + bolt.Range(2, 11), gy = fy + bolt.Range(6, 12);
+                    canvas.Line(fx, fy, gx, gy, 0.9, Hex(0xe0e8ff), 0.8f);
+                    fx = gx, fy = gy;
+                }
+            }
+            lx = nx, ly = ny;
+            if (ly > kHorizon - 2) break;
+        }
+        canvas.Glow(70, 80, 90, Hex(0x8a9ac8), 0.12f);
+    }
     // Rain slanting across everything.
     for (int i = 0; i < 1500; ++i) {
         double x = rng.Range(-40, w), y = rng.Range(0, h), len = rng.Range(6, 16);

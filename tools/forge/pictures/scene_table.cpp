@@ -13,7 +13,7 @@ const std::array<Scene, kPictureCount>& Scenes() {
         {"aurora over a snowy forest", PaintAuroraForest, 606},
         {"ringed planet over an icy moon", PaintRingedPlanet, 707},
         {"flower meadow", PaintFlowerMeadow, 808},
-        {"geometric tiles", PaintBauhausTiles, 909},
+        {"treasure map", PaintTreasureMap, 909},
         {"autumn forest path", PaintAutumnForest, 1010},
         {"volcano at night", PaintVolcanoNight, 1111},
         {"lighthouse in a storm", PaintLighthouseStorm, 1212},

@@ -29,7 +29,7 @@ void PaintCoralReef(Canvas& canvas, uint32_t seed);
 void PaintAuroraForest(Canvas& canvas, uint32_t seed);
 void PaintRingedPlanet(Canvas& canvas, uint32_t seed);
 void PaintFlowerMeadow(Canvas& canvas, uint32_t seed);
-void PaintBauhausTiles(Canvas& canvas, uint32_t seed);
+void PaintTreasureMap(Canvas& canvas, uint32_t seed);
 void PaintAutumnForest(Canvas& canvas, uint32_t seed);
 void PaintVolcanoNight(Canvas& canvas, uint32_t seed);
 void PaintLighthouseStorm(Canvas& canvas, uint32_t seed);

@@ -1,4 +1,5 @@
-// A volcano erupting at night: a lava fountain, glowing rivers down the cone and a lit ash plume.
+// A volcano erupting at night: a lava fountain, glowing rivers down a gullied cone, a lit ash plume and
+// the moon.
 #include <cmath>
 #include <vector>
 
@@ -42,6 +43,8 @@ void PaintVolcanoNight(Canvas& canvas, uint32_t seed) {
     stars.seed = seed + 1;
     Stars(canvas, stars);
     canvas.Glow(kPeakX, kPeakY, 160, Hex(0xff4a10), 0.35f);
+    // A waning moon low in the west gives the cone a cold rim on its left flank.
+    Moon(canvas, 96, 84, 18, Hex(0xe8ecff), 0.5f, seed + 15);
 
     // The ash plume: billows leaning right with height, lit orange from below.
     canvas.ForEach([&](double x, double y, Rgb& p) {
@@ -75,17 +78,41 @@ void PaintVolcanoNight(Canvas& canvas, uint32_t seed) {
         }
     }
 
-    // The cone: dark basalt, its upper slopes lit by the fountain.
+    // Older hills on either side, far behind the cone.
+    for (int x = 0; x < w; ++x) {
+        double top = kBase - 26 - 30 * std::exp(-std::pow((x - 70) / 110.0, 2.0)) -
+                     22 * std::exp(-std::pow((x - 640) / 90.0, 2.0)) + 8 * Fbm(x / 40.0, 3.5, seed + 16, 4);
+        for (int y = static_cast<int>(top); y < kBase + 12; ++y) {
+            float tone = Fbm(x / 20.0, y / 12.0, seed + 17, 3);
+            Rgb c = Mix(Hex(0x1a0e16), Hex(0x2e1a20), Clamp01(0.5f + tone)) +
+                    Hex(0x3a2a4a) * (0.25f * Smoothstep(6, 0, static_cast<float>(y - top)));
+            canvas.Blend(x, y, c, Clamp01(static_cast<float>(y + 1 - top)));
+        }
+    }
+    // The cone, shaded as a solid: a round flank cold-lit by the moon on the left and falling into
+    // shadow on the right, ribbed by gullies that fan out from the summit, its upper slopes lit red
+    // by the fountain and hazier toward the foot.
     for (int x = 0; x < w; ++x) {
         double top = ConeTop(x + 0.5, seed);
         for (int y = static_cast<int>(top); y < h; ++y) {
-            float rock = Fbm(x / 14.0, y / 10.0, seed + 4, 4);
-            // Gullies run down the flanks, fanning out from the summit.
+            double down = std::max(0.0, (y + 0.5 - kPeakY) / (kBase - kPeakY));
+            double half = 34 + 330 * std::pow(down, 1 / 0.75);
+            double u = Clamp((x + 0.5 - kPeakX) / half, -1.0, 1.0);
+            float rock = Fbm(x / 9.0, y / 7.0, seed + 4, 4);
             double fan = (x - kPeakX) / std::max(1.0, y - kPeakY + 20);
-            rock += 0.35f * Fbm(fan * 9, y / 120.0, seed + 14, 3);
+            double warp = 0.05 * Fbm(x / 26.0, y / 18.0, seed + 18, 3);
+            auto gully = [&](double f) { return Ridged((f + warp) * 6, y / 90.0, seed + 14, 4); };
+            float ridge = gully(fan);
+            float slope = (gully(fan + 0.01) - gully(fan - 0.01)) * 8;
+            float moon = Clamp01(static_cast<float>(0.55 - 0.75 * u) - slope * 0.5f);
+            float form = 0.35f + 0.65f * moon;
+            Rgb c = Mix(Hex(0x080606), Hex(0x221a18), Clamp01(0.45f + 0.6f * rock + 0.25f * ridge)) * form;
+            c = c + Hex(0x5a6a9a) * (0.26f * moon * moon * (0.6f + 0.4f * ridge));
             double dist = std::hypot(x - kPeakX, (y - kPeakY) * 1.4);
-            float lit = std::exp(-static_cast<float>(dist) / 90.0f);
-            Rgb c = Mix(Hex(0x0c0808), Hex(0x2a1a16), Clamp01(0.4f + rock)) + Hex(0xff4010) * (lit * 0.55f);
+            float lit = std::exp(-static_cast<float>(dist) / 90.0f) * (0.6f + 0.6f * ridge);
+            c = c + Hex(0xff4010) * (lit * 0.6f);
+            c = Mix(c, Hex(0x3a1410),
+                    static_cast<float>(Smoothstep(0.6f, 1.1f, static_cast<float>(down))) * 0.4f);
             canvas.Blend(x, y, c, Clamp01(static_cast<float>(y + 1 - top)));
         }
     }

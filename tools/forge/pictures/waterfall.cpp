@@ -1,4 +1,5 @@
-// A jungle waterfall: a white fall down a mossy cliff into a green pool, mist, a rainbow, big leaves.
+// A jungle waterfall: a white fall down a mossy cliff into a green pool, mist, a rainbow, big leaves,
+// macaws and blue butterflies.
 #include <cmath>
 #include <vector>
 
@@ -61,7 +62,10 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
     });
     // Far jungle canopy, pale with distance.
     for (int x = 0; x < w; ++x) {
-        double top = 70 + 30 * Fbm(x / 120.0, 0.5, seed, 4) - 14 * std::fabs(Fbm(x / 20.0, 1.5, seed + 1, 3));
+        // A forested hill rises behind the fall, so its brink shows against jungle rather than sky.
+        double top = 70 + 30 * Fbm(x / 120.0, 0.5, seed, 4) -
+                     14 * std::fabs(Fbm(x / 20.0, 1.5, seed + 1, 3)) -
+                     48 * std::exp(-std::pow((x - kFallX) / 110.0, 2.0));
         for (int y = static_cast<int>(top); y < h; ++y)
             canvas.Blend(
                 x, y, Mix(Hex(0x7aa88a), Hex(0x9ac4a0), Clamp01(0.5f + Fbm(x / 12.0, y / 12.0, seed + 2, 3))),
@@ -100,9 +104,17 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
         for (int i = 0; i < 120; ++i) {
             double x = crowns.Range(-10, w + 10);
             if (std::fabs(x - kFallX) < 40) continue;
-            double r = crowns.Range(6, 16);
-            canvas.Disc(x, lipAt(x) + 2 - crowns.Range(0, r), r,
-                        Mix(Hex(0x1f4a1e), Hex(0x3f7a2a), crowns.RangeF(0, 1)));
+            // A crown of leafy clumps, each lit on its upper left.
+            double r = crowns.Range(6, 16), cy = lipAt(x) + 2 - crowns.Range(0, r);
+            Rgb green = Mix(Hex(0x1f4a1e), Hex(0x3f7a2a), crowns.RangeF(0, 1));
+            for (int k = 0; k < 7; ++k) {
+                double a = k * 0.9 + crowns.Range(0, 0.8), d = k == 0 ? 0 : r * crowns.Range(0.4, 0.75);
+                double kx = x + std::cos(a) * d, ky = cy + std::sin(a) * d * 0.7,
+                       kr = r * crowns.Range(0.4, 0.6);
+                canvas.Disc(kx, ky, kr, green * 0.75f);
+                canvas.Disc(kx - kr * 0.2, ky - kr * 0.25, kr * 0.75, green * 1.15f, 0.9f);
+                canvas.Disc(kx - kr * 0.35, ky - kr * 0.4, kr * 0.35, Mix(green, Hex(0xb8e070), 0.4f), 0.7f);
+            }
         }
     }
     // Sunlight slanting in from the upper left.
@@ -112,7 +124,7 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
         p += Hex(0xfff0c0) * (beam * 0.12f * std::exp(-static_cast<float>(y) / 400.0f));
     });
     // The fall: streaks racing down, thinning at the edges, foaming where it lands.
-    for (int y = static_cast<int>(kFallTop) - 4; y < kPool + 4; ++y)
+    for (int y = static_cast<int>(kFallTop) - 10; y < kPool + 4; ++y)
         for (int x = 0; x < w; ++x) {
             double half = FallHalfWidth(y);
             double off = (x + 0.5 - kFallX) / half;
@@ -121,11 +133,38 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
             float body =
                 Smoothstep(1.25f, 0.75f,
                            static_cast<float>(std::fabs(off) + 0.15 * Fbm(x / 10.0, y / 30.0, seed + 8, 2)));
-            float start = Smoothstep(static_cast<float>(kFallTop - 4), static_cast<float>(kFallTop + 6),
+            // The river bulges over a rounded brink: glassy green where it slides over, breaking into
+            // white streaks as it falls.
+            double brink = kFallTop - 12 * std::sqrt(std::max(0.0, 1 - off * off)) +
+                           1.5 * Fbm(x / 9.0, 0.5, seed + 14, 2);
+            float start = Smoothstep(static_cast<float>(brink - 0.5), static_cast<float>(brink + 1.5),
+                                     static_cast<float>(y));
+            float glass = Smoothstep(static_cast<float>(brink + 24), static_cast<float>(brink + 1),
                                      static_cast<float>(y));
             Rgb water = Mix(Hex(0x9ac8c8), Hex(0xffffff), Clamp01(0.55f + streak * 1.4f));
-            canvas.Blend(x, y, water, body * start * (0.75f + 0.25f * Clamp01(0.5f + streak)));
+            Rgb slick =
+                Mix(Hex(0x3c7a68), Hex(0xc8ece0),
+                    Clamp01(0.45f + streak * 0.8f + 0.5f * Smoothstep(4, 0, static_cast<float>(y - brink))));
+            water = Mix(water, slick, glass * 0.95f);
+            canvas.Blend(x, y, water,
+                         body * start * (0.75f + 0.25f * Clamp01(0.5f + streak) + 0.25f * glass));
         }
+
+    // Ferns and creepers spilling over the shoulders of the brink, and spray where it breaks.
+    {
+        Rng fronds(seed + 15);
+        for (int i = 0; i < 26; ++i) {
+            double side = i % 2 ? 1 : -1;
+            double x = kFallX + side * fronds.Range(22, 60), y = lipAt(x) + fronds.Range(-6, 10);
+            double r = fronds.Range(4, 9);
+            Rgb green = Mix(Hex(0x24561e), Hex(0x5a9a30), fronds.RangeF(0, 1));
+            canvas.Disc(x, y, r, green * 0.7f);
+            canvas.Disc(x - r * 0.25, y - r * 0.3, r * 0.7, green * 1.15f, 0.9f);
+        }
+        for (int i = 0; i < 40; ++i)
+            canvas.Glow(kFallX + fronds.Triangle(-1, 1) * 40, kFallTop + fronds.Range(-10, 30),
+                        fronds.Range(3, 8), Hex(0xf4fbf6), 0.05f);
+    }
 
     // The pool, green and clear, broken by the falling water.
     for (int y = static_cast<int>(kPool); y < h; ++y)
@@ -160,9 +199,68 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
         p = p + spectrum * (0.18f * mist * std::sin(band * 3.1416f));
     });
 
-    // Jungle leaves framing the picture.
+    // Jungle leaves framing the picture, and life in the gorge: two macaws crossing it and blue
+    // butterflies among the leaves.
     VectorLayer layer(w, h);
     cairo_t* cr = layer.Cr();
+    auto macaw = [&](double x, double y, double s, double flap) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, s, s);
+        cairo_move_to(cr, -0.2, 0.05);  // the long tail streaming behind
+        cairo_line_to(cr, -1.6, 0.35);
+        cairo_line_to(cr, -1.55, 0.5);
+        cairo_line_to(cr, -0.2, 0.2);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 0.85, 0.12, 0.08);
+        cairo_fill(cr);
+        for (int side = 0; side < 2; ++side) {  // far wing, then near: red, a yellow band, blue tips
+            double reach = side ? flap : flap * 0.7, back = side ? 0.0 : 0.12;
+            cairo_move_to(cr, -0.15 + back, 0);
+            cairo_curve_to(cr, -0.05 + back, reach * 0.5, 0.05 + back, reach * 0.9, -0.25 + back,
+                           reach * 1.2);
+            cairo_curve_to(cr, -0.4 + back, reach * 0.8, -0.45 + back, reach * 0.3, -0.3 + back, 0);
+            cairo_close_path(cr);
+            cairo_pattern_t* wing = cairo_pattern_create_linear(0, 0, 0, reach * 1.2);
+            cairo_pattern_add_color_stop_rgb(wing, 0, 0.85, 0.12, 0.08);
+            cairo_pattern_add_color_stop_rgb(wing, 0.45, 0.95, 0.78, 0.1);
+            cairo_pattern_add_color_stop_rgb(wing, 0.6, 0.15, 0.35, 0.85);
+            cairo_pattern_add_color_stop_rgb(wing, 1, 0.1, 0.2, 0.6);
+            cairo_set_source(cr, wing);
+            cairo_fill(cr);
+            cairo_pattern_destroy(wing);
+            if (side == 0) {  // the far wing lies in shadow
+                cairo_move_to(cr, -0.15 + back, 0);
+                cairo_curve_to(cr, -0.05 + back, reach * 0.5, 0.05 + back, reach * 0.9, -0.25 + back,
+                               reach * 1.2);
+                cairo_curve_to(cr, -0.4 + back, reach * 0.8, -0.45 + back, reach * 0.3, -0.3 + back, 0);
+                cairo_set_source_rgba(cr, 0, 0.05, 0, 0.35);
+                cairo_fill(cr);
+            }
+        }
+        cairo_save(cr);
+        cairo_scale(cr, 0.45, 0.19);
+        cairo_arc(cr, 0, 0, 1, 0, 6.2832);
+        cairo_restore(cr);
+        cairo_set_source_rgb(cr, 0.9, 0.15, 0.1);
+        cairo_fill(cr);
+        cairo_arc(cr, 0.45, -0.03, 0.11, 0, 6.2832);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.95, 0.92, 0.85);
+        cairo_arc(cr, 0.48, -0.05, 0.04, 0, 6.2832);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.15, 0.12, 0.1);
+        cairo_move_to(cr, 0.55, -0.07);
+        cairo_curve_to(cr, 0.66, -0.06, 0.68, 0.02, 0.6, 0.06);
+        cairo_line_to(cr, 0.55, 0.02);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    };
+    macaw(430, 150, 26, -0.9);
+    macaw(470, 126, 21, 0.75);
+    layer.CompositeOnto(canvas);
+    layer.Clear();
     for (int i = 0; i < 34; ++i) {
         bool left = i % 2 == 0;
         double x = left ? rng.Range(-40, 60) : rng.Range(w - 60, w + 40);
@@ -178,6 +276,28 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
         double len = rng.Range(60, 120);
         Rgb green = Mix(Hex(0x1e4a1a), Hex(0x4f8a2a), rng.RangeF(0, 1));
         Leaf(cr, x, y, angle, len, len * 0.22, green, Mix(green, Hex(0xc8e8a0), 0.5f));
+    }
+    for (int i = 0; i < 4; ++i) {  // blue morphos
+        double bx = i < 2 ? rng.Range(120, 250) : rng.Range(430, 560), by = rng.Range(300, 460);
+        double s = rng.Range(7, 11), tilt = rng.Range(-0.5, 0.5);
+        cairo_save(cr);
+        cairo_translate(cr, bx, by);
+        cairo_rotate(cr, tilt);
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, 0, 0);
+            cairo_curve_to(cr, side * s * 0.6, -s * 1.1, side * s * 1.3, -s * 0.6, side * s * 1.0, 0);
+            cairo_curve_to(cr, side * s * 1.0, s * 0.6, side * s * 0.4, s * 0.8, 0, 0.1 * s);
+            cairo_close_path(cr);
+            cairo_pattern_t* wing =
+                cairo_pattern_create_radial(side * s * 0.4, -s * 0.2, 0, side * s * 0.4, -s * 0.2, s);
+            cairo_pattern_add_color_stop_rgb(wing, 0, 0.5, 0.85, 1.0);
+            cairo_pattern_add_color_stop_rgb(wing, 0.7, 0.1, 0.45, 0.95);
+            cairo_pattern_add_color_stop_rgb(wing, 1, 0.05, 0.08, 0.2);
+            cairo_set_source(cr, wing);
+            cairo_fill(cr);
+            cairo_pattern_destroy(wing);
+        }
+        cairo_restore(cr);
     }
     // Vines hanging from the top.
     cairo_set_line_width(cr, 2);

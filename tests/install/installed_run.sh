@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and plays from there: the desktop's files land where
+# desktops look, the program finds its data from any folder, keeps its settings in the per-user folder
+# and still runs after the whole prefix is moved.
+#   installed_run.sh BUILD_DIR SCRATCH_DIR SOURCE_DIR
+set -euo pipefail
+build=$1
+scratch=$2
+source=$3
+rm -rf "$scratch"
+mkdir -p "$scratch/elsewhere"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+
+for f in bin/quillane share/quillane/Data share/quillane/music share/quillane/sounds share/quillane/fields.dat \
+         share/quillane/game.dat share/quillane/game.ini share/applications/io.github.quillane.quillane.desktop \
+         share/metainfo/io.github.quillane.quillane.metainfo.xml share/man/man6/quillane.6.gz \
+         share/doc/quillane/copyright; do
+    [ -e "$scratch/prefix/$f" ] || fail "$f is not installed"
+done
+# The forged icons, in the hicolor theme under the desktop entry's icon name.
+for size in 16 24 32 48 64 128 256; do
+    [ -s "$scratch/prefix/share/icons/hicolor/${size}x${size}/apps/quillane.png" ] || fail "no ${size}px icon"
+done
+
+# Plays level 1 from a folder without data; the exit status and game.ini's place are what count, and
+# the player's game.ini starts from the installed default (whose volumes differ from the built-in ones).
+play() {
+    (cd "$scratch/elsewhere" && env -u HOME XDG_DATA_HOME="$scratch/user" "$1" --headless --warp 1 --frames 300) ||
+        fail "$1 exited with status $?"
+    local ini="$scratch/user/quillane/game.ini"
+    [ -s "$ini" ] || fail "$1 kept no game.ini in the per-user folder"
+    grep -q "^Music Volume=6" "$ini" && grep -q "^Sound Volume=7" "$ini" ||
+        fail "$1 did not start from the installed game.ini: $(grep Volume "$ini" | tr '\n' ' ')"
+    rm -f "$ini"
+}
+
+play "$scratch/prefix/bin/quillane"
+mv "$scratch/prefix" "$scratch/moved"
+play "$scratch/moved/bin/quillane"
+
+stray=$(find "$scratch/moved" "$scratch/elsewhere" -name 'game.ini*' ! -path '*/share/quillane/game.ini' -o \
+        -name Debug.txt)
+[ -z "$stray" ] || fail "files written outside the per-user folder: $stray"
+cmp -s "$scratch/moved/share/quillane/game.ini" "$source/content/game.ini" || fail "the installed default changed"
+rm -rf "$scratch"
+echo "installed and moved prefix both play"
