@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libjpeg62-turbo-dev
-          zlib1g-dev libcairo2-dev libfreetype-dev fonts-dejavu-core libvorbis-dev libogg-dev libgtest-dev
-          libbenchmark-dev clang-14 libclang-rt-14-dev)
+          zlib1g-dev libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-leckerli-one
+          libvorbis-dev libogg-dev libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev espeak-ng)
 # Only the tests need these: a private X server with key presses and screenshots for the window tests,
 # the session-bus launcher whose leftover process they look for, and the validators of the desktop
 # entry, the metainfo and the manual page.

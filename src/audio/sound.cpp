@@ -67,7 +67,8 @@ void ApplyVolumes(Game& g) {
 }
 
 void PlayMusic(Game& g, int32_t number, bool loop) {
-    if (number < 0 || number > 2) return;
+    // A demo plays under the menu music and no louder than the menu.
+    if (number < 0 || number > 2 || g.DemoRunning) return;
     g.platform.audio.StreamStop(g.MusicStreams[g.CurrentMusic]);
     g.platform.audio.StreamPlay(g.MusicStreams[number], loop);
     g.CurrentMusic = static_cast<uint8_t>(number);
@@ -78,7 +79,7 @@ void StopMusic(Game& g) {
 }
 
 void PlaySound(Game& g, int32_t n, int32_t volume) {
-    if (n < 0 || n >= 40) return;
+    if (n < 0 || n >= 40 || g.DemoRunning) return;
     platform::AudioDevice& audio = g.platform.audio;
     switch (n) {
         case kSoundTrackBurn:

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "autoplay/planner.h"
 #include "platform/surface.h"
 
 namespace quillane {
@@ -37,6 +38,15 @@ struct FrontendState {
     std::unique_ptr<platform::Surface> HelpBitmap;
     bool HelpWiping = false;
     int32_t HelpWipeStep = 0;
+
+    // The attract mode (frontend/demo.h).
+    int32_t MenuIdleFrames = 0;  // frames the main menu has run with no key down
+    bool DemoRunning = false;
+    int32_t DemoFrames = 0;
+    int32_t DemoCount = 0;  // demos shown, choosing the next one's level
+    bool DemoSavedTutorial = false;
+    uint8_t DemoSavedTheme = 0;
+    std::unique_ptr<autoplay::AutoPlayer> DemoPlayer;
 };
 
 }  // namespace quillane

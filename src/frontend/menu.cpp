@@ -1,6 +1,8 @@
 // The intro picture, the main menu with its six items, and the star pointers beside the selection.
 #include "frontend/menu.h"
 
+#include "frontend/demo.h"
+
 #include "audio/sound.h"
 #include "frontend/help.h"
 #include "frontend/menu_screens.h"
@@ -47,6 +49,7 @@ void UpdateMainMenu(Game& g) {
         }
     }
     AnimateStar(g);
+    if (g.GameMode == 0 && g.MenuScreen == 0) CountMenuIdle(g);
 }
 
 void DrawMainMenu(Game& g) {

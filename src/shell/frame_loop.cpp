@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "frontend/demo.h"
 #include "frontend/menu.h"
 #include "input/input.h"
 #include "presentation/display.h"
@@ -50,6 +51,7 @@ void WaitForNextFrame(Game& g) {
 void ApplicationEvents1Idle(Game& g) {
     if (!g.FActive) return;
     PollInput(g);
+    if (g.DemoRunning) DemoInput(g);
     const uint8_t mode = g.GameMode;
     if (mode == 0) {
         UpdateMenu(g);
@@ -57,6 +59,7 @@ void ApplicationEvents1Idle(Game& g) {
     } else if (mode == 1) {
         UpdateGame(g);
         DrawGameScreen(g);
+        if (g.DemoRunning) DrawDemoMarker(g);
     }
     PresentWithNotice(g);
     WaitForNextFrame(g);

@@ -12,6 +12,7 @@ namespace {
 void WriteShell(const Game& g, JsonWriter& w) {
     w.Field("FrameCounter", g.FrameCounter);
     w.Field("GameMode", g.GameMode);
+    w.Field("Demo", g.DemoRunning);
     w.Field("FActive", g.FActive);
     w.Field("RandSeed", g.rng.State());
 }

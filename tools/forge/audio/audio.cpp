@@ -30,7 +30,7 @@ namespace {
 
 const char* const kMusicNames[3] = {"menu", "theme1", "theme2"};
 
-// Music sits a little under the effects, all three tracks at one loudness.
+// Music sits a little under the effects, all three tracks at one loudness as hearing weighs it.
 constexpr double kMusicRmsDb = -17.0;
 constexpr float kMusicQuality = 0.3f;
 constexpr float kEffectQuality = 0.4f;
@@ -52,7 +52,7 @@ bool MakeMusic(const std::filesystem::path& sources, const std::string& name, Ma
     if (!RenderScore(score, HashName(name), &m->sound, error)) return false;
     m->channels = 2;
     m->loop = score.loop;
-    Scale(&m->sound, DbToGain(kMusicRmsDb - RmsDb(m->sound, 2)));
+    Scale(&m->sound, DbToGain(kMusicRmsDb - WeightedRmsDb(m->sound, 2)));
     return true;
 }
 

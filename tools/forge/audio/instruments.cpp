@@ -53,6 +53,7 @@ bool MakePatch(const Instrument& instrument, Patch* patch, std::string* error) {
         p.Number("octave", 3);  // read by the score for chord symbols
         s.gate = p.Number("gate", 0.9);
         s.spread = p.Number("spread", 0.0);
+        s.width = p.Number("width", 0.5);
         s.arp = p.Text("arp", "");
         s.arp_rate = p.Number("arp_rate", 4.0);
         s.arp_octaves = static_cast<int>(p.Number("arp_octaves", 1));

@@ -16,7 +16,8 @@ struct Patch {
     PatchKind kind = PatchKind::kFm;
     // Mixing, shared by every kind.
     double volume = 1.0, pan = 0.0, reverb = 0.0, delay = 0.0, gate = 0.9, spread = 0.0;
-    std::string arp;  // "", up, down, updown: chords become runs of arp_rate notes per beat
+    double width = 0.5;  // how far the two spread layers sit either side of pan
+    std::string arp;     // "", up, down, updown: chords become runs of arp_rate notes per beat
     double arp_rate = 4.0;
     int arp_octaves = 1;
     Adsr amp;

@@ -28,12 +28,13 @@ namespace {
 
 // Hearing's weighting, roughly: deep bass counts for less, the presence region above 1.5 kHz for
 // about 4 dB more (the shape of the broadcast loudness filter).
-Stereo Weighted(const Stereo& sound, int channels) {
+// rumble_hz is where the low cut sits: 80 Hz for short effects, the standard's 38 Hz for music.
+Stereo Weighted(const Stereo& sound, int channels, double rumble_hz = 80.0) {
     Stereo out = sound;
     for (int c = 0; c < channels; ++c) {
         std::vector<float>& x = c == 0 ? out.left : out.right;
         Svf rumble, presence;
-        rumble.Set(80.0, 0.5);
+        rumble.Set(rumble_hz, 0.5);
         presence.Set(1500.0, 0.7);
         for (float& v : x) {
             double y = rumble.Step(v).high;
@@ -58,6 +59,10 @@ double LoudnessDb(const Stereo& sound, int channels) {
     }
     best = std::max(best, (prefix[n] - prefix[n - window]) / window);
     return ToDb(std::sqrt(best));
+}
+
+double WeightedRmsDb(const Stereo& sound, int channels) {
+    return RmsDb(Weighted(sound, channels, 38.0), channels);
 }
 
 double RmsDb(const Stereo& sound, int channels) {

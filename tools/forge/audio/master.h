@@ -9,6 +9,8 @@ namespace forge::audio {
 // weighting, so a short blip and a long rumble that sound equally loud measure alike.
 double LoudnessDb(const Stereo& sound, int channels);
 double RmsDb(const Stereo& sound, int channels);
+// RMS of the whole sound after the same weighting: how loud a long track sounds on average.
+double WeightedRmsDb(const Stereo& sound, int channels);
 double PeakDb(const Stereo& sound, int channels);
 
 void Scale(Stereo* sound, double gain);

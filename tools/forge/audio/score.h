@@ -5,8 +5,10 @@
 //   key F major                    letters without # or b follow the key (n forces a natural)
 //   loop on                        on: the tail wraps into the start; off: a one-shot with a tail
 //   tail 2.5                       seconds rendered after the last bar for releases and echoes
-//   effects delay=0.75 ...         delay (beats), feedback, damp (Hz), room, damping, wet
+//   effects delay=0.75 ...         delay (beats), feedback, damp (Hz), room, damping, wet, and a tilt
+//                                  of the whole mix: low_shelf/high_shelf (dB) at low_hz/high_hz
 //   instrument lead fm ratio=2 ... a voice: kind fm, sub, wave or drum, then its settings
+//                                  (spread=CENTS doubles a voice, width= sets how far apart they pan)
 //   include common.inst            reads another file (relative to this one) in place
 //   section A bars=8 [like B]      starts a section; like copies B's lines, later lines replace them
 //   lead: a4 - c5 - | e5 . . g5    bars split by |; a bar's tokens share its length evenly

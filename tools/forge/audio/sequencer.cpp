@@ -57,6 +57,21 @@ void AddPanned(const std::vector<float>& note, size_t start, double pan, double 
     }
 }
 
+// Low and high shelves from the state-variable filter's low and high outputs.
+void Shelve(double low_db, double low_hz, double high_db, double high_hz, Stereo* bus) {
+    if (low_db == 0.0 && high_db == 0.0) return;
+    double low_gain = DbToGain(low_db) - 1.0, high_gain = DbToGain(high_db) - 1.0;
+    for (std::vector<float>* x : {&bus->left, &bus->right}) {
+        Svf low, high;
+        low.Set(low_hz, 0.6);
+        high.Set(high_hz, 0.6);
+        for (float& v : *x) {
+            double y = v + low_gain * low.Step(v).low;
+            v = static_cast<float>(y + high_gain * high.Step(y).high);
+        }
+    }
+}
+
 }  // namespace
 
 bool RenderScore(const Score& score, uint64_t seed, Stereo* out, std::string* error) {
@@ -68,6 +83,9 @@ bool RenderScore(const Score& score, uint64_t seed, Stereo* out, std::string* er
     double delay_beats = fx.Number("delay", 0.75), feedback = fx.Number("feedback", 0.35);
     double damp_hz = fx.Number("damp", 3500.0), room = fx.Number("room", 0.75);
     double damping = fx.Number("damping", 0.5), wet = fx.Number("wet", 1.0);
+    // A gentle tilt of the whole mix: shelves below low_hz and above high_hz, in dB.
+    double low_db = fx.Number("low_shelf", 0.0), low_hz = fx.Number("low_hz", 150.0);
+    double high_db = fx.Number("high_shelf", 0.0), high_hz = fx.Number("high_hz", 2500.0);
     std::string problems = fx.Problems();
     if (!problems.empty()) {
         *error = "effects: " + problems;
@@ -101,7 +119,7 @@ bool RenderScore(const Score& score, uint64_t seed, Stereo* out, std::string* er
         int layers = patch.spread > 0.0 ? 2 : 1;
         for (int layer = 0; layer < layers; ++layer) {
             double cents = layers == 1 ? 0.0 : (layer == 0 ? -patch.spread : patch.spread);
-            double pan = layers == 1 ? patch.pan : patch.pan + (layer == 0 ? -0.5 : 0.5);
+            double pan = layers == 1 ? patch.pan : patch.pan + (layer == 0 ? -patch.width : patch.width);
             RenderNote(patch, hz * std::pow(2.0, cents / 1200.0), gate, velocity, rng, &note);
             double level = 1.0 / layers;
             AddPanned(note, start, pan, level, &dry);
@@ -111,6 +129,7 @@ bool RenderScore(const Score& score, uint64_t seed, Stereo* out, std::string* er
     }
     AddPingPongDelay(delay_send, delay_beats * seconds_per_beat, feedback, damp_hz, &dry);
     AddReverb(reverb_send, room, damping, wet, &dry);
+    Shelve(low_db, low_hz, high_db, high_hz, &dry);
     if (score.loop) {
         // Whatever still rings at the tail's end fades out rather than stopping on a step.
         size_t fade = tail / 4;

@@ -7,6 +7,7 @@
 
 #include "audio/score.h"
 #include "audio/sequencer.h"
+#include "audio/speech.h"
 
 namespace forge::audio {
 
@@ -61,7 +62,7 @@ bool ReadEffectBook(const std::filesystem::path& file, EffectBook* book, std::st
             sound.line = line;
             if (!book->Group(sound.group)) return fail("unknown group '" + sound.group + "'");
             book->sounds.push_back(sound);
-        } else if (head == "tone" || head == "crackle" || head == "voice" || head == "score") {
+        } else if (head == "tone" || head == "crackle" || head == "speech" || head == "score") {
             if (book->sounds.empty()) return fail(head + " outside a sound");
             book->sounds.back().layers.push_back({head, params, line});
             continue;  // layer settings are checked when the layer renders
@@ -228,7 +229,7 @@ bool RenderEffect(const EffectBook& book, const SoundDef& sound, Stereo* out, in
             std::vector<float> mono;
             if (layer.kind == "tone") ok = RenderTone(p, rng, &mono, &why);
             if (layer.kind == "crackle") ok = RenderCrackle(p, rng, &mono, &why);
-            if (layer.kind == "voice") ok = RenderVoice(p, rng, &mono, &why);
+            if (layer.kind == "speech") ok = RenderSpeech(p, &mono, &why);
             part.left = mono;
             part.right = std::move(mono);
         }

@@ -4,7 +4,7 @@
 //   sound NAME group=G [gain=DB] [loop=SECONDS]
 //     tone  key=value ...             a classic effect-generator voice (wave, pitch slide, envelope)
 //     crackle key=value ...           random short bursts: fire, sparks, debris
-//     voice key=value ...             a sung or spoken call by formant synthesis
+//     speech key=value ...            spoken words by espeak-ng in the game's voice (speech.h)
 //     score file=NAME.score           a jingle, played by the score sequencer (stereo)
 //
 // A looping sound renders loop seconds, then its layers' tails wrap onto its start.
@@ -52,9 +52,6 @@ bool ReadEffectBook(const std::filesystem::path& file, EffectBook* book, std::st
 // Renders a sound as designed, before mastering. channels comes back 1 (left only) or 2.
 bool RenderEffect(const EffectBook& book, const SoundDef& sound, Stereo* out, int* channels,
                   std::string* error);
-
-// The voice layer, in formant.cpp.
-bool RenderVoice(const Params& params, Rng& rng, std::vector<float>* out, std::string* error);
 
 // The envelope of tone and crackle layers: linear attack, a hold with an optional punch, then a
 // decay of (1 - x)^curve that lands on zero.

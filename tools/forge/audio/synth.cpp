@@ -191,20 +191,6 @@ void OnePole::Set(double hz) {
     a_ = 1.0 - std::exp(-2.0 * kPi * std::clamp(hz, 1.0, 0.49 * kRate) / kRate);
 }
 
-void Resonator::Set(double hz, double bandwidth) {
-    double r = std::exp(-kPi * bandwidth / kRate);
-    c_ = -r * r;
-    b_ = 2.0 * r * std::cos(2.0 * kPi * hz / kRate);
-    a_ = 1.0 - b_ - c_;
-}
-
-double Resonator::Step(double x) {
-    double y = a_ * x + b_ * y1_ + c_ * y2_;
-    y2_ = y1_;
-    y1_ = y;
-    return y;
-}
-
 void AddPingPongDelay(const Stereo& send, double seconds, double feedback, double damp_hz, Stereo* out) {
     size_t n = std::min(send.size(), out->size());
     size_t d = std::max<size_t>(1, static_cast<size_t>(std::lround(seconds * kRate)));

@@ -92,16 +92,6 @@ class OnePole {
     double a_ = 1.0, y_ = 0.0;
 };
 
-// Two-pole resonator with unity gain at DC (Klatt), the stage of a cascade formant filter.
-class Resonator {
-  public:
-    void Set(double hz, double bandwidth);
-    double Step(double x);
-
-  private:
-    double a_ = 1.0, b_ = 0.0, c_ = 0.0, y1_ = 0.0, y2_ = 0.0;
-};
-
 // Ping-pong delay of the send into out (added). Times in seconds; damping lowpasses the repeats.
 void AddPingPongDelay(const Stereo& send, double seconds, double feedback, double damp_hz, Stereo* out);
 

@@ -90,12 +90,14 @@ int ForgedTextWidth(const Typefaces& faces, int font, std::string_view text) {
 
 Lettering FontLettering(int font, const Typefaces& faces) {
     Lettering s;
-    s.face = faces.sansBold.get();
+    // The big fonts speak in the display face; the panel and the floating numbers stay plain to read.
+    s.face = font <= 1 ? faces.display.get() : faces.sansBold.get();
     switch (font) {
         case 0:
         case 1:
-            s.size = 28;
-            s.xscale = 0.78;
+            // Condensed so a name of eight letters still fits the hall of fame's column.
+            s.size = 27;
+            s.xscale = 0.72;
             s.outline = 2;
             s.shadowX = 2;
             s.shadowY = 2;

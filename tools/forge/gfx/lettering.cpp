@@ -1,6 +1,7 @@
 // Glyph outlines from FreeType turned into Cairo paths, and styled text drawing.
 #include "gfx/lettering.h"
 
+#include <fontconfig/fontconfig.h>
 #include <freetype/ftoutln.h>
 
 namespace forge {
@@ -8,6 +9,37 @@ namespace forge {
 namespace {
 
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
+
+// The display face of the titles and the big fonts, and the package that brings it.
+constexpr const char* kDisplayFamily = "Leckerli One";
+constexpr const char* kDisplayPackage = "fonts-leckerli-one";
+
+// The file fontconfig holds for family; empty (with a message) unless that very family is installed,
+// so a missing font fails the build instead of drawing in whatever face stands in for it.
+std::string FindFontFile(const char* family, const char* package, std::string* error) {
+    std::string file;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcPattern* want = FcPatternCreate();
+    FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcConfigSubstitute(config, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result = FcResultNoMatch;
+    FcPattern* found = config ? FcFontMatch(config, want, &result) : nullptr;
+    FcChar8* got_family = nullptr;
+    FcChar8* got_file = nullptr;
+    if (found && FcPatternGetString(found, FC_FAMILY, 0, &got_family) == FcResultMatch &&
+        FcPatternGetString(found, FC_FILE, 0, &got_file) == FcResultMatch &&
+        std::string(reinterpret_cast<const char*>(got_family)) == family) {
+        file = reinterpret_cast<const char*>(got_file);
+    }
+    if (found) FcPatternDestroy(found);
+    FcPatternDestroy(want);
+    if (config) FcConfigDestroy(config);
+    if (file.empty() && error && error->empty()) {
+        *error = std::string("font ") + family + " is not installed (package " + package + ")";
+    }
+    return file;
+}
 
 struct PathSink {
     cairo_t* cr;
@@ -60,7 +92,7 @@ int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void*
 Typeface::Typeface(FT_Library library, const std::string& path, std::string* error) {
     if (FT_New_Face(library, path.c_str(), 0, &face_) != 0) {
         face_ = nullptr;
-        if (error) *error = "cannot open font " + path + " (package fonts-dejavu-core)";
+        if (error && error->empty()) *error = "cannot open font " + path;
     }
 }
 
@@ -110,16 +142,19 @@ Typefaces::Typefaces(std::string* error) {
     };
     sansBold = open("DejaVuSans-Bold.ttf");
     sans = open("DejaVuSans.ttf");
+    display =
+        std::make_unique<Typeface>(library, FindFontFile(kDisplayFamily, kDisplayPackage, error), error);
 }
 
 Typefaces::~Typefaces() {
     sansBold.reset();
     sans.reset();
+    display.reset();
     if (library) FT_Done_FreeType(library);
 }
 
 bool Typefaces::ok() const {
-    return library && sansBold->ok() && sans->ok();
+    return library && sansBold->ok() && sans->ok() && display->ok();
 }
 
 double TextAdvance(const Lettering& style, std::string_view text) {

@@ -1,5 +1,5 @@
-// The game's lettering: DejaVu outlines read with FreeType (opened by absolute path, so no font lookup
-// can change the output), styled with gradients, outlines and shadows, and drawn with Cairo.
+// The game's lettering: DejaVu for reading and a display face for titles, outlines read with FreeType,
+// styled with gradients, outlines and shadows, and drawn with Cairo.
 #pragma once
 
 #include <cairo.h>
@@ -47,6 +47,7 @@ struct Typefaces {
 
     FT_Library library = nullptr;
     std::unique_ptr<Typeface> sansBold, sans;
+    std::unique_ptr<Typeface> display;  // titles and the two big fonts; found through fontconfig
 };
 
 struct Lettering {

@@ -78,6 +78,7 @@ Lettering Title(const Typefaces& faces, double size, int look) {
     Lettering l = FontLettering(look, faces);
     const double k = size / l.size;
     l.size = size;
+    l.xscale = 0.95;  // a title has the room the big fonts' narrow columns lack
     l.outline = std::max(1.5, l.outline * k);
     l.shadowX = l.shadowY = std::max(1.0, std::round(l.shadowX * k));
     return l;

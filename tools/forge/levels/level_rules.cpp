@@ -1,5 +1,7 @@
 // The rules a level set must keep: where each monster kind may start, and a level that can be won.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "levels/level_set.h"
 
@@ -75,6 +77,39 @@ std::string MonsterFault(const MonsterStart& m, const FieldMap& map, const std::
     }
 }
 
+int FreeOpenCells(const LevelDef& level, const FieldMap& map) {
+    // The capture's fill: from the cell of each monster's top-left pixel through open cells by sides.
+    std::vector<bool> reached(kMapColumns * kMapRows, false);
+    auto index = [](int x, int y) { return (x - kMapLeft) * kMapRows + (y - kMapTop); };
+    std::vector<std::pair<int, int>> stack;
+    auto visit = [&](int x, int y) {
+        if (!map.Open(x, y) || reached[index(x, y)]) return;
+        reached[index(x, y)] = true;
+        stack.push_back({x, y});
+    };
+    auto spread = [&](int x, int y) {
+        visit(x + 1, y);
+        visit(x - 1, y);
+        visit(x, y - 1);
+        visit(x, y + 1);
+    };
+    for (const MonsterStart& m : level.monsters) {
+        if (!HoldsGround(m.kind)) continue;
+        // A start off open ground marks only itself; the fill goes on from its open neighbours.
+        visit(m.x / 8 + 1, m.y / 8 + 1);
+        spread(m.x / 8 + 1, m.y / 8 + 1);
+        while (!stack.empty()) {
+            const auto [x, y] = stack.back();
+            stack.pop_back();
+            spread(x, y);
+        }
+    }
+    int free = 0;
+    for (int x = kMapLeft; x <= kMapRight; ++x)
+        for (int y = kMapTop; y <= kMapBottom; ++y) free += map.Open(x, y) && !reached[index(x, y)];
+    return free;
+}
+
 int TargetCount(const LevelDef& level, const FieldMap& map) {
     int cells = kFieldColumns * kFieldRows - map.ClaimedCount();
     for (const MonsterStart& m : level.monsters)
@@ -110,6 +145,20 @@ void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors) {
         for (const MonsterStart& m : level.monsters)
             if (HoldsGround(m.kind)) room -= 25;
         int target = TargetCount(level, map);
+        // The first closing claims all the open ground no monster reaches, and its own track.
+        const int free = FreeOpenCells(level, map);
+        const std::string at =
+            prefix + std::to_string(level.line) + ": level " + std::to_string(level.number);
+        if (free >= target) {
+            errors.push_back(at + ": needs no play: its open ground out of every monster's reach (" +
+                             std::to_string(free) + " cells) already meets the target of " +
+                             std::to_string(target));
+        } else if (free + kFirstTrackCells >= target) {
+            errors.push_back(at + ": the first closed track wins it: " + std::to_string(free) +
+                             " cells out of every monster's reach and a track of " +
+                             std::to_string(kFirstTrackCells) + " meet the target of " +
+                             std::to_string(target));
+        }
         if (target > room)
             errors.push_back(prefix + std::to_string(level.line) + ": level " + std::to_string(level.number) +
                              ": cannot be won: it asks for " + std::to_string(target) + " cells but " +

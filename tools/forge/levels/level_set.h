@@ -86,6 +86,11 @@ const char* KindName(int kind);       // "firebug" .. "runner"
 std::string MonsterFault(const MonsterStart& monster, const FieldMap& map, const std::string& map_name);
 // Cells the player must claim to win a level on this map with these monsters (70 % rule of the game).
 int TargetCount(const LevelDef& level, const FieldMap& map);
+// Open cells of the map that no monster keeping ground reaches from its start: what the first closed
+// track claims besides itself.
+int FreeOpenCells(const LevelDef& level, const FieldMap& map);
+// The shortest first track a level must not be won by: a short cut out and back from the frame.
+constexpr int kFirstTrackCells = 16;
 void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors);
 // Reads and checks in-memory sources; true when the set is complete and every rule holds.
 bool CompileLevels(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors);

@@ -11,6 +11,7 @@
 #include "audio/audio.h"
 #include "audio/master.h"
 #include "audio/score.h"
+#include "audio/sequencer.h"
 #include "audio/sfx.h"
 #include "audio/vorbis_io.h"
 
@@ -24,12 +25,13 @@ struct Expected {
     bool loop;
 };
 
-// The game opens these by name; lengths are what the game can live with (engines sound every
-// 5 to 12 frames, so they must be short; the game-start jingle holds the music for at most 4 s).
+// The game opens these by name; lengths are what the game can live with (a game theme plays for six
+// levels, so it runs at least two and a half minutes before it repeats; engines sound every 5 to 12 frames,
+// so they must be short; the game-start jingle holds the music for at most 4 s).
 const Expected kFiles[] = {
     {"music/menu.ogg", "music", 60, 120, true},
-    {"music/theme1.ogg", "music", 60, 120, true},
-    {"music/theme2.ogg", "music", 60, 120, true},
+    {"music/theme1.ogg", "music", 150, 240, true},
+    {"music/theme2.ogg", "music", 150, 240, true},
     {"sounds/MenuMove.ogg", "interface", 0.02, 0.5, false},
     {"sounds/MenuEnter.ogg", "interface", 0.05, 1.0, false},
     {"sounds/TypeLetter.ogg", "interface", 0.01, 0.3, false},
@@ -168,9 +170,68 @@ TEST(forgeAudio, EffectsSitWithinSixDecibelsOfTheirGroup) {
 }
 
 TEST(forgeAudio, MusicTracksShareOneLoudness) {
-    const double menu = RmsDb(Forged().at("music/menu.ogg").sound, 2);
-    EXPECT_NEAR(RmsDb(Forged().at("music/theme1.ogg").sound, 2), menu, 1.0);
-    EXPECT_NEAR(RmsDb(Forged().at("music/theme2.ogg").sound, 2), menu, 1.0);
+    const double menu = WeightedRmsDb(Forged().at("music/menu.ogg").sound, 2);
+    EXPECT_NEAR(WeightedRmsDb(Forged().at("music/theme1.ogg").sound, 2), menu, 1.0);
+    EXPECT_NEAR(WeightedRmsDb(Forged().at("music/theme2.ogg").sound, 2), menu, 1.0);
+}
+
+// Share of a sound's energy that passes a fourth-order low- or high-pass at hz.
+double BandShare(const Stereo& sound, double hz, bool low) {
+    double band = 0.0, total = 0.0;
+    for (const std::vector<float>* x : {&sound.left, &sound.right}) {
+        Svf first, second;
+        first.Set(hz, 0.54);
+        second.Set(hz, 1.31);
+        for (float v : *x) {
+            double y = low ? second.Step(first.Step(v).low).low : second.Step(first.Step(v).high).high;
+            band += y * y;
+            total += static_cast<double>(v) * v;
+        }
+    }
+    return band / std::max(total, 1e-20);
+}
+
+double Correlation(const Stereo& sound) {
+    double lr = 0.0, ll = 0.0, rr = 0.0;
+    for (size_t i = 0; i < sound.size(); ++i) {
+        lr += static_cast<double>(sound.left[i]) * sound.right[i];
+        ll += static_cast<double>(sound.left[i]) * sound.left[i];
+        rr += static_cast<double>(sound.right[i]) * sound.right[i];
+    }
+    return lr / std::sqrt(std::max(ll * rr, 1e-30));
+}
+
+// The themes play under the whole game: not a bass rumble, with air on top.
+TEST(forgeAudio, GameThemesKeepTheBassInProportion) {
+    for (const char* file : {"music/theme1.ogg", "music/theme2.ogg"}) {
+        SCOPED_TRACE(file);
+        const Stereo& sound = Forged().at(file).sound;
+        EXPECT_LE(BandShare(sound, 150.0, true), 0.35);
+        EXPECT_GE(BandShare(sound, 2000.0, false), 0.12);
+    }
+}
+
+// The pads alone, as the scores write them, fill the stereo field rather than sitting in the middle.
+TEST(forgeAudio, PadsAreWide) {
+    for (const char* name : {"menu", "theme1", "theme2"}) {
+        SCOPED_TRACE(name);
+        Score score;
+        std::string error;
+        ASSERT_TRUE(ParseScoreFile(
+            std::filesystem::path(QUILLANE_CONTENT_DIR) / "music" / (std::string(name) + ".score"), &score,
+            &error))
+            << error;
+        auto pad = std::find_if(score.instruments.begin(), score.instruments.end(),
+                                [](const Instrument& i) { return i.name == "pad"; });
+        ASSERT_NE(pad, score.instruments.end());
+        const int index = static_cast<int>(pad - score.instruments.begin());
+        std::erase_if(score.events, [&](const NoteEvent& e) { return e.instrument != index; });
+        pad->params.Set("reverb", "0");  // dry: the room would decorrelate anything
+        pad->params.Set("delay", "0");
+        Stereo sound;
+        ASSERT_TRUE(RenderScore(score, 1, &sound, &error)) << error;
+        EXPECT_LT(Correlation(sound), 0.7);
+    }
 }
 
 TEST(forgeAudio, EnginesOnTrackSoundHarderThanOnClaimedGround) {
@@ -187,7 +248,7 @@ TEST(forgeAudio, EnginesOnTrackSoundHarderThanOnClaimedGround) {
 // A loop and a jingle cover the effect generator, the sequencer and both effect buses; rendering
 // them again must give the bytes the build wrote.
 TEST(forgeAudio, RenderingAgainGivesTheSameBytes) {
-    for (const char* file : {"sounds/TrackBurn.ogg", "sounds/StartGame.ogg"}) {
+    for (const char* file : {"sounds/TrackBurn.ogg", "sounds/StartGame.ogg", "sounds/StartDiscover.ogg"}) {
         SCOPED_TRACE(file);
         std::vector<unsigned char> first, second;
         std::string error;

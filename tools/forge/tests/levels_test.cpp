@@ -225,8 +225,12 @@ TEST_F(ForgedLevels, DifficultyRisesAndEachKindArrivesAlone) {
         for (int kind : kinds_of(levels_[i]))
             if (!introduced.count(kind)) introduced[kind] = static_cast<int>(i);
     ASSERT_EQ(introduced.size(), 7u);
-    for (auto [kind, level] : introduced)
-        EXPECT_EQ(kinds_of(levels_[level]), std::set<int>{kind}) << "kind " << kind << " arrives mixed";
+    // A kind that keeps no ground arrives beside firebugs only: alone it would leave the whole field to
+    // the first closed track.
+    for (auto [kind, level] : introduced) {
+        const std::set<int> expected = kind == 2 || kind == 6 ? std::set<int>{1, kind} : std::set<int>{kind};
+        EXPECT_EQ(kinds_of(levels_[level]), expected) << "kind " << kind << " arrives mixed";
+    }
 
     // Each ten levels bring more monsters than the ten before, and more spinners toward the end.
     int previous = 0;
@@ -358,7 +362,8 @@ TEST(LevelSources, EdgePlacementsAreAccepted) {
     };
     for (const char* line : cases) {
         Sources sources;
-        sources.Monsters(std::string(line) + "\n");
+        // The firebug keeps the open ground, so the level needs play whatever the placement tried.
+        sources.Monsters(std::string(line) + "\nfirebug cell 60 40\n");
         std::vector<std::string> errors = Compile(sources);
         EXPECT_TRUE(errors.empty()) << line << ": " << (errors.empty() ? "" : errors.front());
     }
@@ -433,6 +438,32 @@ TEST(LevelSources, BadSourcesAreRefusedWithTheirReason) {
          "maps/01.txt:5: column 41 holds 'o'"},
         {"map one line short", [](Sources& s) { s.maps[0].erase(0, 83); },
          "maps/01.txt: 59 lines, expected 60"},
+        {"a warden alone leaves all the ground to the first track",
+         [](Sources& s) { s.Monsters("warden cell 22 22\n"); },
+         "level 12: needs no play: its open ground out of every monster's reach (4820 cells) already meets "
+         "the "
+         "target of 3783"},
+        {"a ghost and a firebug walled into a pocket",
+         [](Sources& s) {
+             // The firebug's pocket is the top-left corner, cells 3..29 each way, with the island.
+             s.Monsters("ghost cell 60 40\nfirebug cell 8 8\n");
+             for (int line = 1; line <= 27; ++line)
+                 s.MapLine(line, std::string(27, '.') + "#" + std::string(54, '.'));
+             s.MapLine(28, std::string(28, '#') + std::string(54, '.'));
+         },
+         "level 12: needs no play"},
+        {"the strip a firebug holds leaves all but the target free",
+         [](Sources& s) {
+             // A wall at row 50 shuts the firebug into the 12 rows below it, and the two top rows are
+             // claimed: 3590 cells are free, 3 short of the target of 3593, which a first track passes.
+             s.Monsters("firebug cell 40 55\n");
+             s.MapLine(48, std::string(82, '#'));
+             s.MapLine(1, std::string(82, '#'));
+             s.MapLine(2, std::string(82, '#'));
+         },
+         "level 12: the first closed track wins it: 3590 cells out of every monster's reach and a track of "
+         "16 "
+         "meet the target of 3593"},
         {"map nearly all claimed",
          [](Sources& s) {
              for (int line = 1; line <= 50; ++line) s.MapLine(line, std::string(82, '#'));

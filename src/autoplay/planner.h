@@ -1,0 +1,67 @@
+// The autoplayer: plays the game through the key snapshot, deciding each frame's keys from the game's
+// state as a careful player would. It plans short incursions from claimed ground that no monster is
+// expected to touch, closes the regions away from the monsters, fires at what it can hit, takes the
+// good bonuses and runs home when a plan turns bad. It reads the game and never changes it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "autoplay/forecast.h"
+
+namespace quillane {
+struct Game;
+}
+
+namespace quillane::autoplay {
+
+using KeySnapshot = std::array<uint8_t, 256>;
+
+class AutoPlayer {
+  public:
+    // The keys this frame, 0x80 for a key held: play, and the keys that move past panels and won
+    // levels.
+    void Decide(const Game& g, KeySnapshot& keys);
+    // Forgets the plan (a new level, a new game).
+    void Reset();
+
+  private:
+    struct Route {
+        std::vector<int> cells;  // from the train's next cell centre on
+        int open_from = -1;      // index of the first cell of open ground; -1 for a walk only
+        double value = 0;
+    };
+
+    void Think(const Game& g);
+    void Plan(const Game& g);
+    void Escape(const Game& g);
+    int Risk(const Game& g, const Route& r, int from) const;
+    int Gain(const Game& g, const std::vector<int>& cells, int open_from, int close_frame);
+    void Steer(const Game& g, KeySnapshot& keys) const;
+    int Locate(int cell) const;
+    bool WorthAShot(const Game& g) const;
+    double FramesToNextCentre(const Game& g) const;
+
+    Forecast forecast_;
+    Route route_;
+    mutable int pos_ = 0;  // the train's place on the route
+    int next_cell_ = -1;   // the cell centre the train reaches next, when the route was last checked
+    int wait_ = 0;         // frames until a waiting train plans again
+    bool tapped_ = false;
+    // Scratch for the planner's searches, kept to avoid allocating every plan.
+    std::vector<int> dist_, parent_, stamp_, label_, queue_;
+    std::vector<int> label_size_;
+    struct Fill {
+        int parent;
+        int size;
+        std::vector<int> frontier, next;
+        bool growing = false;
+    };
+    std::vector<Fill> fills_;
+    std::vector<int> owner_, held_;
+    mutable std::vector<double> times_;  // frame of each cell of the route last judged
+    int stamp_now_ = 0;
+};
+
+}  // namespace quillane::autoplay

@@ -1,0 +1,79 @@
+// The attract mode: a demo game played by the autoplayer between two spells of the main menu.
+#include "frontend/demo.h"
+
+#include "autoplay/planner.h"
+#include "frontend/menu.h"
+#include "input/input.h"
+#include "presentation/font.h"
+#include "rules/game_flow.h"
+#include "shell/game.h"
+
+namespace quillane {
+
+namespace {
+
+// The levels the demos show, one after the other: a new kind or a new mix each time.
+constexpr int32_t kDemoLevels[] = {3, 10, 17, 24, 31, 38, 45};
+constexpr int32_t kDemoLevelCount = sizeof kDemoLevels / sizeof kDemoLevels[0];
+
+bool DemoOver(const Game& g) {
+    return g.DemoFrames >= kDemoFrames || (g.LevelComplete && g.PhaseTimer <= 0) ||
+           (g.GameOver && g.KeyDelay <= 0) || g.GameMode != 1;
+}
+
+}  // namespace
+
+void CountMenuIdle(Game& g) {
+    if (AnyKeyDown(g)) {
+        g.MenuIdleFrames = 0;
+        return;
+    }
+    g.MenuIdleFrames = g.MenuIdleFrames + 1;
+    if (g.MenuIdleFrames >= kDemoIdleFrames) StartDemo(g);
+}
+
+void StartDemo(Game& g) {
+    g.MenuIdleFrames = 0;
+    g.DemoSavedTutorial = g.TutorialPending;
+    g.DemoSavedTheme = g.MusicTheme;
+    g.DemoRunning = true;
+    g.DemoFrames = 0;
+    g.TutorialPending = false;
+    if (!g.DemoPlayer) g.DemoPlayer = std::make_unique<autoplay::AutoPlayer>();
+    g.DemoPlayer->Reset();
+    const int32_t level = kDemoLevels[g.DemoCount % kDemoLevelCount];
+    g.DemoCount = g.DemoCount + 1;
+    // Music and sounds keep still while the demo runs (the audio asks DemoRunning), so the menu music
+    // plays on.
+    StartWarpedGame(g, level);
+    g.MusicTheme = g.DemoSavedTheme;
+}
+
+void EndDemo(Game& g) {
+    g.DemoRunning = false;
+    g.TutorialPending = g.DemoSavedTutorial;
+    g.MusicTheme = g.DemoSavedTheme;
+    g.GameMode = 0;
+    g.MenuScreen = 0;
+    g.MenuIdleFrames = 0;
+}
+
+void DemoInput(Game& g) {
+    if (AnyKeyDown(g) || DemoOver(g)) {
+        EndDemo(g);
+        // The key that ended the demo is not a press for the menu.
+        g.PrevKeyState = g.KeyState;
+        return;
+    }
+    g.DemoFrames = g.DemoFrames + 1;
+    autoplay::KeySnapshot keys;
+    g.DemoPlayer->Decide(g, keys);
+    for (size_t i = 0; i < keys.size(); ++i) g.KeyState[i] = keys[i];
+}
+
+void DrawDemoMarker(Game& g) {
+    const char* const text = "Demo";
+    WriteText(g, CentreX(g, text, 0), 60, text, 0, 255);
+}
+
+}  // namespace quillane

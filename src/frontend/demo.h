@@ -1,0 +1,29 @@
+// The attract mode: after the main menu has waited half a minute with no key, the autoplayer plays a
+// level, chosen in turn, under the menu music and with a "Demo" marker; any key ends it at once. The
+// demo never touches the hall of fame, the settings or game.ini, and leaves the tutorial and the music
+// theme of the player's next game as they were.
+#pragma once
+
+#include <cstdint>
+
+namespace quillane {
+
+struct Game;
+
+// Frames the main menu waits with no key before a demo starts: 30 seconds.
+constexpr int32_t kDemoIdleFrames = 30 * 60;
+// The longest a demo plays before the menu comes back: two minutes.
+constexpr int32_t kDemoFrames = 120 * 60;
+
+// Called by the main menu every frame it runs: counts the frames with no key and starts the demo.
+void CountMenuIdle(Game& g);
+// Called by the frame loop right after the key snapshot while a demo runs: a key of the player's ends
+// the demo (and is not seen by the menu as a press); otherwise the snapshot becomes the autoplayer's.
+void DemoInput(Game& g);
+// Draws the marker over the game screen while a demo runs.
+void DrawDemoMarker(Game& g);
+
+void StartDemo(Game& g);
+void EndDemo(Game& g);
+
+}  // namespace quillane

@@ -1,0 +1,193 @@
+// The spoken calls: each word's first two formants, tracked by linear prediction, must follow
+// espeak-ng's plain rendering of the same word, raised by the voice's formant shift.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <fstream>
+#include <iterator>
+
+#include "audio/sfx.h"
+#include "audio/speech.h"
+#include "audio/vorbis_io.h"
+
+namespace forge::audio {
+namespace {
+
+constexpr int kDecimate = 4;  // analyse at 11025 Hz: room for the formants, none for the hiss
+constexpr double kAnalysisRate = static_cast<double>(kRate) / kDecimate;
+constexpr int kOrder = 12;
+
+struct Formants {
+    double f1 = 0.0, f2 = 0.0;
+};
+
+// The roots of 1 + a1 z^-1 + ... + ap z^-p (Durand-Kerner), as the angles and radii of poles.
+std::vector<std::complex<double>> Roots(const std::vector<double>& a) {
+    const size_t p = a.size() - 1;
+    std::vector<std::complex<double>> z(p);
+    for (size_t k = 0; k < p; ++k) z[k] = std::polar(0.9, 2.0 * kPi * (k + 0.25) / p);
+    auto poly = [&](std::complex<double> x) {
+        std::complex<double> v = 1.0;
+        for (size_t k = 1; k <= p; ++k) v = v * x + a[k];
+        return v;
+    };
+    for (int iteration = 0; iteration < 300; ++iteration) {
+        for (size_t k = 0; k < p; ++k) {
+            std::complex<double> d = 1.0;
+            for (size_t j = 0; j < p; ++j) {
+                if (j != k) d *= z[k] - z[j];
+            }
+            z[k] -= poly(z[k]) / d;
+        }
+    }
+    return z;
+}
+
+// One frame's F1 and F2: the two lowest sharp resonances of the prediction filter.
+Formants FrameFormants(const std::vector<double>& frame) {
+    std::vector<double> r(kOrder + 1, 0.0);
+    for (int lag = 0; lag <= kOrder; ++lag) {
+        for (size_t i = lag; i < frame.size(); ++i) r[lag] += frame[i] * frame[i - lag];
+    }
+    r[0] *= 1.0001;  // a touch of white noise keeps the recursion stable
+    std::vector<double> a(kOrder + 1, 0.0), prev;
+    a[0] = 1.0;
+    double err = r[0];
+    for (int i = 1; i <= kOrder && err > 0.0; ++i) {
+        double acc = r[i];
+        for (int j = 1; j < i; ++j) acc += a[j] * r[i - j];
+        double k = -acc / err;
+        prev = a;
+        for (int j = 1; j < i; ++j) a[j] = prev[j] + k * prev[i - j];
+        a[i] = k;
+        err *= 1.0 - k * k;
+    }
+    std::vector<double> hz;
+    for (std::complex<double> z : Roots(a)) {
+        if (z.imag() <= 0.0) continue;
+        double f = std::arg(z) * kAnalysisRate / (2.0 * kPi);
+        double bandwidth = -std::log(std::abs(z)) * kAnalysisRate / kPi;
+        if (f > 150.0 && f < 5000.0 && bandwidth < 1500.0) hz.push_back(f);
+    }
+    std::sort(hz.begin(), hz.end());
+    Formants out;
+    if (hz.size() >= 2) out = {hz[0], hz[1]};
+    return out;
+}
+
+// F1/F2 every 10 ms over the voiced, loud part of a sound (frames within 25 dB of the loudest).
+std::vector<Formants> Track(const std::vector<float>& sound) {
+    Svf first, second;
+    first.Set(4500.0, 0.54);
+    second.Set(4500.0, 1.31);
+    std::vector<double> x;
+    double last = 0.0;
+    for (size_t i = 0; i < sound.size(); ++i) {
+        double v = second.Step(first.Step(sound[i]).low).low;
+        if (i % kDecimate == 0) {
+            x.push_back(v - 0.7 * last);  // the usual pre-emphasis
+            last = v;
+        }
+    }
+    const size_t size = static_cast<size_t>(0.03 * kAnalysisRate),
+                 hop = static_cast<size_t>(0.01 * kAnalysisRate);
+    std::vector<std::vector<double>> frames;
+    std::vector<double> energy;
+    for (size_t start = 0; start + size <= x.size(); start += hop) {
+        std::vector<double> frame(size);
+        double e = 0.0;
+        for (size_t i = 0; i < size; ++i) {
+            frame[i] = x[start + i] * (0.54 - 0.46 * std::cos(2.0 * kPi * i / (size - 1)));
+            e += frame[i] * frame[i];
+        }
+        frames.push_back(std::move(frame));
+        energy.push_back(e);
+    }
+    std::vector<Formants> track;
+    if (energy.empty()) return track;
+    const double floor = *std::max_element(energy.begin(), energy.end()) * std::pow(10.0, -2.5);
+    for (size_t k = 0; k < frames.size(); ++k) {
+        if (energy[k] < floor) continue;
+        Formants f = FrameFormants(frames[k]);
+        if (f.f2 > 0.0) track.push_back(f);
+    }
+    return track;
+}
+
+struct Deviation {
+    double f1 = 0.0, f2 = 0.0;  // mean |ln(ours / (reference * shift))| over the word
+};
+
+// Compares the tracks at the same fraction of each word's voiced length.
+Deviation Compare(const std::vector<Formants>& ours, const std::vector<Formants>& reference, double shift) {
+    Deviation d;
+    const int points = 20;
+    for (int k = 0; k < points; ++k) {
+        double u = (k + 0.5) / points;
+        const Formants& a = ours[static_cast<size_t>(u * ours.size())];
+        const Formants& b = reference[static_cast<size_t>(u * reference.size())];
+        d.f1 += std::abs(std::log(a.f1 / (b.f1 * shift))) / points;
+        d.f2 += std::abs(std::log(a.f2 / (b.f2 * shift))) / points;
+    }
+    return d;
+}
+
+std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Call {
+    const char* sound;
+    const char* word;
+};
+
+class SpokenCall : public testing::TestWithParam<Call> {};
+
+TEST_P(SpokenCall, FormantsFollowTheSpeechEngine) {
+    EffectBook book;
+    std::string error;
+    ASSERT_TRUE(
+        ReadEffectBook(std::filesystem::path(QUILLANE_CONTENT_DIR) / "sounds" / "effects.sfx", &book, &error))
+        << error;
+    const SoundDef* sound = book.Find(GetParam().sound);
+    ASSERT_NE(sound, nullptr);
+    auto layer = std::find_if(sound->layers.begin(), sound->layers.end(),
+                              [](const Layer& l) { return l.kind == "speech"; });
+    ASSERT_NE(layer, sound->layers.end()) << "no speech layer";
+    SpeechSettings plain;
+    plain.text = layer->params.Text("text", "");
+    plain.voice = layer->params.Text("voice", plain.voice);
+    plain.rate = static_cast<int>(layer->params.Number("rate", plain.rate));
+    plain.pitch = static_cast<int>(layer->params.Number("pitch", plain.pitch));
+    const double shift = layer->params.Number("shift", 1.0);
+    EXPECT_EQ(plain.text, GetParam().word);
+
+    std::vector<float> reference;
+    ASSERT_TRUE(Speak(plain, &reference, &error)) << error;
+    Decoded forged;
+    ASSERT_TRUE(DecodeVorbis(ReadBytes(std::filesystem::path(QUILLANE_GAME_DIR) / "sounds" /
+                                       (std::string(GetParam().sound) + ".ogg")),
+                             &forged, &error))
+        << error;
+    std::vector<Formants> ours = Track(forged.sound.left), theirs = Track(reference);
+    ASSERT_GE(ours.size(), 8u);
+    ASSERT_GE(theirs.size(), 8u);
+    Deviation d = Compare(ours, theirs, shift);
+    RecordProperty("f1_deviation", std::to_string(d.f1));
+    RecordProperty("f2_deviation", std::to_string(d.f2));
+    EXPECT_LT(d.f1, 0.25);
+    EXPECT_LT(d.f2, 0.15);
+}
+
+INSTANTIATE_TEST_SUITE_P(forgeSpeech, SpokenCall,
+                         testing::Values(Call{"StartDiscover", "Yeah!"}, Call{"StartDiscover2", "Wow!"},
+                                         Call{"OpenPicture3", "Woo-hoo!"}, Call{"Escape", "Phew!"}),
+                         [](const testing::TestParamInfo<Call>& info) {
+                             return std::string(info.param.sound);
+                         });
+
+}  // namespace
+}  // namespace forge::audio
