@@ -2,19 +2,25 @@
 # One door to building Quillane: installs what is missing, builds, then runs the game or every test.
 #   ./build.sh run [game options]   build and start the game
 #   ./build.sh test                 build and run every test (also under the sanitizers with --sanitize)
+#   ./build.sh windows              cross-build the Windows folder build-windows/game/ and its zip
+#   ./build.sh format-check         every tracked C++ file as clang-format 14 would leave it
 #   ./build.sh package              build the Debian package build/quillane_VERSION_ARCH.deb, check it
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libjpeg62-turbo-dev
           zlib1g-dev libcairo2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-leckerli-one
-          libvorbis-dev libogg-dev libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev espeak-ng)
+          libvorbis-dev libogg-dev libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev espeak-ng
+          clang-format-14 nlohmann-json3-dev)
 # Only the tests need these: a private X server with key presses and screenshots for the window tests,
 # the session-bus launcher whose leftover process they look for, and the validators of the desktop
 # entry, the metainfo and the manual page.
 TEST_PACKAGES=(xvfb xdotool x11-utils imagemagick dbus-x11 desktop-file-utils appstream groff-base)
 # Only for ./build.sh package: the package's dependencies, its build and its checks.
 PACKAGE_TOOLS=(dpkg-dev file lintian)
+# Only for ./build.sh windows: the cross-compiler, its zlib, apt's source tools and zip.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                  libz-mingw-w64-dev dpkg-dev zip)
 
 install_missing() {
     local missing=()
@@ -23,8 +29,8 @@ install_missing() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
-        DEBIAN_FRONTEND=noninteractive apt-get update -q
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 update -q
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q "${missing[@]}"
     else
         echo "Missing packages. Install them with:" >&2
         echo "  sudo apt-get install -y ${missing[*]}" >&2
@@ -48,6 +54,7 @@ mode=${1:-run}
 [ $# -gt 0 ] && shift
 [ "$mode" = test ] && PACKAGES+=("${TEST_PACKAGES[@]}")
 [ "$mode" = package ] && PACKAGES+=("${PACKAGE_TOOLS[@]}")
+[ "$mode" = windows ] && PACKAGES+=("${WINDOWS_PACKAGES[@]}")
 install_missing
 case "$mode" in
     run)
@@ -73,6 +80,22 @@ case "$mode" in
                 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
         fi
         ;;
+    windows)
+        # The forge runs on this machine; the libraries are cross-built once into build-windows/deps.
+        cmake -S . -B build -G Ninja >/dev/null
+        cmake --build build --target forge
+        export QUILLANE_WINDOWS_PREFIX=$PWD/build-windows/deps/prefix
+        tools/windows/libraries.sh build-windows/deps tools/windows/toolchain.cmake
+        PKG_CONFIG_LIBDIR=$QUILLANE_WINDOWS_PREFIX/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig \
+            configure_and_build build-windows/cmake -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/windows/toolchain.cmake" \
+            -DQUILLANE_FORGE="$PWD/build/tools/forge/forge" -DQUILLANE_WERROR=ON "$@"
+        tools/windows/assemble.sh build-windows/cmake/game "$QUILLANE_WINDOWS_PREFIX" build-windows/game \
+            "build-windows/quillane-$(sed -n 's/^project(quillane VERSION \([0-9.]*\).*/\1/p' \
+            CMakeLists.txt)-windows-x86_64.zip"
+        ;;
+    format-check)
+        git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format-14 --dry-run -Werror
+        ;;
     package)
         # Built apart from the test tree, with Debian's hardening flags; only the game and what it installs,
         # in Debian's places for a game: /usr/games and /usr/share/games.
@@ -94,7 +117,7 @@ case "$mode" in
         echo "$deb: $(stat -c %s "$deb") bytes"
         ;;
     *)
-        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror] | ./build.sh package" >&2
+        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror] | ./build.sh package | ./build.sh windows | ./build.sh format-check" >&2
         exit 2
         ;;
 esac

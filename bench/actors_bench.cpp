@@ -12,7 +12,7 @@
 namespace quillane {
 namespace {
 
-struct BenchWorld {
+struct BenchWorld : platform::HeadlessPlatform {
     BenchWorld() : game(std::make_unique<Game>(platform)) {
         Game& g = *game;
         g.rng.Seed(12345);
@@ -51,12 +51,6 @@ struct BenchWorld {
         g.Hero.Reset(g);
         g.Hero.Lives = 3;
     }
-    platform::HeadlessDisplay display;
-    platform::ScriptedInput input;
-    platform::HeadlessAudio audio;
-    platform::VirtualClock clock;
-    platform::QueuedEvents events;
-    platform::Platform platform{display, input, audio, clock, events};
     std::unique_ptr<Game> game;
 };
 

@@ -17,7 +17,7 @@
 namespace quillane {
 
 // The whole game started up from the runnable folder, as the program starts.
-struct BenchRun {
+struct BenchRun : platform::HeadlessPlatform {
     BenchRun() : game(std::make_unique<Game>(platform)) {
         std::filesystem::current_path(QUILLANE_GAME_DIR);
         Game& g = *game;
@@ -26,12 +26,6 @@ struct BenchRun {
         g.options.seed = 50;
         FormCreate(g);
     }
-    platform::HeadlessDisplay display;
-    platform::ScriptedInput input;
-    platform::HeadlessAudio audio;
-    platform::VirtualClock clock;
-    platform::QueuedEvents events;
-    platform::Platform platform{display, input, audio, clock, events};
     std::unique_ptr<Game> game;
 };
 

@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kGlyphWidth = 14, kGlyphHeight = 24;
 const std::string kText = "SCORE 001234 LEVEL 7";  // 20 characters, one of them a gap
 
-struct BenchGame {
+struct BenchGame : platform::HeadlessPlatform {
     BenchGame() : g(platform) {
         g.PixelRedShift = 11;
         g.PixelGreenMax = 63;
@@ -40,12 +40,6 @@ struct BenchGame {
         f.GlyphHeight = kGlyphHeight;
         f.RowEnds = {53};
     }
-    platform::HeadlessDisplay display;
-    platform::ScriptedInput input;
-    platform::HeadlessAudio audio;
-    platform::VirtualClock clock;
-    platform::QueuedEvents events;
-    platform::Platform platform{display, input, audio, clock, events};
     Game g;
 };
 

@@ -7,8 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/headless/headless.h"
-#include "shell/game.h"
+#include "shell/headless_game.h"
 
 namespace quillane::fuzz {
 
@@ -17,17 +16,8 @@ namespace quillane::fuzz {
         if (!(condition)) std::abort(); \
     } while (0)
 
-struct FuzzGame {
-    platform::HeadlessDisplay display;
-    platform::ScriptedInput input;
-    platform::HeadlessAudio audio;
-    platform::VirtualClock clock;
-    platform::QueuedEvents events;
-    platform::Platform platform{display, input, audio, clock, events};
-    Game game{platform};
-
+struct FuzzGame : HeadlessGame {
     FuzzGame() {
-        game.rng.Seed(1);
         game.PixelRedShift = 11;
         game.PixelGreenMax = 63;
     }

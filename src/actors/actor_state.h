@@ -26,7 +26,6 @@ struct ActorState {
     std::array<TBonus, kBonusPool> Bonuses{};
     std::array<TBullet, kBulletPool> Bullets{};
     std::array<TScores, kScoreTextPool> ScoreTexts{};
-    int32_t LifeBonusCount = 0;  // Life bonuses this level has produced, by spawning or by a question
 };
 
 }  // namespace quillane

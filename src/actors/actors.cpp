@@ -34,6 +34,13 @@ void UpdateActorPools(Game& g) {
         if (s.Active) s.Update(g);
 }
 
+void SettleActorPools(Game& g) {
+    g.Track.SettleStrip();
+    g.Hero.SettleRow();
+    for (TMonster& m : g.Monsters)
+        if (m.Active) m.SettleRow();
+}
+
 void DrawActorPools(Game& g) {
     g.Hero.Draw(g);
     for (TMonster& m : g.Monsters)

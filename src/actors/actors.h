@@ -28,6 +28,10 @@ void DeactivateActorPools(Game& g);
 // bullet and score text. The contact tests and the track's update follow it in the game update.
 void UpdateActorPools(Game& g);
 
+// Last in the update of a frame whose game screen shows the actors: the rows and strips they are drawn
+// with, so that drawing them changes nothing.
+void SettleActorPools(Game& g);
+
 // The game screen's actor layer after the track: the train, then the active monsters, bonuses,
 // bullets and score texts.
 void DrawActorPools(Game& g);

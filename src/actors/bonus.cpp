@@ -34,7 +34,7 @@ bool TBonus::PlaceIsFree(const Game& g) const {
 
 bool TBonus::Spawn(Game& g, uint8_t kind) {
     Kind = kind;
-    SetImage(g, kind + 1);
+    SetImage(g, manifest::SpriteNumber(manifest::BonusSheet(kind)));
     bool placed = false;
     for (int32_t tries = 0; tries < kBonusPlaceTries && !placed; ++tries) {
         X = g.Random(688 - Width);

@@ -4,11 +4,12 @@
 #include <cstdint>
 
 #include "actors/sprite.h"
+#include "manifest/sprites.h"
 
 namespace quillane {
 
-constexpr int32_t kMonsterBulletImage = 20;
-constexpr int32_t kHeroBulletImage = 21;
+constexpr int32_t kMonsterBulletImage = manifest::SpriteNumber(manifest::kBulletMonster);
+constexpr int32_t kHeroBulletImage = manifest::SpriteNumber(manifest::kBulletHero);
 
 class TBullet : public TBaseSprite {
   public:

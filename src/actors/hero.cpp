@@ -176,7 +176,7 @@ void THero::PuffSmoke(Game& g) {
             AddEffect(g, kEffectSmoke, X + Width + 3 - r7, Y + Height / 2 - 5 + r11, 0.0f);
             break;
         case 1:
-            AddEffect(g, kEffectSmoke, X + 3 - r7, Y + Height / 2 - 5 + r11, 3.1415927f);
+            AddEffect(g, kEffectSmoke, X + 3 - r7, Y + Height / 2 - 5 + r11, kPiF);
             break;
         case 2:
             AddEffect(g, kEffectSmoke, X + Width / 2 - 9 + r11, Y + Height + 3 - r7, 1.5707964f);
@@ -293,11 +293,12 @@ void THero::Respawn(Game& g) {
     AddEffect(g, kEffectHeroBright, X, Y, 255.0f);
 }
 
+void THero::SettleRow() {
+    if (!Blinked()) Row = Direction;
+}
+
 void THero::Draw(Game& g) {
-    // The protected train blinks: hidden one update in three.
-    if (Invulnerable > 0 && Invulnerable % 3 == 0) return;
-    Row = Direction;
-    DrawPlain(g);
+    if (!Blinked()) DrawPlain(g);
 }
 
 }  // namespace quillane

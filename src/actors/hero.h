@@ -5,11 +5,12 @@
 #include <cstdint>
 
 #include "actors/sprite.h"
+#include "manifest/sprites.h"
 
 namespace quillane {
 
-constexpr int32_t kHeroImage = 11;
-constexpr int32_t kHeroDeathImage = 12;
+constexpr int32_t kHeroImage = manifest::SpriteNumber(manifest::kHero);
+constexpr int32_t kHeroDeathImage = manifest::SpriteNumber(manifest::kHeroDeath);
 constexpr int32_t kHeroStartCellX = 43;
 constexpr int32_t kHeroStartCellY = 1;
 
@@ -22,7 +23,12 @@ class THero : public TBaseSprite {
     void Reset(Game& g);
     // Once per update of a running game, first among the actors. A capture happens inside it.
     void Update(Game& g);
+    // After the update of a frame that shows the train: the row drawn follows the direction, except in
+    // the frames the protected train blinks out.
+    void SettleRow();
     void Draw(Game& g) override;
+    // The protected train blinks: hidden one update in three.
+    bool Blinked() const { return Invulnerable > 0 && Invulnerable % 3 == 0; }
     // Does nothing while protected or already dying.
     void Die(Game& g);
     // mode > 0: fast for that many updates, < 0: slow, 0: normal; the speed follows at once.

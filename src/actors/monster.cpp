@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/sound.h"
+#include "platform/portable_math.h"
 #include "shell/game.h"
 
 namespace quillane {
@@ -22,14 +23,14 @@ CellPos CellOf(double x, double y) {
 
 void TMonster::SetAngle(float a) {
     Angle = a;
-    SpeedX = static_cast<float>(std::cos(static_cast<double>(a)) * Speed);
-    SpeedY = static_cast<float>(std::sin(static_cast<double>(a)) * Speed);
+    SpeedX = static_cast<float>(platform::PortableCos(static_cast<double>(a)) * Speed);
+    SpeedY = static_cast<float>(platform::PortableSin(static_cast<double>(a)) * Speed);
 }
 
 void TMonster::Init(Game& g, int32_t x, int32_t y, int32_t kind) {
     Kind = kind;
     Speed = MonsterSpeed(kind, 0);
-    SetImage(g, kind + 12);
+    SetImage(g, manifest::SpriteNumber(manifest::MonsterSheet(kind)));
     if (kind == 7) {
         SpeedX = 0;
         SpeedY = Speed;
@@ -37,7 +38,7 @@ void TMonster::Init(Game& g, int32_t x, int32_t y, int32_t kind) {
         TurnCooldown = 0;
     } else {
         const int32_t r = g.Random(10);
-        SetAngle(static_cast<float>((40 + r) * 3.14159265358979323846 / 180.0));
+        SetAngle(static_cast<float>((40 + r) * kPi / 180.0));
     }
     Dying = false;
     Active = true;
@@ -57,11 +58,13 @@ void TMonster::SetSpeedMode(int32_t mode) {
     Speed = MonsterSpeed(Kind, mode);
     // The signs of the present motion survive; the magnitudes follow the angle.
     if (SpeedX != 0 && std::fabs(SpeedX) != Speed) {
-        const float m = static_cast<float>(std::fabs(std::cos(static_cast<double>(Angle)) * Speed));
+        const float m =
+            static_cast<float>(std::fabs(platform::PortableCos(static_cast<double>(Angle)) * Speed));
         SpeedX = SpeedX > 0 ? m : -m;
     }
     if (SpeedY != 0 && std::fabs(SpeedY) != Speed) {
-        const float m = static_cast<float>(std::fabs(std::sin(static_cast<double>(Angle)) * Speed));
+        const float m =
+            static_cast<float>(std::fabs(platform::PortableSin(static_cast<double>(Angle)) * Speed));
         SpeedY = SpeedY > 0 ? m : -m;
     }
 }
@@ -128,7 +131,6 @@ void TMonster::Kill(Game& g) {
 }
 
 void TMonster::Draw(Game& g) {
-    Row = Direction;
     if (Dying) {
         DrawBlended(g, Alpha, true);
     } else if (Kind == 6) {

@@ -8,8 +8,6 @@
 
 namespace quillane {
 
-constexpr float kPiF = 3.1415927f;
-
 // Field pixels per update of a kind 1..7 in a speed mode (< 0 slow, 0 normal, > 0 fast).
 float MonsterSpeed(int32_t kind, int32_t mode);
 
@@ -26,6 +24,8 @@ class TMonster : public TBaseSprite {
     void Init(Game& g, int32_t x, int32_t y, int32_t kind);
     // Once per update of a running game for every active monster, after the train.
     void Update(Game& g);
+    // After the update of a frame that shows the monster: the row drawn follows the direction.
+    void SettleRow() { Row = Direction; }
     void Draw(Game& g) override;
     // Starts the death fade (again, for a monster already dying).
     void Kill(Game& g);

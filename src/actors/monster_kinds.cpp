@@ -5,6 +5,7 @@
 #include "actors/actors.h"
 #include "actors/monster.h"
 #include "audio/sound.h"
+#include "platform/portable_math.h"
 #include "playfield/capture.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
@@ -139,7 +140,7 @@ void TMonster::Home(Game& g) {
     }
     const double dx = hero.X - X;
     const double dy = hero.Y - Y;
-    const double a = dx > 0 ? std::atan(dy / dx) : 3.14159265358979323846 - std::atan(dy / -dx);
+    const double a = dx > 0 ? platform::PortableAtan(dy / dx) : kPi - platform::PortableAtan(dy / -dx);
     SetAngle(static_cast<float>(a));
 }
 

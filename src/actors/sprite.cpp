@@ -1,6 +1,7 @@
 // Sprite base: image tables, animation, frame rectangles, collision boxes and the two draws.
 #include "actors/sprite.h"
 
+#include "presentation/blend.h"
 #include "shell/game.h"
 
 namespace quillane {
@@ -48,13 +49,16 @@ void TBaseSprite::Animate() {
     }
 }
 
+platform::Rect TBaseSprite::StripFrameRect(const Game& g, int32_t strip) const {
+    const CharacterStrip* s = StripEntry(g, strip);
+    if (!s) return {};
+    // The width is the sprite's own, from its last SetImage.
+    const int32_t left = s->X + s->FrameWidth * Frame;
+    return {left, s->Y, left + Width, s->Y + s->FrameHeight};
+}
+
 platform::Rect TBaseSprite::GetFrameRect(const Game& g) const {
-    if (UsesStrips) {
-        const CharacterStrip* s = StripEntry(g, ImageIndex);
-        if (!s) return {};
-        const int32_t left = s->X + s->FrameWidth * Frame;
-        return {left, s->Y, left + Width, s->Y + s->FrameHeight};
-    }
+    if (UsesStrips) return StripFrameRect(g, ImageIndex);
     return {Frame * Width, Row * Height, Frame * Width + Width, Row * Height + Height};
 }
 
@@ -73,33 +77,8 @@ void TBaseSprite::DrawPlain(Game& g) {
 void TBaseSprite::DrawBlended(Game& g, int32_t alpha, bool dropout) {
     const SpriteBitmap* b = BitmapEntry(g, ImageIndex);
     if (!b || !b->surface || !g.FDDSBack) return;
-    platform::LockedPixels src, dst;
-    if (b->surface->Lock(src) < 0) return;
-    if (g.FDDSBack->Lock(dst) < 0) {
-        b->surface->Unlock();
-        return;
-    }
-    const platform::BlendFormat format{g.PixelRedShift, g.PixelGreenMax};
-    const int32_t src_left = Frame * Width;
-    const int32_t dst_left = X + kFieldOriginX;
-    const int32_t dst_top = Y + kFieldOriginY;
-    // Column by column, as the dropout's random draws must come in this order. Pixels beyond either
-    // surface are skipped but still take their draw.
-    for (int32_t c = 0; c < Width; ++c) {
-        for (int32_t r = 0; r < Height; ++r) {
-            if (dropout && g.Random(3) == 0) continue;
-            const int32_t sx = src_left + c;
-            if (sx < 0 || sx >= src.width || r >= src.height) continue;
-            const uint16_t s = src.At(sx, r);
-            if (s == kBlendKey) continue;
-            const int32_t dx = dst_left + c;
-            const int32_t dy = dst_top + r;
-            if (dx < 0 || dx >= dst.width || dy < 0 || dy >= dst.height) continue;
-            dst.At(dx, dy) = platform::BlendPixel(s, dst.At(dx, dy), alpha, format);
-        }
-    }
-    g.FDDSBack->Unlock();
-    b->surface->Unlock();
+    const platform::Rect frame{Frame * Width, 0, Frame * Width + Width, Height};
+    BlendFrame(g, *b->surface, frame, *g.FDDSBack, X + kFieldOriginX, Y + kFieldOriginY, alpha, dropout);
 }
 
 }  // namespace quillane

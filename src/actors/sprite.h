@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "manifest/screen.h"
 #include "platform/surface.h"
 
 namespace quillane {
@@ -13,13 +14,13 @@ namespace quillane {
 struct Game;
 
 // The playfield on the back surface.
-constexpr int32_t kFieldOriginX = 56;
-constexpr int32_t kFieldOriginY = 44;
-constexpr int32_t kFieldWidth = 688;
-constexpr int32_t kFieldHeight = 512;
+using manifest::kFieldHeight;
+using manifest::kFieldOriginX;
+using manifest::kFieldOriginY;
+using manifest::kFieldWidth;
 
-// The magenta that the blended draw leaves out.
-constexpr uint16_t kBlendKey = 0xF81F;
+constexpr double kPi = 3.14159265358979323846;
+constexpr float kPiF = static_cast<float>(kPi);
 
 // Rounds to the nearest integer, a half going to the even neighbour.
 inline int32_t Nearest(double v) {
@@ -43,6 +44,8 @@ class TBaseSprite {
     void Animate();
     // The source rectangle of the current frame.
     virtual platform::Rect GetFrameRect(const Game& g) const;
+    // The current frame's rectangle in characters strip `strip` (the image's own for GetFrameRect).
+    platform::Rect StripFrameRect(const Game& g, int32_t strip) const;
     // The base draws nothing; the track draws itself through its own DrawTrack.
     virtual void Draw(Game&) {}
     // The collision box, shrunk on each side by percent of the frame size.

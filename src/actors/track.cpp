@@ -49,7 +49,7 @@ void TTrack::BlowUp(Game& g) {
     SetImage(g, kTrackExploding);
     StopChannel(g, g.BurnChannel);
     PlaySound(g, kSoundBlowUpTrack, -1);
-    const SpriteBitmap& burst = g.SpriteBitmaps[kEffectBurstTrack + 22 - 1];
+    const SpriteBitmap& burst = SheetOf(g.SpriteBitmaps, manifest::EffectSheet(kEffectBurstTrack));
     for (int32_t i = 2; i <= Count; i += 2) {
         const TrackCell& cell = CellAtIndex(i);
         AddEffect(g, kEffectBurstTrack, 8 * cell.CellX - burst.FrameWidth / 2,
@@ -80,7 +80,11 @@ void TTrack::Update(Game& g) {
     Animate();
 }
 
-void TTrack::DrawTrack(Game& g) {
+void TTrack::SettleStrip() {
+    if (Count >= 1 && !Exploding()) ImageIndex = Burning ? kTrackBurning : kTrackVertical;
+}
+
+void TTrack::DrawTrack(Game& g) const {
     if (Count < 1 || !g.FDDSBack || !g.FDDSCharacters) return;
     Surface& back = *g.FDDSBack;
     const Surface& strips = *g.FDDSCharacters;
@@ -94,18 +98,15 @@ void TTrack::DrawTrack(Game& g) {
         return;
     }
     // The strips share one frame counter, so every piece animates in step.
-    ImageIndex = kTrackHorizontal;
-    const platform::Rect horizontal = GetFrameRect(g);
-    ImageIndex = kTrackVertical;
-    const platform::Rect vertical = GetFrameRect(g);
+    const platform::Rect horizontal = StripFrameRect(g, kTrackHorizontal);
+    const platform::Rect vertical = StripFrameRect(g, kTrackVertical);
     for (int32_t i = 1; i <= Count; ++i) {
         const TrackCell& cell = CellAtIndex(i);
         if (cell.State == kTrackHorizontal) draw(cell, horizontal);
         if (cell.State == kTrackVertical) draw(cell, vertical);
     }
     if (Burning) {
-        ImageIndex = kTrackBurning;
-        const platform::Rect burning = GetFrameRect(g);
+        const platform::Rect burning = StripFrameRect(g, kTrackBurning);
         for (int32_t i = 1; i <= Count; ++i)
             if (CellAtIndex(i).State == kTrackBurning) draw(CellAtIndex(i), burning);
     }

@@ -45,7 +45,10 @@ class TTrack : public TBaseSprite {
     void BlowUp(Game& g);
     // Once per update, after the contact tests: the fronts burn one cell further each way.
     void Update(Game& g);
-    void DrawTrack(Game& g);
+    // After each frame's update while the track is on screen: the image becomes the strip drawn last,
+    // the fire's while the track burns, else the vertical pieces'. Drawing only reads it.
+    void SettleStrip();
+    void DrawTrack(Game& g) const;
     bool Exploding() const { return ImageIndex == kTrackExploding; }
 
     // Cells and fronts are counted from 1, as their indices in the fronts are.

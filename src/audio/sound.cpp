@@ -8,27 +8,8 @@
 
 namespace quillane {
 
-const char* const kMusicFiles[3] = {"menu.ogg", "theme1.ogg", "theme2.ogg"};
-
-const char* const kSoundFiles[40] = {
-    "MenuMove.ogg",        "MenuEnter.ogg",      "TypeLetter.ogg",    "OpenPicture.ogg",
-    "OpenPicture2.ogg",    "OpenPicture3.ogg",   "CrashBonus.ogg",    "MonsterRebound.ogg",
-    "MonsterRebound2.ogg", "TrackBurn.ogg",      "BlowUpTrack.ogg",   "HeroDeath.ogg",
-    "MonsterDeath.ogg",    "Fire.ogg",           "BulletDestroy.ogg", "LevelComplete.ogg",
-    "GameOver.ogg",        "StartGame.ogg",      "Score.ogg",         "Life.ogg",
-    "FastHero.ogg",        "FastMonsters.ogg",   "Slow.ogg",          "Bullet.ogg",
-    "Question.ogg",        "Death.ogg",          "Freezing.ogg",      "Engine1.ogg",
-    "Engine2.ogg",         "Engine3.ogg",        "Engine4.ogg",       "Engine5.ogg",
-    "Engine6.ogg",         "Engine7.ogg",        "Engine8.ogg",       "StartMove.ogg",
-    "StartDiscover.ogg",   "StartDiscover2.ogg", "Escape.ogg",        "CrashTrack.ogg"};
-
-namespace {
-
-bool IsStream(int32_t n) {
-    return n == kSoundLevelComplete || n == kSoundGameOver || n == kSoundStartGame;
-}
-
-}  // namespace
+using manifest::kMusicFiles;
+using manifest::kSoundFiles;
 
 int32_t VolumeOf(int32_t setting) {
     return static_cast<int32_t>(std::nearbyint(static_cast<double>(setting) * 100.0 / 9.0));
@@ -40,21 +21,21 @@ bool InitSound(Game& g) {
 }
 
 void OpenMusic(Game& g) {
-    for (int n = 0; n < 3; ++n)
-        g.MusicStreams[n] = g.platform.audio.StreamOpenFile(std::string("music/") + kMusicFiles[n],
-                                                            platform::StreamKind::kMusic);
+    for (int n = 0; n < kMusicCount; ++n)
+        g.MusicStreams[n] = g.platform.audio.StreamOpenFile(
+            std::string(manifest::kMusicFolder) + kMusicFiles[n], platform::StreamKind::kMusic);
 }
 
 void LoadSounds(Game& g) {
     platform::AudioDevice& audio = g.platform.audio;
-    for (int n = 0; n < 40; ++n) {
-        const std::string path = std::string("sounds/") + kSoundFiles[n];
-        if (IsStream(n)) {
+    for (int n = 0; n < kSoundCount; ++n) {
+        const std::string path = std::string(manifest::kSoundFolder) + kSoundFiles[n];
+        if (manifest::IsStreamed(n)) {
             // The jingles sound over the music (the level-won one) or outlast a change of track (the
             // game-start one, whose end brings the music back).
             g.SoundHandles[n] = audio.StreamOpenFile(path, platform::StreamKind::kJingle);
         } else {
-            g.SoundHandles[n] = audio.SampleLoad(path, n == kSoundTrackBurn);
+            g.SoundHandles[n] = audio.SampleLoad(path, n == manifest::kLoopingSound);
         }
     }
 }
@@ -122,7 +103,7 @@ void CloseMusic(Game& g) {
 
 void UnloadSounds(Game& g) {
     for (int n = 0; n < 40; ++n) {
-        if (IsStream(n)) {
+        if (manifest::IsStreamed(n)) {
             g.platform.audio.StreamClose(g.SoundHandles[n]);
         } else {
             g.platform.audio.SampleUnload(g.SoundHandles[n]);

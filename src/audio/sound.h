@@ -4,48 +4,13 @@
 
 #include <cstdint>
 
+#include "manifest/sounds.h"
+
 namespace quillane {
 
 struct Game;
 
-enum SoundNumber : int32_t {
-    kSoundMenuMove = 0,
-    kSoundMenuEnter = 1,
-    kSoundTypeLetter = 2,
-    kSoundOpenPicture = 3,
-    kSoundOpenPicture2 = 4,
-    kSoundOpenPicture3 = 5,
-    kSoundCrashBonus = 6,
-    kSoundMonsterRebound = 7,
-    kSoundMonsterRebound2 = 8,
-    kSoundTrackBurn = 9,
-    kSoundBlowUpTrack = 10,
-    kSoundHeroDeath = 11,
-    kSoundMonsterDeath = 12,
-    kSoundFire = 13,
-    kSoundBulletDestroy = 14,
-    kSoundLevelComplete = 15,
-    kSoundGameOver = 16,
-    kSoundStartGame = 17,
-    kSoundScore = 18,
-    kSoundLife = 19,
-    kSoundFastHero = 20,
-    kSoundFastMonsters = 21,
-    kSoundSlow = 22,
-    kSoundBullet = 23,
-    kSoundQuestion = 24,
-    kSoundDeath = 25,
-    kSoundFreezing = 26,
-    kSoundEngine1 = 27,  // Engine1 .. Engine8 are 27 .. 34
-    kSoundStartMove = 35,
-    kSoundStartDiscover = 36,
-    kSoundStartDiscover2 = 37,
-    kSoundEscape = 38,
-    kSoundCrashTrack = 39,
-};
-
-extern const char* const kMusicFiles[3];
-extern const char* const kSoundFiles[40];
+using namespace manifest::sound_numbers;
 
 // A volume setting 0..9 as the device's 0..100.
 int32_t VolumeOf(int32_t setting);

@@ -18,7 +18,7 @@ constexpr int32_t kDemoLevelCount = sizeof kDemoLevels / sizeof kDemoLevels[0];
 
 bool DemoOver(const Game& g) {
     return g.DemoFrames >= kDemoFrames || (g.LevelComplete && g.PhaseTimer <= 0) ||
-           (g.GameOver && g.KeyDelay <= 0) || g.GameMode != 1;
+           (g.GameOver && g.KeyDelay <= 0) || g.GameMode != kModeGame;
 }
 
 }  // namespace
@@ -53,8 +53,8 @@ void EndDemo(Game& g) {
     g.DemoRunning = false;
     g.TutorialPending = g.DemoSavedTutorial;
     g.MusicTheme = g.DemoSavedTheme;
-    g.GameMode = 0;
-    g.MenuScreen = 0;
+    g.GameMode = kModeMenu;
+    g.MenuScreen = kMainMenu;
     g.MenuIdleFrames = 0;
 }
 

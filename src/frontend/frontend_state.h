@@ -10,8 +10,17 @@
 
 namespace quillane {
 
+// The screens of the menu mode. The values are the ones state dumps show.
+enum MenuScreenId : uint8_t {
+    kMainMenu = 0,
+    kPasswordEntry = 1,
+    kHallOfFame = 2,
+    kOptionsScreen = 3,
+    kHelpScreen = 4,
+};
+
 struct FrontendState {
-    uint8_t MenuScreen = 0;  // 0 main menu, 1 password entry, 2 hall of fame, 3 options, 4 help
+    MenuScreenId MenuScreen = kMainMenu;
     bool IntroShowing = false;
     uint8_t MenuItem = 1;  // 1 .. 6
     std::unique_ptr<platform::Surface> MenuBitmap;

@@ -3,6 +3,8 @@
 
 #include "audio/sound.h"
 #include "input/input.h"
+#include "manifest/screen.h"
+#include "manifest/sprites.h"
 #include "presentation/bitmaps.h"
 #include "shell/game.h"
 #include "shell/startup.h"
@@ -11,29 +13,21 @@ namespace quillane {
 
 namespace {
 
-constexpr const char* kHelpFile = "Data\\Menu\\help.bmp";
-
-// Every bonus kind beside its description: kind and field position of slots 1 to 10, as the forge
-// lays out help.bmp.
-struct HelpBonus {
-    uint8_t kind;
-    int32_t x, y;
-};
-constexpr HelpBonus kHelpBonuses[kHelpBonusCount] = {
-    {0, -18, 309}, {1, 130, 309}, {2, 278, 309}, {5, 426, 309}, {8, 574, 309},
-    {4, -18, 351}, {6, 130, 351}, {3, 278, 351}, {7, 426, 351}, {9, 574, 351}};
+using manifest::kHelpBonuses;
+using manifest::kHelpFile;
 
 }  // namespace
 
 void StartHelp(Game& g) {
     if (!g.HelpBitmap) {
         g.HelpBitmap = LoadBitmapSurface(kHelpFile, 0, 0);
-        if (!g.HelpBitmap) ReportError(-1, "DDLoadBitMap Data\\Menu\\help.bmp");
+        if (!g.HelpBitmap) ReportError(-1, std::string("DDLoadBitMap ") + kHelpFile);
     }
     g.HelpWiping = true;
     for (TMonster& m : g.Monsters) m.Active = false;
     for (TBonus& b : g.Bonuses) b.Active = false;
-    for (int32_t k = 1; k <= 7; ++k) g.Monsters[k - 1].Init(g, 80 * k + 20, 230, k);
+    for (int32_t k = 1; k <= 7; ++k)
+        g.Monsters[k - 1].Init(g, manifest::HelpMonsterX(k), manifest::kHelpMonsterY, k);
     for (int32_t i = 0; i < kHelpBonusCount; ++i) {
         TBonus& b = g.Bonuses[i];
         if (!b.Spawn(g, kHelpBonuses[i].kind)) {
@@ -51,7 +45,7 @@ void StartHelp(Game& g) {
 void UpdateHelp(Game& g) {
     if (g.HelpWipeStep >= 40) g.HelpWiping = false;
     if (KeyJustPressed(g, DIK_ESCAPE)) {
-        g.MenuScreen = 0;
+        g.MenuScreen = kMainMenu;
         PlaySound(g, kSoundMenuEnter, -1);
     }
     for (int32_t i = 0; i < 7; ++i) g.Monsters[i].Animate();
@@ -61,17 +55,25 @@ void UpdateHelp(Game& g) {
 void DrawHelp(Game& g) {
     if (!g.FDDSBack || !g.HelpBitmap) return;
     if (g.HelpWiping) {
+        const int32_t step = g.HelpWipeStep - 1;  // the update has counted this frame's step
         for (int32_t i = 0; i < 30; ++i) {
             const int32_t y = 20 * i;
-            const int32_t x = (i % 2 == 1) ? 20 * g.HelpWipeStep : 780 - 20 * g.HelpWipeStep;
+            const int32_t x = (i % 2 == 1) ? 20 * step : 780 - 20 * step;
             g.FDDSBack->BltFast(x, y, *g.HelpBitmap, {x, y, x + 20, y + 20}, false);
         }
-        g.HelpWipeStep = g.HelpWipeStep + 1;
         return;
     }
     g.FDDSBack->BltFast(0, 0, *g.HelpBitmap, {0, 0, 800, 600}, false);
     for (int32_t i = 0; i < 7; ++i) g.Monsters[i].Draw(g);
     for (int32_t i = 0; i < kHelpBonusCount; ++i) g.Bonuses[i].Draw(g);
+}
+
+void SettleHelp(Game& g) {
+    if (g.HelpWiping) {
+        g.HelpWipeStep = g.HelpWipeStep + 1;
+    } else {
+        for (int32_t i = 0; i < 7; ++i) g.Monsters[i].SettleRow();
+    }
 }
 
 platform::HResult RestoreHelpBitmap(Game& g) {

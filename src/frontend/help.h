@@ -2,6 +2,7 @@
 // descriptions.
 #pragma once
 
+#include "manifest/screen.h"
 #include "platform/surface.h"
 
 namespace quillane {
@@ -9,10 +10,13 @@ namespace quillane {
 struct Game;
 
 // Bonus slots 1 to 10 show every bonus kind, 0 to 9.
-constexpr int32_t kHelpBonusCount = 10;
+constexpr int32_t kHelpBonusCount = static_cast<int32_t>(manifest::kHelpBonuses.size());
 
 void StartHelp(Game& g);
 void UpdateHelp(Game& g);
+// Last in the menu's update while help is open: counts the wipe step this frame's drawing shows, or,
+// once the wipe is over, turns the monsters to the rows they are drawn with.
+void SettleHelp(Game& g);
 void DrawHelp(Game& g);
 platform::HResult RestoreHelpBitmap(Game& g);
 void FreeHelpBitmap(Game& g);

@@ -7,6 +7,7 @@
 #include "frontend/help.h"
 #include "frontend/menu_screens.h"
 #include "input/input.h"
+#include "manifest/sprites.h"
 #include "presentation/bitmaps.h"
 #include "presentation/font.h"
 #include "rules/game_flow.h"
@@ -19,8 +20,8 @@ const char* const kMainMenuItems[6] = {"New Game", "Password", "High Scores", "O
 
 namespace {
 
-constexpr const char* kIntroFile = "Data\\Menu\\intro.bmp";
-constexpr const char* kMenuFile = "Data\\Menu\\menu.bmp";
+using manifest::kIntroFile;
+using manifest::kMenuFile;
 
 void UpdateMainMenu(Game& g) {
     MoveSelection(g, g.MenuItem, 1, 6);
@@ -41,7 +42,7 @@ void UpdateMainMenu(Game& g) {
                 break;
             case 5:
                 StartHelp(g);
-                g.MenuScreen = 4;
+                g.MenuScreen = kHelpScreen;
                 break;
             case 6:
                 g.CloseRequested = true;
@@ -49,7 +50,7 @@ void UpdateMainMenu(Game& g) {
         }
     }
     AnimateStar(g);
-    if (g.GameMode == 0 && g.MenuScreen == 0) CountMenuIdle(g);
+    if (g.GameMode == kModeMenu && g.MenuScreen == kMainMenu) CountMenuIdle(g);
 }
 
 void DrawMainMenu(Game& g) {
@@ -67,14 +68,34 @@ void DrawMainMenu(Game& g) {
     }
 }
 
+void UpdateMenuScreen(Game& g) {
+    switch (g.MenuScreen) {
+        case kMainMenu:
+            UpdateMainMenu(g);
+            break;
+        case kPasswordEntry:
+            UpdatePasswordScreen(g);
+            break;
+        case kHallOfFame:
+            UpdateHallOfFame(g);
+            break;
+        case kOptionsScreen:
+            UpdateOptions(g);
+            break;
+        case kHelpScreen:
+            UpdateHelp(g);
+            break;
+    }
+}
+
 }  // namespace
 
 void MenuInit(Game& g) {
-    g.GameMode = 0;
+    g.GameMode = kModeMenu;
     g.IntroShowing = true;
     g.MenuItem = 1;
-    g.MenuScreen = 0;
-    const SpriteBitmap& star = g.SpriteBitmaps[27];
+    g.MenuScreen = kMainMenu;
+    const SpriteBitmap& star = SheetOf(g.SpriteBitmaps, manifest::kStar);
     g.StarWidth = star.FrameWidth;
     g.StarHeight = star.FrameHeight;
     g.StarFrames = star.Columns > 0 ? star.Columns : 1;
@@ -95,46 +116,33 @@ void UpdateMenu(Game& g) {
         if (AnyKeyDown(g)) SkipIntro(g);
         return;
     }
-    switch (g.MenuScreen) {
-        case 0:
-            UpdateMainMenu(g);
-            break;
-        case 1:
-            UpdatePasswordScreen(g);
-            break;
-        case 2:
-            UpdateHallOfFame(g);
-            break;
-        case 3:
-            UpdateOptions(g);
-            break;
-        case 4:
-            UpdateHelp(g);
-            break;
-    }
+    UpdateMenuScreen(g);
+    // Last, so that a screen opened in this frame is the one whose wipe this frame's drawing shows.
+    if (g.MenuScreen == kHelpScreen) SettleHelp(g);
 }
 
 void DrawMenu(Game& g) {
     if (!g.FDDSBack) return;
-    if (g.MenuScreen != 4 && g.MenuBitmap) g.FDDSBack->BltFast(0, 0, *g.MenuBitmap, {0, 0, 800, 600}, false);
+    if (g.MenuScreen != kHelpScreen && g.MenuBitmap)
+        g.FDDSBack->BltFast(0, 0, *g.MenuBitmap, {0, 0, 800, 600}, false);
     if (g.IntroShowing) {
         WriteText(g, CentreX(g, "Press any key", 0), 550, "Press any key", 0, 255);
         return;
     }
     switch (g.MenuScreen) {
-        case 0:
+        case kMainMenu:
             DrawMainMenu(g);
             break;
-        case 1:
+        case kPasswordEntry:
             DrawPasswordScreen(g);
             break;
-        case 2:
+        case kHallOfFame:
             DrawHallOfFame(g);
             break;
-        case 3:
+        case kOptionsScreen:
             DrawOptions(g);
             break;
-        case 4:
+        case kHelpScreen:
             DrawHelp(g);
             break;
     }
@@ -157,7 +165,7 @@ int32_t CentreX(const Game& g, const std::string& text, int32_t font) {
 }
 
 void DrawStar(Game& g, int32_t x, int32_t y, bool top_row) {
-    const SpriteBitmap& star = g.SpriteBitmaps[27];
+    const SpriteBitmap& star = SheetOf(g.SpriteBitmaps, manifest::kStar);
     if (!star.surface || !g.FDDSBack) return;
     const int32_t top = top_row ? 0 : g.StarHeight;
     const platform::Rect source{g.StarFrame * g.StarWidth, top, g.StarFrame * g.StarWidth + g.StarWidth,

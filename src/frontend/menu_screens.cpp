@@ -18,7 +18,7 @@ namespace quillane {
 void OpenPasswordScreen(Game& g) {
     g.PasswordWrong = false;
     g.TypedPassword.clear();
-    g.MenuScreen = 1;  // typed characters now reach the password
+    g.MenuScreen = kPasswordEntry;  // typed characters now reach the password
 }
 
 bool PasswordValid(const Game& g) {
@@ -29,13 +29,13 @@ bool PasswordValid(const Game& g) {
 void UpdatePasswordScreen(Game& g) {
     if (g.PasswordWrong) g.WrongTimer = g.WrongTimer + 1;
     if (KeyJustPressed(g, DIK_ESCAPE) || (AnyKeyDown(g) && g.PasswordWrong && g.WrongTimer >= 20)) {
-        g.MenuScreen = 0;
+        g.MenuScreen = kMainMenu;
         return;
     }
     if (KeyJustPressed(g, DIK_RETURN)) {
         if (PasswordValid(g)) {
             g.PasswordEntered = true;
-            g.MenuScreen = 0;
+            g.MenuScreen = kMainMenu;
             NewGame(g);
             g.PasswordEntered = false;
         } else {
@@ -59,14 +59,14 @@ void DrawPasswordScreen(Game& g) {
 // --- Options ---
 
 void OpenOptions(Game& g) {
-    g.MenuScreen = 3;
+    g.MenuScreen = kOptionsScreen;
     g.OptionsItem = 0;
 }
 
 void UpdateOptions(Game& g) {
     MoveSelection(g, g.OptionsItem, 0, 2);
     if (KeyJustPressed(g, DIK_ESCAPE)) {
-        g.MenuScreen = 0;
+        g.MenuScreen = kMainMenu;
         PlaySound(g, kSoundMenuEnter, -1);
     }
     const int32_t step = KeyJustPressed(g, DIK_LEFT) ? -1 : 0;
@@ -87,7 +87,7 @@ void UpdateOptions(Game& g) {
         }
     }
     if ((KeyJustPressed(g, DIK_RETURN) || KeyJustPressed(g, DIK_SPACE)) && g.OptionsItem == 2) {
-        g.MenuScreen = 0;
+        g.MenuScreen = kMainMenu;
         PlaySound(g, kSoundMenuEnter, -1);
     }
     AnimateStar(g);
@@ -132,7 +132,7 @@ void OpenHallOfFame(Game& g) {
     g.HofRows = 0;
     g.ReturnDelay = 40;
     g.NameEntryActive = false;
-    g.MenuScreen = 2;
+    g.MenuScreen = kHallOfFame;
 }
 
 void EnterHallOfFame(Game& g, int32_t score) {
@@ -148,7 +148,7 @@ void EnterHallOfFame(Game& g, int32_t score) {
     } else {
         g.HofRows = 0;
     }
-    g.MenuScreen = 2;
+    g.MenuScreen = kHallOfFame;
     g.ReturnDelay = 40;
 }
 
@@ -160,7 +160,7 @@ void UpdateHallOfFame(Game& g) {
             if (name.empty()) name = "Noname";
         }
     } else if (KeyJustPressed(g, DIK_ESCAPE) || (g.ReturnDelay <= 0 && AnyKeyDown(g))) {
-        g.MenuScreen = 0;
+        g.MenuScreen = kMainMenu;
         PlaySound(g, kSoundMenuEnter, -1);
     }
     if (g.HofRows <= 18) g.HofRows = g.HofRows + 1;

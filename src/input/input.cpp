@@ -46,7 +46,7 @@ HResult FoldJoystick(Game& g) {
     // A pad's menu buttons: Start pauses, Back asks to quit, B goes back from a menu screen.
     if (js.start & 0x80) g.KeyState[DIK_P] = 0x80;
     if (js.back & 0x80) g.KeyState[DIK_ESCAPE] = 0x80;
-    if ((js.button1 & 0x80) && g.GameMode == 0) g.KeyState[DIK_ESCAPE] = 0x80;
+    if ((js.button1 & 0x80) && g.GameMode == kModeMenu) g.KeyState[DIK_ESCAPE] = 0x80;
     return DD_OK;
 }
 
@@ -134,9 +134,9 @@ bool NameHasRoom(const Game& g, const std::string& name) {
 }
 
 void FormKeyPress(Game& g, char key) {
-    if (g.MenuScreen == 1) {
+    if (g.MenuScreen == kPasswordEntry) {
         PasswordKeyPress(g, key);
-    } else if (g.MenuScreen == 2 && g.NameEntryActive) {
+    } else if (g.MenuScreen == kHallOfFame && g.NameEntryActive) {
         NameKeyPress(g, key);
     }
 }

@@ -1,8 +1,4 @@
 // BMP decoding: every header field is checked before it is trusted.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

@@ -26,7 +26,9 @@ class DriverSet {
 };
 
 std::unique_ptr<DriverSet> CreateHeadlessDrivers();
-// The XDG data folder ($XDG_DATA_HOME or ~/.local/share) for the game, created if missing.
+// The user's data folder for the game, created if missing, ending in a separator; empty if none: on
+// POSIX systems the XDG one ($XDG_DATA_HOME or ~/.local/share), on Windows %APPDATA%. Implemented with
+// the system's files (posix/, win32/).
 std::string UserDataFolder();
 
 }  // namespace platform

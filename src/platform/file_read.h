@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+#include "platform/files.h"
 
-enum class ReadResult { Ok, Missing, Failed };
+namespace platform {
 
 // Reads the regular file at path into out. Missing when it does not exist; Failed when it cannot be
 // opened or read, is not a regular file, or holds more than max_bytes (out is then empty).

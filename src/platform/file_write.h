@@ -1,6 +1,8 @@
 // Whole-file writes that never leave a part behind, and the small file questions the settings save asks.
+// Paths are UTF-8; one implementation per system (posix/, win32/).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -38,10 +40,10 @@ class FileLock {
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
-    bool locked() const { return fd_ >= 0; }
+    bool locked() const { return handle_ != -1; }
 
   private:
-    int fd_ = -1;
+    intptr_t handle_ = -1;  // the system's file descriptor or handle
 };
 
 }  // namespace platform

@@ -6,9 +6,12 @@
 
 namespace platform {
 
-// Installs the handlers for SIGHUP, SIGQUIT, SIGINT and SIGTERM. The first such signal only sets a flag;
-// a second one of the same kind takes its default action, so a stuck shut-down can still be ended.
+// Installs the handlers for SIGHUP, SIGQUIT, SIGINT and SIGTERM (on Windows: the console's Ctrl+C,
+// Ctrl+Break, close, log-off and shut-down). The first such signal only sets a flag; a second one of
+// the same kind takes its default action, so a stuck shut-down can still be ended.
 void CatchQuitSignals();
+// Whether one of them has arrived.
+bool QuitSignalArrived();
 
 // Passes on the events of another source, and a quit event once one of the signals above has arrived.
 class SignalQuitEvents : public EventSource {

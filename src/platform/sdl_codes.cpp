@@ -1,15 +1,16 @@
 // The frame's pixel widening, written so that the compiler keeps 8 (SSE2) or 16 (AVX2) pixels in a
-// register: it runs on every frame the window shows.
+// register: it runs on every frame the window shows. The AVX2 copy is picked once, by what the
+// processor reports; both copies compile the same integer loop, so their results are the same. Not on
+// Windows, where GCC cannot align the stack for AVX registers it spills.
 #include <bit>
 
 #include "platform/sdl_codes.h"
 
 namespace platform {
 
-#if defined(__GNUC__) && defined(__x86_64__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void Widen565(const uint16_t* src, void* dst, int32_t count) {
+namespace {
+
+inline __attribute__((always_inline)) void WidenLoop(const uint16_t* src, void* dst, int32_t count) {
     if constexpr (std::endian::native == std::endian::little) {
         // The two 16-bit halves of each pixel: green and blue first, then alpha and red.
         uint16_t* out = static_cast<uint16_t*>(dst);
@@ -30,6 +31,33 @@ void Widen565(const uint16_t* src, void* dst, int32_t count) {
                      ((b << 3) | (b >> 2));
         }
     }
+}
+
+void WidenDefault(const uint16_t* src, void* dst, int32_t count) {
+    WidenLoop(src, dst, count);
+}
+
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32)
+__attribute__((target("avx2"))) void WidenAvx2(const uint16_t* src, void* dst, int32_t count) {
+    WidenLoop(src, dst, count);
+}
+#endif
+
+using WidenFunction = void (*)(const uint16_t*, void*, int32_t);
+
+WidenFunction ChooseWiden() {
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return WidenAvx2;
+#endif
+    return WidenDefault;
+}
+
+}  // namespace
+
+void Widen565(const uint16_t* src, void* dst, int32_t count) {
+    static const WidenFunction widen = ChooseWiden();
+    widen(src, dst, count);
 }
 
 void AltEnterFilter::Filter(uint8_t state[256]) {

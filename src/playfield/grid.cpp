@@ -30,15 +30,12 @@ void PlaceMonsters(Game& g) {
 
 bool FieldMapBit(const PlayfieldState& p, int32_t field_no, int32_t x, int32_t y) {
     // A map fields.dat did not hold reads as all claimed; start-up refuses levels that name one.
-    if (field_no < 1 || field_no > p.FieldMapCount || x < 3 || x > 84 || y < 3 || y > 62) return false;
-    const FieldMap& map = p.FieldMaps[field_no - 1];
-    const int32_t r = y - 3;
-    if (x <= 82) {
-        const int32_t group = (x - 3) / 8;
-        const int32_t bit = (x - 3) % 8;
-        return (map[group * 60 + r] >> bit) & 1;
-    }
-    return (map[600 + r] >> (x - 83)) & 1;
+    using namespace manifest;
+    if (field_no < 1 || field_no > p.FieldMapCount || x < kMapLeft || x > kMapRight || y < kMapTop ||
+        y > kMapBottom)
+        return false;
+    const manifest::MapBit at = FieldMapBitOf(x, y);
+    return (p.FieldMaps[field_no - 1][at.byte] >> at.bit) & 1;
 }
 
 void BuildGrid(Game& g) {

@@ -146,7 +146,7 @@ std::string LevelFault(const Game& g, int32_t level) {
         const std::string monster = LevelPrefix(level) + ", monster " + std::to_string(i + 1) + ": ";
         if (start.Kind < 1 || start.Kind > 7)
             return monster + "Kind " + std::to_string(start.Kind) + " is outside 1..7";
-        const SpriteBitmap& bitmap = g.SpriteBitmaps[start.Kind + 12 - 1];
+        const SpriteBitmap& bitmap = SheetOf(g.SpriteBitmaps, manifest::MonsterSheet(start.Kind));
         const int32_t w = bitmap.FrameWidth;
         const int32_t h = bitmap.FrameHeight;
         if (start.X < 0 || start.Y < 0 || start.X > 688 - w || start.Y > 512 - h)
@@ -170,9 +170,9 @@ std::string LevelFilesFault(const Game& g, bool have_fields, bool have_game) {
 void LoadLevelDefs(Game& g) {
     std::string bytes, text;
     bool have_fields = false, have_game = false;
-    const std::string fields_fault = ReadLevelFile("fields.dat", bytes, have_fields);
+    const std::string fields_fault = ReadLevelFile(manifest::kFieldsFile, bytes, have_fields);
     ReadFieldMaps(g, bytes);
-    const std::string game_fault = ReadLevelFile("game.dat", text, have_game);
+    const std::string game_fault = ReadLevelFile(manifest::kGameFile, text, have_game);
     ReadGameDat(g, text);
     if (!fields_fault.empty()) ReportFault(fields_fault);
     if (have_fields && !game_fault.empty()) ReportFault(game_fault);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "manifest/levels.h"
+
 namespace quillane {
 
 constexpr int32_t CellOutside = -1;
@@ -16,10 +18,10 @@ constexpr int32_t kGridWidth = 88;
 constexpr int32_t kGridHeight = 66;
 constexpr int32_t kFieldCells = 86 * 64;  // every inner cell
 
-constexpr int32_t kLevelCount = 50;
-constexpr int32_t kFieldMapCount = 20;
-constexpr int32_t kFieldMapBytes = 660;
-constexpr int32_t kMonsterSlots = 10;
+using manifest::kFieldMapBytes;
+using manifest::kFieldMapCount;
+using manifest::kLevelCount;
+using manifest::kMonsterSlots;
 
 // 88 x 66 cells indexed [x][y]; the ring x = 0, 87 and y = 0, 65 lies outside the field.
 using GridArray = std::array<std::array<int32_t, kGridHeight>, kGridWidth>;
@@ -44,7 +46,6 @@ struct PlayfieldState {
     int32_t FieldMapCount = 0;                         // records fields.dat held
     int32_t CurrentLevel = 0;
     int32_t LevelTile = 0;
-    int32_t ClaimedCount = 0;
     int32_t TargetCount = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "manifest/sprites.h"
 #include "platform/image_io.h"
 #include "platform/surface.h"
 
@@ -35,5 +36,9 @@ platform::HResult ReloadBitmap(platform::Surface& surface, const std::string& na
 uint32_t MatchSurfaceColor(platform::Surface& surface, uint32_t rgb);
 // Gives the surface the source colour key `rgb`.
 platform::HResult DDSetColorKey(platform::Surface& surface, uint32_t rgb);
+// A transparent colour of the artwork as DDSetColorKey takes it.
+constexpr uint32_t KeyColour(manifest::Rgb8 c) {
+    return platform::RGB(c.r, c.g, c.b);
+}
 
 }  // namespace quillane

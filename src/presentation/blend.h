@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "manifest/sprites.h"
 #include "platform/surface.h"
 
 namespace quillane {
@@ -11,7 +12,7 @@ namespace quillane {
 struct Game;
 
 // The transparent value of the sprite bitmaps: magenta in 5-6-5.
-constexpr uint16_t kSpriteKey = 0xF81F;
+constexpr uint16_t kSpriteKey = manifest::kSpriteKey565;
 
 // Blends the `frame` rectangle of locked `src` onto locked `dst` with its top-left corner at (x, y).
 // Source pixels equal to `key`, and source or destination pixels outside their surfaces, are left out.

@@ -18,9 +18,9 @@ using platform::HResult;
 
 namespace {
 
-constexpr const char* kFrameFile = "Data\\Game\\gamefield.bmp";
-constexpr const char* kCharactersFile = "Data\\characters.bmp";
-constexpr const char* kBackgroundFile = "Data\\Game\\bg.bmp";
+using manifest::kCharactersFile;
+using manifest::kFrameFile;
+constexpr const char* kBackgroundFile = manifest::kGroundFile;
 
 // Restores a surface the display lost and fills it again; false with `result` when Restore fails.
 template <typename Reload>
@@ -61,18 +61,18 @@ HResult CreateSurfaces(Game& g) {
     }
     g.FDDSFrame = LoadBitmapSurface(kFrameFile, 0, 0);
     if (!g.FDDSFrame) ReportError(-1, "DDLoadBitMap gamefield.bmp");
-    HResult keyed = DDSetColorKey(*g.FDDSFrame, platform::RGB(255, 0, 255));
+    HResult keyed = DDSetColorKey(*g.FDDSFrame, KeyColour(manifest::kSpriteKey));
     if (keyed != DD_OK) ReportError(keyed, "DDSetColorKey");
     g.FDDSCharacters = LoadBitmapSurface(kCharactersFile, 0, 0);
     if (!g.FDDSCharacters) ReportError(-1, "DDLoadBitMap characters.bmp");
-    keyed = DDSetColorKey(*g.FDDSCharacters, platform::RGB(255, 255, 255));
+    keyed = DDSetColorKey(*g.FDDSCharacters, KeyColour(manifest::kCharactersKey));
     if (keyed != DD_OK) ReportError(keyed, "DDSetColorKey");
     g.FDDSPicture = CreateSurface(688, 512);
     if (!g.FDDSPicture) ReportError(platform::DDERR_OUTOFMEMORY, "Create Surface: FDDSPicture");
     g.FDDSField = CreateSurface(688, 512);
     if (!g.FDDSField) ReportError(-1, "Create Surface: FDDSField");
     g.FDDSBackground = LoadBitmapSurface(kBackgroundFile, 0, 0);
-    if (!g.FDDSBackground) ReportError(-1, "DDLoadBitMap Data\\Game\\bg.bmp");
+    if (!g.FDDSBackground) ReportError(-1, std::string("DDLoadBitMap ") + kBackgroundFile);
     return DD_OK;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/portable_math.h"
 #include "presentation/blend.h"
 #include "shell/game.h"
 
@@ -10,7 +11,6 @@ namespace quillane {
 
 namespace {
 
-constexpr int32_t kFieldX = 56, kFieldY = 44;
 constexpr int32_t kGlowAlpha = 200;
 
 // Where the train stands, for the glow that follows it.
@@ -29,10 +29,10 @@ TEffect::TEffect(const Game& g, EffectKind kind, int32_t x, int32_t y, float ang
     PosY = static_cast<float>(y);
     Kind = kind;
     if (kind == kEffectSmoke) {
-        SpeedX = static_cast<float>(std::cos(static_cast<double>(angle)) * 0.3);
-        SpeedY = static_cast<float>(std::sin(static_cast<double>(angle)) * 0.3);
+        SpeedX = static_cast<float>(platform::PortableCos(static_cast<double>(angle)) * 0.3);
+        SpeedY = static_cast<float>(platform::PortableSin(static_cast<double>(angle)) * 0.3);
     }
-    SetImage(g, 22 + kind);
+    SetImage(g, manifest::SpriteNumber(manifest::EffectSheet(kind)));
 }
 
 void TEffect::Update(const TrainBox& train) {
@@ -56,9 +56,9 @@ void TEffect::Draw(Game& g) {
     if (Kind == kEffectHeroBright) {
         // Blended frames always come from the bitmap's first row.
         const platform::Rect frame{Frame * Width, 0, Frame * Width + Width, Height};
-        BlendFrame(g, *picture, frame, *g.FDDSBack, X + kFieldX, Y + kFieldY, kGlowAlpha, false);
+        BlendFrame(g, *picture, frame, *g.FDDSBack, X + kFieldOriginX, Y + kFieldOriginY, kGlowAlpha, false);
     } else {
-        g.FDDSBack->BltFast(X + kFieldX, Y + kFieldY, *picture, GetFrameRect(g), true);
+        g.FDDSBack->BltFast(X + kFieldOriginX, Y + kFieldOriginY, *picture, GetFrameRect(g), true);
     }
 }
 

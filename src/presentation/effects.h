@@ -11,7 +11,7 @@ namespace quillane {
 
 struct Game;
 
-// Effect kinds: their picture is sprite bitmap 22 + kind.
+// Effect kinds: their pictures are the effect sheets, in this order.
 constexpr EffectKind kEffectSimple = 0;
 constexpr EffectKind kEffectSmoke = 1;
 constexpr EffectKind kEffectReveal = 2;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/portable_math.h"
 #include "presentation/effects.h"
 #include "shell/game.h"
 
@@ -14,8 +15,8 @@ struct TrigTables {
     TrigTables() {
         for (int i = 0; i <= 360; ++i) {
             const double radians = i * std::numbers::pi / 180.0;
-            sin[i] = static_cast<float>(std::sin(radians));
-            cos[i] = static_cast<float>(std::cos(radians));
+            sin[i] = static_cast<float>(platform::PortableSin(radians));
+            cos[i] = static_cast<float>(platform::PortableCos(radians));
         }
     }
 };

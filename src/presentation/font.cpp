@@ -18,21 +18,7 @@ const TFontData* FontOf(const Game& g, int32_t font) {
     return f.RowEnds.empty() ? nullptr : &f;
 }
 
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 }  // namespace
-
-int32_t GlyphNumber(char c) {
-    c = Upper(c);
-    if (c >= '0' && c <= '9') return c - '0' + 1;
-    if (c >= 'A' && c <= 'Z') return c - 'A' + 11;
-    constexpr const char kMarks[] = ":,!<>'-\"+/|=?@$.";
-    for (int32_t i = 0; kMarks[i]; ++i)
-        if (kMarks[i] == c) return 37 + i;
-    return 0;
-}
 
 int32_t BoundaryEntry(const Game& g, int32_t glyph, int32_t font) {
     const std::vector<int32_t>& ends = g.Fonts[font].RowEnds;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "manifest/fonts.h"
 #include "platform/surface.h"
 
 namespace quillane {
@@ -35,7 +36,7 @@ int32_t FontGlyphHeight(const Game& g, int32_t font);
 void WriteText(Game& g, int32_t x, int32_t y, const std::string& text, int32_t font, int32_t alpha);
 
 // The glyph number 1..52 of a character (lower case as upper case), 0 when it has none.
-int32_t GlyphNumber(char c);
+using manifest::GlyphNumber;
 // The Bounds entry of glyph `glyph`'s left edge in `font`.
 int32_t BoundaryEntry(const Game& g, int32_t glyph, int32_t font);
 // The rectangle of glyph `glyph` in the font bitmap.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "manifest/fonts.h"
 #include "platform/file_read.h"
 #include "platform/image_io.h"
 #include "presentation/bitmaps.h"
@@ -16,60 +17,11 @@ namespace quillane {
 
 namespace {
 
-constexpr const char* kFontsFile = "Data\\Fonts\\fonts.dat";
-constexpr const char* kFontFolder = "Data\\Fonts\\";
-constexpr int32_t kMinGlyphs = 52;
+using manifest::kFontFolder;
+using manifest::kFontsFile;
+using manifest::kMinGlyphs;
 
-// Reads fonts.dat as a text file is read sequentially: a row line ends only at a carriage return, and
-// reading a number skips blanks and line ends before it.
-class FontsFileReader {
-  public:
-    explicit FontsFileReader(std::vector<uint8_t> bytes) : data_(std::move(bytes)) {}
-
-    bool Eof() const { return pos_ >= data_.size(); }
-    bool Eoln() const { return Eof() || data_[pos_] == '\r'; }
-    bool AtEmptyLine() const { return !Eof() && (data_[pos_] == '\r' || data_[pos_] == '\n'); }
-    int32_t Line() const { return line_; }
-
-    // Past the end of the current line.
-    void ReadLn() {
-        while (!Eof() && data_[pos_] != '\n') ++pos_;
-        if (!Eof()) {
-            ++pos_;
-            ++line_;
-        }
-    }
-    // The rest of the current line, then past its end.
-    std::string ReadLine() {
-        std::string text;
-        while (!Eof() && data_[pos_] != '\r' && data_[pos_] != '\n') text += static_cast<char>(data_[pos_++]);
-        ReadLn();
-        return text;
-    }
-    // A decimal integer after any blanks and line ends; false when there is none or it is malformed.
-    bool ReadInt(int32_t& value) {
-        while (!Eof() && (data_[pos_] <= ' ')) {
-            if (data_[pos_] == '\n') ++line_;
-            ++pos_;
-        }
-        bool negative = false;
-        if (!Eof() && (data_[pos_] == '-' || data_[pos_] == '+')) negative = data_[pos_++] == '-';
-        int64_t v = 0;
-        size_t digits = 0;
-        while (!Eof() && data_[pos_] >= '0' && data_[pos_] <= '9') {
-            v = v * 10 + (data_[pos_++] - '0');
-            if (++digits > 9) return false;
-        }
-        if (digits == 0 || (!Eof() && data_[pos_] > ' ')) return false;
-        value = static_cast<int32_t>(negative ? -v : v);
-        return true;
-    }
-
-  private:
-    std::vector<uint8_t> data_;
-    size_t pos_ = 0;
-    int32_t line_ = 1;
-};
+using manifest::FontsFileReader;
 
 [[noreturn]] void FontFault(int32_t font, const std::string& name, const std::string& fault) {
     ReportFault(std::string(kFontsFile) + " font " + std::to_string(font) + " (" + name + "): " + fault);
@@ -93,7 +45,7 @@ void ReadFont(Game& g, FontsFileReader& in, int32_t f, const FontBitmapLoader& l
     int32_t width = 0, height = 0;
     font.surface = load(name, width, height);
     if (!font.surface) ReportError(-1, "DDLoadBitMapEX " + name);
-    const platform::HResult keyed = DDSetColorKey(*font.surface, platform::RGB(255, 255, 255));
+    const platform::HResult keyed = DDSetColorKey(*font.surface, KeyColour(manifest::kCharactersKey));
     if (keyed != platform::DD_OK) ReportError(keyed, "DDSetColorKey " + name);
     if (rows > height)
         FontFault(

@@ -1,61 +1,23 @@
 // Level pictures from the program's embedded JPEG resources, and the field's ground texture.
 #include "presentation/pictures.h"
 
-#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
 #include "platform/image_io.h"
 #include "shell/game.h"
 
+// Written by the forge into the build tree: the pictures' bytes, each followed by one 0 byte.
 extern "C" {
-#define QUILLANE_PICTURE(n)                                   \
-    extern const unsigned char quillane_picture##n##_begin[]; \
-    extern const unsigned char quillane_picture##n##_end[];
-QUILLANE_PICTURE(1)
-QUILLANE_PICTURE(2)
-QUILLANE_PICTURE(3)
-QUILLANE_PICTURE(4)
-QUILLANE_PICTURE(5)
-QUILLANE_PICTURE(6)
-QUILLANE_PICTURE(7)
-QUILLANE_PICTURE(8)
-QUILLANE_PICTURE(9)
-QUILLANE_PICTURE(10)
-QUILLANE_PICTURE(11)
-QUILLANE_PICTURE(12)
-QUILLANE_PICTURE(13)
-QUILLANE_PICTURE(14)
-QUILLANE_PICTURE(15)
-QUILLANE_PICTURE(16)
-QUILLANE_PICTURE(17)
-QUILLANE_PICTURE(18)
-QUILLANE_PICTURE(19)
-QUILLANE_PICTURE(20)
-QUILLANE_PICTURE(21)
-#undef QUILLANE_PICTURE
+extern const std::size_t quillane_picture_count;
+extern const unsigned char* const quillane_pictures[];
+extern const std::size_t quillane_picture_sizes[];
 }
 
 namespace quillane {
 
 namespace {
-
-struct EmbeddedPicture {
-    const unsigned char* begin;
-    const unsigned char* end;
-};
-
-#define QUILLANE_PICTURE(n) \
-    { quillane_picture##n##_begin, quillane_picture##n##_end }
-const std::array<EmbeddedPicture, 21> kPictures = {{
-    QUILLANE_PICTURE(1),  QUILLANE_PICTURE(2),  QUILLANE_PICTURE(3),  QUILLANE_PICTURE(4),
-    QUILLANE_PICTURE(5),  QUILLANE_PICTURE(6),  QUILLANE_PICTURE(7),  QUILLANE_PICTURE(8),
-    QUILLANE_PICTURE(9),  QUILLANE_PICTURE(10), QUILLANE_PICTURE(11), QUILLANE_PICTURE(12),
-    QUILLANE_PICTURE(13), QUILLANE_PICTURE(14), QUILLANE_PICTURE(15), QUILLANE_PICTURE(16),
-    QUILLANE_PICTURE(17), QUILLANE_PICTURE(18), QUILLANE_PICTURE(19), QUILLANE_PICTURE(20),
-    QUILLANE_PICTURE(21),
-}};
-#undef QUILLANE_PICTURE
 
 // What the field shows in place of a picture that cannot be had.
 constexpr uint16_t kPlainPicture = platform::Pack565(128, 128, 128);
@@ -78,9 +40,8 @@ PictureResource FindPictureResource(std::string_view name) {
         if (c < '0' || c > '9') return {};
         number = number * 10 + (c - '0');
     }
-    if (number < 1 || number > static_cast<int32_t>(kPictures.size())) return {};
-    const EmbeddedPicture& p = kPictures[number - 1];
-    return {p.begin, static_cast<size_t>(p.end - p.begin)};
+    if (number < 1 || static_cast<size_t>(number) > quillane_picture_count) return {};
+    return {quillane_pictures[number - 1], quillane_picture_sizes[number - 1]};
 }
 
 bool ShowPicture(Game& g) {

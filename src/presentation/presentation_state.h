@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "manifest/sprites.h"
 #include "platform/surface.h"
 #include "presentation/effect_sprite.h"
 
@@ -27,6 +28,12 @@ struct SpriteBitmap {
     int32_t Rows = 0;
     int32_t Delay = 0;
 };
+
+// The entry of a sheet in the sprite table.
+inline const SpriteBitmap& SheetOf(const std::array<SpriteBitmap, manifest::kSheetCount>& table,
+                                   manifest::Sheet s) {
+    return table[s];
+}
 
 struct CharacterStrip {
     int32_t X = 0, Y = 0, FrameWidth = 0, FrameHeight = 0, Frames = 0, Delay = 0;
@@ -82,11 +89,10 @@ struct PresentationState {
     SurfacePtr FDDSPicture;
     SurfacePtr FDDSField;
     SurfacePtr FDDSBackground;
-    std::array<SpriteBitmap, 29> SpriteBitmaps{};     // [0] is entry 1
-    std::array<CharacterStrip, 8> CharacterStrips{};  // [0] is strip 1
+    std::array<SpriteBitmap, manifest::kSheetCount> SpriteBitmaps{};  // [0] is entry 1
+    std::array<CharacterStrip, 8> CharacterStrips{};                  // [0] is strip 1
     uint16_t PixelRedShift = 0;
     uint16_t PixelGreenMax = 0;
-    int32_t PictureNumber = 0;
     // Where the pictures come from: the ones linked into the program unless a test sets its own.
     PictureLookup FindPicture = nullptr;
 
@@ -94,8 +100,6 @@ struct PresentationState {
 
     std::forward_list<TEffect> Effects;  // newest first
     std::array<RevealEntry, kRevealQueueSize> RevealQueue{};
-    int32_t RevealCount = 0;
-    int32_t RevealClock = 0;
     TParticleSystem Fireworks;
 
     // Shuffled once at start-up; every random-tiles opening of the run uses the same order.

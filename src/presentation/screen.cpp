@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "actors/actors.h"
+#include "manifest/sprites.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
 #include "rules/game_flow.h"
@@ -19,21 +20,23 @@ namespace {
 
 using platform::Rect;
 
-constexpr int32_t kScreenWidth = 800;
-constexpr int32_t kScreenHeight = 600;
+using manifest::kScreenHeight;
+using manifest::kScreenWidth;
 constexpr int32_t kTile = 16;
 constexpr Rect kFieldRect{kFieldOriginX, kFieldOriginY, kFieldOriginX + kFieldWidth,
                           kFieldOriginY + kFieldHeight};
 constexpr int32_t kPanelFont = 2;
 constexpr int32_t kLargeFont = 0;
-constexpr int32_t kTutorialBitmap = 29;
 
+constexpr Rect Panel(manifest::Area a) {
+    return {a.left, a.top, a.right, a.bottom};
+}
 // A rectangle of a panel's artwork, drawn centred on the screen.
-constexpr Rect kPausedPanel{0, 176, 274, 287};
-constexpr Rect kGameOverPanel{0, 404, 309, 535};
-constexpr Rect kQuitPanel{0, 56, 274, 171};
-constexpr Rect kPasswordPanel{0, 288, 274, 404};
-constexpr Rect kTutorialPanel{0, 0, 492, 204};
+constexpr Rect kPausedPanel = Panel(manifest::kPausedPanel);
+constexpr Rect kGameOverPanel = Panel(manifest::kGameOverPanel);
+constexpr Rect kQuitPanel = Panel(manifest::kQuitPanel);
+constexpr Rect kPasswordPanel = Panel(manifest::kPasswordPanel);
+constexpr Rect kTutorialPanel = Panel(manifest::kTutorialPanel);
 
 void DrawCentred(Game& g, const Surface& source, const Rect& rect) {
     g.FDDSBack->BltFast((kScreenWidth - rect.Width()) / 2, (kScreenHeight - rect.Height()) / 2, source, rect,
@@ -55,7 +58,7 @@ void DrawPanel(Game& g) {
         const int32_t x = (810 - TextWidth(g, "Password", kLargeFont)) / 2;
         WriteText(g, x, 305, g.LevelPassword, kLargeFont, 255);
     } else if (g.TutorialPending) {
-        const SpriteBitmap& tutorial = g.SpriteBitmaps[kTutorialBitmap - 1];
+        const SpriteBitmap& tutorial = SheetOf(g.SpriteBitmaps, manifest::kTutorial);
         if (tutorial.surface) DrawCentred(g, *tutorial.surface, kTutorialPanel);
     }
 }
@@ -99,21 +102,18 @@ void DrawTransitionStep(Game& g, int32_t s) {
         case 0:  // odd screen columns grow down from the top, even ones up from the bottom
             for (int32_t i = 0; i < kScreenWidth / kTile; ++i)
                 CopyCurtainTile(g, kTile * i, i % 2 ? kTile * s : 584 - kTile * s);
-            g.IntroStep = s + 1;
             break;
         case 1:  // field columns, the same way
             for (int32_t i = 0; i < kFieldWidth / kTile; ++i)
                 CopyFieldTile(g, kTile * i, i % 2 ? kTile * s : 496 - kTile * s);
-            g.IntroStep = s + 1;
             break;
         case 2:  // 32 tiles of the shuffled order a step
-            for (int32_t i = 0; i < 32; ++i) CopyFieldTile(g, g.TileOrder[s + i].x, g.TileOrder[s + i].y);
-            g.IntroStep = s + 32;
+            for (int32_t i = 0; i < kIntroTilesPerStep; ++i)
+                CopyFieldTile(g, g.TileOrder[s + i].x, g.TileOrder[s + i].y);
             break;
         case 3:  // field rows, odd ones from the left, even ones from the right
             for (int32_t i = 0; i < kFieldHeight / kTile; ++i)
                 CopyFieldTile(g, i % 2 ? kTile * s : 672 - kTile * s, kTile * i);
-            g.IntroStep = s + 1;
             break;
     }
 }
@@ -167,20 +167,18 @@ void DrawStatusPanel(Game& g) {
         WriteText(g, 106, 570, GameMessages[g.MessageIndex], kPanelFont, g.MessageAlpha);
 }
 
-void StepFieldTransition(Game& g) {
-    if (g.PhaseTimer > 0 || !g.FDDSField) return;
-    const int32_t s = g.IntroStep;
-    // A step past the animation's end would read beyond the tile order; the update ends it first.
-    if (s < 0 || s >= IntroLength(g.IntroStyle)) return;
+void DrawFieldTransition(Game& g) {
+    const int32_t s = g.IntroShownStep;
+    // The update picks only steps inside the animation, so the tile order is never read beyond its end.
+    if (s < 0 || s >= IntroLength(g.IntroStyle) || !g.FDDSField) return;
     DrawTransitionStep(g, s);
-    g.PhaseTimer = g.IntroStyle == 2 ? 0 : 1;
 }
 
 void DrawGameScreen(Game& g) {
     if (!g.FDDSBack) return;
     if (g.LevelIntro) {
         // No clear: each step adds its tiles to what the earlier frames left.
-        StepFieldTransition(g);
+        DrawFieldTransition(g);
         if (g.CurrentLevel != 1) {
             DrawFrame(g);
             DrawStatusPanel(g);

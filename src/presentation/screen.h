@@ -18,8 +18,8 @@ void DrawGameScreen(Game& g);
 void DrawField(Game& g);
 void DrawFrame(Game& g);
 void DrawStatusPanel(Game& g);
-// Draws the next step of the opening animation when its timer allows, and advances it.
-void StepFieldTransition(Game& g);
+// Adds the tiles of the opening animation's step the update chose for this frame (IntroShownStep).
+void DrawFieldTransition(Game& g);
 
 // The status panel's texts: the score with at least six digits, the level and the lives with at least
 // two, and the whole per cent of the target claimed, "100" once it is reached.

@@ -14,6 +14,10 @@ void UpdateGame(Game& g);
 void BeginLevelComplete(Game& g);
 // The opening animation's clock; ends the animation once all its steps are drawn.
 void UpdateLevelIntro(Game& g);
+// Last in UpdateGame: the opening step this frame shows, when its timer allows, and the next one after it.
+void AdvanceLevelIntro(Game& g);
+// Field tiles one step of the random-tiles opening adds.
+constexpr int32_t kIntroTilesPerStep = 32;
 // Steps of opening animation `style` (0 curtain, 1 columns, 2 random tiles, 3 rows); 0 for no style.
 int32_t IntroLength(int32_t style);
 

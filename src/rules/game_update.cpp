@@ -48,7 +48,9 @@ int32_t IntroLength(int32_t style) {
     }
 }
 
-void UpdateGame(Game& g) {
+namespace {
+
+void UpdatePlay(Game& g) {
     HandleGameKeys(g);
     // A capture made in this frame's play is seen as a win in the next frame.
     if (g.LevelComplete) {
@@ -69,6 +71,16 @@ void UpdateGame(Game& g) {
     StepPlay(g);
 }
 
+}  // namespace
+
+void UpdateGame(Game& g) {
+    UpdatePlay(g);
+    // What this frame's game screen shows is settled here, after every phase change, so that drawing it
+    // moves nothing on.
+    AdvanceLevelIntro(g);
+    if (!g.LevelIntro && !g.LevelComplete) SettleActorPools(g);
+}
+
 void BeginLevelComplete(Game& g) {
     if (g.CurrentLevel >= kLastLevel) {
         g.GameComplete = true;
@@ -87,6 +99,16 @@ void BeginLevelComplete(Game& g) {
 void UpdateLevelIntro(Game& g) {
     if (g.PhaseTimer > 0) g.PhaseTimer = g.PhaseTimer - 1;
     if (g.IntroStep >= IntroLength(g.IntroStyle)) g.LevelIntro = false;
+}
+
+void AdvanceLevelIntro(Game& g) {
+    g.IntroShownStep = -1;
+    if (!g.LevelIntro || g.PhaseTimer > 0 || !g.FDDSField) return;
+    const int32_t s = g.IntroStep;
+    if (s < 0 || s >= IntroLength(g.IntroStyle)) return;
+    g.IntroShownStep = s;
+    g.IntroStep = s + (g.IntroStyle == 2 ? kIntroTilesPerStep : 1);
+    g.PhaseTimer = g.IntroStyle == 2 ? 0 : 1;
 }
 
 }  // namespace quillane

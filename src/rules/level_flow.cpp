@@ -27,18 +27,12 @@ constexpr uint8_t kMessageWelcome = 11;
 constexpr uint8_t kMessagePressSpace = 13;
 constexpr uint8_t kMessagePressAnyKey = 14;
 
-// The common part of every game start, once the score, the level before the first and the lives are
-// set.
+// The common part of every game start, once the game's state is reset and the score, the level before
+// the first and the lives are set.
 void StartGame(Game& g) {
     if (g.TutorialPending) g.KeyDelay = kKeyDelay;
-    g.GameComplete = false;
-    g.PictureNumber = 0;  // every game shows the pictures from the first one on
-    g.GameMode = 1;
+    g.GameMode = kModeGame;
     g.Hero.Ammo = kStartAmmo;
-    g.Paused = false;
-    g.GameOver = false;
-    g.QuitAsked = false;
-    g.PasswordShown = false;
     g.Track.Clear(g);
     ClearEffects(g);
     StartNextLevel(g);
@@ -54,8 +48,7 @@ void StartGame(Game& g) {
 }  // namespace
 
 void NewGame(Game& g) {
-    g.Score = 0;
-    g.ShownScore = 0;
+    g.ResetGameState();
     if (!g.PasswordEntered || !ReadPassword(g)) {
         g.CurrentLevel = 0;
         g.Hero.Lives = kStartLives;
@@ -64,8 +57,7 @@ void NewGame(Game& g) {
 }
 
 void StartWarpedGame(Game& g, int32_t level) {
-    g.Score = 0;
-    g.ShownScore = 0;
+    g.ResetGameState();
     g.CurrentLevel = std::clamp(level, 1, kLevelCount) - 1;
     g.Hero.Lives = kStartLives;
     StartGame(g);
@@ -75,20 +67,14 @@ void StartNextLevel(Game& g) {
     ClearEffects(g);
     g.Hero.Reset(g);
     DeactivateActorPools(g);
-    ClearRevealQueue(g);
     g.CurrentLevel = g.CurrentLevel + 1;
     // Only a level of the table has a tile; beyond it the field keeps the first.
     g.LevelTile = g.CurrentLevel >= 1 && g.CurrentLevel <= kLevelCount
                       ? g.LevelDefs[g.CurrentLevel - 1].BackgroundTile
                       : 1;
-    g.ClaimedCount = 0;
-    g.LevelComplete = false;
-    g.LevelIntro = true;
-    g.IntroStep = 0;
-    // A game left during the level-won delay would otherwise hold the next opening back by the rest of it.
-    g.PhaseTimer = 0;
-    g.IntroStyle = 1 + g.Random(3);
-    g.LifeBonusCount = 0;
+    // Everything of the level before goes at once, the reveal queue and the phase timer too (a game
+    // left during the level-won delay would otherwise hold the next opening back by the rest of it).
+    g.ResetLevelState(1 + g.Random(3));
     g.MessageHold = 0;  // a message still shown starts fading at once
     PlaceMonsters(g);
     BuildGrid(g);
@@ -139,8 +125,8 @@ void LeaveGame(Game& g) {
     // The theme that was playing is the one the next game moves away from: music 1 gives 0, 2 gives 1.
     g.MusicTheme = static_cast<uint8_t>((g.CurrentMusic + 1) % 2);
     PlayMusic(g, 0, true);
-    g.GameMode = 0;
-    g.MenuScreen = 0;
+    g.GameMode = kModeMenu;
+    g.MenuScreen = kMainMenu;
 }
 
 void UpdateLevelComplete(Game& g) {

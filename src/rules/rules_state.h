@@ -1,4 +1,5 @@
-// Game-wide and level-wide state of a running game: score, message line, holding flags and phases.
+// State of the game rules that lives across games and levels: the message line, the tutorial, the
+// level-won texts' fade, the key delay, the password and the music theme.
 #pragma once
 
 #include <cstdint>
@@ -7,28 +8,15 @@
 namespace quillane {
 
 struct RulesState {
-    int32_t Score = 0;
-    int32_t ShownScore = 0;  // what the panel shows, counting up towards Score
-
     // The message line at the bottom of the screen.
     uint8_t MessageIndex = 0;
     uint8_t MessageAlpha = 0;
     int32_t MessageHold = 0;
 
-    // Holding flags: while any is set the play stands still.
-    bool LevelComplete = false;
-    bool GameComplete = false;
-    bool LevelIntro = false;
+    // A holding flag of the run; the game's and the level's own are in shell/lifetimes.h.
     bool TutorialPending = true;  // the first game of the run shows the tutorial
-    bool GameOver = false;
-    bool Paused = false;
-    bool QuitAsked = false;
-    bool PasswordShown = false;
 
     int32_t CompleteAlpha = 0;
-    int32_t PhaseTimer = 0;
-    int32_t IntroStep = 0;
-    int32_t IntroStyle = 0;
     int32_t KeyDelay = 0;
     std::string LevelPassword;
 

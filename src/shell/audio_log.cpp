@@ -1,6 +1,8 @@
 // The audio request log: names each handle by the file it was opened from.
 #include "shell/audio_log.h"
 
+#include "platform/files.h"
+
 namespace quillane {
 
 AudioLog::~AudioLog() {
@@ -8,7 +10,7 @@ AudioLog::~AudioLog() {
 }
 
 bool AudioLog::Open(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "wb");
+    file_ = platform::OpenFile(path, "wb");
     return file_ != nullptr;
 }
 

@@ -52,11 +52,11 @@ void ApplicationEvents1Idle(Game& g) {
     if (!g.FActive) return;
     PollInput(g);
     if (g.DemoRunning) DemoInput(g);
-    const uint8_t mode = g.GameMode;
-    if (mode == 0) {
+    const Mode mode = g.GameMode;
+    if (mode == kModeMenu) {
         UpdateMenu(g);
         DrawMenu(g);
-    } else if (mode == 1) {
+    } else if (mode == kModeGame) {
         UpdateGame(g);
         DrawGameScreen(g);
         if (g.DemoRunning) DrawDemoMarker(g);

@@ -14,6 +14,7 @@
 #include "playfield/playfield_state.h"
 #include "presentation/presentation_state.h"
 #include "rules/rules_state.h"
+#include "shell/lifetimes.h"
 #include "shell/random.h"
 #include "shell/shell_state.h"
 
@@ -35,10 +36,18 @@ struct Game : ShellState,
               PresentationState,
               ActorState,
               RulesState,
-              FrontendState {
+              FrontendState,
+              GameLifeState,
+              LevelLifeState {
     Game(platform::Platform& platform, RunOptions options = {}) : platform(platform), options(options) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
+
+    // A new game's and a new level's state, by value.
+    void ResetGameState() { static_cast<GameLifeState&>(*this) = GameLifeState{}; }
+    void ResetLevelState(int32_t intro_style) {
+        static_cast<LevelLifeState&>(*this) = LevelLifeState{.LevelIntro = true, .IntroStyle = intro_style};
+    }
 
     // A random integer 0 .. n-1.
     int32_t Random(int32_t n) { return rng.Next(n); }

@@ -1,6 +1,7 @@
 // A small streaming JSON writer for the harness's state dumps.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -20,9 +21,10 @@ class JsonWriter {
     void Field(const char* key, uint8_t v) { Raw(key, std::to_string(v)); }
     void Field(const char* key, bool v) { Raw(key, v ? "true" : "false"); }
     void Field(const char* key, double v) {
+        // As printf's %.9g, but the same text from every C library.
         char buffer[40];
-        std::snprintf(buffer, sizeof buffer, "%.9g", v);
-        Raw(key, buffer);
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 9);
+        Raw(key, std::string(buffer, end.ptr));
     }
     void Field(const char* key, float v) { Field(key, static_cast<double>(v)); }
     void Field(const char* key, const std::string& v) { Raw(key, Quote(v)); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/file_write.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/quit_signals.h"
 #include "shell/audio_log.h"
@@ -27,8 +28,8 @@ namespace {
 
 fs::path ProgramFolder(const char* argv0) {
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = fs::absolute(argv0, ec);
+    fs::path exe = platform::ProgramFile();
+    if (exe.empty()) exe = fs::absolute(platform::PathFromUtf8(argv0), ec);
     return exe.parent_path();
 }
 
@@ -51,7 +52,8 @@ fs::path EnterDataFolder(const fs::path& program) {
 // A relative path the user gave is meant from the folder the game was started in, which EnterDataFolder
 // may leave.
 void FromStartFolder(const fs::path& start, std::string& path) {
-    if (!path.empty() && fs::path(path).is_relative()) path = (start / path).string();
+    if (!path.empty() && platform::PathFromUtf8(path).is_relative())
+        path = platform::Utf8FromPath(start / platform::PathFromUtf8(path));
 }
 
 // The folder for game.ini and screenshots, made if missing; false with the reason when it cannot be
@@ -59,12 +61,12 @@ void FromStartFolder(const fs::path& start, std::string& path) {
 bool PrepareConfigFolder(const fs::path& dir, std::string& error) {
     std::error_code ec;
     if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
-        error = "--config-dir " + dir.string() + " is not a folder";
+        error = "--config-dir " + platform::Utf8FromPath(dir) + " is not a folder";
         return false;
     }
     fs::create_directories(dir, ec);
     if (ec) {
-        error = "--config-dir " + dir.string() + " cannot be created: " + ec.message();
+        error = "--config-dir " + platform::Utf8FromPath(dir) + " cannot be created: " + ec.message();
         return false;
     }
     // A trial file tells what the permission bits do not (a read-only mount, or root's bypass of them).
@@ -74,7 +76,7 @@ bool PrepareConfigFolder(const fs::path& dir, std::string& error) {
         out << "x";
         out.flush();
         if (!out) {
-            error = "--config-dir " + dir.string() + " cannot be written";
+            error = "--config-dir " + platform::Utf8FromPath(dir) + " cannot be written";
             fs::remove(probe, ec);
             return false;
         }
@@ -164,7 +166,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     for (ScriptCommand& c : script)
         if (c.op == ScriptCommand::Op::kScreenshot || c.op == ScriptCommand::Op::kState)
             FromStartFolder(start, c.text);
-    if (!cl.config_dir.empty() && !PrepareConfigFolder(cl.config_dir, error)) {
+    if (!cl.config_dir.empty() && !PrepareConfigFolder(platform::PathFromUtf8(cl.config_dir), error)) {
         std::fprintf(stderr, "quillane: %s\n%s", error.c_str(), UsageText());
         return 2;
     }
@@ -221,20 +223,20 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     // game.ini lives beside a program that has its data beside it (the build or unpacked folder) when
     // that folder can be written; otherwise, and always for an installed program, in the user's own
     // folder, which starts from the one beside the program or, installed, the default in the data folder.
-    fs::path config = cl.config_dir;
+    fs::path config = platform::PathFromUtf8(cl.config_dir);
     std::string shipped;
     if (config.empty()) {
         config = program;
-        if (!HoldsData(program) || !platform::FolderWritable(config.string())) {
+        if (!HoldsData(program) || !platform::FolderWritable(platform::Utf8FromPath(config))) {
             const std::string pref = drivers->PrefPath();
             if (!pref.empty()) {
-                config = pref;
-                shipped = ((HoldsData(program) ? program : data) / "game.ini").string();
+                config = platform::PathFromUtf8(pref);
+                shipped = platform::Utf8FromPath((HoldsData(program) ? program : data) / "game.ini");
             }
         }
     }
     fs::create_directories(config, ec);
-    cl.run.screenshot_dir = config.string();
+    cl.run.screenshot_dir = platform::Utf8FromPath(config);
 
     // A recording needs its seed before the run starts.
     if (!cl.record.empty() && !cl.run.has_seed) {
@@ -275,7 +277,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     platform::Platform platform{drivers->display(), *input, *audio, drivers->clock(), *events};
 
     Game game(platform, cl.run);
-    game.SettingsPath = (config / "game.ini").string();
+    game.SettingsPath = platform::Utf8FromPath(config / "game.ini");
     game.ShippedPath = shipped;
 
     ScriptDirector script_director(std::move(script), scripted_input ? &scripted : nullptr,

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/file_read.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "shell/game.h"
 
@@ -143,7 +144,7 @@ bool LoadReplay(const std::string& path, Replay& out, std::string& error) {
 }
 
 bool Recorder::Open(const std::string& path, uint32_t seed, int32_t warp, const std::string& fingerprint) {
-    file_ = std::fopen(path.c_str(), "wb");
+    file_ = platform::OpenFile(path, "wb");
     if (!file_) return false;
     // Unbuffered: each Flush is one write of whole lines.
     std::setvbuf(file_, nullptr, _IONBF, 0);

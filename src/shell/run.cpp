@@ -7,6 +7,7 @@
 #include "audio/sound.h"
 #include "frontend/menu.h"
 #include "input/input.h"
+#include "platform/files.h"
 #include "platform/image_io.h"
 #include "presentation/display.h"
 #include "rules/game_flow.h"
@@ -23,8 +24,8 @@ std::string NextScreenshotPath(const std::string& dir) {
     for (int n = 1; n <= 999; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "quillane-%03d.png", n);
-        const fs::path path = fs::path(dir) / name;
-        if (!fs::exists(path, ec) && !ec) return path.string();
+        const fs::path path = platform::PathFromUtf8(dir) / name;
+        if (!fs::exists(path, ec) && !ec) return platform::Utf8FromPath(path);
     }
     return "";
 }

@@ -6,8 +6,11 @@
 
 namespace quillane {
 
+// What the frame loop runs: the menu screens or a game. The values are the ones state dumps show.
+enum Mode : uint8_t { kModeMenu = 0, kModeGame = 1 };
+
 struct ShellState {
-    uint8_t GameMode = 0;  // 0 menu screens, 1 a game
+    Mode GameMode = kModeMenu;
     int32_t FrameCounter = 0;
     bool FActive = false;  // frames run only while set
 

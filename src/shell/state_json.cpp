@@ -11,7 +11,7 @@ namespace {
 
 void WriteShell(const Game& g, JsonWriter& w) {
     w.Field("FrameCounter", g.FrameCounter);
-    w.Field("GameMode", g.GameMode);
+    w.Field("GameMode", static_cast<uint8_t>(g.GameMode));
     w.Field("Demo", g.DemoRunning);
     w.Field("FActive", g.FActive);
     w.Field("RandSeed", g.rng.State());
@@ -39,7 +39,7 @@ void WriteSettings(const Game& g, JsonWriter& w) {
 }
 
 void WriteFrontend(const Game& g, JsonWriter& w) {
-    w.Field("MenuScreen", g.MenuScreen);
+    w.Field("MenuScreen", static_cast<uint8_t>(g.MenuScreen));
     w.Field("IntroShowing", g.IntroShowing);
     w.Field("MenuItem", g.MenuItem);
     w.Field("TypedPassword", g.TypedPassword);

@@ -1,6 +1,7 @@
 // The sprite base: images and animation, frame rectangles, collision boxes, the blended draw and the
 // pools' free-slot rule.
 #include "actor_fixture.h"
+#include "manifest/sprites.h"
 #include "playfield/capture.h"
 
 namespace quillane::testing {
@@ -104,10 +105,10 @@ class BlendTest : public SpriteTest {
         bonus.Y = 20;
         bonus.Frame = 1;
         Surface& s = *g().SpriteBitmaps[0].surface;
-        s.Fill(nullptr, kBlendKey);
+        s.Fill(nullptr, manifest::kSpriteKey565);
         for (int32_t x = 4; x < 8; ++x)
             for (int32_t y = 0; y < 3; ++y) s.SetPixel(x, y, source);
-        s.SetPixel(5, 1, kBlendKey);
+        s.SetPixel(5, 1, manifest::kSpriteKey565);
         g().FDDSBack->Fill(nullptr, dest);
     }
     uint16_t Back(int32_t c, int32_t r) const { return world_back().Pixel(66 + c, 64 + r); }

@@ -2,6 +2,7 @@
 // sixteenth front, the explosion and the full list.
 #include "actor_fixture.h"
 #include "input/input.h"
+#include "manifest/sprites.h"
 
 namespace quillane::testing {
 namespace {
@@ -158,8 +159,8 @@ TEST_F(TrackTest, AFullListTakesNoMoreCells) {
 
 TEST_F(TrackTest, DrawsEachPieceWithItsStripAndTheFireOverIt) {
     Surface& strips = *g().FDDSCharacters;
-    strips.SetColorKey(kBlendKey);
-    strips.Fill(nullptr, kBlendKey);
+    strips.SetColorKey(manifest::kSpriteKey565);
+    strips.Fill(nullptr, manifest::kSpriteKey565);
     const platform::Rect horizontal{26, 38, 50, 46}, vertical{0, 38, 24, 46}, burning{0, 47, 24, 55};
     strips.Fill(&horizontal, 0x0101);
     strips.Fill(&vertical, 0x0202);

@@ -43,7 +43,7 @@ class HelpTest : public ::testing::Test {
 
 TEST_F(HelpTest, WipeGrowsFromBothSidesInFortySteps) {
     StartHelp(g);
-    g.MenuScreen = 4;
+    g.MenuScreen = kHelpScreen;
     g.FDDSBack->Fill(nullptr, 0x1234);  // what the menu left
     for (int32_t step = 1; step <= 40; ++step) {
         Frame();
@@ -81,7 +81,7 @@ TEST_F(HelpTest, WipeGrowsFromBothSidesInFortySteps) {
 
 TEST_F(HelpTest, SpritesAnimateButStandStill) {
     StartHelp(g);
-    g.MenuScreen = 4;
+    g.MenuScreen = kHelpScreen;
     for (int i = 0; i < 60; ++i) Frame();
     for (int32_t i = 0; i < 7; ++i) {
         EXPECT_EQ(g.Monsters[i].X, 80 * (i + 1) + 20);
@@ -92,7 +92,7 @@ TEST_F(HelpTest, SpritesAnimateButStandStill) {
 
 TEST_F(HelpTest, EscLeavesDuringTheWipeAndAReopeningWipesAgain) {
     StartHelp(g);
-    g.MenuScreen = 4;
+    g.MenuScreen = kHelpScreen;
     Frame();
     Frame(true);
     EXPECT_EQ(g.MenuScreen, 0);

@@ -75,7 +75,7 @@ TEST_F(MenuTest, ItemsOpenTheirScreens) {
         uint8_t screen;
     } cases[] = {{2, 1}, {3, 2}, {4, 3}};
     for (const auto& c : cases) {
-        g.MenuScreen = 0;
+        g.MenuScreen = kMainMenu;
         g.MenuItem = c.item;
         g.TypedPassword = "OLD";
         g.OptionsItem = 2;
@@ -84,7 +84,7 @@ TEST_F(MenuTest, ItemsOpenTheirScreens) {
         EXPECT_EQ(g.MenuScreen, c.screen) << int(c.item);
     }
     EXPECT_EQ(g.OptionsItem, 0);
-    g.MenuScreen = 0;
+    g.MenuScreen = kMainMenu;
     g.MenuItem = 6;
     Frame();
     Frame({DIK_SPACE});
@@ -92,7 +92,7 @@ TEST_F(MenuTest, ItemsOpenTheirScreens) {
 }
 
 TEST_F(MenuTest, WrongPasswordWaitsTwentyUpdatesForAnyKey) {
-    g.MenuScreen = 1;
+    g.MenuScreen = kPasswordEntry;
     g.TypedPassword = "ABCDEFG";  // seven characters
     Frame({DIK_RETURN});
     EXPECT_TRUE(g.PasswordWrong);
@@ -107,10 +107,10 @@ TEST_F(MenuTest, WrongPasswordWaitsTwentyUpdatesForAnyKey) {
 }
 
 TEST_F(MenuTest, ValidPasswordStartsAGameAndEscLeaves) {
-    g.MenuScreen = 1;
+    g.MenuScreen = kPasswordEntry;
     Frame({DIK_ESCAPE});
     EXPECT_EQ(g.MenuScreen, 0);
-    g.MenuScreen = 1;
+    g.MenuScreen = kPasswordEntry;
     g.TypedPassword = MakePasswordText(1000, 12, 4);
     Frame({DIK_RETURN});
     EXPECT_EQ(g.GameMode, 1);
@@ -119,7 +119,7 @@ TEST_F(MenuTest, ValidPasswordStartsAGameAndEscLeaves) {
 }
 
 TEST_F(MenuTest, OptionsVolumesStopAtTheirLimitsSilently) {
-    g.MenuScreen = 3;
+    g.MenuScreen = kOptionsScreen;
     g.MusicVolume = 9;
     Frame({DIK_RIGHT});
     EXPECT_EQ(g.MusicVolume, 9);
@@ -177,7 +177,7 @@ TEST_F(MenuTest, LowScoreOpensTheTableRowByRow) {
     EXPECT_FALSE(g.NameEntryActive);
     for (int i = 0; i < 25; ++i) Frame();
     EXPECT_EQ(g.HofRows, 19);
-    g.MenuScreen = 2;
+    g.MenuScreen = kHallOfFame;
     g.ReturnDelay = 40;
     Frame({DIK_ESCAPE});  // Esc leaves at once when no name is typed
     EXPECT_EQ(g.MenuScreen, 0);

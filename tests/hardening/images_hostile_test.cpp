@@ -10,6 +10,7 @@
 
 #include "../presentation/jpeg_fixtures.h"
 #include "platform/image_io.h"
+#include "support/test_game.h"
 
 namespace quillane::test {
 namespace {
@@ -66,10 +67,10 @@ TEST_P(HostileBitmaps, DecodeToTheirSizeOrFailWithAReason) {
     const BmpCase& c = GetParam();
     platform::Image image;
     std::string error;
-    const auto start = std::chrono::steady_clock::now();
+    const quillane::testing::CpuTimer timer;
     const bool ok = platform::DecodeBmp(c.bytes.data(), c.bytes.size(), image, &error);
     // A refused header asks for nothing: no gigabyte is cleared before the pixels are found missing.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    EXPECT_LT(timer.Elapsed(), std::chrono::milliseconds(200) * quillane::testing::kSlowdown);
     if (c.error) {
         EXPECT_FALSE(ok);
         EXPECT_EQ(error, c.error);
@@ -187,9 +188,9 @@ TEST_P(HostilePictures, DecodeToTheirSizeOrFailWithAReason) {
     const JpegCase& c = GetParam();
     platform::Image image;
     std::string error;
-    const auto start = std::chrono::steady_clock::now();
+    const quillane::testing::CpuTimer timer;
     const bool ok = platform::DecodeJpeg(c.bytes.data(), c.bytes.size(), image, &error);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_LT(timer.Elapsed(), std::chrono::milliseconds(500) * quillane::testing::kSlowdown);
     EXPECT_EQ(ok, c.decodes) << error;
     if (!ok) {
         EXPECT_FALSE(error.empty());

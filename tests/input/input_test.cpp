@@ -83,17 +83,18 @@ TEST(FoldJoystick, PadMenuButtonsPressTheirKeys) {
     const struct {
         const char* name;
         platform::JoystickState pad;
-        uint8_t mode, screen;
+        Mode mode;
+        MenuScreenId screen;
         std::vector<uint8_t> down;
     } cases[] = {
-        {"Start in a game", start, 1, 0, {DIK_P}},
-        {"Start in the menu", start, 0, 0, {DIK_P}},
-        {"Back in a game", back, 1, 0, {DIK_ESCAPE}},
-        {"Back on the help screen", back, 0, 4, {DIK_ESCAPE}},
-        {"B on the options", b, 0, 3, {DIK_ESCAPE}},
-        {"B on the hall of fame", b, 0, 2, {DIK_ESCAPE}},
-        {"B in a game", b, 1, 0, {}},
-        {"nothing pressed", none, 0, 3, {}},
+        {"Start in a game", start, kModeGame, kMainMenu, {DIK_P}},
+        {"Start in the menu", start, kModeMenu, kMainMenu, {DIK_P}},
+        {"Back in a game", back, kModeGame, kMainMenu, {DIK_ESCAPE}},
+        {"Back on the help screen", back, kModeMenu, kHelpScreen, {DIK_ESCAPE}},
+        {"B on the options", b, kModeMenu, kOptionsScreen, {DIK_ESCAPE}},
+        {"B on the hall of fame", b, kModeMenu, kHallOfFame, {DIK_ESCAPE}},
+        {"B in a game", b, kModeGame, kMainMenu, {}},
+        {"nothing pressed", none, kModeMenu, kOptionsScreen, {}},
     };
     for (const auto& c : cases) {
         TestGame t;
@@ -128,7 +129,7 @@ TEST(FormKeyPress, PasswordEntry) {
     };
     for (const auto& c : cases) {
         TestGame t;
-        t.game.MenuScreen = 1;
+        t.game.MenuScreen = kPasswordEntry;
         Type(t.game, c.keys);
         EXPECT_EQ(t.game.TypedPassword, c.result) << c.keys;
     }
@@ -136,7 +137,7 @@ TEST(FormKeyPress, PasswordEntry) {
 
 TEST(FormKeyPress, PasswordBackspaceDropsTrailingJunkFirst) {
     TestGame t;
-    t.game.MenuScreen = 1;
+    t.game.MenuScreen = kPasswordEntry;
     t.game.TypedPassword = "AB#?";
     FormKeyPress(t.game, 8);
     EXPECT_EQ(t.game.TypedPassword, "A");
@@ -155,7 +156,7 @@ TEST(FormKeyPress, NameEntry) {
     };
     for (const auto& c : cases) {
         TestGame t;
-        t.game.MenuScreen = 2;
+        t.game.MenuScreen = kHallOfFame;
         t.game.NameEntryActive = true;
         t.game.NewEntryRank = 3;
         t.game.HighScores[2].Name = c.before;
@@ -166,10 +167,10 @@ TEST(FormKeyPress, NameEntry) {
 
 TEST(FormKeyPress, OtherScreensIgnoreTyping) {
     TestGame t;
-    t.game.MenuScreen = 0;
+    t.game.MenuScreen = kMainMenu;
     Type(t.game, "abc");
     EXPECT_EQ(t.game.TypedPassword, "");
-    t.game.MenuScreen = 2;  // hall of fame without a name being entered
+    t.game.MenuScreen = kHallOfFame;  // hall of fame without a name being entered
     Type(t.game, "abc");
     EXPECT_EQ(t.game.HighScores[0].Name, "");
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "manifest/sprites.h"
 #include "platform/image_io.h"
 #include "presentation/bitmaps.h"
 #include "presentation/display.h"
@@ -17,14 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct SpriteDims {
-    int32_t columns, rows;
-};
-// The column and row counts of the game's sprite table, entries 1..29.
-constexpr SpriteDims kSpriteDims[29] = {
-    {11, 1}, {12, 1}, {11, 1}, {11, 1}, {11, 1}, {11, 1}, {11, 1}, {11, 1}, {11, 1}, {11, 1},
-    {4, 4},  {11, 1}, {11, 1}, {11, 1}, {10, 1}, {11, 1}, {11, 1}, {10, 1}, {11, 4}, {8, 1},
-    {11, 4}, {7, 1},  {5, 1},  {9, 1},  {16, 1}, {16, 1}, {16, 1}, {8, 2},  {1, 1}};
+// The column and row counts of sprite table entry n (1..29).
+const manifest::SheetDef& SpriteDims(int32_t n) {
+    return manifest::kSheets[n - 1];
+}
 
 std::vector<int32_t> Boundaries(int32_t count, int32_t start, int32_t step_base) {
     std::vector<int32_t> row;
@@ -106,14 +103,14 @@ int32_t SpriteFrameHeight(int32_t n) {
 }
 // Fewer pixels than there are columns (rows) are left over, so whole frames keep their size.
 int32_t SpriteLeftoverX(int32_t n) {
-    return std::min(1 + n % 3, kSpriteDims[n - 1].columns - 1);
+    return std::min(1 + n % 3, SpriteDims(n).columns - 1);
 }
 int32_t SpriteLeftoverY(int32_t n) {
-    return kSpriteDims[n - 1].rows > 1 ? 1 : 0;
+    return SpriteDims(n).rows > 1 ? 1 : 0;
 }
 
 Rgb SpritePixel(int32_t n, int32_t x, int32_t y) {
-    const SpriteDims d = kSpriteDims[n - 1];
+    const manifest::SheetDef& d = SpriteDims(n);
     const int32_t fw = SpriteFrameWidth(n), fh = SpriteFrameHeight(n);
     if (x >= d.columns * fw || y >= d.rows * fh) return kLeftover;
     if ((x + y) % 4 == 0) return {255, 0, 255};
@@ -137,7 +134,7 @@ void WriteArtwork() {
     WriteBitmap("Data\\Game\\bg.bmp", 240, 80,
                 [](int32_t x, int32_t y) { return TilePixel(x / 80 + 1, x % 80, y); });
     for (int32_t n = 1; n <= 29; ++n) {
-        const SpriteDims d = kSpriteDims[n - 1];
+        const manifest::SheetDef& d = SpriteDims(n);
         WriteBitmap(SpriteBitmapFile(n), d.columns * SpriteFrameWidth(n) + SpriteLeftoverX(n),
                     d.rows * SpriteFrameHeight(n) + SpriteLeftoverY(n),
                     [n](int32_t x, int32_t y) { return SpritePixel(n, x, y); });

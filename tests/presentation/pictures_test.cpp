@@ -2,6 +2,7 @@
 // the field, and the plain picture that stands in for one that cannot be had.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "fixture.h"
 #include "jpeg_fixtures.h"
+#include "platform/file_read.h"
 #include "platform/image_io.h"
 #include "presentation/pictures.h"
 
@@ -59,6 +61,23 @@ TEST(PictureResources, FoundByNameInAnyCaseAndDecodeToTheField) {
     for (const char* name : {"Picture0", "Picture22", "Picture07", "Picture", "Pictures1", "Bitmap1"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(FindPictureResource(name).data, nullptr);
+    }
+}
+
+// The program carries the forged pictures byte for byte, each with the one 0 byte after it that
+// keeps a reader that overruns by one inside the data.
+TEST(PictureResources, HoldTheForgedFilesExactly) {
+    for (int n = 1; n <= 21; ++n) {
+        const std::string name = "Picture" + std::to_string(n);
+        SCOPED_TRACE(name);
+        std::vector<uint8_t> file;
+        ASSERT_TRUE(
+            platform::ReadFileBytes(std::string(QUILLANE_PICTURE_DIR) + "/" + name + ".jpg", file, 1 << 24));
+        const PictureResource r = FindPictureResource(name);
+        ASSERT_NE(r.data, nullptr);
+        ASSERT_EQ(r.size, file.size());
+        EXPECT_TRUE(std::equal(file.begin(), file.end(), r.data));
+        EXPECT_EQ(r.data[r.size], 0);
     }
 }
 

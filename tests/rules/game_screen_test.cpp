@@ -1,9 +1,14 @@
 // The game screen: the status panel's texts, which one panel shows, what the level-won screen leaves
 // out, and the four opening animations: their lengths, their cover of the field, the warped curtain.
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "frontend/help.h"
+#include "frontend/menu.h"
 #include "presentation/screen.h"
 #include "rules_fixture.h"
+#include "shell/state_json.h"
 
 namespace quillane::testing {
 namespace {
@@ -134,6 +139,68 @@ TEST_F(GameScreenTest, AWarpedGamesCurtainShowsOnlyInsideItsFullFrame) {
         EXPECT_EQ(g.FDDSBack->Pixel(400, 300), kUntouched);
     }
 }
+
+// Drawing a frame leaves every counter where the update put it: only the blended sprites' dropout takes
+// draws from the random generator there, so its seed is the one field left out of the comparison.
+struct DrawOnlyCase {
+    const char* name;
+    void (*set_up)(Game& g);
+};
+
+const DrawOnlyCase kDrawOnlyCases[] = {
+    {"curtain", [](Game& g) { g.IntroStyle = 0; }},
+    {"columns", [](Game& g) { g.IntroStyle = 1; }},
+    {"random tiles", [](Game& g) { g.IntroStyle = 2; }},
+    {"rows", [](Game& g) { g.IntroStyle = 3; }},
+    {"burning track",
+     [](Game& g) {
+         g.LevelIntro = false;
+         for (int32_t y = 2; y <= 6; ++y) g.Track.AddCell(g, 43, y);
+         g.Track.Ignite(g, 43, 2);
+     }},
+    {"level won",
+     [](Game& g) {
+         g.LevelIntro = false;
+         g.ClaimedCount = g.TargetCount;
+     }},
+    {"help wipe",
+     [](Game& g) {
+         g.GameMode = kModeMenu;
+         g.IntroShowing = false;
+         StartHelp(g);
+         g.MenuScreen = kHelpScreen;
+     }},
+};
+
+class DrawOnlyTest : public RulesTest, public ::testing::WithParamInterface<DrawOnlyCase> {
+  protected:
+    std::string Dump() const {
+        nlohmann::json state = nlohmann::json::parse(GameStateJson(g));
+        state.erase("RandSeed");
+        return state.dump(1);
+    }
+};
+
+TEST_P(DrawOnlyTest, DrawingChangesNoState) {
+    g.TutorialPending = false;
+    NewGame(g);
+    g.PhaseTimer = 0;
+    GetParam().set_up(g);
+    for (int frame = 0; frame < 45; ++frame) {  // the help wipe ends within these
+        SCOPED_TRACE(frame);
+        const bool menu = g.GameMode == kModeMenu;
+        menu ? UpdateMenu(g) : UpdateGame(g);
+        const std::string before = Dump();
+        menu ? DrawMenu(g) : DrawGameScreen(g);
+        EXPECT_EQ(Dump(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, DrawOnlyTest, ::testing::ValuesIn(kDrawOnlyCases), [](const auto& info) {
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+});
 
 }  // namespace
 }  // namespace quillane::testing

@@ -20,6 +20,28 @@ TEST(Password, RoundTripsAtEveryPasswordLevel) {
     }
 }
 
+// Passwords as players wrote them down: the encoding may not change under them, so a password noted in
+// one version still resumes the same game in the next.
+TEST(Password, PasswordsPlayersNotedStillReadTheSame) {
+    const struct {
+        int32_t score, level, lives;
+        const char* text;
+    } cases[] = {
+        {0, 6, 3, "0000QW00"},         {12345, 12, 2, "P1C0738M"}, {98760, 18, 5, "8E03K8JQ"},
+        {250000, 24, 1, "G4K72HIF"},   {777, 36, 3, "9O00DWKT"},   {500500, 42, 9, "KO8F9L6T"},
+        {1048575, 30, 35, "VVVVXVUW"}, {31415, 48, 4, "NLU0MBPH"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(MakePasswordText(c.score, c.level, c.lives), c.text);
+        PasswordState s;
+        ASSERT_TRUE(DecodePassword(c.text, s));
+        EXPECT_EQ(s.score, c.score);
+        EXPECT_EQ(s.level, c.level);
+        EXPECT_EQ(s.lives, c.lives);
+    }
+}
+
 TEST(Password, KeepsOnlyTheScoresLow20BitsAndCapsLives) {
     PasswordState s;
     ASSERT_TRUE(DecodePassword(MakePasswordText(1048580, 12, 40), s));

@@ -68,7 +68,7 @@ TEST(WholeLevel, TwoCutsWinLevelOneAndAKeyStartsLevelTwo) {
     EXPECT_EQ(StateNumber(won, "CurrentLevel"), 1);
     EXPECT_GE(StateNumber(won, "ClaimedCount"), StateNumber(won, "TargetCount"));
     EXPECT_GT(StateNumber(won, "Score"), 0);
-    EXPECT_EQ(StateNumber(won, "Lives", 4), 3) << "no life lost on the way";
+    EXPECT_EQ(StateNumber(won, "Hero.Lives"), 3) << "no life lost on the way";
     EXPECT_EQ(StateNumber(won, "MessageIndex"), 14);
     EXPECT_GT(StateNumber(won, "PhaseTimer"), 0);
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -25,9 +26,11 @@ namespace fs = std::filesystem;
 class ScreenshotTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A folder of this run's own: other runs of the tests may share the machine.
         dir_ = fs::temp_directory_path() /
                ("quillane-shots-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(std::random_device{}()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -80,19 +83,14 @@ class ShootOnce : public FrameDirector {
 TEST_F(ScreenshotTest, F12WritesTheBackSurfaceIntoTheScreenshotFolder) {
     testing::GameFolder folder;  // a whole run needs the game's data files
     testing::ScopedCurrentDir cd(folder.path());
-    platform::HeadlessDisplay display;
-    platform::ScriptedInput input;
-    platform::HeadlessAudio audio;
-    platform::VirtualClock clock;
-    platform::QueuedEvents events;
-    platform::Platform platform{display, input, audio, clock, events};
     RunOptions options;
     options.screenshot_dir = (dir_ / "shots").string();
     fs::create_directories(options.screenshot_dir);
     Touch("shots/quillane-001.png");
-    Game g(platform, options);
+    HeadlessGame run(1, options);
+    Game& g = run.game;
     g.SettingsPath = (dir_ / "game.ini").string();
-    ShootOnce director(events, dir_ / "expected.png");
+    ShootOnce director(run.events, dir_ / "expected.png");
     ASSERT_EQ(RunGame(g, &director), 0);
 
     const fs::path shot = dir_ / "shots" / "quillane-002.png";

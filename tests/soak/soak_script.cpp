@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
         } else if (roll < 76) {  // a name or a password, confirmed
             std::string text;
             const int n = 1 + rng.Below(9);
-            for (int i = 0; i < n; ++i) text += static_cast<char>(rng.Below(3) ? 'a' + rng.Below(26) : '0' + rng.Below(10));
+            for (int i = 0; i < n; ++i)
+                text += static_cast<char>(rng.Below(3) ? 'a' + rng.Below(26) : '0' + rng.Below(10));
             std::printf("%d type %s\n%d tap Backspace\n%d tap Return\n", t, text.c_str(), t + 3, t + 6);
             t += 6;
         } else if (roll < 80) {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace quillane::testing {
 
@@ -104,16 +105,29 @@ int RunUnprivileged(const std::function<int()>& body) {
     return WEXITSTATUS(status);
 }
 
-std::string StateField(const std::string& json, const std::string& key, int indent) {
-    const std::string tag = "\n" + std::string(indent, ' ') + "\"" + key + "\": ";
-    const size_t at = json.find(tag);
-    if (at == std::string::npos) return "";
-    const size_t start = at + tag.size();
-    return json.substr(start, json.find_first_of(",\n", start) - start);
+nlohmann::json StateValue(const std::string& json, const std::string& path) {
+    nlohmann::json value = nlohmann::json::parse(json);
+    for (size_t start = 0;;) {
+        const size_t dot = path.find('.', start);
+        const std::string key =
+            path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (!value.is_object() || !value.contains(key))
+            throw std::runtime_error("the state dump has no field " + path);
+        value = value.at(key);
+        if (dot == std::string::npos) return value;
+        start = dot + 1;
+    }
 }
 
-int StateNumber(const std::string& json, const std::string& key, int indent) {
-    return std::atoi(StateField(json, key, indent).c_str());
+std::string StateField(const std::string& json, const std::string& path) {
+    return StateValue(json, path).dump();
+}
+
+int StateNumber(const std::string& json, const std::string& path) {
+    const nlohmann::json value = StateValue(json, path);
+    if (!value.is_number_integer())
+        throw std::runtime_error("the state dump's " + path + " is not a whole number");
+    return value.get<int>();
 }
 
 std::string ReadFile(const std::string& path) {

@@ -1,29 +1,21 @@
 // A fresh game on headless drivers, for tests: every device is reachable to set up or inspect.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless.h"
-#include "shell/game.h"
+#include "shell/headless_game.h"
 
 namespace quillane::testing {
 
-struct TestGame {
-    platform::HeadlessDisplay display;
-    platform::ScriptedInput input;
-    platform::HeadlessAudio audio;
-    platform::VirtualClock clock;
-    platform::QueuedEvents events;
-    platform::Platform platform{display, input, audio, clock, events};
-    Game game{platform};
-
-    explicit TestGame(uint32_t seed = 1) { game.rng.Seed(seed); }
-};
+using TestGame = HeadlessGame;
 
 // A temporary folder that is removed with everything in it; the test can change into it.
 class TempDir {
@@ -74,10 +66,38 @@ int WaitProcess(int pid);
 // the child died otherwise.
 int RunUnprivileged(const std::function<int()>& body);
 
-// The value text of a field of a state dump, found by its indentation (2 for the top level); empty when
-// the field is missing.
-std::string StateField(const std::string& json, const std::string& key, int indent = 2);
-int StateNumber(const std::string& json, const std::string& key, int indent = 2);
+// A field of a state dump by its path ("Score", "Hero.Lives"). A dump that is not JSON, or lacks the
+// field, throws, which fails the test.
+nlohmann::json StateValue(const std::string& json, const std::string& path);
+// The field as JSON text ("true", "3", "\"ABC\"").
+std::string StateField(const std::string& json, const std::string& path);
+// A field that must be a whole number.
+int StateNumber(const std::string& json, const std::string& path);
+
+// The processor time this process has spent since the timer was made: unlike the wall clock it does
+// not grow while other work holds the machine. Limits on it are given for a plain build and stretched
+// by kSlowdown under the sanitizers, whose checks make the same work several times slower.
+class CpuTimer {
+  public:
+    CpuTimer() : start_(std::clock()) {}
+    std::chrono::milliseconds Elapsed() const {
+        return std::chrono::milliseconds((std::clock() - start_) * 1000 / CLOCKS_PER_SEC);
+    }
+
+  private:
+    std::clock_t start_;
+};
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSlowdown = 10;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kSlowdown = 10;
+#else
+constexpr int kSlowdown = 1;
+#endif
+#else
+constexpr int kSlowdown = 1;
+#endif
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);

@@ -79,7 +79,7 @@ struct Session::Impl {
     LevelResult Play(int32_t level, uint32_t seed, int32_t frame_limit, bool whole_game) {
         Game& g = game;
         g.rng.Seed(seed);
-        g.GameMode = 1;
+        g.GameMode = kModeGame;
         StartWarpedGame(g, level);
         g.TutorialPending = false;
         player.Reset();
@@ -103,7 +103,7 @@ struct Session::Impl {
                 ++r.lives_lost;
                 ++r.deaths[DeathCause(g, was_burning, bullets)];
             }
-            if (g.GameMode != 1) break;  // left the game: only after game over or the last level
+            if (g.GameMode != kModeGame) break;  // left the game: only after game over or the last level
             if (g.LevelComplete && g.PhaseTimer == (g.GameComplete ? 100 : 60)) {
                 ++r.levels_won;
                 if (!whole_game || g.GameComplete) {
@@ -120,7 +120,7 @@ struct Session::Impl {
         }
         r.last_level = g.CurrentLevel;
         // Leave the game as the menu would find it.
-        if (g.GameMode == 1) LeaveGame(g);
+        if (g.GameMode == kModeGame) LeaveGame(g);
         return r;
     }
 };

@@ -154,4 +154,19 @@ class QueuedEvents : public EventSource {
     EventSource* then_;
 };
 
+// Every headless device and the platform made of them, each reachable to set up or inspect: what tests,
+// benchmarks and fuzz targets run a game on.
+struct HeadlessPlatform {
+    HeadlessPlatform() = default;
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+    HeadlessDisplay display;
+    ScriptedInput input;
+    HeadlessAudio audio;
+    VirtualClock clock;
+    QueuedEvents events;
+    Platform platform{display, input, audio, clock, events};
+};
+
 }  // namespace platform

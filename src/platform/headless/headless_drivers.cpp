@@ -1,7 +1,5 @@
 // The headless driver set: virtual time, silent audio, scripted keys.
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
 
 #include "platform/drivers.h"
 #include "platform/headless/headless.h"
@@ -32,22 +30,6 @@ class HeadlessDrivers : public DriverSet {
 
 std::unique_ptr<DriverSet> CreateHeadlessDrivers() {
     return std::make_unique<HeadlessDrivers>();
-}
-
-std::string UserDataFolder() {
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::filesystem::path(home) / ".local" / "share";
-    } else {
-        return "";
-    }
-    const std::filesystem::path dir = base / "quillane";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return "";
-    return dir.string() + "/";
 }
 
 }  // namespace platform

@@ -1,14 +1,14 @@
-// The frame wait: one sleep to an absolute due time on the monotonic clock, so the frame starts
+// The frame wait: one sleep to an absolute due time on the steady clock, so the frame starts
 // within the kernel's wake-up delay of its due time (a few tens of microseconds) without yielding in
 // a loop. The caller asks again until the period is over, so a wake-up that came early only sleeps
 // once more.
 #include "platform/sdl/sdl_clock.h"
 
 #include <SDL.h>
-#include <time.h>
 
-#include <cerrno>
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace platform {
 
@@ -37,15 +37,10 @@ void SdlClock::Wait(int64_t ticks, bool counter_ticks) {
     if (counter_ticks) {
         const int64_t frequency = static_cast<int64_t>(SDL_GetPerformanceFrequency());
         if (frequency <= 0) return;
-        nanos = static_cast<int64_t>(static_cast<__int128>(ticks) * kNanosPerSecond / frequency);
+        nanos = ticks / frequency * kNanosPerSecond + ticks % frequency * kNanosPerSecond / frequency;
     }
-    timespec due{};
-    clock_gettime(CLOCK_MONOTONIC, &due);
-    const int64_t end = static_cast<int64_t>(due.tv_nsec) + nanos;
-    due.tv_sec += static_cast<time_t>(end / kNanosPerSecond);
-    due.tv_nsec = static_cast<long>(end % kNanosPerSecond);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) == EINTR) {
-    }
+    // To an absolute time on the steady clock (libstdc++ sleeps with clock_nanosleep TIMER_ABSTIME).
+    std::this_thread::sleep_until(std::chrono::steady_clock::now() + std::chrono::nanoseconds(nanos));
 }
 
 uint32_t SdlClock::Seed() {

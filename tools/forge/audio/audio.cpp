@@ -14,21 +14,11 @@
 #include "audio/sfx.h"
 #include "audio/vorbis_io.h"
 #include "forge.h"
+#include "manifest/sounds.h"
 
 namespace forge::audio {
 
-const char* const kSoundNames[40] = {
-    "MenuMove",      "MenuEnter",      "TypeLetter",      "OpenPicture",   "OpenPicture2", "OpenPicture3",
-    "CrashBonus",    "MonsterRebound", "MonsterRebound2", "TrackBurn",     "BlowUpTrack",  "HeroDeath",
-    "MonsterDeath",  "Fire",           "BulletDestroy",   "LevelComplete", "GameOver",     "StartGame",
-    "Score",         "Life",           "FastHero",        "FastMonsters",  "Slow",         "Bullet",
-    "Question",      "Death",          "Freezing",        "Engine1",       "Engine2",      "Engine3",
-    "Engine4",       "Engine5",        "Engine6",         "Engine7",       "Engine8",      "StartMove",
-    "StartDiscover", "StartDiscover2", "Escape",          "CrashTrack"};
-
 namespace {
-
-const char* const kMusicNames[3] = {"menu", "theme1", "theme2"};
 
 // Music sits a little under the effects, all three tracks at one loudness as hearing weighs it.
 constexpr double kMusicRmsDb = -17.0;
@@ -84,15 +74,18 @@ bool MakeEffect(const std::filesystem::path& sources, const std::string& name, M
 
 std::vector<std::string> AudioFiles() {
     std::vector<std::string> files;
-    for (const char* name : kMusicNames) files.push_back(std::string("music/") + name + ".ogg");
-    for (const char* name : kSoundNames) files.push_back(std::string("sounds/") + name + ".ogg");
+    namespace manifest = quillane::manifest;
+    for (const char* name : manifest::kMusicFiles)
+        files.push_back(std::string(manifest::kMusicFolder) + name);
+    for (const char* name : manifest::kSoundFiles)
+        files.push_back(std::string(manifest::kSoundFolder) + name);
     return files;
 }
 
 bool ForgeAudioFile(const std::filesystem::path& sources, const std::string& file,
                     std::vector<unsigned char>* ogg, std::string* error) {
     std::string stem = std::filesystem::path(file).stem().string();
-    bool music = file.rfind("music/", 0) == 0;
+    bool music = file.rfind(quillane::manifest::kMusicFolder, 0) == 0;
     Mastered m;
     if (!(music ? MakeMusic(sources, stem, &m, error) : MakeEffect(sources, stem, &m, error))) return false;
     if (m.sound.size() == 0) {

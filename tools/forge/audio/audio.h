@@ -7,10 +7,9 @@
 
 namespace forge::audio {
 
-// The game's forty effects, by their number in the game's sound table.
-extern const char* const kSoundNames[40];
-
-// Every file of the family relative to the game folder: music/*.ogg, then sounds/*.ogg.
+// Every file of the family relative to the game folder: the music, then the effects, as the game's
+// manifest names them. A file's stem names its source (content/music/<stem>.score or an effect of
+// content/sounds/effects.sfx).
 std::vector<std::string> AudioFiles();
 
 // Renders, masters and encodes one of AudioFiles() from the readable sources (the content folder).

@@ -7,56 +7,26 @@
 
 namespace forge {
 
-namespace {
-
-class Reader {
-  public:
-    explicit Reader(const std::string& text) : t_(text) {}
-    bool AtEnd() const { return p_ >= t_.size(); }
-    bool AtLineEnd() const { return AtEnd() || t_[p_] == '\r'; }
-    void NextLine() {
-        while (!AtEnd() && t_[p_] != '\r') ++p_;
-        if (!AtEnd()) ++p_;
-        if (!AtEnd() && t_[p_] == '\n') ++p_;
-    }
-    std::string Line() {
-        const size_t start = p_;
-        while (!AtEnd() && t_[p_] != '\r') ++p_;
-        std::string line = t_.substr(start, p_ - start);
-        NextLine();
-        return line;
-    }
-    int Integer() {
-        while (!AtEnd() && (t_[p_] == ' ' || t_[p_] == '\t' || t_[p_] == '\r' || t_[p_] == '\n')) ++p_;
-        bool negative = false;
-        if (!AtEnd() && (t_[p_] == '-' || t_[p_] == '+')) negative = t_[p_++] == '-';
-        int v = 0;
-        while (!AtEnd() && std::isdigit(static_cast<unsigned char>(t_[p_]))) v = v * 10 + (t_[p_++] - '0');
-        return negative ? -v : v;
-    }
-
-  private:
-    const std::string& t_;
-    size_t p_ = 0;
-};
-
-}  // namespace
-
 std::vector<FontRecord> ParseFontsDat(const std::string& text) {
     std::vector<FontRecord> fonts;
-    Reader in(text);
-    while (!in.AtEnd()) {
-        while (!in.AtEnd() && in.AtLineEnd()) in.NextLine();
-        if (in.AtEnd()) break;
+    quillane::manifest::FontsFileReader in(std::vector<uint8_t>(text.begin(), text.end()));
+    while (!in.Eof()) {
+        while (in.AtEmptyLine()) in.ReadLn();
+        if (in.Eof()) break;
         FontRecord f;
-        f.file = in.Line();
-        f.reserved = in.Integer();
-        const int rows = in.Integer();
-        in.NextLine();
-        for (int r = 0; r < rows && !in.AtEnd(); ++r) {
+        f.file = in.ReadLine();
+        int32_t rows = 0;
+        // The game refuses a file from its first malformed number on; so does this reading.
+        if (!in.ReadInt(f.reserved) || !in.ReadInt(rows)) return fonts;
+        in.ReadLn();
+        for (int r = 0; r < rows && !in.Eof(); ++r) {
             std::vector<int> row;
-            while (!in.AtLineEnd()) row.push_back(in.Integer());
-            in.NextLine();
+            while (!in.Eoln()) {
+                int32_t x = 0;
+                if (!in.ReadInt(x)) return fonts;
+                row.push_back(x);
+            }
+            in.ReadLn();
             f.rows.push_back(row);
         }
         fonts.push_back(f);
@@ -76,16 +46,6 @@ BitmapFont::BitmapFont(FontRecord record, Image bitmap)
         }
         rowEnds_.push_back(e);
     }
-}
-
-int BitmapFont::GlyphNumber(char c) {
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (c >= '0' && c <= '9') return c - '0' + 1;
-    if (c >= 'A' && c <= 'Z') return c - 'A' + 11;
-    static const char kMarks[] = ":,!<>'-\"+/|=?@$.";
-    for (int i = 0; kMarks[i]; ++i)
-        if (kMarks[i] == c) return 37 + i;
-    return 0;
 }
 
 std::optional<BitmapFont::GlyphRect> BitmapFont::Glyph(int g) const {
@@ -130,10 +90,12 @@ void BitmapFont::Draw(Image& target, int x, int y, const std::string& text) cons
 
 std::vector<BitmapFont> LoadBitmapFonts(const std::filesystem::path& gameDir, std::string* error) {
     std::vector<BitmapFont> fonts;
-    const std::filesystem::path dir = gameDir / "Data" / "Fonts";
-    std::ifstream file(dir / "fonts.dat", std::ios::binary);
+    namespace manifest = quillane::manifest;
+    const std::filesystem::path dir = gameDir / manifest::OnDisk(manifest::kFontFolder);
+    const std::filesystem::path dat = gameDir / manifest::OnDisk(manifest::kFontsFile);
+    std::ifstream file(dat, std::ios::binary);
     if (!file) {
-        if (error) *error = "cannot open " + (dir / "fonts.dat").string();
+        if (error) *error = "cannot open " + dat.string();
         return fonts;
     }
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "gfx/image.h"
+#include "manifest/fonts.h"
 
 namespace forge {
 
 struct FontRecord {
     std::string file;  // relative to Data/Fonts/
-    int reserved = 0;
+    int32_t reserved = 0;
     std::vector<std::vector<int>> rows;  // glyph boundaries per glyph row, as read
 };
 
@@ -29,7 +30,8 @@ class BitmapFont {
         int left, top, right, bottom;
     };
     std::optional<GlyphRect> Glyph(int number) const;
-    static int GlyphNumber(char c);  // 0 for a space or a character without a glyph
+    // 0 for a space or a character without a glyph.
+    static int GlyphNumber(char c) { return quillane::manifest::GlyphNumber(c); }
     int glyphHeight() const { return glyphHeight_; }
     int TextWidth(const std::string& text) const;
     // The opaque path: white pixels of the glyphs are left out.

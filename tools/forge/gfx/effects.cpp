@@ -11,7 +11,6 @@ namespace {
 
 using namespace layout;
 
-
 double Ease(double t) {
     return 1 - (1 - t) * (1 - t);
 }

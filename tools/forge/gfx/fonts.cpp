@@ -14,17 +14,16 @@ namespace forge {
 namespace {
 
 struct FontPlan {
-    const char* file;
     FontMetrics metrics;
     int gap;  // blank columns after each glyph beyond its outline and shadow
 };
 
 // Fonts 0 and 1 share every measure, so a text measured in one and drawn in the other lines up.
-constexpr FontPlan kPlans[4] = {
-    {"bright.bmp", {layout::kLargeGlyphHeight, 27}, 0},
-    {"quiet.bmp", {layout::kLargeGlyphHeight, 27}, 0},
-    {"panel.bmp", {20, 15}, 1},
-    {"numbers.bmp", {18, 14}, 1},
+constexpr FontPlan kPlans[quillane::manifest::kFontCount] = {
+    {{layout::kLargeGlyphHeight, 27}, 0},
+    {{layout::kLargeGlyphHeight, 27}, 0},
+    {{20, 15}, 1},
+    {{18, 14}, 1},
 };
 
 constexpr int kFirstRowGlyphs = 36;  // digits and letters; the marks go on the second row
@@ -177,15 +176,18 @@ bool ForgeFonts(const Typefaces& faces, const std::filesystem::path& out, std::s
             cairo_restore(cr);
             bounds[row].push_back(x0 + cell.width);
         }
-        const std::filesystem::path file = out / "Data" / "Fonts" / plan.file;
+        const char* name = quillane::manifest::kFontFiles[font];
+        const std::filesystem::path file =
+            out / quillane::manifest::OnDisk(quillane::manifest::kFontFolder) / name;
         if (!WriteBmp(file, Keyed(canvas, kWhite), error)) return false;
-        dat += std::string(plan.file) + "\r\n0 2\r\n";
+        dat += std::string(name) + "\r\n0 2\r\n";
         for (const auto& row : bounds) {
             for (size_t i = 0; i < row.size(); ++i) dat += (i ? " " : "") + std::to_string(row[i]);
             dat += "\r\n";
         }
     }
-    std::ofstream f(out / "Data" / "Fonts" / "fonts.dat", std::ios::binary | std::ios::trunc);
+    std::ofstream f(out / quillane::manifest::OnDisk(quillane::manifest::kFontsFile),
+                    std::ios::binary | std::ios::trunc);
     f << dat;
     if (!f) {
         if (error) *error = "cannot write fonts.dat";

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "gfx/lettering.h"
+#include "manifest/fonts.h"
 
 namespace forge {
 
 // Glyphs in the order the game numbers them: digits, capitals, then the sixteen marks.
-inline constexpr const char kGlyphOrder[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ:,!<>'-\"+/|=?@$.";
-inline constexpr int kGlyphCount = 52;
+using quillane::manifest::kGlyphCount;
+using quillane::manifest::kGlyphOrder;
 
 struct FontMetrics {
     int glyphHeight;  // height of one glyph row in the bitmap

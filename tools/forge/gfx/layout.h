@@ -3,14 +3,12 @@
 #pragma once
 
 #include <array>
+#include <string>
+
+#include "manifest/screen.h"
+#include "manifest/sprites.h"
 
 namespace forge::layout {
-
-struct SpriteSheet {
-    const char* file;  // relative to the game folder
-    int columns, rows;
-    int frameWidth, frameHeight;
-};
 
 // Frame sizes follow from how the game places each picture:
 // - the train is drawn centred on its cell (X = 8c - W div 2 - 4), a little larger than two cells;
@@ -34,70 +32,61 @@ inline constexpr int kLargeGlyphHeight = 36;  // fonts 0 and 1: fits the menu's 
 inline constexpr int kStarWidth = 34;
 inline constexpr int kStarHeight = kLargeGlyphHeight;  // stands level with the item it points at
 
-enum Sheet {
-    kScores,
-    kLife,
-    kFastHero,
-    kFastMonsters,
-    kSlow,
-    kBulletBonus,
-    kQuestion,
-    kDeathBonus,
-    kFreezing,
-    kBomb,
-    kHero,
-    kHeroDeath,
-    kMonster1,
-    kMonster2,
-    kMonster3,
-    kMonster4,
-    kMonster5,
-    kMonster6,
-    kMonster7,
-    kBulletMonster,
-    kBulletHero,
-    kSimple,
-    kSmoke,
-    kReveal,
-    kBurstBullet,
-    kBurstTrack,
-    kHeroBright,
-    kStar,
-    kTutorial,
-    kSheetCount
+// The sheets in the game's order, with the file and frame grid the game expects, and the frame size
+// the art is drawn at (the game takes the size from the bitmap, so the forge alone decides it).
+using Sheet = quillane::manifest::Sheet;
+using enum quillane::manifest::Sheet;
+
+struct SpriteSheet {
+    std::string file;  // relative to the game folder
+    int columns, rows;
+    int frameWidth, frameHeight;
 };
 
-inline constexpr std::array<SpriteSheet, kSheetCount> kSheets = {{
-    {"Data/Bonuses/scores.bmp", 11, 1, kBonusSize, kBonusSize},
-    {"Data/Bonuses/life.bmp", 12, 1, kBonusSize, kBonusSize},
-    {"Data/Bonuses/fasthero.bmp", 11, 1, kBonusSize, kBonusSize},
-    {"Data/Bonuses/FastMonsters.bmp", 11, 1, kBonusSize, kBonusSize},
-    {"Data/Bonuses/Slow.bmp", 11, 1, kBonusSize, kBonusSize},
-    {"Data/Bonuses/Bullet.bmp", 11, 1, kBonusSize, kBonusSize},
-    {"Data/Bonuses/Question.bmp", 11, 1, kBonusSize, kBonusSize},
-    {"Data/Bonuses/Death.bmp", 11, 1, kBonusSize, kBonusSize},
-    {"Data/Bonuses/Freezing.bmp", 11, 1, kBonusSize, kBonusSize},
-    {"Data/Bonuses/Bomb.bmp", 11, 1, kBonusSize, kBonusSize},
-    {"Data/Hero/Hero.bmp", 4, 4, kHeroSize, kHeroSize},
-    {"Data/Hero/Death.bmp", 11, 1, kHeroSize, kHeroSize},
-    {"Data/Monsters/monster1.bmp", 11, 1, kMonsterSize, kMonsterSize},
-    {"Data/Monsters/monster2.bmp", 11, 1, kMonsterSize, kMonsterSize},
-    {"Data/Monsters/monster3.bmp", 10, 1, kMonsterSize, kMonsterSize},
-    {"Data/Monsters/monster4.bmp", 11, 1, kMonsterSize, kMonsterSize},
-    {"Data/Monsters/monster5.bmp", 11, 1, kMonsterSize, kMonsterSize},
-    {"Data/Monsters/monster6.bmp", 10, 1, kMonsterSize, kMonsterSize},
-    {"Data/Monsters/monster7.bmp", 11, 4, kRunnerSize, kRunnerSize},
-    {"Data/Guns/bulletmon.bmp", 8, 1, kBulletSize, kBulletSize},
-    {"Data/Guns/bullethero.bmp", 11, 4, kBulletSize, kBulletSize},
-    {"Data/Effects/simple.bmp", 7, 1, kSparkSize, kSparkSize},
-    {"Data/Effects/smoke.bmp", 5, 1, kSmokeSize, kSmokeSize},
-    {"Data/Effects/reveal.bmp", 9, 1, kRevealSize, kRevealSize},
-    {"Data/Effects/burstbullet.bmp", 16, 1, kBulletSize, kBulletSize},
-    {"Data/Effects/bursttrack.bmp", 16, 1, kTrackBurstSize, kTrackBurstSize},
-    {"Data/Effects/herobright.bmp", 16, 1, kGlowSize, kGlowSize},
-    {"Data/Menu/star.bmp", 8, 2, kStarWidth, kStarHeight},
-    {"Data/Game/tutorial.bmp", 1, 1, 492, 204},
+struct FrameSize {
+    int width, height;
+};
+inline constexpr std::array<FrameSize, kSheetCount> kFrameSizes = {{
+    {kBonusSize, kBonusSize},  // the ten bonuses
+    {kBonusSize, kBonusSize},
+    {kBonusSize, kBonusSize},
+    {kBonusSize, kBonusSize},
+    {kBonusSize, kBonusSize},
+    {kBonusSize, kBonusSize},
+    {kBonusSize, kBonusSize},
+    {kBonusSize, kBonusSize},
+    {kBonusSize, kBonusSize},
+    {kBonusSize, kBonusSize},
+    {kHeroSize, kHeroSize},  // train and its death
+    {kHeroSize, kHeroSize},
+    {kMonsterSize, kMonsterSize},  // kinds 1 to 6, then the runner
+    {kMonsterSize, kMonsterSize},
+    {kMonsterSize, kMonsterSize},
+    {kMonsterSize, kMonsterSize},
+    {kMonsterSize, kMonsterSize},
+    {kMonsterSize, kMonsterSize},
+    {kRunnerSize, kRunnerSize},
+    {kBulletSize, kBulletSize},  // monster and train bullets
+    {kBulletSize, kBulletSize},
+    {kSparkSize, kSparkSize},  // the effects
+    {kSmokeSize, kSmokeSize},
+    {kRevealSize, kRevealSize},
+    {kBulletSize, kBulletSize},
+    {kTrackBurstSize, kTrackBurstSize},
+    {kGlowSize, kGlowSize},
+    {kStarWidth, kStarHeight},
+    {quillane::manifest::kTutorialPanel.right, quillane::manifest::kTutorialPanel.bottom},
 }};
+
+inline const std::array<SpriteSheet, kSheetCount> kSheets = [] {
+    std::array<SpriteSheet, kSheetCount> sheets;
+    for (int i = 0; i < kSheetCount; ++i) {
+        const quillane::manifest::SheetDef& def = quillane::manifest::kSheets[i];
+        sheets[i] = {quillane::manifest::OnDisk(def.file), def.columns, def.rows, kFrameSizes[i].width,
+                     kFrameSizes[i].height};
+    }
+    return sheets;
+}();
 
 // Rows of the train's and the runner's pictures, by direction.
 enum Direction { kLeft = 0, kRight = 1, kUp = 2, kDown = 3 };
@@ -108,25 +97,17 @@ struct Rect {
     int height() const { return bottom - top; }
 };
 
-struct Strip {
-    int x, y, frameWidth, frameHeight, frames;
-};
+constexpr Rect FromArea(quillane::manifest::Area a) {
+    return {a.left, a.top, a.right, a.bottom};
+}
 
 // characters.bmp (white is transparent).
-inline constexpr std::array<Strip, 8> kStrips = {{
-    {93, 1, 48, 48, 1},   // 1: emblem (unused by the game)
-    {26, 38, 8, 8, 3},    // 2: track laid left or right
-    {0, 66, 32, 32, 4},   // 3: inside the quit panel (unused)
-    {0, 38, 8, 8, 3},     // 4: track laid up or down
-    {0, 47, 8, 8, 3},     // 5: burning track
-    {0, 30, 8, 8, 4},     // 6: exploding track
-    {0, 111, 25, 40, 8},  // 7: inside the quit panel (unused)
-    {26, 47, 8, 8, 3},    // 8: charred track (unused)
-}};
-inline constexpr Rect kPausedPanel{0, 176, 274, 287};
-inline constexpr Rect kGameOverPanel{0, 404, 309, 535};
-inline constexpr Rect kQuitPanel{0, 56, 274, 171};
-inline constexpr Rect kPasswordPanel{0, 288, 274, 404};
+using Strip = quillane::manifest::StripDef;
+inline constexpr const auto& kStrips = quillane::manifest::kStrips;
+inline constexpr Rect kPausedPanel = FromArea(quillane::manifest::kPausedPanel);
+inline constexpr Rect kGameOverPanel = FromArea(quillane::manifest::kGameOverPanel);
+inline constexpr Rect kQuitPanel = FromArea(quillane::manifest::kQuitPanel);
+inline constexpr Rect kPasswordPanel = FromArea(quillane::manifest::kPasswordPanel);
 inline constexpr Rect kBar{155, 0, 333, 18};
 inline constexpr Rect kBarSelected{155, 21, 333, 39};
 inline constexpr Rect kStep{283, 43, 299, 61};
@@ -135,37 +116,35 @@ inline constexpr int kCharactersWidth = 336;
 inline constexpr int kCharactersHeight = 540;
 
 // The game screen.
-inline constexpr Rect kField{56, 44, 744, 556};
+inline constexpr int kFieldX = quillane::manifest::kFieldOriginX, kFieldY = quillane::manifest::kFieldOriginY;
+inline constexpr Rect kField{kFieldX, kFieldY, kFieldX + quillane::manifest::kFieldWidth,
+                             kFieldY + quillane::manifest::kFieldHeight};
 inline constexpr int kScoreX = 178, kLevelX = 474, kLivesX = 679, kPanelTextY = 16;
 inline constexpr int kProgressX = 641, kProgressWidth = 46, kProgressY = 569;
 inline constexpr int kMessageX = 106, kMessageY = 570;
 inline constexpr int kPasswordTextY = 305;
-inline constexpr int kTileSize = 80, kTileCount = 12;
+inline constexpr int kTileSize = quillane::manifest::kGroundTileSize;
+inline constexpr int kTileCount = quillane::manifest::kGroundTileCount;
 
 // The program's icon: the window's (Data/icon.bmp) and the desktop's sizes (icons/hicolor/NxN/apps).
 inline constexpr int kWindowIconSize = 64;
 inline constexpr std::array<int, 7> kIconSizes = {16, 24, 32, 48, 64, 128, 256};
 
-// Where the help screen stands its sprites (screen pixels: field position + (56, 44)).
-inline constexpr int kHelpMonsterY = 230 + 44;
+// Where the help screen stands its sprites (screen pixels).
+inline constexpr int kHelpMonsterY = quillane::manifest::kHelpMonsterY + kFieldY;
 inline constexpr int HelpMonsterX(int kind) {
-    return 80 * kind + 20 + 56;
+    return quillane::manifest::HelpMonsterX(kind) + kFieldX;
 }
 struct HelpBonus {
     int kind, x, y;
 };
-// Every bonus kind, five to a row: the good ones above, the mixed and the bad below.
-inline constexpr std::array<HelpBonus, 10> kHelpBonuses = {{
-    {0, -18 + 56, 309 + 44},
-    {1, 130 + 56, 309 + 44},
-    {2, 278 + 56, 309 + 44},
-    {5, 426 + 56, 309 + 44},
-    {8, 574 + 56, 309 + 44},
-    {4, -18 + 56, 351 + 44},
-    {6, 130 + 56, 351 + 44},
-    {3, 278 + 56, 351 + 44},
-    {7, 426 + 56, 351 + 44},
-    {9, 574 + 56, 351 + 44},
-}};
+inline constexpr std::array<HelpBonus, quillane::manifest::kHelpBonuses.size()> kHelpBonuses = [] {
+    std::array<HelpBonus, quillane::manifest::kHelpBonuses.size()> bonuses{};
+    for (size_t i = 0; i < bonuses.size(); ++i) {
+        const quillane::manifest::HelpBonus& b = quillane::manifest::kHelpBonuses[i];
+        bonuses[i] = {b.kind, b.x + kFieldX, b.y + kFieldY};
+    }
+    return bonuses;
+}();
 
 }  // namespace forge::layout

@@ -8,35 +8,38 @@ namespace forge {
 
 namespace {
 
-constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
-
 // The display face of the titles and the big fonts, and the package that brings it.
 constexpr const char* kDisplayFamily = "Leckerli One";
 constexpr const char* kDisplayPackage = "fonts-leckerli-one";
 
-// The file fontconfig holds for family; empty (with a message) unless that very family is installed,
-// so a missing font fails the build instead of drawing in whatever face stands in for it.
-std::string FindFontFile(const char* family, const char* package, std::string* error) {
+// The file fontconfig holds for family (and style, when given); empty (with a message) unless that very
+// face is installed, so a missing font fails the build instead of drawing in whatever face stands in.
+std::string FindFontFile(const char* family, const char* style, const char* package, std::string* error) {
     std::string file;
     FcConfig* config = FcInitLoadConfigAndFonts();
     FcPattern* want = FcPatternCreate();
     FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    if (style) FcPatternAddString(want, FC_STYLE, reinterpret_cast<const FcChar8*>(style));
     FcConfigSubstitute(config, want, FcMatchPattern);
     FcDefaultSubstitute(want);
     FcResult result = FcResultNoMatch;
     FcPattern* found = config ? FcFontMatch(config, want, &result) : nullptr;
     FcChar8* got_family = nullptr;
     FcChar8* got_file = nullptr;
+    FcChar8* got_style = nullptr;
     if (found && FcPatternGetString(found, FC_FAMILY, 0, &got_family) == FcResultMatch &&
         FcPatternGetString(found, FC_FILE, 0, &got_file) == FcResultMatch &&
-        std::string(reinterpret_cast<const char*>(got_family)) == family) {
+        std::string(reinterpret_cast<const char*>(got_family)) == family &&
+        (!style || (FcPatternGetString(found, FC_STYLE, 0, &got_style) == FcResultMatch &&
+                    std::string(reinterpret_cast<const char*>(got_style)) == style))) {
         file = reinterpret_cast<const char*>(got_file);
     }
     if (found) FcPatternDestroy(found);
     FcPatternDestroy(want);
     if (config) FcConfigDestroy(config);
     if (file.empty() && error && error->empty()) {
-        *error = std::string("font ") + family + " is not installed (package " + package + ")";
+        *error = std::string("font ") + family + (style ? std::string(" ") + style : std::string()) +
+                 " is not installed (package " + package + ")";
     }
     return file;
 }
@@ -137,13 +140,12 @@ Typefaces::Typefaces(std::string* error) {
         if (error) *error = "cannot start FreeType";
         return;
     }
-    auto open = [&](const char* file) {
-        return std::make_unique<Typeface>(library, kFontDir + std::string(file), error);
+    auto open = [&](const char* family, const char* style, const char* package) {
+        return std::make_unique<Typeface>(library, FindFontFile(family, style, package, error), error);
     };
-    sansBold = open("DejaVuSans-Bold.ttf");
-    sans = open("DejaVuSans.ttf");
-    display =
-        std::make_unique<Typeface>(library, FindFontFile(kDisplayFamily, kDisplayPackage, error), error);
+    sansBold = open("DejaVu Sans", "Bold", "fonts-dejavu-core");
+    sans = open("DejaVu Sans", "Book", "fonts-dejavu-core");
+    display = open(kDisplayFamily, nullptr, kDisplayPackage);
 }
 
 Typefaces::~Typefaces() {

@@ -11,8 +11,6 @@ namespace {
 
 using namespace layout;
 
-constexpr int kFieldX = 56, kFieldY = 44;
-
 void Blit(Image& dst, const Image& src, Rect r, int x, int y, std::optional<Rgb> key) {
     for (int yy = r.top; yy < r.bottom; ++yy)
         for (int xx = r.left; xx < r.right; ++xx) {

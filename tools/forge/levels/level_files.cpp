@@ -3,19 +3,15 @@
 
 namespace forge::levels {
 
-// Ten groups of 60 bytes hold columns 3..82 eight to a byte (bit 0 the leftmost); bytes 600..659 hold
-// columns 83 and 84 in bits 0 and 1. A set bit is open ground.
+// A set bit is open ground; the manifest says where each cell's bit lies.
 std::array<std::uint8_t, kFieldRecordSize> EncodeFieldMap(const FieldMap& map) {
     std::array<std::uint8_t, kFieldRecordSize> record{};
-    for (int r = 0; r < kMapRows; ++r) {
-        int y = r + kMapTop;
-        for (int g = 0; g < 10; ++g)
-            for (int b = 0; b < 8; ++b)
-                if (map.Open(g * 8 + b + kMapLeft, y))
-                    record[g * 60 + r] |= static_cast<std::uint8_t>(1u << b);
-        if (map.Open(83, y)) record[600 + r] |= 1;
-        if (map.Open(84, y)) record[600 + r] |= 2;
-    }
+    for (int x = kMapLeft; x <= kMapRight; ++x)
+        for (int y = kMapTop; y <= kMapBottom; ++y)
+            if (map.Open(x, y)) {
+                const quillane::manifest::MapBit at = quillane::manifest::FieldMapBitOf(x, y);
+                record[at.byte] |= static_cast<std::uint8_t>(1u << at.bit);
+            }
     return record;
 }
 

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "manifest/levels.h"
+#include "manifest/sprites.h"
+
 namespace forge::levels {
 
 // The field is 86 x 64 cells of 8 x 8 pixels; a map covers cells x 3..84, y 3..62, the frame around it
@@ -14,15 +17,16 @@ constexpr int kFieldColumns = 86;
 constexpr int kFieldRows = 64;
 constexpr int kFieldWidth = kFieldColumns * 8;
 constexpr int kFieldHeight = kFieldRows * 8;
-constexpr int kMapLeft = 3, kMapRight = 84, kMapTop = 3, kMapBottom = 62;
+constexpr int kMapLeft = quillane::manifest::kMapLeft, kMapRight = quillane::manifest::kMapRight;
+constexpr int kMapTop = quillane::manifest::kMapTop, kMapBottom = quillane::manifest::kMapBottom;
 constexpr int kMapColumns = kMapRight - kMapLeft + 1;  // 82
 constexpr int kMapRows = kMapBottom - kMapTop + 1;     // 60
 
-constexpr int kMapCount = 20;
-constexpr int kLevelCount = 50;
-constexpr int kTileCount = 12;
-constexpr int kMaxMonsters = 10;
-constexpr int kFieldRecordSize = 660;
+constexpr int kMapCount = quillane::manifest::kFieldMapCount;
+constexpr int kLevelCount = quillane::manifest::kLevelCount;
+constexpr int kTileCount = quillane::manifest::kGroundTileCount;
+constexpr int kMaxMonsters = quillane::manifest::kMonsterSlots;
+constexpr int kFieldRecordSize = quillane::manifest::kFieldMapBytes;
 
 // The train starts centred on this cell; the cells around it must stay free of monsters.
 constexpr int kTrainStartX = 43, kTrainStartY = 1;

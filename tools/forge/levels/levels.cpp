@@ -69,8 +69,8 @@ int ForgeLevels(const Options& options) {
     std::string game = levels::GameDatText(set.levels);
     std::error_code ec;
     std::filesystem::create_directories(options.out, ec);
-    if (!WriteBytes(options.out / "fields.dat", fields.data(), fields.size()) ||
-        !WriteBytes(options.out / "game.dat", game.data(), game.size())) {
+    if (!WriteBytes(options.out / quillane::manifest::kFieldsFile, fields.data(), fields.size()) ||
+        !WriteBytes(options.out / quillane::manifest::kGameFile, game.data(), game.size())) {
         std::fprintf(stderr, "levels: cannot write fields.dat or game.dat in %s\n",
                      options.out.string().c_str());
         return 1;

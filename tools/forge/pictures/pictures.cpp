@@ -1,4 +1,5 @@
-// The forge's picture family: paints the 21 level pictures and writes them as Picture1..21.jpg.
+// The forge's picture family: paints the 21 level pictures and writes them as Picture1..21.jpg and
+// as the source file that links them into the game.
 #include "pictures/pictures.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "forge.h"
+#include "pictures/embed.h"
 #include "pictures/jpeg_writer.h"
 #include "pictures/scenes.h"
 
@@ -57,6 +59,11 @@ int ForgePictures(const Options& options) {
             std::fprintf(stderr, "forge: picture %d: %s\n", n, errors[n].c_str());
             result = 1;
         }
+    std::string error;
+    if (result == 0 && !pictures::WriteEmbeddedPictures(options.pictures, pictures::kPictureCount, error)) {
+        std::fprintf(stderr, "forge: %s\n", error.c_str());
+        result = 1;
+    }
     return result;
 }
 

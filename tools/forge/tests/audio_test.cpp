@@ -14,12 +14,22 @@
 #include "audio/sequencer.h"
 #include "audio/sfx.h"
 #include "audio/vorbis_io.h"
+#include "manifest/sounds.h"
 
 namespace forge::audio {
 namespace {
 
+using namespace quillane::manifest::sound_numbers;
+
+std::string Music(int32_t n) {
+    return std::string(quillane::manifest::kMusicFolder) + quillane::manifest::kMusicFiles[n];
+}
+std::string Sound(int32_t n) {
+    return std::string(quillane::manifest::kSoundFolder) + quillane::manifest::kSoundFiles[n];
+}
+
 struct Expected {
-    const char* file;
+    std::string file;
     const char* group;  // sounds balanced against each other; "music" tracks share one RMS instead
     double min_seconds, max_seconds;
     bool loop;
@@ -29,49 +39,49 @@ struct Expected {
 // levels, so it runs at least two and a half minutes before it repeats; engines sound every 5 to 12 frames,
 // so they must be short; the game-start jingle holds the music for at most 4 s).
 const Expected kFiles[] = {
-    {"music/menu.ogg", "music", 60, 120, true},
-    {"music/theme1.ogg", "music", 150, 240, true},
-    {"music/theme2.ogg", "music", 150, 240, true},
-    {"sounds/MenuMove.ogg", "interface", 0.02, 0.5, false},
-    {"sounds/MenuEnter.ogg", "interface", 0.05, 1.0, false},
-    {"sounds/TypeLetter.ogg", "interface", 0.01, 0.3, false},
-    {"sounds/OpenPicture.ogg", "action", 0.1, 2.0, false},
-    {"sounds/OpenPicture2.ogg", "action", 0.1, 2.0, false},
-    {"sounds/OpenPicture3.ogg", "voice", 0.3, 2.0, false},
-    {"sounds/CrashBonus.ogg", "action", 0.1, 2.0, false},
-    {"sounds/MonsterRebound.ogg", "action", 0.03, 0.5, false},
-    {"sounds/MonsterRebound2.ogg", "action", 0.03, 0.5, false},
-    {"sounds/TrackBurn.ogg", "action", 0.5, 5.0, true},
-    {"sounds/BlowUpTrack.ogg", "action", 0.3, 3.0, false},
-    {"sounds/HeroDeath.ogg", "action", 0.3, 3.0, false},
-    {"sounds/MonsterDeath.ogg", "action", 0.1, 2.0, false},
-    {"sounds/Fire.ogg", "action", 0.05, 1.0, false},
-    {"sounds/BulletDestroy.ogg", "action", 0.05, 1.0, false},
-    {"sounds/LevelComplete.ogg", "jingle", 1.0, 8.0, false},
-    {"sounds/GameOver.ogg", "jingle", 1.0, 8.0, false},
-    {"sounds/StartGame.ogg", "jingle", 1.0, 4.0, false},
-    {"sounds/Score.ogg", "action", 0.05, 1.0, false},
-    {"sounds/Life.ogg", "action", 0.1, 2.0, false},
-    {"sounds/FastHero.ogg", "action", 0.1, 2.0, false},
-    {"sounds/FastMonsters.ogg", "action", 0.1, 2.0, false},
-    {"sounds/Slow.ogg", "action", 0.1, 2.0, false},
-    {"sounds/Bullet.ogg", "action", 0.05, 1.0, false},
-    {"sounds/Question.ogg", "action", 0.1, 2.0, false},
-    {"sounds/Death.ogg", "action", 0.1, 2.0, false},
-    {"sounds/Freezing.ogg", "action", 0.1, 2.0, false},
-    {"sounds/Engine1.ogg", "engine", 0.03, 0.25, false},
-    {"sounds/Engine2.ogg", "engine", 0.03, 0.25, false},
-    {"sounds/Engine3.ogg", "engine", 0.03, 0.25, false},
-    {"sounds/Engine4.ogg", "engine", 0.03, 0.25, false},
-    {"sounds/Engine5.ogg", "engine", 0.03, 0.25, false},
-    {"sounds/Engine6.ogg", "engine", 0.03, 0.25, false},
-    {"sounds/Engine7.ogg", "engine", 0.03, 0.25, false},
-    {"sounds/Engine8.ogg", "engine", 0.03, 0.25, false},
-    {"sounds/StartMove.ogg", "action", 0.03, 0.5, false},
-    {"sounds/StartDiscover.ogg", "voice", 0.2, 2.0, false},
-    {"sounds/StartDiscover2.ogg", "voice", 0.2, 2.0, false},
-    {"sounds/Escape.ogg", "voice", 0.2, 2.0, false},
-    {"sounds/CrashTrack.ogg", "action", 0.05, 1.0, false},
+    {Music(kMusicMenu), "music", 60, 120, true},
+    {Music(kMusicTheme1), "music", 150, 240, true},
+    {Music(kMusicTheme2), "music", 150, 240, true},
+    {Sound(kSoundMenuMove), "interface", 0.02, 0.5, false},
+    {Sound(kSoundMenuEnter), "interface", 0.05, 1.0, false},
+    {Sound(kSoundTypeLetter), "interface", 0.01, 0.3, false},
+    {Sound(kSoundOpenPicture), "action", 0.1, 2.0, false},
+    {Sound(kSoundOpenPicture2), "action", 0.1, 2.0, false},
+    {Sound(kSoundOpenPicture3), "voice", 0.3, 2.0, false},
+    {Sound(kSoundCrashBonus), "action", 0.1, 2.0, false},
+    {Sound(kSoundMonsterRebound), "action", 0.03, 0.5, false},
+    {Sound(kSoundMonsterRebound2), "action", 0.03, 0.5, false},
+    {Sound(kSoundTrackBurn), "action", 0.5, 5.0, true},
+    {Sound(kSoundBlowUpTrack), "action", 0.3, 3.0, false},
+    {Sound(kSoundHeroDeath), "action", 0.3, 3.0, false},
+    {Sound(kSoundMonsterDeath), "action", 0.1, 2.0, false},
+    {Sound(kSoundFire), "action", 0.05, 1.0, false},
+    {Sound(kSoundBulletDestroy), "action", 0.05, 1.0, false},
+    {Sound(kSoundLevelComplete), "jingle", 1.0, 8.0, false},
+    {Sound(kSoundGameOver), "jingle", 1.0, 8.0, false},
+    {Sound(kSoundStartGame), "jingle", 1.0, 4.0, false},
+    {Sound(kSoundScore), "action", 0.05, 1.0, false},
+    {Sound(kSoundLife), "action", 0.1, 2.0, false},
+    {Sound(kSoundFastHero), "action", 0.1, 2.0, false},
+    {Sound(kSoundFastMonsters), "action", 0.1, 2.0, false},
+    {Sound(kSoundSlow), "action", 0.1, 2.0, false},
+    {Sound(kSoundBullet), "action", 0.05, 1.0, false},
+    {Sound(kSoundQuestion), "action", 0.1, 2.0, false},
+    {Sound(kSoundDeath), "action", 0.1, 2.0, false},
+    {Sound(kSoundFreezing), "action", 0.1, 2.0, false},
+    {Sound(kSoundEngine1), "engine", 0.03, 0.25, false},
+    {Sound(kSoundEngine1 + 1), "engine", 0.03, 0.25, false},
+    {Sound(kSoundEngine1 + 2), "engine", 0.03, 0.25, false},
+    {Sound(kSoundEngine1 + 3), "engine", 0.03, 0.25, false},
+    {Sound(kSoundEngine1 + 4), "engine", 0.03, 0.25, false},
+    {Sound(kSoundEngine1 + 5), "engine", 0.03, 0.25, false},
+    {Sound(kSoundEngine1 + 6), "engine", 0.03, 0.25, false},
+    {Sound(kSoundEngine1 + 7), "engine", 0.03, 0.25, false},
+    {Sound(kSoundStartMove), "action", 0.03, 0.5, false},
+    {Sound(kSoundStartDiscover), "voice", 0.2, 2.0, false},
+    {Sound(kSoundStartDiscover2), "voice", 0.2, 2.0, false},
+    {Sound(kSoundEscape), "voice", 0.2, 2.0, false},
+    {Sound(kSoundCrashTrack), "action", 0.05, 1.0, false},
 };
 
 std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
@@ -170,9 +180,9 @@ TEST(forgeAudio, EffectsSitWithinSixDecibelsOfTheirGroup) {
 }
 
 TEST(forgeAudio, MusicTracksShareOneLoudness) {
-    const double menu = WeightedRmsDb(Forged().at("music/menu.ogg").sound, 2);
-    EXPECT_NEAR(WeightedRmsDb(Forged().at("music/theme1.ogg").sound, 2), menu, 1.0);
-    EXPECT_NEAR(WeightedRmsDb(Forged().at("music/theme2.ogg").sound, 2), menu, 1.0);
+    const double menu = WeightedRmsDb(Forged().at(Music(kMusicMenu)).sound, 2);
+    EXPECT_NEAR(WeightedRmsDb(Forged().at(Music(kMusicTheme1)).sound, 2), menu, 1.0);
+    EXPECT_NEAR(WeightedRmsDb(Forged().at(Music(kMusicTheme2)).sound, 2), menu, 1.0);
 }
 
 // Share of a sound's energy that passes a fourth-order low- or high-pass at hz.
@@ -203,7 +213,7 @@ double Correlation(const Stereo& sound) {
 
 // The themes play under the whole game: not a bass rumble, with air on top.
 TEST(forgeAudio, GameThemesKeepTheBassInProportion) {
-    for (const char* file : {"music/theme1.ogg", "music/theme2.ogg"}) {
+    for (const std::string& file : {Music(kMusicTheme1), Music(kMusicTheme2)}) {
         SCOPED_TRACE(file);
         const Stereo& sound = Forged().at(file).sound;
         EXPECT_LE(BandShare(sound, 150.0, true), 0.35);
@@ -237,8 +247,8 @@ TEST(forgeAudio, PadsAreWide) {
 TEST(forgeAudio, EnginesOnTrackSoundHarderThanOnClaimedGround) {
     double soft = 0.0, hard = 0.0;
     for (int k = 1; k <= 4; ++k) {
-        const Decoded& s = Forged().at("sounds/Engine" + std::to_string(k) + ".ogg");
-        const Decoded& h = Forged().at("sounds/Engine" + std::to_string(k + 4) + ".ogg");
+        const Decoded& s = Forged().at(Sound(kSoundEngine1 + k - 1));
+        const Decoded& h = Forged().at(Sound(kSoundEngine1 + k + 3));
         soft += LoudnessDb(s.sound, s.channels) / 4;
         hard += LoudnessDb(h.sound, h.channels) / 4;
     }
@@ -248,7 +258,8 @@ TEST(forgeAudio, EnginesOnTrackSoundHarderThanOnClaimedGround) {
 // A loop and a jingle cover the effect generator, the sequencer and both effect buses; rendering
 // them again must give the bytes the build wrote.
 TEST(forgeAudio, RenderingAgainGivesTheSameBytes) {
-    for (const char* file : {"sounds/TrackBurn.ogg", "sounds/StartGame.ogg", "sounds/StartDiscover.ogg"}) {
+    for (const std::string& file :
+         {Sound(kSoundTrackBurn), Sound(kSoundStartGame), Sound(kSoundStartDiscover)}) {
         SCOPED_TRACE(file);
         std::vector<unsigned char> first, second;
         std::string error;

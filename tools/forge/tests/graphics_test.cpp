@@ -15,6 +15,7 @@
 #include "forge.h"
 #include "gfx/bitmap_font.h"
 #include "gfx/image.h"
+#include "manifest/sprites.h"
 
 namespace {
 
@@ -26,43 +27,12 @@ const fs::path kGame = QUILLANE_GAME_DIR;
 constexpr Rgb kMagenta{255, 0, 255};
 constexpr Rgb kWhite{255, 255, 255};
 
-struct SheetCase {
-    const char* file;
-    int columns, rows;
-};
+namespace manifest = quillane::manifest;
 
-// The game's sprite bitmap table, numbered from 1.
-constexpr SheetCase kTable[29] = {
-    {"Data/Bonuses/scores.bmp", 11, 1},
-    {"Data/Bonuses/life.bmp", 12, 1},
-    {"Data/Bonuses/fasthero.bmp", 11, 1},
-    {"Data/Bonuses/FastMonsters.bmp", 11, 1},
-    {"Data/Bonuses/Slow.bmp", 11, 1},
-    {"Data/Bonuses/Bullet.bmp", 11, 1},
-    {"Data/Bonuses/Question.bmp", 11, 1},
-    {"Data/Bonuses/Death.bmp", 11, 1},
-    {"Data/Bonuses/Freezing.bmp", 11, 1},
-    {"Data/Bonuses/Bomb.bmp", 11, 1},
-    {"Data/Hero/Hero.bmp", 4, 4},
-    {"Data/Hero/Death.bmp", 11, 1},
-    {"Data/Monsters/monster1.bmp", 11, 1},
-    {"Data/Monsters/monster2.bmp", 11, 1},
-    {"Data/Monsters/monster3.bmp", 10, 1},
-    {"Data/Monsters/monster4.bmp", 11, 1},
-    {"Data/Monsters/monster5.bmp", 11, 1},
-    {"Data/Monsters/monster6.bmp", 10, 1},
-    {"Data/Monsters/monster7.bmp", 11, 4},
-    {"Data/Guns/bulletmon.bmp", 8, 1},
-    {"Data/Guns/bullethero.bmp", 11, 4},
-    {"Data/Effects/simple.bmp", 7, 1},
-    {"Data/Effects/smoke.bmp", 5, 1},
-    {"Data/Effects/reveal.bmp", 9, 1},
-    {"Data/Effects/burstbullet.bmp", 16, 1},
-    {"Data/Effects/bursttrack.bmp", 16, 1},
-    {"Data/Effects/herobright.bmp", 16, 1},
-    {"Data/Menu/star.bmp", 8, 2},
-    {"Data/Game/tutorial.bmp", 1, 1},
-};
+// A sheet of the game's table as it lies in the game folder.
+fs::path SheetFile(int sheet) {
+    return manifest::OnDisk(manifest::kSheets[sheet].file);
+}
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -119,9 +89,9 @@ std::vector<forge::BitmapFont> Fonts() {
 }
 
 TEST(ForgeGraphics, SpriteSheetsMatchTheGameTableAndAnimate) {
-    for (const SheetCase& s : kTable) {
+    for (const manifest::SheetDef& s : manifest::kSheets) {
         SCOPED_TRACE(s.file);
-        const Image image = Load(kGame / s.file);
+        const Image image = Load(kGame / manifest::OnDisk(s.file));
         ASSERT_GT(image.width, 0);
         EXPECT_EQ(image.width % s.columns, 0);
         EXPECT_EQ(image.height % s.rows, 0);
@@ -172,46 +142,46 @@ TEST(ForgeGraphics, BothSpeedBonusesAreBadges) {
 struct Size {
     int w, h;
 };
-Size FrameSize(int entry) {
-    const SheetCase& s = kTable[entry - 1];
-    auto bmp = forge::ReadBmp(kGame / s.file, nullptr);
+Size FrameSize(manifest::Sheet sheet) {
+    const manifest::SheetDef& s = manifest::kSheets[sheet];
+    auto bmp = forge::ReadBmp(kGame / SheetFile(sheet), nullptr);
     return bmp ? Size{bmp->image.width / s.columns, bmp->image.height / s.rows} : Size{0, 0};
 }
 
 TEST(ForgeGraphics, FrameSizesFitWhereTheGamePlacesThem) {
-    for (int entry = 13; entry <= 18; ++entry) {
-        EXPECT_EQ(FrameSize(entry).w, 24) << entry;
-        EXPECT_EQ(FrameSize(entry).h, 24) << entry;
+    for (int kind = 1; kind <= 6; ++kind) {
+        EXPECT_EQ(FrameSize(manifest::MonsterSheet(kind)).w, 24) << kind;
+        EXPECT_EQ(FrameSize(manifest::MonsterSheet(kind)).h, 24) << kind;
     }
-    EXPECT_EQ(FrameSize(19).w, 16);
-    EXPECT_EQ(FrameSize(19).h, 16);
-    const Size hero = FrameSize(11);
+    EXPECT_EQ(FrameSize(manifest::kMonster7).w, 16);
+    EXPECT_EQ(FrameSize(manifest::kMonster7).h, 16);
+    const Size hero = FrameSize(manifest::kHero);
     EXPECT_GT(hero.w, 16);     // a little larger than two cells
     EXPECT_EQ(hero.w % 2, 0);  // centred exactly on its cell
     EXPECT_EQ(hero.h, hero.w);
     // Dying keeps the train's place: same frame size.
-    EXPECT_EQ(FrameSize(12).w, hero.w);
-    EXPECT_EQ(FrameSize(12).h, hero.h);
+    EXPECT_EQ(FrameSize(manifest::kHeroDeath).w, hero.w);
+    EXPECT_EQ(FrameSize(manifest::kHeroDeath).h, hero.h);
     // The glow's corner is Hero + (W - HeroW) div 2 - 9: centred best when W = HeroW + 9.
-    EXPECT_EQ(FrameSize(27).w, hero.w + 9);
-    EXPECT_EQ(FrameSize(27).h, hero.h + 9);
+    EXPECT_EQ(FrameSize(manifest::kHeroBright).w, hero.w + 9);
+    EXPECT_EQ(FrameSize(manifest::kHeroBright).h, hero.h + 9);
     // A rebound spark's corner is 13 up and left of the contact point.
-    EXPECT_EQ(FrameSize(22).w, 26);
-    EXPECT_EQ(FrameSize(22).h, 26);
+    EXPECT_EQ(FrameSize(manifest::kSimple).w, 26);
+    EXPECT_EQ(FrameSize(manifest::kSimple).h, 26);
     // Bullet bursts start at the bullet's corner; train bullets start centred on the train.
-    EXPECT_EQ(FrameSize(25).w, FrameSize(20).w);
-    EXPECT_EQ(FrameSize(25).w, FrameSize(21).w);
-    EXPECT_EQ((hero.w - FrameSize(21).w) % 2, 0);
+    EXPECT_EQ(FrameSize(manifest::kBurstBullet).w, FrameSize(manifest::kBulletMonster).w);
+    EXPECT_EQ(FrameSize(manifest::kBurstBullet).w, FrameSize(manifest::kBulletHero).w);
+    EXPECT_EQ((hero.w - FrameSize(manifest::kBulletHero).w) % 2, 0);
     // The menu pointer stands level with items 40 pixels apart.
-    EXPECT_LE(FrameSize(28).h, 40);
-    EXPECT_EQ(FrameSize(29).w, 492);
-    EXPECT_EQ(FrameSize(29).h, 204);
+    EXPECT_LE(FrameSize(manifest::kStar).h, 40);
+    EXPECT_EQ(FrameSize(manifest::kTutorial).w, 492);
+    EXPECT_EQ(FrameSize(manifest::kTutorial).h, 204);
 }
 
 TEST(ForgeGraphics, NoColourFoldsIntoTheTransparentKey) {
     std::vector<std::pair<fs::path, Rgb>> files = {{"Data/characters.bmp", kWhite},
                                                    {"Data/Game/gamefield.bmp", kMagenta}};
-    for (const SheetCase& s : kTable) files.push_back({s.file, kMagenta});
+    for (int sheet = 0; sheet < manifest::kSheetCount; ++sheet) files.push_back({SheetFile(sheet), kMagenta});
     for (const auto& record : forge::ParseFontsDat(ReadAll(kGame / "Data/Fonts/fonts.dat")))
         files.push_back({fs::path("Data/Fonts") / record.file, kWhite});
     for (const auto& [file, key] : files) {

@@ -111,23 +111,25 @@ bool FolderWritable(const std::string& dir) {
 }
 
 FileLock::FileLock(const std::string& lock_path) {
-    fd_ = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd_ < 0) return;
+    const int fd = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return;
     // A save holds the lock for milliseconds; one held far longer belongs to a stopped process, and
     // the shut-down goes on without it rather than hang.
     constexpr int kTries = 500;
     const timespec pause{0, 10 * 1000 * 1000};
     for (int n = 0; n < kTries; ++n) {
-        if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            handle_ = fd;
+            return;
+        }
         if (errno != EWOULDBLOCK && errno != EINTR) break;
         nanosleep(&pause, nullptr);
     }
-    close(fd_);
-    fd_ = -1;
+    close(fd);
 }
 
 FileLock::~FileLock() {
-    if (fd_ >= 0) close(fd_);
+    if (handle_ != -1) close(static_cast<int>(handle_));
 }
 
 }  // namespace platform
