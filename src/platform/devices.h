@@ -90,8 +90,8 @@ class Clock {
     virtual bool QueryFrequency(int64_t& frequency) = 0;
     virtual int64_t QueryCounter() = 0;
     virtual uint32_t Milliseconds() = 0;
-    // Gives up the processor until about `ticks` counter ticks (or ms without a counter) have passed;
-    // sleeps for long waits and only yields for the last stretch.
+    // Gives up the processor until about `ticks` counter ticks (or ms without a counter) have passed,
+    // in one sleep to that due time.
     virtual void Wait(int64_t ticks, bool counter_ticks) = 0;
     // Seeds the random generator at start-up.
     virtual uint32_t Seed() = 0;

@@ -76,3 +76,26 @@ TEST_F(SdlAudioTest, UnreadableFileOpensNothing) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// Sounds are decoded when they first play: a good one plays on its first request, a broken one plays
+// nothing and keeps its handle, so a sound loaded after it gets a handle of its own.
+TEST_F(SdlAudioTest, SoundsDecodeOnTheirFirstPlay) {
+    const std::string broken = std::string(QUILLANE_GAME_DIR) + "/game.dat";
+    const int32_t bad = audio.SampleLoad(broken, false);
+    const int32_t good = audio.SampleLoad(kShort, false);
+    ASSERT_GT(bad, 0);
+    ASSERT_GT(good, 0);
+    EXPECT_NE(bad, good);
+    EXPECT_EQ(audio.SamplePlay(bad, 100), -1);
+    const int32_t later = audio.SampleLoad(kShortToo, false);
+    EXPECT_NE(later, bad);
+    EXPECT_GE(audio.SamplePlay(good, 100), 0);
+    EXPECT_GE(audio.SamplePlay(good, 100), 0);
+    EXPECT_GE(audio.SamplePlay(later, 100), 0);
+}
+
+}  // namespace
+}  // namespace platform

@@ -109,14 +109,20 @@ std::unique_ptr<std::string> SdlAudio::Read(const std::string& path) {
     return nullptr;
 }
 
-Mix_Chunk* SdlAudio::LoadChunk(const std::string& path) {
-    const std::unique_ptr<std::string> bytes = Read(path);
-    if (!bytes) return nullptr;
+Mix_Chunk* SdlAudio::DecodeChunk(const std::string& bytes, const std::string& path) {
     // Decoded whole here, so the bytes can go when this returns.
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) std::fprintf(stderr, "quillane: cannot load %s: %s\n", path.c_str(), SDL_GetError());
     return chunk;
+}
+
+Mix_Chunk* SdlAudio::Chunk(Entry& e) {
+    if (e.bytes) {
+        e.chunk = DecodeChunk(*e.bytes, e.path);
+        e.bytes.reset();
+    }
+    return e.chunk;
 }
 
 int32_t SdlAudio::OpenMusic(const std::string& path) {
@@ -158,7 +164,7 @@ int32_t SdlAudio::StreamOpenFile(const std::string& path, StreamKind kind) {
     if (kind == StreamKind::kMusic) return OpenMusic(path);
     bool used[kStreamChannels] = {};
     for (const Entry& e : entries_)
-        if (e.chunk && e.stream) used[e.channel] = true;
+        if (e.jingle) used[e.channel] = true;
     int channel = 0;
     while (channel < kStreamChannels && used[channel]) ++channel;
     if (channel == kStreamChannels) {
@@ -166,10 +172,13 @@ int32_t SdlAudio::StreamOpenFile(const std::string& path, StreamKind kind) {
                      kStreamChannels);
         return 0;
     }
-    Mix_Chunk* chunk = LoadChunk(path);
-    if (!chunk) return 0;
+    // Read here, decoded when it first plays, as samples are.
+    std::unique_ptr<std::string> bytes = Read(path);
+    if (!bytes) return 0;
     Entry entry;
-    entry.chunk = chunk;
+    entry.bytes = std::move(bytes);
+    entry.path = path;
+    entry.jingle = true;
     entry.stream = true;
     entry.channel = channel;
     const int32_t handle = Add(std::move(entry));
@@ -180,10 +189,14 @@ int32_t SdlAudio::StreamOpenFile(const std::string& path, StreamKind kind) {
 }
 
 int32_t SdlAudio::SampleLoad(const std::string& path, bool loop) {
-    Mix_Chunk* chunk = LoadChunk(path);
-    if (!chunk) return 0;
+    // Only read here: a sound is decoded when it first plays (a millisecond or two, inside that
+    // frame), so start-up does not decode forty sounds and only the sounds heard take memory.
+    std::unique_ptr<std::string> bytes = Read(path);
+    if (!bytes) return 0;
     Entry entry;
-    entry.chunk = chunk;
+    entry.bytes = std::move(bytes);
+    entry.sample = true;
+    entry.path = path;
     entry.loop = loop;
     return Add(std::move(entry));
 }
@@ -200,17 +213,19 @@ void SdlAudio::StreamPlay(int32_t stream, bool loop) {
         return;
     }
     HaltQuietly(e->channel);
-    Mix_PlayChannel(e->channel, e->chunk, loop ? -1 : 0);
+    if (Mix_Chunk* chunk = Chunk(*e)) Mix_PlayChannel(e->channel, chunk, loop ? -1 : 0);
 }
 
 int32_t SdlAudio::SamplePlay(int32_t sample, int32_t volume) {
     Entry* e = Find(sample, false);
     if (!e) return -1;
+    Mix_Chunk* chunk = Chunk(*e);
+    if (!chunk) return -1;
     // The volume goes on a free channel before it starts, so no mix runs at the previous volume.
     const int channel = Mix_GroupAvailable(kSampleGroup);
     if (channel < 0) return -1;
     Mix_Volume(channel, MixerVolume(volume));
-    return Mix_PlayChannel(channel, e->chunk, e->loop ? -1 : 0);
+    return Mix_PlayChannel(channel, chunk, e->loop ? -1 : 0);
 }
 
 void SdlAudio::StreamStop(int32_t stream) {

@@ -42,19 +42,25 @@ class SdlAudio : public AudioDevice {
 
   private:
     struct Entry {
-        Mix_Chunk* chunk = nullptr;          // jingles and samples
-        Mix_Music* music = nullptr;          // music tracks
-        std::unique_ptr<std::string> bytes;  // the file a music track decodes from while it lives
+        Mix_Chunk* chunk = nullptr;  // jingles and samples
+        Mix_Music* music = nullptr;  // music tracks
+        // The file a music track decodes from while it lives; a sample's file until it first plays.
+        std::unique_ptr<std::string> bytes;
         bool stream = false;
+        bool sample = false;          // a sample, decoded when it first plays
+        bool jingle = false;          // a jingle, decoded when it first plays
+        std::string path;             // a sample or jingle not decoded yet
         bool loop = false;            // samples
         int channel = -1;             // jingles
         int volume = MIX_MAX_VOLUME;  // music tracks: SDL_mixer has one music volume, set at play
-        bool used() const { return chunk || music; }
+        bool used() const { return chunk || music || sample || jingle; }
     };
     Entry* Find(int32_t handle, bool stream);
     // The file's bytes, or null after naming the file once on stderr.
     std::unique_ptr<std::string> Read(const std::string& path);
-    Mix_Chunk* LoadChunk(const std::string& path);
+    Mix_Chunk* DecodeChunk(const std::string& bytes, const std::string& path);
+    // A sample's or jingle's sound, decoded on its first play; null if it cannot be.
+    Mix_Chunk* Chunk(Entry& e);
     int32_t OpenMusic(const std::string& path);
     int32_t Add(Entry entry);
     void Free(int32_t handle);

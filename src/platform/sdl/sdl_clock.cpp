@@ -1,6 +1,7 @@
-// The frame wait: the caller asks again until the period is over, so each call may end early. Long
-// waits sleep and leave a short stretch that is only yielded, which keeps the frame start close to
-// its due time without keeping a core busy.
+// The frame wait: one sleep to an absolute due time on the steady clock, so the frame starts
+// within the kernel's wake-up delay of its due time (a few tens of microseconds) without yielding in
+// a loop. The caller asks again until the period is over, so a wake-up that came early only sleeps
+// once more.
 #include "platform/sdl/sdl_clock.h"
 
 #include <SDL.h>
@@ -13,12 +14,7 @@ namespace platform {
 
 namespace {
 
-// Whole milliseconds are slept with SDL_Delay up to this much before the due time; its wake-up is
-// usually 0.1 ms late, but later on a busy machine.
-constexpr int64_t kCoarseMarginMicros = 1500;
-// The rest is slept to the microsecond, and the last stretch only yielded: yielding all of the
-// 1.5 to 2.5 ms that whole milliseconds leave would keep a core busy an eighth of the time.
-constexpr int64_t kYieldMicros = 250;
+constexpr int64_t kNanosPerSecond = 1000000000;
 
 }  // namespace
 
@@ -36,18 +32,15 @@ uint32_t SdlClock::Milliseconds() {
 }
 
 void SdlClock::Wait(int64_t ticks, bool counter_ticks) {
-    int64_t micros = ticks * 1000;
+    if (ticks <= 0) return;
+    int64_t nanos = ticks * 1000000;
     if (counter_ticks) {
         const int64_t frequency = static_cast<int64_t>(SDL_GetPerformanceFrequency());
-        micros = frequency > 0 ? ticks * 1000000 / frequency : 0;
+        if (frequency <= 0) return;
+        nanos = ticks / frequency * kNanosPerSecond + ticks % frequency * kNanosPerSecond / frequency;
     }
-    if (micros >= kCoarseMarginMicros + 1000) {
-        SDL_Delay(static_cast<Uint32>((micros - kCoarseMarginMicros) / 1000));
-    } else if (micros > kYieldMicros) {
-        std::this_thread::sleep_for(std::chrono::microseconds(micros - kYieldMicros));
-    } else {
-        std::this_thread::yield();
-    }
+    // To an absolute time on the steady clock (libstdc++ sleeps with clock_nanosleep TIMER_ABSTIME).
+    std::this_thread::sleep_until(std::chrono::steady_clock::now() + std::chrono::nanoseconds(nanos));
 }
 
 uint32_t SdlClock::Seed() {

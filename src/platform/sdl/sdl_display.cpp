@@ -1,9 +1,15 @@
-// The window, its renderer and the frame texture. Scaling for pixel art: whole multiples are drawn
-// with nearest pixels; any other size is drawn "sharp bilinear": the frame is first enlarged by the
-// next whole factor with nearest pixels, then smoothed down to the window, so pixels stay crisp and
-// even instead of blurred (linear alone) or uneven (nearest alone).
+// The window and what shows the frame in it. Normally the window's own picture (shared memory with
+// the X server, no renderer, no threads): each frame's changed rows are widened and scaled straight
+// into it and only those rows are sent, so the cost follows what changed rather than the screen size.
+// A renderer named by the user (SDL_RENDER_DRIVER) shows a texture instead; there, scaling for pixel
+// art: whole multiples are drawn with nearest pixels; any other size is drawn "sharp bilinear": the
+// frame is first enlarged by the next whole factor with nearest pixels, then smoothed down to the
+// window, so pixels stay crisp and even.
 #include "platform/sdl/sdl_display.h"
 
+#include <SDL_syswm.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -24,22 +30,73 @@ void PrintSdlError(const char* what) {
     std::fprintf(stderr, "quillane: %s: %s\n", what, SDL_GetError());
 }
 
-// An OpenGL renderer on Mesa's processor-only drivers (no graphics card or no driver for it, as in a
-// virtual machine) spends several cores on what is one copy per frame. A renderer chosen by the user
-// (SDL_RENDER_DRIVER) is kept.
-bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
-    using GetString = const unsigned char* (*)(unsigned int);
-    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (!get_string) return false;
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    const char* name = reinterpret_cast<const char*>(get_string(kGlRenderer));
-    if (!name) return false;
-    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
-        if (std::strstr(name, soft)) return true;
-    return false;
+// SDL_RENDER_DRIVER names a renderer the user wants; "software" is what the window's own picture
+// already is, without the renderer's extra copy.
+bool RendererNamed() {
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return named && *named && SDL_strcasecmp(named, "software") != 0;
+}
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// Xlib, as SDL itself loads it: the two calls SDL does not offer.
+struct XCalls {
+    using GetGeometry = int (*)(::Display*, Drawable, ::Window*, int*, int*, unsigned*, unsigned*, unsigned*,
+                                unsigned*);
+    using MoveResize = int (*)(::Display*, ::Window, int, int, unsigned, unsigned);
+    using Sync = int (*)(::Display*, int);
+    GetGeometry get_geometry = nullptr;
+    MoveResize move_resize = nullptr;
+    Sync sync = nullptr;
+    XCalls() {
+        void* x11 = SDL_LoadObject("libX11.so.6");
+        if (!x11) return;
+        get_geometry = reinterpret_cast<GetGeometry>(SDL_LoadFunction(x11, "XGetGeometry"));
+        move_resize = reinterpret_cast<MoveResize>(SDL_LoadFunction(x11, "XMoveResizeWindow"));
+        sync = reinterpret_cast<Sync>(SDL_LoadFunction(x11, "XSync"));
+    }
+};
+
+const XCalls& X11() {
+    static const XCalls calls;
+    return calls;
+}
+#endif
+
+// The size the window really has. Without a window manager a full-screen window keeps the size it
+// was made with while SDL believes it covers the screen; it is then made to cover the screen itself,
+// and where even that is refused the picture fits the size the X server reports.
+void RealWindowSize(SDL_Window* window, bool fullscreen, int& w, int& h) {
+    SDL_GetWindowSize(window, &w, &h);
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    const XCalls& x = X11();
+    if (!x.get_geometry) return;
+    auto query = [&](unsigned& rw, unsigned& rh) {
+        ::Window root = 0;
+        int px = 0, py = 0;
+        unsigned border = 0, depth = 0;
+        return x.get_geometry(info.info.x11.display, info.info.x11.window, &root, &px, &py, &rw, &rh, &border,
+                              &depth) != 0;
+    };
+    unsigned rw = 0, rh = 0;
+    if (!query(rw, rh)) return;
+    SDL_Rect bounds{};
+    if (fullscreen && x.move_resize && x.sync && (static_cast<int>(rw) < w || static_cast<int>(rh) < h) &&
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds) == 0) {
+        x.move_resize(info.info.x11.display, info.info.x11.window, bounds.x, bounds.y,
+                      static_cast<unsigned>(bounds.w), static_cast<unsigned>(bounds.h));
+        x.sync(info.info.x11.display, 0);
+        if (!query(rw, rh)) return;
+    }
+    if (rw > 0 && rh > 0) {
+        w = std::min(w, static_cast<int>(rw));
+        h = std::min(h, static_cast<int>(rh));
+    }
+#else
+    (void)fullscreen;
+#endif
 }
 
 // The forged icon, its magenta key made transparent. A missing or broken file leaves the default icon:
@@ -95,12 +152,23 @@ HResult SdlDisplay::Open() {
     }
     SDL_SetWindowMinimumSize(window_, kWidth / 4, kHeight / 4);
     SetIcon(window_);
+    SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
+    use_surface_ = !RendererNamed();
+    if (use_surface_) {
+        // The window's picture is then SDL's own, not a texture of a renderer made behind it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        surface_w_ = surface_h_ = 0;
+        size_checked_ = false;
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        const Uint32 f = surface ? surface->format->format : 0;
+        if (f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888) return DD_OK;
+        use_surface_ = false;
+    }
     if (!CreateRenderer()) {
         PrintSdlError("cannot draw into the window");
         Close();
         return DDERR_GENERIC;
     }
-    SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
@@ -109,13 +177,6 @@ HResult SdlDisplay::Open() {
 
 bool SdlDisplay::CreateRenderer() {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer_ && DrawsOnTheProcessor(renderer_)) {
-        // SDL's software renderer, with a plain shared-memory window surface, does the same on a
-        // tenth of the processor time.
-        SDL_DestroyRenderer(renderer_);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) return false;
     SDL_RendererInfo info{};
@@ -222,39 +283,76 @@ void SdlDisplay::Draw() {
     SDL_RenderPresent(renderer_);
 }
 
+bool SdlDisplay::DrawToWindow(int first, int last) {
+    if (!size_checked_) {
+        RealWindowSize(window_, fullscreen_, real_w_, real_h_);
+        size_checked_ = true;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return false;
+    const int w = std::min(surface->w, real_w_), h = std::min(surface->h, real_h_);
+    const bool resized = w != surface_w_ || h != surface_h_;
+    if (resized) {
+        // The bars beside the picture, once for each size.
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        surface_w_ = w;
+        surface_h_ = h;
+        first = 0;
+        last = kHeight - 1;
+    }
+    const PictureRect at = FitPicture(w, h, kWidth, kHeight, settings_.integer_scale);
+    int y0 = 0, y1 = 0;
+    scaler_.Draw(shown_.data(), kWidth, kHeight, first, last, at, static_cast<uint8_t*>(surface->pixels),
+                 surface->pitch, &y0, &y1);
+    const SDL_Rect all{0, 0, w, h};
+    const SDL_Rect rows{at.x, y0, at.w, y1 - y0};
+    if (!resized && y1 <= y0) return true;
+    return SDL_UpdateWindowSurfaceRects(window_, resized ? &all : &rows, 1) == 0;
+}
+
 HResult SdlDisplay::Present(const Surface& back) {
     if (lost_) return DDERR_SURFACELOST;
-    if (!frame_) return DDERR_GENERIC;
+    if (!use_surface_ && !frame_) return DDERR_GENERIC;
     if (back.Width() != kWidth || back.Height() != kHeight) return DDERR_INVALIDPARAMS;
-    // Only the rows that changed since the last frame go to the texture: a menu that stands still
+    // Only the rows that changed since the last frame are shown again: a menu that stands still
     // then costs a comparison instead of a conversion and an upload of the whole screen.
     const uint16_t* pixels_in = back.Pixels();
     int first = 0, last = kHeight - 1;
-    if (has_frame_ && shown_.size() == static_cast<size_t>(kWidth) * kHeight) {
+    const bool have_shown = has_frame_ && shown_.size() == static_cast<size_t>(kWidth) * kHeight;
+    if (have_shown) {
         auto row_same = [&](int y) {
             return std::memcmp(pixels_in + y * kWidth, shown_.data() + y * kWidth, kWidth * 2) == 0;
         };
         while (first < kHeight && row_same(first)) ++first;
         while (last >= first && row_same(last)) --last;
-    }
-    if (first <= last) {
-        const SDL_Rect rows{0, first, kWidth, last - first + 1};
-        if (frame_format_ == SDL_PIXELFORMAT_RGB565) {
-            if (SDL_UpdateTexture(frame_, &rows, pixels_in + first * kWidth, kWidth * 2) != 0)
-                return DDERR_GENERIC;
-        } else {
-            void* pixels = nullptr;
-            int pitch = 0;
-            if (SDL_LockTexture(frame_, &rows, &pixels, &pitch) != 0) return DDERR_GENERIC;
-            for (int y = first; y <= last; ++y) {
-                Widen565(pixels_in + y * kWidth, static_cast<char*>(pixels) + (y - first) * pitch, kWidth);
-            }
-            SDL_UnlockTexture(frame_);
-        }
-        shown_.assign(pixels_in, pixels_in + static_cast<size_t>(kWidth) * kHeight);
-    } else {
         // Nothing changed: the window still shows this frame (exposure and resizing redraw it).
+        if (first > last) return DD_OK;
+        std::memcpy(shown_.data() + first * kWidth, pixels_in + first * kWidth,
+                    static_cast<size_t>(last - first + 1) * kWidth * 2);
+    } else {
+        shown_.assign(pixels_in, pixels_in + static_cast<size_t>(kWidth) * kHeight);
+    }
+    if (use_surface_) {
+        if (!DrawToWindow(first, last)) {
+            // The window's picture went with a size change; the next frame makes it again.
+            surface_w_ = surface_h_ = 0;
+            return DD_OK;
+        }
+        has_frame_ = true;
         return DD_OK;
+    }
+    const SDL_Rect rows{0, first, kWidth, last - first + 1};
+    if (frame_format_ == SDL_PIXELFORMAT_RGB565) {
+        if (SDL_UpdateTexture(frame_, &rows, pixels_in + first * kWidth, kWidth * 2) != 0)
+            return DDERR_GENERIC;
+    } else {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(frame_, &rows, &pixels, &pitch) != 0) return DDERR_GENERIC;
+        for (int y = first; y <= last; ++y) {
+            Widen565(pixels_in + y * kWidth, static_cast<char*>(pixels) + (y - first) * pitch, kWidth);
+        }
+        SDL_UnlockTexture(frame_);
     }
     has_frame_ = true;
     Draw();
@@ -262,13 +360,17 @@ HResult SdlDisplay::Present(const Surface& back) {
 }
 
 void SdlDisplay::MarkLost(bool device_reset) {
-    if (!renderer_) return;
+    if (!renderer_) return;  // the window's own picture is never lost
     lost_ = true;
     device_reset_ = device_reset_ || device_reset;
 }
 
 HResult SdlDisplay::Restore() {
     if (!window_) return DDERR_GENERIC;
+    if (use_surface_) {
+        lost_ = false;
+        return DD_OK;
+    }
     if (device_reset_ || !renderer_) {
         DestroyRenderer();
         if (!CreateRenderer()) {
@@ -289,6 +391,13 @@ HResult SdlDisplay::Restore() {
 }
 
 void SdlDisplay::Redraw() {
+    if (use_surface_) {
+        // Uncovered or resized: the whole picture again, at the size the window now really has.
+        size_checked_ = false;
+        surface_w_ = surface_h_ = 0;
+        if (window_ && has_frame_) DrawToWindow(0, kHeight - 1);
+        return;
+    }
     if (renderer_ && frame_ && has_frame_ && !lost_) Draw();
 }
 
@@ -303,6 +412,8 @@ void SdlDisplay::Close() {
         SDL_ShowCursor(SDL_ENABLE);
     }
     window_ = nullptr;
+    use_surface_ = false;
+    has_frame_ = false;
     lost_ = false;
     device_reset_ = false;
 }

@@ -1,4 +1,5 @@
-// The game's window: the 800 x 600 back surface shown through a texture, scaled with its aspect kept.
+// The game's window: the 800 x 600 back surface scaled into the window's own picture (or, for a
+// renderer the user names, through a texture), with its aspect kept.
 #pragma once
 
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include "platform/devices.h"
 #include "platform/drivers.h"
+#include "platform/frame_scaler.h"
 
 namespace platform {
 
@@ -40,6 +42,8 @@ class SdlDisplay : public Display {
     // The frame scaled up by `factor` with whole pixels, for the smooth scale to the window.
     SDL_Texture* SharpTarget(int factor);
     void Draw();
+    // The window's own picture: the changed source rows first..last scaled into it and shown.
+    bool DrawToWindow(int first, int last);
 
     DisplaySettings settings_;
     std::vector<uint16_t> shown_;  // the last frame sent to the texture
@@ -57,6 +61,13 @@ class SdlDisplay : public Display {
     bool lost_ = false;
     bool device_reset_ = false;
     bool has_frame_ = false;
+    // Without a renderer: the window's picture, the frame's place in it and the size it was laid out
+    // for (a change clears the bars once).
+    bool use_surface_ = false;
+    FrameScaler scaler_;
+    int surface_w_ = 0, surface_h_ = 0;
+    int real_w_ = 0, real_h_ = 0;
+    bool size_checked_ = false;
 };
 
 }  // namespace platform
