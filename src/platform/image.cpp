@@ -82,6 +82,28 @@ void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uin
 
 }  // namespace
 
+bool EncodePng(int32_t width, int32_t height, const std::vector<uint8_t>& rows,
+               const std::vector<uint8_t>& palette, int level, std::vector<uint8_t>& out) {
+    uLongf packed_size = compressBound(static_cast<uLong>(rows.size()));
+    std::vector<uint8_t> packed(packed_size);
+    if (compress2(packed.data(), &packed_size, rows.data(), static_cast<uLong>(rows.size()), level) != Z_OK)
+        return false;
+    packed.resize(packed_size);
+    std::vector<uint8_t> header(13, 0);
+    for (int i = 0; i < 4; ++i) {
+        header[3 - i] = static_cast<uint8_t>(width >> (8 * i));
+        header[7 - i] = static_cast<uint8_t>(height >> (8 * i));
+    }
+    header[8] = 8;                        // bits per channel or per index
+    header[9] = palette.empty() ? 2 : 3;  // RGB or palette
+    out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    PutChunk(out, "IHDR", header);
+    if (!palette.empty()) PutChunk(out, "PLTE", palette);
+    PutChunk(out, "IDAT", packed);
+    PutChunk(out, "IEND", {});
+    return true;
+}
+
 bool WritePng(const std::string& path, const Image& image) {
     std::vector<uint8_t> raw;
     raw.reserve(static_cast<size_t>(image.width * 3 + 1) * image.height);
@@ -90,22 +112,8 @@ bool WritePng(const std::string& path, const Image& image) {
         const uint8_t* row = image.rgb.data() + static_cast<size_t>(y) * image.width * 3;
         raw.insert(raw.end(), row, row + image.width * 3);
     }
-    uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<uint8_t> packed(packed_size);
-    if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK)
-        return false;
-    packed.resize(packed_size);
-    std::vector<uint8_t> header(13, 0);
-    for (int i = 0; i < 4; ++i) {
-        header[3 - i] = static_cast<uint8_t>(image.width >> (8 * i));
-        header[7 - i] = static_cast<uint8_t>(image.height >> (8 * i));
-    }
-    header[8] = 8;  // bits per channel
-    header[9] = 2;  // RGB
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    PutChunk(out, "IHDR", header);
-    PutChunk(out, "IDAT", packed);
-    PutChunk(out, "IEND", {});
+    std::vector<uint8_t> out;
+    if (!EncodePng(image.width, image.height, raw, {}, 6, out)) return false;
     return ReplaceFileAtomically(path,
                                  std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
 }

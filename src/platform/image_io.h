@@ -34,6 +34,10 @@ void StretchImageToSurface(const Image& image, Surface& surface);
 
 // The surface as 24-bit RGB (each 5- or 6-bit channel widened to 8 bits).
 Image SurfaceToImage(const Surface& surface);
+// A PNG of 8-bit samples from rows that each begin with their filter byte: RGB when palette is empty,
+// else indices into palette (RGB triples). level is zlib's, 0..9.
+bool EncodePng(int32_t width, int32_t height, const std::vector<uint8_t>& rows,
+               const std::vector<uint8_t>& palette, int level, std::vector<uint8_t>& out);
 bool WritePng(const std::string& path, const Image& image);
 bool WriteBmp(const std::string& path, const Image& image);
 // By the file's extension: .png or .bmp.

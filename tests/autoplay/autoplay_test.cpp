@@ -17,28 +17,43 @@ using autoplay::CellIndex;
 using autoplay::kHorizon;
 using autoplay::kSliceFrames;
 
-// Every cell the real monster's sprite covers, in every frame of the horizon, is one the forecast said
-// it may touch in that frame's slice: played without input, so only the monsters move.
-TEST_F(RulesTest, TheForecastHoldsEveryCellABouncingMonsterCoversOverTheHorizon) {
-    for (int level : {1, 2, 13}) {
-        SCOPED_TRACE(::testing::Message() << "level " << level);
+class ForecastTest : public RulesTest {
+  protected:
+    // Starts a level past its tutorial and opening, lets two frames pass and forecasts from there.
+    autoplay::Forecast ForecastAtStart(int level) {
         g.TutorialPending = false;
         StartWarpedGame(g, level);
         g.LevelIntro = false;
         Frames(2);
         autoplay::Forecast f;
         autoplay::Predict(g, f);
+        return f;
+    }
+};
+
+// Calls cell(x, y) for every grid cell a sprite's box covers.
+template <typename Sprite, typename Fn>
+void ForEachCoveredCell(const Sprite& s, Fn cell) {
+    for (int x = s.X / 8 + 1; x <= (s.X + s.Width - 1) / 8 + 1; ++x)
+        for (int y = s.Y / 8 + 1; y <= (s.Y + s.Height - 1) / 8 + 1; ++y) cell(x, y);
+}
+
+// Every cell the real monster's sprite covers, in every frame of the horizon, is one the forecast said
+// it may touch in that frame's slice: played without input, so only the monsters move.
+TEST_F(ForecastTest, TheForecastHoldsEveryCellABouncingMonsterCoversOverTheHorizon) {
+    for (int level : {1, 2, 13}) {
+        SCOPED_TRACE(::testing::Message() << "level " << level);
+        const autoplay::Forecast f = ForecastAtStart(level);
         int checked = 0;
         for (int t = 0; t < kHorizon; ++t) {
             for (const TMonster& m : g.Monsters) {
                 if (!m.Active || m.Dying || m.Kind == 2 || m.Kind >= 6) continue;
                 const auto bit = autoplay::SliceMask{1} << (t / kSliceFrames);
-                for (int x = m.X / 8 + 1; x <= (m.X + m.Width - 1) / 8 + 1; ++x)
-                    for (int y = m.Y / 8 + 1; y <= (m.Y + m.Height - 1) / 8 + 1; ++y) {
-                        ASSERT_NE(f.track[CellIndex(x, y)] & bit, 0u)
-                            << "frame " << t << ": kind " << m.Kind << " at cell (" << x << ", " << y << ")";
-                        ++checked;
-                    }
+                ForEachCoveredCell(m, [&](int x, int y) {
+                    EXPECT_NE(f.track[CellIndex(x, y)] & bit, 0u)
+                        << "frame " << t << ": kind " << m.Kind << " at cell (" << x << ", " << y << ")";
+                    ++checked;
+                });
             }
             Frame();
         }
@@ -49,26 +64,20 @@ TEST_F(RulesTest, TheForecastHoldsEveryCellABouncingMonsterCoversOverTheHorizon)
 // A gunner's shot at a train that stands still flies where the forecast said one may: every cell a
 // monster bullet covers, in every frame of the horizon, is marked in that frame's slice for a train on
 // claimed ground. The train waits at its start with no input, as a player who stops would.
-TEST_F(RulesTest, TheForecastHoldsEveryCellAnAimedShotCoversOverTheHorizon) {
+TEST_F(ForecastTest, TheForecastHoldsEveryCellAnAimedShotCoversOverTheHorizon) {
     int checked = 0;
     for (int level : {17, 18, 19, 20, 23}) {
         SCOPED_TRACE(::testing::Message() << "level " << level);
-        g.TutorialPending = false;
-        StartWarpedGame(g, level);
-        g.LevelIntro = false;
-        Frames(2);
-        autoplay::Forecast f;
-        autoplay::Predict(g, f);
+        const autoplay::Forecast f = ForecastAtStart(level);
         for (int t = 0; t < kHorizon && !g.Hero.Dying(); ++t) {
             const auto bit = autoplay::SliceMask{1} << (t / kSliceFrames);
             for (const TBullet& b : g.Bullets) {
                 if (!b.Active || b.Owner != 0) continue;
-                for (int x = b.X / 8 + 1; x <= (b.X + b.Width - 1) / 8 + 1; ++x)
-                    for (int y = b.Y / 8 + 1; y <= (b.Y + b.Height - 1) / 8 + 1; ++y) {
-                        ASSERT_NE(f.claimed[CellIndex(x, y)] & bit, 0u)
-                            << "frame " << t << ": a shot at cell (" << x << ", " << y << ")";
-                        ++checked;
-                    }
+                ForEachCoveredCell(b, [&](int x, int y) {
+                    EXPECT_NE(f.claimed[CellIndex(x, y)] & bit, 0u)
+                        << "frame " << t << ": a shot at cell (" << x << ", " << y << ")";
+                    ++checked;
+                });
             }
             Frame();
         }

@@ -1,7 +1,5 @@
 // Shrinks a screenshot by a whole factor (averaging each square of pixels) and writes it as a small PNG:
 // 256 colours chosen by median cut, deflated at the highest level. For the README's pictures.
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -108,17 +106,6 @@ uint8_t Nearest(const std::vector<Colour>& palette, const uint8_t* rgb) {
     return static_cast<uint8_t>(best);
 }
 
-void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& body) {
-    const auto n = static_cast<uint32_t>(body.size());
-    for (int i = 3; i >= 0; --i) out.push_back(static_cast<uint8_t>(n >> (8 * i)));
-    const size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), body.begin(), body.end());
-    const auto crc =
-        static_cast<uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start)));
-    for (int i = 3; i >= 0; --i) out.push_back(static_cast<uint8_t>(crc >> (8 * i)));
-}
-
 bool WriteSmallPng(const std::string& path, const platform::Image& image) {
     const std::vector<Colour> palette = Palette(image);
     std::vector<uint8_t> raw;
@@ -128,27 +115,12 @@ bool WriteSmallPng(const std::string& path, const platform::Image& image) {
             raw.push_back(
                 Nearest(palette, image.rgb.data() + (static_cast<size_t>(y) * image.width + x) * 3));
     }
-    uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<uint8_t> packed(packed_size);
-    if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK)
-        return false;
-    packed.resize(packed_size);
-    std::vector<uint8_t> header(13, 0);
-    for (int i = 0; i < 4; ++i) {
-        header[3 - i] = static_cast<uint8_t>(image.width >> (8 * i));
-        header[7 - i] = static_cast<uint8_t>(image.height >> (8 * i));
-    }
-    header[8] = 8;  // bits per index
-    header[9] = 3;  // palette
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    PutChunk(out, "IHDR", header);
     std::vector<uint8_t> plte;
     for (const Colour& c : palette)
         plte.insert(plte.end(),
                     {static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]), static_cast<uint8_t>(c[2])});
-    PutChunk(out, "PLTE", plte);
-    PutChunk(out, "IDAT", packed);
-    PutChunk(out, "IEND", {});
+    std::vector<uint8_t> out;
+    if (!platform::EncodePng(image.width, image.height, raw, plte, 9, out)) return false;
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
