@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "actors/actors.h"
+#include "actors/claims.h"
 #include "platform/headless/headless.h"
-#include "playfield/capture.h"
 #include "shell/game.h"
 
 namespace quillane {

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
-#include "actors/sprite.h"
 #include "manifest/sprites.h"
+#include "presentation/sprite.h"
 
 namespace quillane {
+
+struct ActorContext;
 
 constexpr int32_t kHeroImage = manifest::SpriteNumber(manifest::kHero);
 constexpr int32_t kHeroDeathImage = manifest::SpriteNumber(manifest::kHeroDeath);
@@ -20,17 +22,17 @@ float HeroSpeed(bool laying_track, int32_t speed_timer);
 class THero : public TBaseSprite {
   public:
     // Places the train at its start cell for a level; Lives and Ammo are the game's to set.
-    void Reset(Game& g);
+    void Reset(ActorContext& g);
     // Once per update of a running game, first among the actors. A capture happens inside it.
-    void Update(Game& g);
+    void Update(ActorContext& g);
     // After the update of a frame that shows the train: the row drawn follows the direction, except in
     // the frames the protected train blinks out.
     void SettleRow();
-    void Draw(Game& g) override;
+    void Draw(ActorContext& g);
     // The protected train blinks: hidden one update in three.
     bool Blinked() const { return Invulnerable > 0 && Invulnerable % 3 == 0; }
     // Does nothing while protected or already dying.
-    void Die(Game& g);
+    void Die(ActorContext& g);
     // mode > 0: fast for that many updates, < 0: slow, 0: normal; the speed follows at once.
     void SetSpeedMode(int32_t mode);
     void AddAmmo() { Ammo += 1; }
@@ -52,18 +54,21 @@ class THero : public TBaseSprite {
     int32_t EngineCounter = 0;
 
   private:
-    void ReadControls(const Game& g);
+    void ReadControls(const ActorContext& g);
     bool ReachesNewCellCentre() const;
     void Move();
     void PlaceAtCentre(int32_t cell_x, int32_t cell_y);
-    void EnterCell(Game& g);
+    void EnterCell(ActorContext& g);
     void Steer();
     void ApplyWish();
-    void Fire(Game& g);
-    void PuffSmoke(Game& g);
-    void EngineSound(Game& g);
-    void UpdateDying(Game& g);
-    void Respawn(Game& g);
+    void Fire(ActorContext& g);
+    void PuffSmoke(ActorContext& g);
+    void EngineSound(ActorContext& g);
+    void UpdateDying(ActorContext& g);
+    void Respawn(ActorContext& g);
 };
+
+// The last life is lost: the game-over panel shows and ignores keys for 20 frames.
+void RaiseGameOver(ActorContext& g);
 
 }  // namespace quillane

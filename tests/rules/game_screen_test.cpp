@@ -6,8 +6,8 @@
 
 #include "frontend/help.h"
 #include "frontend/menu.h"
-#include "presentation/screen.h"
 #include "rules_fixture.h"
+#include "shell/game_screen.h"
 #include "shell/state_json.h"
 
 namespace quillane::testing {

@@ -1,7 +1,9 @@
 // The flow of a game: a fresh game, the level starts that change the theme or show a password, the
 // passwords read back, and the keys of the tutorial, pause, quit question and game over.
+#include "actors/hero.h"
 #include "audio/sound.h"
-#include "rules/messages.h"
+#include "presentation/messages.h"
+
 #include "rules/password.h"
 #include "rules_fixture.h"
 

@@ -1,7 +1,7 @@
 // The playfield's and the actors' state under their own names, for the harness's JSON dump.
-#include "actors/actors_json.h"
+#include "shell/actors_json.h"
 
-#include "shell/game.h"
+#include "actors/actor_state.h"
 #include "shell/json_writer.h"
 
 namespace quillane {
@@ -147,7 +147,7 @@ char CellDigit(int32_t code) {
 
 }  // namespace
 
-void WritePlayfieldJson(const Game& g, JsonWriter& w) {
+void WritePlayfieldJson(const ActorContext& g, JsonWriter& w) {
     w.Field("LevelTile", g.LevelTile);
     w.Field("ClaimedCount", g.ClaimedCount);
     w.Field("TargetCount", g.TargetCount);
@@ -160,7 +160,7 @@ void WritePlayfieldJson(const Game& g, JsonWriter& w) {
     w.EndArray();
 }
 
-void WriteActorsJson(const Game& g, JsonWriter& w) {
+void WriteActorsJson(const ActorContext& g, JsonWriter& w) {
     w.Field("LifeBonusCount", g.LifeBonusCount);
     WriteHero(g.Hero, w);
     WriteTrack(g.Track, w);

@@ -1,6 +1,6 @@
 // The game screen: one cleared back surface a frame with the field, frame and panel, then either the
 // level texts or the actors and one panel; during a level's opening only the animation's next tiles.
-#include "presentation/screen.h"
+#include "shell/game_screen.h"
 
 #include <algorithm>
 #include <string>
@@ -10,8 +10,8 @@
 #include "manifest/sprites.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
+#include "presentation/messages.h"
 #include "rules/game_flow.h"
-#include "rules/messages.h"
 #include "shell/game.h"
 
 namespace quillane {
