@@ -15,7 +15,7 @@ void CreateActors(ActorContext& g) {
     for (TScores& s : g.ScoreTexts) s = TScores{};
 }
 
-void DeactivateActorPools(ActorContext& g) {
+void DeactivateActorPools(ActorState& g) {
     for (TMonster& m : g.Monsters) m.Active = false;
     for (TBonus& b : g.Bonuses) b.Active = false;
     for (TBullet& b : g.Bullets) b.Active = false;
@@ -34,7 +34,7 @@ void UpdateActorPools(ActorContext& g) {
         if (s.Active) s.Update(g);
 }
 
-void SettleActorPools(ActorContext& g) {
+void SettleActorPools(ActorState& g) {
     g.Track.SettleStrip();
     g.Hero.SettleRow();
     for (TMonster& m : g.Monsters)

@@ -6,6 +6,8 @@
 
 namespace quillane {
 
+struct ActorState;
+
 struct ActorContext;
 
 // Once at start-up, after the sprite bitmaps and character strips are loaded: the train, the track,
@@ -22,7 +24,7 @@ auto* FirstFree(Pool& pool) {
 }
 
 // The level start's clearing of the pools: every monster, bonus, bullet and score text idle.
-void DeactivateActorPools(ActorContext& g);
+void DeactivateActorPools(ActorState& g);
 
 // The actors' share of one step of play, in pool order: the train, then each active monster, bonus,
 // bullet and score text. The contact tests and the track's update follow it in the game update.
@@ -30,7 +32,7 @@ void UpdateActorPools(ActorContext& g);
 
 // Last in the update of a frame whose game screen shows the actors: the rows and strips they are drawn
 // with, so that drawing them changes nothing.
-void SettleActorPools(ActorContext& g);
+void SettleActorPools(ActorState& g);
 
 // The game screen's actor layer after the track: the train, then the active monsters, bonuses,
 // bullets and score texts.

@@ -11,7 +11,7 @@
 
 namespace quillane {
 
-bool TBonus::PlaceIsFree(const ActorContext& g) const {
+bool TBonus::PlaceIsFree(const ActorState& g) const {
     const platform::Rect box = GetBounds(0);
     if (RectsOverlap(box, g.Hero.GetBounds(0))) return false;
     for (const TMonster& m : g.Monsters)

@@ -8,6 +8,8 @@
 
 namespace quillane {
 
+struct ActorState;
+
 struct ActorContext;
 
 class TMonster;
@@ -46,7 +48,7 @@ class TBonus : public TBaseSprite {
     uint8_t Alpha = 0;
 
   private:
-    bool PlaceIsFree(const ActorContext& g) const;
+    bool PlaceIsFree(const ActorState& g) const;
 };
 
 // The game update's spawn rule, run when its 1-in-300 chance comes up: a random kind in the first idle

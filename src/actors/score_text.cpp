@@ -30,7 +30,7 @@ void TScores::Show(ActorContext& g, int32_t x, int32_t y, int32_t number) {
     Active = true;
 }
 
-void TScores::Update(const ActorContext& g) {
+void TScores::Update(const PresentationState& g) {
     if (HoldTime > 0) {
         HoldTime -= 1;
     } else if (Alpha > FadeStep) {

@@ -6,6 +6,8 @@
 
 namespace quillane {
 
+struct PresentationState;
+
 struct ActorContext;
 
 // Not a sprite: positioned in screen pixels and drawn with font 3.
@@ -14,7 +16,7 @@ class TScores {
     // Starts a number at screen point (x, y); only its first 10 decimal characters are kept.
     void Show(ActorContext& g, int32_t x, int32_t y, int32_t number);
     // Once per update for every active text, after the bullets.
-    void Update(const ActorContext& g);
+    void Update(const PresentationState& g);
     void Draw(ActorContext& g) const;
 
     int32_t StepX = 0;

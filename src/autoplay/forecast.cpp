@@ -175,7 +175,7 @@ void PredictRunner(const TMonster& m, Forecast& f, std::array<int16_t, kSlices>&
 // A gunner may fire in any update once its cooldown has run out, at the train's top-left corner as it
 // is then; the train is taken to stay about where it is, which is when an aimed shot is deadly. Each
 // slice from the first possible shot on sends one line of bullet boxes at 3 pixels an update.
-void PredictShots(const RulesContext& g, const TMonster& m, const Path& path, Forecast& f) {
+void PredictShots(const ActorState& g, const TMonster& m, const Path& path, Forecast& f) {
     constexpr int kShotBox = 12;  // the bullet's box, a little larger than its sprite
     constexpr double kShotSpeed = 3.0;
     const int first = std::max(m.FreezeTimer, 0) + std::max(m.FireCooldown, 0);

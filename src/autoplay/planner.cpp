@@ -98,7 +98,7 @@ void AutoPlayer::Reset() {
     wait_ = 0;
 }
 
-double AutoPlayer::FramesToNextCentre(const RulesContext& g) const {
+double AutoPlayer::FramesToNextCentre(const ActorState& g) const {
     const THero& h = g.Hero;
     const int d = NextCentre(h);
     const double cx = 8.0 * CellIndexX(d) - 4, cy = 8.0 * CellIndexY(d) - 4;
@@ -519,7 +519,7 @@ void AutoPlayer::Think(const RulesContext& g) {
     if (Risk(g, route_, idx) != 0) Plan(g);
 }
 
-void AutoPlayer::Steer(const RulesContext& g, KeySnapshot& keys) const {
+void AutoPlayer::Steer(const ActorState& g, KeySnapshot& keys) const {
     const int d = NextCentre(g.Hero);
     const auto& cells = route_.cells;
     const int idx = Locate(d);
@@ -529,7 +529,7 @@ void AutoPlayer::Steer(const RulesContext& g, KeySnapshot& keys) const {
 }
 
 // A shot from the train now would meet a monster on its way.
-bool AutoPlayer::WorthAShot(const RulesContext& g) const {
+bool AutoPlayer::WorthAShot(const ActorState& g) const {
     const THero& h = g.Hero;
     if (h.Ammo <= 0 || h.FireCooldown > 0 || h.Dying()) return false;
     const int dir = h.Direction;

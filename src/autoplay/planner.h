@@ -11,6 +11,8 @@
 #include "autoplay/forecast.h"
 
 namespace quillane {
+
+struct ActorState;
 struct RulesContext;
 }
 
@@ -38,10 +40,10 @@ class AutoPlayer {
     void Escape(const RulesContext& g);
     int Risk(const RulesContext& g, const Route& r, int from) const;
     int Gain(const RulesContext& g, const std::vector<int>& cells, int open_from, int close_frame);
-    void Steer(const RulesContext& g, KeySnapshot& keys) const;
+    void Steer(const ActorState& g, KeySnapshot& keys) const;
     int Locate(int cell) const;
-    bool WorthAShot(const RulesContext& g) const;
-    double FramesToNextCentre(const RulesContext& g) const;
+    bool WorthAShot(const ActorState& g) const;
+    double FramesToNextCentre(const ActorState& g) const;
 
     Forecast forecast_;
     Route route_;

@@ -76,7 +76,7 @@ void SettleHelp(FrontendContext& g) {
     }
 }
 
-platform::HResult RestoreHelpBitmap(FrontendContext& g) {
+platform::HResult RestoreHelpBitmap(FrontendState& g) {
     if (!g.HelpBitmap || !g.HelpBitmap->IsLost()) return platform::DD_OK;
     const platform::HResult restored = g.HelpBitmap->Restore();
     if (restored < 0) return restored;
@@ -84,7 +84,7 @@ platform::HResult RestoreHelpBitmap(FrontendContext& g) {
     return platform::DD_OK;
 }
 
-void FreeHelpBitmap(FrontendContext& g) {
+void FreeHelpBitmap(FrontendState& g) {
     g.HelpBitmap.reset();
 }
 

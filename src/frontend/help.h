@@ -7,6 +7,8 @@
 
 namespace quillane {
 
+struct FrontendState;
+
 struct FrontendContext;
 
 // Bonus slots 1 to 10 show every bonus kind, 0 to 9.
@@ -18,7 +20,7 @@ void UpdateHelp(FrontendContext& g);
 // once the wipe is over, turns the monsters to the rows they are drawn with.
 void SettleHelp(FrontendContext& g);
 void DrawHelp(FrontendContext& g);
-platform::HResult RestoreHelpBitmap(FrontendContext& g);
-void FreeHelpBitmap(FrontendContext& g);
+platform::HResult RestoreHelpBitmap(FrontendState& g);
+void FreeHelpBitmap(FrontendState& g);
 
 }  // namespace quillane

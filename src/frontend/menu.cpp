@@ -106,7 +106,7 @@ void MenuInit(FrontendContext& g) {
     if (!g.MenuBitmap) ReportError(-1, std::string("DDLoadBitMap ") + kIntroFile);
 }
 
-void SkipIntro(FrontendContext& g) {
+void SkipIntro(FrontendState& g) {
     g.IntroShowing = false;
     if (g.MenuBitmap) ReloadBitmap(*g.MenuBitmap, kMenuFile);
 }
@@ -161,7 +161,7 @@ FrontendContext::FrontendContext(platform::Platform& platform) : RulesContext(pl
     };
 }
 
-platform::HResult RestoreMenuBitmap(FrontendContext& g) {
+platform::HResult RestoreMenuBitmap(FrontendState& g) {
     if (!g.MenuBitmap || !g.MenuBitmap->IsLost()) return platform::DD_OK;
     const platform::HResult restored = g.MenuBitmap->Restore();
     if (restored < 0) return restored;
@@ -169,11 +169,11 @@ platform::HResult RestoreMenuBitmap(FrontendContext& g) {
     return platform::DD_OK;
 }
 
-void FreeMenuBitmap(FrontendContext& g) {
+void FreeMenuBitmap(FrontendState& g) {
     g.MenuBitmap.reset();
 }
 
-int32_t CentreX(const FrontendContext& g, const std::string& text, int32_t font) {
+int32_t CentreX(const PresentationState& g, const std::string& text, int32_t font) {
     return (800 - TextWidth(g, text, font)) / 2;
 }
 
@@ -194,7 +194,7 @@ void MoveSelection(FrontendContext& g, uint8_t& item, uint8_t first, uint8_t las
     if (up || down) PlaySound(g, kSoundMenuMove, -1);
 }
 
-void AnimateStar(FrontendContext& g) {
+void AnimateStar(FrontendState& g) {
     g.StarCounter = g.StarCounter - 1;
     if (g.StarCounter <= 0) {
         g.StarCounter = g.StarDelay;

@@ -9,19 +9,23 @@
 
 namespace quillane {
 
+struct PresentationState;
+
+struct FrontendState;
+
 struct FrontendContext;
 
 void MenuInit(FrontendContext& g);
 void UpdateMenu(FrontendContext& g);
 // Leaves the intro at once, as a warped start does: the menu behind it is the main menu.
-void SkipIntro(FrontendContext& g);
+void SkipIntro(FrontendState& g);
 void DrawMenu(FrontendContext& g);
-platform::HResult RestoreMenuBitmap(FrontendContext& g);
-void FreeMenuBitmap(FrontendContext& g);
+platform::HResult RestoreMenuBitmap(FrontendState& g);
+void FreeMenuBitmap(FrontendState& g);
 
-int32_t CentreX(const FrontendContext& g, const std::string& text, int32_t font);
+int32_t CentreX(const PresentationState& g, const std::string& text, int32_t font);
 void DrawStar(FrontendContext& g, int32_t x, int32_t y, bool top_row);
-void AnimateStar(FrontendContext& g);
+void AnimateStar(FrontendState& g);
 // Up and Down just pressed move the selection within first..last, wrapping round, with one sound.
 void MoveSelection(FrontendContext& g, uint8_t& item, uint8_t first, uint8_t last);
 

@@ -22,7 +22,7 @@ void OpenPasswordScreen(FrontendContext& g) {
     g.MenuScreen = kPasswordEntry;  // typed characters now reach the password
 }
 
-bool PasswordValid(const FrontendContext& g) {
+bool PasswordValid(const RulesState& g) {
     PasswordState state;
     return DecodePassword(g.TypedPassword, state);
 }
@@ -59,7 +59,7 @@ void DrawPasswordScreen(FrontendContext& g) {
 
 // --- Options ---
 
-void OpenOptions(FrontendContext& g) {
+void OpenOptions(FrontendState& g) {
     g.MenuScreen = kOptionsScreen;
     g.OptionsItem = 0;
 }
@@ -97,7 +97,7 @@ void UpdateOptions(FrontendContext& g) {
 namespace {
 
 // The volume bar and its steps, cut from the characters bitmap.
-void DrawBar(FrontendContext& g, int32_t y, int32_t value, bool selected) {
+void DrawBar(PresentationState& g, int32_t y, int32_t value, bool selected) {
     if (!g.FDDSCharacters || !g.FDDSBack) return;
     const platform::Rect bar = selected ? platform::Rect{155, 21, 333, 39} : platform::Rect{155, 0, 333, 18};
     const platform::Rect piece =
@@ -129,7 +129,7 @@ void DrawOptions(FrontendContext& g) {
 
 // --- Hall of fame ---
 
-void OpenHallOfFame(FrontendContext& g) {
+void OpenHallOfFame(FrontendState& g) {
     g.HofRows = 0;
     g.ReturnDelay = 40;
     g.NameEntryActive = false;

@@ -5,19 +5,23 @@
 
 namespace quillane {
 
+struct RulesState;
+
+struct FrontendState;
+
 struct FrontendContext;
 
 void OpenPasswordScreen(FrontendContext& g);
 void UpdatePasswordScreen(FrontendContext& g);
 void DrawPasswordScreen(FrontendContext& g);
-bool PasswordValid(const FrontendContext& g);
+bool PasswordValid(const RulesState& g);
 
-void OpenOptions(FrontendContext& g);
+void OpenOptions(FrontendState& g);
 void UpdateOptions(FrontendContext& g);
 void DrawOptions(FrontendContext& g);
 
 // From the main menu: rows appear one by one, no new entry.
-void OpenHallOfFame(FrontendContext& g);
+void OpenHallOfFame(FrontendState& g);
 // At the end of a game, with its Score: a ranking score asks for a name.
 void EnterHallOfFame(FrontendContext& g, int32_t score);
 void UpdateHallOfFame(FrontendContext& g);

@@ -65,7 +65,7 @@ void NameKeyPress(FrontendContext& g, char key) {
 
 }  // namespace
 
-bool NameHasRoom(const FrontendContext& g, const std::string& name) {
+bool NameHasRoom(const PresentationState& g, const std::string& name) {
     return TextWidth(g, name, 0) < 160 && name.size() < 30;
 }
 

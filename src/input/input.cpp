@@ -48,11 +48,11 @@ HResult FoldJoystick(InputContext& g) {
     return DD_OK;
 }
 
-bool KeyJustPressed(const InputContext& g, uint8_t code) {
+bool KeyJustPressed(const InputState& g, uint8_t code) {
     return g.KeyState[code] == 0x80 && g.PrevKeyState[code] == 0;
 }
 
-bool AnyKeyDown(const InputContext& g) {
+bool AnyKeyDown(const InputState& g) {
     for (uint8_t b : g.KeyState)
         if (b == 0x80) return true;
     return false;

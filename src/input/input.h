@@ -10,6 +10,7 @@
 namespace quillane {
 
 struct InputContext;
+struct InputState;
 
 // DirectInput key codes the game reacts to.
 constexpr uint8_t DIK_ESCAPE = 1;
@@ -30,8 +31,8 @@ constexpr int32_t kJoystickDeadZone = 307;
 platform::HResult InitDirectInput(InputContext& g);
 void PollInput(InputContext& g);
 platform::HResult FoldJoystick(InputContext& g);
-bool KeyJustPressed(const InputContext& g, uint8_t code);
-bool AnyKeyDown(const InputContext& g);
+bool KeyJustPressed(const InputState& g, uint8_t code);
+bool AnyKeyDown(const InputState& g);
 int32_t SetJoystickAcquired(InputContext& g, bool acquire);
 int32_t FreeJoystick(InputContext& g);
 void FormShow(InputContext& g);

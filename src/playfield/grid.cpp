@@ -34,7 +34,7 @@ void BuildGrid(PlayfieldContext& g) {
     g.TargetCount = static_cast<int32_t>(std::nearbyint(static_cast<double>(g.TargetCount) * 70.0 / 100.0));
 }
 
-void ShowPictureCell(PlayfieldContext& g, int32_t x, int32_t y) {
+void ShowPictureCell(PresentationState& g, int32_t x, int32_t y) {
     if (!g.FDDSField || !g.FDDSPicture) return;
     const int32_t px = (x - 1) * 8;
     const int32_t py = (y - 1) * 8;

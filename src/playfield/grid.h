@@ -5,6 +5,8 @@
 
 namespace quillane {
 
+struct PresentationState;
+
 struct PlayfieldContext;
 struct PlayfieldState;
 
@@ -17,6 +19,6 @@ void ShowClaimedCells(PlayfieldContext& g);
 bool FieldMapBit(const PlayfieldState& p, int32_t field_no, int32_t x, int32_t y);
 
 // Copies the picture's 8 x 8 piece under cell (x, y) into the field surface.
-void ShowPictureCell(PlayfieldContext& g, int32_t x, int32_t y);
+void ShowPictureCell(PresentationState& g, int32_t x, int32_t y);
 
 }  // namespace quillane

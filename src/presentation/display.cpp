@@ -41,7 +41,7 @@ HResult InitDirectDraw(PresentationContext& g) {
     return CreateSurfaces(g);
 }
 
-HResult CreateSurfaces(PresentationContext& g) {
+HResult CreateSurfaces(PresentationState& g) {
     g.FDDSPrimary = std::make_unique<Surface>(0, 0);
     g.FDDSBack = CreateSurface(800, 600);
     if (!g.FDDSBack) ReportError(platform::DDERR_OUTOFMEMORY, "CreateSurface FDDSBack FAILED");
@@ -109,7 +109,7 @@ HResult RestoreSurfaces(PresentationContext& g) {
     return DD_OK;
 }
 
-void ReleaseSurfaces(PresentationContext& g) {
+void ReleaseSurfaces(PresentationState& g) {
     for (SpriteBitmap& b : g.SpriteBitmaps) b.surface.reset();
     g.FDDSFrame.reset();
     g.FDDSBackground.reset();

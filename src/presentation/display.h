@@ -9,14 +9,16 @@
 
 namespace quillane {
 
+struct PresentationState;
+
 struct PresentationContext;
 
 // Start-up, first of all. A failure result is reported by the caller as "InitDD"; the surfaces'
 // own failures are reported here.
 platform::HResult InitDirectDraw(PresentationContext& g);
-platform::HResult CreateSurfaces(PresentationContext& g);
+platform::HResult CreateSurfaces(PresentationState& g);
 // Start-up, after the fonts: the sprite bitmap table and the characters strip table.
-void LoadSpriteBitmaps(PresentationContext& g);
+void LoadSpriteBitmaps(PresentationState& g);
 // The file of sprite bitmap `number` (1..29), as the game names it.
 const char* SpriteBitmapFile(int32_t number);
 
@@ -25,7 +27,7 @@ platform::HResult PresentFrame(PresentationContext& g);
 platform::HResult RestoreSurfaces(PresentationContext& g);
 // Shut-down, in two steps with the fonts and menu bitmaps released between them: the sprite table and
 // the fixed surfaces, then the primary surface and the display itself.
-void ReleaseSurfaces(PresentationContext& g);
+void ReleaseSurfaces(PresentationState& g);
 void ReleaseDisplay(PresentationContext& g);
 void ApplicationEvents1Deactivate(PresentationContext& g);
 void ApplicationEvents1Restore(PresentationContext& g);

@@ -89,7 +89,7 @@ void DrawEffects(PresentationContext& g) {
     for (TEffect& effect : g.Effects) effect.Draw(g);
 }
 
-void ClearEffects(PresentationContext& g) {
+void ClearEffects(PresentationState& g) {
     g.Effects.clear();
 }
 

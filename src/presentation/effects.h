@@ -9,6 +9,8 @@
 
 namespace quillane {
 
+struct PresentationState;
+
 struct PresentationContext;
 
 // Effect kinds: their pictures are the effect sheets, in this order.
@@ -29,7 +31,7 @@ void UpdateEffects(PresentationContext& g, const TrainBox& train);
 // Once per frame, after the score texts: from the head on, so older effects lie over newer ones.
 void DrawEffects(PresentationContext& g);
 // Level start, new game and shut-down.
-void ClearEffects(PresentationContext& g);
+void ClearEffects(PresentationState& g);
 
 // The capture's sparkles: cleared at each level start and each capture, then queued per claimed cell
 // with a due time in queue updates.
@@ -42,8 +44,8 @@ const std::array<float, 361>& CosTable();
 
 // The fireworks, driven by the game-complete phase.
 void FireworksBurstAt(PresentationContext& g, int32_t fx, int32_t fy);  // field point
-bool FireworksDue(const PresentationContext& g);
-void UpdateFireworks(PresentationContext& g);
-platform::HResult DrawFireworks(PresentationContext& g);
+bool FireworksDue(const PresentationState& g);
+void UpdateFireworks(PresentationState& g);
+platform::HResult DrawFireworks(PresentationState& g);
 
 }  // namespace quillane

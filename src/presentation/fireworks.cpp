@@ -99,16 +99,16 @@ void FireworksBurstAt(PresentationContext& g, int32_t fx, int32_t fy) {
     g.Fireworks.Burst(g, fx + 56, fy + 44, 100, 10);
 }
 
-bool FireworksDue(const PresentationContext& g) {
+bool FireworksDue(const PresentationState& g) {
     return g.Fireworks.BurstTimer < 1;
 }
 
-void UpdateFireworks(PresentationContext& g) {
+void UpdateFireworks(PresentationState& g) {
     g.Fireworks.Update();
     g.Fireworks.BurstTimer = g.Fireworks.BurstTimer - 1;
 }
 
-platform::HResult DrawFireworks(PresentationContext& g) {
+platform::HResult DrawFireworks(PresentationState& g) {
     if (!g.FDDSBack) return platform::DDERR_GENERIC;
     return g.Fireworks.Draw(*g.FDDSBack);
 }

@@ -66,7 +66,7 @@ void LoadNextPicture(PresentationContext& g) {
     ShowPicture(g);
 }
 
-void BuildFieldBackground(PresentationContext& g, int32_t t) {
+void BuildFieldBackground(PresentationState& g, int32_t t) {
     if (!g.FDDSField || !g.FDDSBackground) return;
     Surface& field = *g.FDDSField;
     const Surface& tiles = *g.FDDSBackground;

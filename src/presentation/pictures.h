@@ -9,6 +9,8 @@
 
 namespace quillane {
 
+struct PresentationState;
+
 struct PresentationContext;
 
 // The embedded picture "Picture1" .. "Picture21" (any case); empty for any other name.
@@ -23,6 +25,6 @@ bool ShowPicture(PresentationContext& g);
 
 // Called by each level start after LoadNextPicture: FDDSField := ground tile `tile` (from 1) of
 // FDDSBackground, repeated from the top-left corner and cut at the right and bottom edges.
-void BuildFieldBackground(PresentationContext& g, int32_t tile);
+void BuildFieldBackground(PresentationState& g, int32_t tile);
 
 }  // namespace quillane

@@ -8,19 +8,19 @@ namespace quillane {
 
 namespace {
 
-const SpriteBitmap* BitmapEntry(const PresentationContext& g, int32_t id) {
+const SpriteBitmap* BitmapEntry(const PresentationState& g, int32_t id) {
     if (id < 1 || id > static_cast<int32_t>(g.SpriteBitmaps.size())) return nullptr;
     return &g.SpriteBitmaps[id - 1];
 }
 
-const CharacterStrip* StripEntry(const PresentationContext& g, int32_t id) {
+const CharacterStrip* StripEntry(const PresentationState& g, int32_t id) {
     if (id < 1 || id > static_cast<int32_t>(g.CharacterStrips.size())) return nullptr;
     return &g.CharacterStrips[id - 1];
 }
 
 }  // namespace
 
-void TBaseSprite::SetImage(const PresentationContext& g, int32_t id) {
+void TBaseSprite::SetImage(const PresentationState& g, int32_t id) {
     ImageIndex = id;
     Frame = 0;
     Width = Height = FrameCount = FrameDelay = 0;
@@ -49,7 +49,7 @@ void TBaseSprite::Animate() {
     }
 }
 
-platform::Rect TBaseSprite::StripFrameRect(const PresentationContext& g, int32_t strip) const {
+platform::Rect TBaseSprite::StripFrameRect(const PresentationState& g, int32_t strip) const {
     const CharacterStrip* s = StripEntry(g, strip);
     if (!s) return {};
     // The width is the sprite's own, from its last SetImage.

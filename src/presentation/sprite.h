@@ -11,6 +11,8 @@
 
 namespace quillane {
 
+struct PresentationState;
+
 struct PresentationContext;
 
 // The playfield on the back surface.
@@ -39,13 +41,13 @@ class TBaseSprite {
 
     // Takes picture id (strip table when UsesStrips, else sprite bitmap table) with its frame size,
     // frame count and delay, from frame 0.
-    void SetImage(const PresentationContext& g, int32_t id);
+    void SetImage(const PresentationState& g, int32_t id);
     // Once per update: the next frame when the delay has run out.
     void Animate();
     // The source rectangle of the current frame.
     virtual platform::Rect GetFrameRect(const PresentationContext& g) const;
     // The current frame's rectangle in characters strip `strip` (the image's own for GetFrameRect).
-    platform::Rect StripFrameRect(const PresentationContext& g, int32_t strip) const;
+    platform::Rect StripFrameRect(const PresentationState& g, int32_t strip) const;
     // The collision box, shrunk on each side by percent of the frame size.
     platform::Rect GetBounds(int32_t percent) const;
     // The current frame from the bitmap's first row, blended onto the back surface with alpha 0..255;

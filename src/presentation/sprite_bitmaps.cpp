@@ -14,7 +14,7 @@ const char* SpriteBitmapFile(int32_t number) {
     return manifest::kSheets[number - 1].file;
 }
 
-void LoadSpriteBitmaps(PresentationContext& g) {
+void LoadSpriteBitmaps(PresentationState& g) {
     for (size_t i = 0; i < manifest::kStrips.size(); ++i) {
         const manifest::StripDef& s = manifest::kStrips[i];
         g.CharacterStrips[i] = {s.x, s.y, s.frameWidth, s.frameHeight, s.frames, manifest::kStripDelay};
