@@ -21,7 +21,7 @@ struct CoreContext : ShellState, PlayState, GameLifeState, LevelLifeState {
 
     // A new game's and a new level's state, by value.
     void ResetGameState() { static_cast<GameLifeState&>(*this) = GameLifeState{}; }
-    void ResetLevelState(int32_t intro_style) {
+    void ResetLevelState(IntroStyleId intro_style) {
         static_cast<LevelLifeState&>(*this) = LevelLifeState{.LevelIntro = true, .IntroStyle = intro_style};
     }
 

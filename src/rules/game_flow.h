@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/lifetimes.h"
+
 namespace quillane {
 
 struct RulesContext;
@@ -18,8 +20,8 @@ void UpdateLevelIntro(RulesContext& g);
 void AdvanceLevelIntro(RulesContext& g);
 // Field tiles one step of the random-tiles opening adds.
 constexpr int32_t kIntroTilesPerStep = 32;
-// Steps of opening animation `style` (0 curtain, 1 columns, 2 random tiles, 3 rows); 0 for no style.
-int32_t IntroLength(int32_t style);
+// Steps of opening animation `style`; 0 for a value that names none.
+int32_t IntroLength(IntroStyleId style);
 
 // Starts a game: at the first level, or where the typed password says when PasswordEntered is set.
 void NewGame(RulesContext& g);

@@ -33,15 +33,15 @@ void StepPlay(RulesContext& g) {
 
 }  // namespace
 
-int32_t IntroLength(int32_t style) {
+int32_t IntroLength(IntroStyleId style) {
     switch (style) {
-        case 0:
+        case kIntroCurtain:
             return 37;  // tile rows of the 600-pixel screen
-        case 1:
+        case kIntroColumns:
             return 32;  // tile rows of the field
-        case 2:
+        case kIntroRandomTiles:
             return 1376;  // every field tile, 32 a step
-        case 3:
+        case kIntroRows:
             return 43;  // tile columns of the field
         default:
             return 0;
@@ -107,8 +107,8 @@ void AdvanceLevelIntro(RulesContext& g) {
     const int32_t s = g.IntroStep;
     if (s < 0 || s >= IntroLength(g.IntroStyle)) return;
     g.IntroShownStep = s;
-    g.IntroStep = s + (g.IntroStyle == 2 ? kIntroTilesPerStep : 1);
-    g.PhaseTimer = g.IntroStyle == 2 ? 0 : 1;
+    g.IntroStep = s + (g.IntroStyle == kIntroRandomTiles ? kIntroTilesPerStep : 1);
+    g.PhaseTimer = g.IntroStyle == kIntroRandomTiles ? 0 : 1;
 }
 
 }  // namespace quillane

@@ -35,7 +35,7 @@ void StartGame(RulesContext& g) {
     g.Track.Clear(g);
     ClearEffects(g);
     StartNextLevel(g);
-    g.IntroStyle = 0;  // the first level of every game opens with the curtain
+    g.IntroStyle = kIntroCurtain;  // the first level of every game opens with the curtain
     // A game resumed at a password level keeps the level's "Press Space to continue": only Space
     // closes that panel.
     if (!g.PasswordShown) ShowGameMessage(g, g.TutorialPending ? kMessagePressAnyKey : kMessageWelcome);
@@ -73,7 +73,7 @@ void StartNextLevel(RulesContext& g) {
                       : 1;
     // Everything of the level before goes at once, the reveal queue and the phase timer too (a game
     // left during the level-won delay would otherwise hold the next opening back by the rest of it).
-    g.ResetLevelState(1 + g.Random(3));
+    g.ResetLevelState(static_cast<IntroStyleId>(1 + g.Random(3)));  // any but the curtain
     g.MessageHold = 0;  // a message still shown starts fading at once
     PlaceMonsters(g);
     BuildGrid(g);

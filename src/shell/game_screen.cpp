@@ -99,19 +99,19 @@ void CopyCurtainTile(Game& g, int32_t x, int32_t y) {
 
 void DrawTransitionStep(Game& g, int32_t s) {
     switch (g.IntroStyle) {
-        case 0:  // odd screen columns grow down from the top, even ones up from the bottom
+        case kIntroCurtain:  // odd screen columns grow down from the top, even ones up from the bottom
             for (int32_t i = 0; i < kScreenWidth / kTile; ++i)
                 CopyCurtainTile(g, kTile * i, i % 2 ? kTile * s : 584 - kTile * s);
             break;
-        case 1:  // field columns, the same way
+        case kIntroColumns:  // field columns, the same way
             for (int32_t i = 0; i < kFieldWidth / kTile; ++i)
                 CopyFieldTile(g, kTile * i, i % 2 ? kTile * s : 496 - kTile * s);
             break;
-        case 2:  // 32 tiles of the shuffled order a step
+        case kIntroRandomTiles:  // 32 tiles of the shuffled order a step
             for (int32_t i = 0; i < kIntroTilesPerStep; ++i)
                 CopyFieldTile(g, g.TileOrder[s + i].x, g.TileOrder[s + i].y);
             break;
-        case 3:  // field rows, odd ones from the left, even ones from the right
+        case kIntroRows:  // field rows, odd ones from the left, even ones from the right
             for (int32_t i = 0; i < kFieldHeight / kTile; ++i)
                 CopyFieldTile(g, i % 2 ? kTile * s : 672 - kTile * s, kTile * i);
             break;

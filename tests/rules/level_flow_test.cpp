@@ -24,7 +24,7 @@ TEST_F(RulesTest, AFreshGameStartsAtLevelOneAndTheNextTakesTheOtherTheme) {
     EXPECT_EQ(g.Hero.Ammo, 1);
     EXPECT_EQ(g.Score, 0);
     EXPECT_EQ(g.PictureNumber, 1);
-    EXPECT_EQ(g.IntroStyle, 0);
+    EXPECT_EQ(g.IntroStyle, kIntroCurtain);
     EXPECT_TRUE(g.LevelIntro);
     EXPECT_FALSE(g.GameOver || g.Paused || g.QuitAsked || g.PasswordShown || g.GameComplete);
     EXPECT_TRUE(g.TutorialPending) << "the first game of the run";
@@ -67,8 +67,8 @@ TEST_F(RulesTest, LevelStartsChangeTheThemeEveryFifthLevelAndShowPasswordsEveryS
         EXPECT_EQ(g.CurrentLevel, c.level);
         EXPECT_EQ(g.CurrentMusic, c.music_after);
         EXPECT_TRUE(g.LevelIntro);
-        EXPECT_GE(g.IntroStyle, 1);
-        EXPECT_LE(g.IntroStyle, 3);
+        EXPECT_GE(g.IntroStyle, kIntroColumns) << "only the first level opens with the curtain";
+        EXPECT_LE(g.IntroStyle, kIntroRows);
         EXPECT_EQ(g.PasswordShown, c.password);
         if (!c.password) {
             EXPECT_EQ(g.MessageHold, 0) << "the last message fades from the level's start";
@@ -117,7 +117,7 @@ TEST_F(RulesTest, APasswordResumesItsLevelWithItsScoreAndLives) {
     EXPECT_EQ(g.Score, 4);
     EXPECT_EQ(g.Hero.Lives, 5);
     EXPECT_EQ(g.PictureNumber, 1);
-    EXPECT_EQ(g.IntroStyle, 0);
+    EXPECT_EQ(g.IntroStyle, kIntroCurtain);
     EXPECT_TRUE(g.PasswordShown);
     EXPECT_EQ(g.LevelPassword, g.TypedPassword);
     EXPECT_EQ(g.MessageIndex, 13) << "the message line names the key that closes the panel";
