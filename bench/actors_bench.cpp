@@ -49,7 +49,7 @@ struct BenchWorld : platform::HeadlessPlatform {
         g.LevelTile = 1;
         g.TargetCount = 3853;
         g.Hero.Reset(g);
-        g.Hero.Lives = 3;
+        g.Lives = 3;
     }
     std::unique_ptr<Game> game;
 };

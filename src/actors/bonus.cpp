@@ -103,7 +103,7 @@ void CollectBonus(ActorContext& g, TBonus& bonus) {
             g.Score += 500;
             break;
         case kBonusLife:
-            hero.Lives += 1;
+            g.Lives += 1;
             break;
         case kBonusFastHero:
             hero.SetSpeedMode(200);
@@ -118,7 +118,7 @@ void CollectBonus(ActorContext& g, TBonus& bonus) {
                 if (m.Active) m.SetSpeedMode(-200);
             break;
         case kBonusBullet:
-            hero.AddAmmo();
+            g.Ammo += 1;
             break;
         case kBonusDeath:
             hero.Die(g);

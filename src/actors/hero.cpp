@@ -161,8 +161,8 @@ void THero::SetSpeedMode(int32_t mode) {
 }
 
 void THero::Fire(ActorContext& g) {
-    if (!Held(g, DIK_SPACE) || Ammo <= 0 || FireCooldown > 0) return;
-    Ammo -= 1;
+    if (!Held(g, DIK_SPACE) || g.Ammo <= 0 || FireCooldown > 0) return;
+    g.Ammo -= 1;
     FireCooldown = 100;
     // With three bullets in flight the shot is lost, the ammunition spent all the same.
     if (TBullet* bullet = FirstFree(g.Bullets)) bullet->Launch(g, 1, 0, 0);
@@ -254,7 +254,7 @@ void THero::Die(ActorContext& g) {
         }
         g.Track.BlowUp(g);
     }
-    Lives -= 1;
+    g.Lives -= 1;
     SpeedX = SpeedY = WantX = WantY = 0;
     SpeedTimer = 0;
     Direction = 0;
@@ -282,7 +282,7 @@ void RaiseGameOver(ActorContext& g) {
 }
 
 void THero::Respawn(ActorContext& g) {
-    if (Lives <= 0) {
+    if (g.Lives <= 0) {
         RaiseGameOver(g);
         PlaySound(g, kSoundGameOver, -1);
     }

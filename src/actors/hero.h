@@ -21,7 +21,7 @@ float HeroSpeed(bool laying_track, int32_t speed_timer);
 
 class THero : public TBaseSprite {
   public:
-    // Places the train at its start cell for a level; Lives and Ammo are the game's to set.
+    // Places the train at its start cell for a level; its lives and ammunition are the game's.
     void Reset(ActorContext& g);
     // Once per update of a running game, first among the actors. A capture happens inside it.
     void Update(ActorContext& g);
@@ -35,19 +35,16 @@ class THero : public TBaseSprite {
     void Die(ActorContext& g);
     // mode > 0: fast for that many updates, < 0: slow, 0: normal; the speed follows at once.
     void SetSpeedMode(int32_t mode);
-    void AddAmmo() { Ammo += 1; }
     bool Dying() const { return ImageIndex == kHeroDeathImage; }
 
     float SpeedX = 0, SpeedY = 0;
     float WantX = 0, WantY = 0;
     uint8_t Direction = 0;  // 0 left, 1 right, 2 up, 3 down; also the row drawn
-    int32_t Lives = 0;
     float PosX = 0, PosY = 0;
     int32_t CellX = 0, CellY = 0;
     int32_t PrevCellX = 0, PrevCellY = 0;
     int32_t TrackStartX = 0, TrackStartY = 0;
     int32_t Invulnerable = 0;
-    int32_t Ammo = 0;
     int32_t FireCooldown = 0;
     bool LayingTrack = false;
     int32_t SpeedTimer = 0;

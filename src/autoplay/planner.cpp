@@ -529,9 +529,9 @@ void AutoPlayer::Steer(const ActorState& g, KeySnapshot& keys) const {
 }
 
 // A shot from the train now would meet a monster on its way.
-bool AutoPlayer::WorthAShot(const ActorState& g) const {
+bool AutoPlayer::WorthAShot(const ActorContext& g) const {
     const THero& h = g.Hero;
-    if (h.Ammo <= 0 || h.FireCooldown > 0 || h.Dying()) return false;
+    if (g.Ammo <= 0 || h.FireCooldown > 0 || h.Dying()) return false;
     const int dir = h.Direction;
     const double bx = h.X + h.Width / 2.0, by = h.Y + h.Height / 2.0;
     for (const TMonster& m : g.Monsters) {

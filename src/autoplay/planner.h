@@ -12,6 +12,7 @@
 
 namespace quillane {
 
+struct ActorContext;
 struct ActorState;
 struct RulesContext;
 }
@@ -42,7 +43,7 @@ class AutoPlayer {
     int Gain(const RulesContext& g, const std::vector<int>& cells, int open_from, int close_frame);
     void Steer(const ActorState& g, KeySnapshot& keys) const;
     int Locate(int cell) const;
-    bool WorthAShot(const ActorState& g) const;
+    bool WorthAShot(const ActorContext& g) const;
     double FramesToNextCentre(const ActorState& g) const;
 
     Forecast forecast_;

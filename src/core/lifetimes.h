@@ -26,6 +26,8 @@ struct GameLifeState {
     bool QuitAsked = false;
     bool PasswordShown = false;
     int32_t PictureNumber = 0;  // every game shows the pictures from the first one on
+    int32_t Lives = 0;          // the train's, set by the start of the game
+    int32_t Ammo = 0;           // the train's shots
 };
 
 // Reset when a level starts (StartNextLevel), as its opening animation begins.

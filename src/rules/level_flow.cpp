@@ -31,7 +31,7 @@ constexpr uint8_t kMessagePressAnyKey = 14;
 void StartGame(RulesContext& g) {
     if (g.TutorialPending) g.KeyDelay = kKeyDelay;
     g.GameMode = kModeGame;
-    g.Hero.Ammo = kStartAmmo;
+    g.Ammo = kStartAmmo;
     g.Track.Clear(g);
     ClearEffects(g);
     StartNextLevel(g);
@@ -50,7 +50,7 @@ void NewGame(RulesContext& g) {
     g.ResetGameState();
     if (!g.PasswordEntered || !ReadPassword(g)) {
         g.CurrentLevel = 0;
-        g.Hero.Lives = kStartLives;
+        g.Lives = kStartLives;
     }
     StartGame(g);
 }
@@ -58,7 +58,7 @@ void NewGame(RulesContext& g) {
 void StartWarpedGame(RulesContext& g, int32_t level) {
     g.ResetGameState();
     g.CurrentLevel = std::clamp(level, 1, kLevelCount) - 1;
-    g.Hero.Lives = kStartLives;
+    g.Lives = kStartLives;
     StartGame(g);
 }
 
@@ -150,7 +150,7 @@ void UpdateLevelComplete(RulesContext& g) {
 }
 
 void MakePassword(RulesContext& g) {
-    g.LevelPassword = MakePasswordText(g.Score, g.CurrentLevel, g.Hero.Lives);
+    g.LevelPassword = MakePasswordText(g.Score, g.CurrentLevel, g.Lives);
 }
 
 bool ReadPassword(RulesContext& g) {
@@ -158,7 +158,7 @@ bool ReadPassword(RulesContext& g) {
     if (!DecodePassword(g.TypedPassword, state)) return false;
     g.Score = state.score;
     g.CurrentLevel = state.level - 1;  // StartNextLevel starts that very level
-    g.Hero.Lives = state.lives;
+    g.Lives = state.lives;
     return true;
 }
 

@@ -160,7 +160,7 @@ void DrawFrame(Game& g) {
 void DrawStatusPanel(Game& g) {
     WriteText(g, 178, 16, ScoreText(g.ShownScore), kPanelFont, 255);
     WriteText(g, 474, 16, TwoDigitText(g.CurrentLevel), kPanelFont, 255);
-    WriteText(g, 679, 16, TwoDigitText(g.Hero.Lives), kPanelFont, 255);
+    WriteText(g, 679, 16, TwoDigitText(g.Lives), kPanelFont, 255);
     const std::string progress = ProgressText(g.ClaimedCount, g.TargetCount);
     WriteText(g, 641 + (46 - TextWidth(g, progress, kPanelFont)) / 2, 569, progress, kPanelFont, 255);
     if (g.MessageAlpha > 0 && g.MessageIndex < kGameMessageCount)

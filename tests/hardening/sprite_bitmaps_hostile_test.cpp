@@ -57,8 +57,8 @@ TEST_P(HostileSpriteSizes, ActorsAndEffectsPlayWithinTheirSurfaces) {
     PlaceMonsters(g);
     BuildGrid(g);
     g.Hero.Reset(g);
-    g.Hero.Lives = 3;
-    g.Hero.Ammo = 50;
+    g.Lives = 3;
+    g.Ammo = 50;
     for (int32_t i = 0; i < 10; ++i) SpawnRandomBonus(g);
 
     const int32_t kKeys[] = {DIK_RIGHT, DIK_DOWN, DIK_LEFT, DIK_UP};
@@ -90,7 +90,7 @@ TEST_P(HostileSpriteSizes, ActorsAndEffectsPlayWithinTheirSurfaces) {
                 << "frame " << frame;
         }
     }
-    EXPECT_LT(g.Hero.Ammo, 50) << "the train fired";
+    EXPECT_LT(g.Ammo, 50) << "the train fired";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HostileSpriteSizes,

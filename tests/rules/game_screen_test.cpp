@@ -130,7 +130,7 @@ TEST_F(GameScreenTest, AWarpedGamesCurtainShowsOnlyInsideItsFullFrame) {
         g.FDDSBack->Fill(nullptr, kUntouched);
         StartWarpedGame(g, level);
         EXPECT_EQ(g.IntroStyle, kIntroCurtain);
-        EXPECT_EQ(g.Hero.Lives, 3);
+        EXPECT_EQ(g.Lives, 3);
         EXPECT_EQ(g.Score, 0);
         Frame();
         EXPECT_EQ(g.IntroStep, 1);
