@@ -15,7 +15,7 @@ namespace quillane {
 struct ActorContext;
 struct ActorState;
 struct RulesContext;
-}
+}  // namespace quillane
 
 namespace quillane::autoplay {
 
