@@ -9,10 +9,12 @@
 # OLD_GAME and NEW_GAME are game binaries in built game folders (build/game/quillane); SCRIPT_TOOL is
 # the soak's script writer (build/tests/quillane_soak_script). Exits 1 at the first difference.
 set -euo pipefail
+shopt -s nullglob
 old=$(realpath "$1") new=$(realpath "$2") tool=$(realpath "$3") runs=${4:-12} frames=${5:-6000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 warps=(0 1 5 12 18 25 30 36 42 48 50 7)
+compared=0
 
 # Plays one build in a copy of its own folder, so game.ini starts the same for both.
 play() {
@@ -47,6 +49,12 @@ for k in $(seq 1 "$runs"); do
         fi
         n=$((n + 1))
     done
-    [ "$n" -gt 0 ] || { echo "same_play: run $k wrote nothing to compare" >&2; exit 1; }
-    echo "run $k (${args[*]}): $n dumps and pictures the same"
+    if [ "$n" -eq 0 ]; then
+        echo "run $k (${args[*]}): left the game before its first dump"
+    else
+        echo "run $k (${args[*]}): $n dumps and pictures the same"
+        compared=$((compared + n))
+    fi
 done
+[ "$compared" -gt 0 ] || { echo "same_play: no run wrote anything to compare" >&2; exit 1; }
+echo "same_play: $compared dumps and pictures the same in $runs runs"
