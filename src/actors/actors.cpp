@@ -1,4 +1,5 @@
-// Actor pools: created once, cleared at each level start, updated and drawn in slot order.
+// Actor pools: created once, cleared at each level start, updated and drawn in slot order; the level's
+// monsters placed in them.
 #include "actors/actors.h"
 
 #include "actors/actor_state.h"

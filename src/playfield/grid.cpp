@@ -1,4 +1,4 @@
-// Level set-up on the grid: monsters from the level list, cells from the field map, and the target.
+// Level set-up on the grid: cells from the field map, and the picture under the claimed cells.
 #include "playfield/grid.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
-// A level's set-up on the grid: its monsters, its cells and target, and the picture under claimed cells.
+// A level's set-up on the grid: its cells, and the picture under claimed cells (the monsters and the
+// target are placed by PlaceMonsters, actors/actors.h).
 #pragma once
 
 #include <cstdint>
