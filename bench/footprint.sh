@@ -38,6 +38,8 @@ start_x() {
     XVFB_PID=$!
     for _ in $(seq 200); do [ -s "$WORK/fd" ] && break; sleep 0.02; done
     export DISPLAY=":$(head -1 "$WORK/fd")"
+    # Ready when it answers, not only when it has named its display.
+    for _ in $(seq 200); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.02; done
 }
 
 stop_all() {

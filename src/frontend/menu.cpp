@@ -123,8 +123,9 @@ void UpdateMenu(Game& g) {
 
 void DrawMenu(Game& g) {
     if (!g.FDDSBack) return;
+    // The picture under the menu, laid again only where the last frames drew over it.
     if (g.MenuScreen != kHelpScreen && g.MenuBitmap)
-        g.FDDSBack->BltFast(0, 0, *g.MenuBitmap, {0, 0, 800, 600}, false);
+        g.FDDSBack->LayBackdrop({{{0, 0, 800, 600}, g.MenuBitmap.get()}});
     if (g.IntroShowing) {
         WriteText(g, CentreX(g, "Press any key", 0), 550, "Press any key", 0, 255);
         return;
