@@ -212,6 +212,7 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
         logs_[kShown].Add({left, y, right, y + 1});
     }
     ++version_;
+    picture_name_ = 0;
     region.Clear();
     backdrop_ = layers;
     has_backdrop_ = complete;

@@ -123,6 +123,13 @@ class Surface {
     enum Log { kShown = 0, kDrawn = 1 };
     const RowSpans& Changes(Log log) const { return logs_[log]; }
     void ClearChanges(Log log) { logs_[log].Clear(); }
+    // Counts the writes: equal counts, equal pixels.
+    uint64_t Version() const { return version_; }
+
+    // A name the drawing gives the picture it has just made, forgotten at the next write: drawing that
+    // would make the picture of the same name again over it can be left out. 0 names nothing.
+    void SetPictureName(uint64_t name) { picture_name_ = name; }
+    uint64_t PictureName() const { return picture_name_; }
 
     // Writable pixels: the whole surface counts as written; with `area`, only that rectangle, which the
     // caller then keeps to.
@@ -159,6 +166,7 @@ class Surface {
     void Wrote(const Rect& r) {
         RowSpans::AddToBoth(logs_[kShown], logs_[kDrawn], r);
         ++version_;
+        picture_name_ = 0;
     }
     void BuildRuns() const;
     void CopyKeyedRow(const Surface& src, int32_t src_y, int32_t left, int32_t right, uint16_t* d) const;
@@ -173,6 +181,7 @@ class Surface {
     bool lost_ = false;
     RowSpans logs_[2];
     uint64_t version_ = 0;  // counts writes, so that what is derived from the pixels knows it is stale
+    uint64_t picture_name_ = 0;
     std::vector<Layer> backdrop_;
     bool has_backdrop_ = false;
     mutable std::vector<Run> runs_;
