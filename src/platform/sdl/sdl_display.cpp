@@ -305,15 +305,10 @@ bool SdlDisplay::DrawToWindow(const std::vector<Band>& changed) {
     }
     rects_.clear();
     for (const Band& band : bands) {
-        int y0 = 0, y1 = 0;
-        scaler_.Draw(shown_.data(), kWidth, kHeight, band.top, band.bottom - 1, at,
-                     static_cast<uint8_t*>(surface->pixels), surface->pitch, &y0, &y1);
-        // Target columns whose source column lies in [left, right).
-        auto column = [&](int x) {
-            return at.x + static_cast<int>((static_cast<int64_t>(x) * at.w + kWidth - 1) / kWidth);
-        };
-        if (y1 > y0)
-            rects_.push_back({column(band.left), y0, column(band.right) - column(band.left), y1 - y0});
+        const PictureRect r =
+            scaler_.Draw(shown_.data(), kWidth, kHeight, {band.left, band.top, band.right, band.bottom}, at,
+                         static_cast<uint8_t*>(surface->pixels), surface->pitch);
+        if (r.w > 0 && r.h > 0) rects_.push_back({r.x, r.y, r.w, r.h});
     }
     if (resized) rects_.assign(1, SDL_Rect{0, 0, w, h});
     if (rects_.empty()) return true;
