@@ -288,12 +288,4 @@ HResult Surface::Lock(LockedPixels& out) const {
     return DD_OK;
 }
 
-uint16_t BlendPixel(uint16_t s, uint16_t d, int32_t alpha, const BlendFormat& f) {
-    auto mix = [alpha](int32_t sc, int32_t dc) { return dc + (((sc - dc) * alpha) >> 8); };
-    const int32_t r = mix((s >> f.red_shift) & 31, (d >> f.red_shift) & 31);
-    const int32_t g = mix((s >> 5) & f.green_max, (d >> 5) & f.green_max);
-    const int32_t b = mix(s & 31, d & 31);
-    return static_cast<uint16_t>((r << f.red_shift) | (g << 5) | b);
-}
-
 }  // namespace platform
