@@ -3,8 +3,9 @@
 # Debian's xonix and KBounce. Per round: % of one core over SECONDS in the menu and in play (800 x 600
 # window), in play full screen on a 1920 x 1080 screen, peak RSS, threads, and the start-up: launch ->
 # window mapped -> first picture drawn. Menus side by side; play needs the focus, so each game plays in
-# its turn within the round. Medians over ROUNDS, and the game's figures as ratios of the peers', so a
-# loaded machine's noise mostly cancels. With WM set to a window manager's command (WM=openbox), each
+# its turn within the round (a key is held for a tenth of a second, so that a frame sees it). Medians
+# over ROUNDS, and the game's figures as ratios of the peers', so a loaded machine's noise mostly
+# cancels. With WM set to a window manager's command (WM=openbox), each
 # round also measures both in play full screen under that window manager.
 # usage: [WM=openbox] bench/footprint.sh [ROUNDS=5] [SECONDS=20] [GAME=build/game/quillane]
 set -u
@@ -136,7 +137,7 @@ for r in $(seq "$ROUNDS"); do
     wait "$Q_PID" 2>/dev/null
     launch quillane Quillane quillane --window --warp 1
     Q_PID=$LAST_PID Q_WIN=$LAST_WIN
-    xdotool windowfocus --sync "$Q_WIN" sleep 1.5 key space 2>/dev/null
+    xdotool windowfocus --sync "$Q_WIN" sleep 2.5 keydown space sleep 0.1 keyup space 2>/dev/null
     sleep 3
     [ -n "${SHOT:-}" ] && xwd -root -silent >"$SHOT.play.xwd"
     read -r xp qp < <(measure "$X_PID" "$Q_PID")
@@ -157,7 +158,10 @@ for r in $(seq "$ROUNDS"); do
         start_x 1920x1080 "$wm"
         launch quillane Quillane quillane --warp 1
         Q_PID=$LAST_PID Q_WIN=$LAST_WIN
-        xdotool windowfocus --sync "$Q_WIN" sleep 1.5 key space 2>/dev/null
+        # A window manager gives the focus on request only.
+        focus=windowfocus
+        [ -n "$wm" ] && focus=windowactivate
+        xdotool $focus --sync "$Q_WIN" sleep 2.5 keydown space sleep 0.1 keyup space 2>/dev/null
         sleep 3
         [ -n "${SHOT:-}" ] && xwd -root -silent >"$SHOT.full$wm.xwd"
         read -r q < <(measure "$Q_PID")
@@ -168,7 +172,7 @@ for r in $(seq "$ROUNDS"); do
         launch kbounce KBounce "$KBOUNCE"
         K_PID=$LAST_PID K_WIN=$LAST_WIN
         xdotool windowsize --sync "$K_WIN" 1920 1080 2>/dev/null
-        xdotool windowfocus --sync "$K_WIN" key ctrl+n sleep 0.3 mousemove --window "$K_WIN" 900 500 click 1 \
+        xdotool $focus --sync "$K_WIN" key ctrl+n sleep 0.3 mousemove --window "$K_WIN" 900 500 click 1 \
             mousemove 10 1070 2>/dev/null
         sleep 1
         [ -n "${SHOT:-}" ] && xwd -root -silent >"$SHOT.kfull$wm.xwd"
