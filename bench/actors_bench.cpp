@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "actors/actors.h"
+#include "actors/claims.h"
 #include "platform/headless/headless.h"
-#include "playfield/capture.h"
 #include "shell/game.h"
 
 namespace quillane {
@@ -49,7 +49,7 @@ struct BenchWorld : platform::HeadlessPlatform {
         g.LevelTile = 1;
         g.TargetCount = 3853;
         g.Hero.Reset(g);
-        g.Hero.Lives = 3;
+        g.Lives = 3;
     }
     std::unique_ptr<Game> game;
 };

@@ -9,9 +9,9 @@
 
 #include "platform/headless/headless.h"
 #include "presentation/effects.h"
-#include "presentation/screen.h"
 #include "rules/game_flow.h"
 #include "shell/game.h"
+#include "shell/game_screen.h"
 #include "shell/startup.h"
 
 namespace quillane {

@@ -11,6 +11,7 @@
 #include "actors/monster.h"
 #include "actors/score_text.h"
 #include "actors/track.h"
+#include "playfield/playfield_state.h"
 
 namespace quillane {
 
@@ -26,6 +27,11 @@ struct ActorState {
     std::array<TBonus, kBonusPool> Bonuses{};
     std::array<TBullet, kBulletPool> Bullets{};
     std::array<TScores, kScoreTextPool> ScoreTexts{};
+};
+
+// The actor pools over the field.
+struct ActorContext : PlayfieldContext, ActorState {
+    using PlayfieldContext::PlayfieldContext;
 };
 
 }  // namespace quillane

@@ -1,11 +1,12 @@
-// Actor pools: created once, cleared at each level start, updated and drawn in slot order.
+// Actor pools: created once, cleared at each level start, updated and drawn in slot order; the level's
+// monsters placed in them.
 #include "actors/actors.h"
 
-#include "shell/game.h"
+#include "actors/actor_state.h"
 
 namespace quillane {
 
-void CreateActors(Game& g) {
+void CreateActors(ActorContext& g) {
     g.Hero = THero{};
     g.Track = TTrack{};
     g.Track.Clear(g);  // reads strip 2 for the track's frame size
@@ -15,14 +16,14 @@ void CreateActors(Game& g) {
     for (TScores& s : g.ScoreTexts) s = TScores{};
 }
 
-void DeactivateActorPools(Game& g) {
+void DeactivateActorPools(ActorState& g) {
     for (TMonster& m : g.Monsters) m.Active = false;
     for (TBonus& b : g.Bonuses) b.Active = false;
     for (TBullet& b : g.Bullets) b.Active = false;
     for (TScores& s : g.ScoreTexts) s.Active = false;
 }
 
-void UpdateActorPools(Game& g) {
+void UpdateActorPools(ActorContext& g) {
     g.Hero.Update(g);
     for (TMonster& m : g.Monsters)
         if (m.Active) m.Update(g);
@@ -34,14 +35,14 @@ void UpdateActorPools(Game& g) {
         if (s.Active) s.Update(g);
 }
 
-void SettleActorPools(Game& g) {
+void SettleActorPools(ActorState& g) {
     g.Track.SettleStrip();
     g.Hero.SettleRow();
     for (TMonster& m : g.Monsters)
         if (m.Active) m.SettleRow();
 }
 
-void DrawActorPools(Game& g) {
+void DrawActorPools(ActorContext& g) {
     g.Hero.Draw(g);
     for (TMonster& m : g.Monsters)
         if (m.Active) m.Draw(g);
@@ -51,6 +52,27 @@ void DrawActorPools(Game& g) {
         if (b.Active) b.Draw(g);
     for (const TScores& s : g.ScoreTexts)
         if (s.Active) s.Draw(g);
+}
+
+namespace {
+
+// Monster kinds that keep the ground they reach from being claimed, and so lower the target.
+bool HoldsGround(int32_t kind) {
+    return kind == 1 || kind == 3 || kind == 4 || kind == 5 || kind == 7;
+}
+
+}  // namespace
+
+void PlaceMonsters(ActorContext& g) {
+    g.TargetCount = kFieldCells;
+    if (g.CurrentLevel < 1 || g.CurrentLevel > kLevelCount) return;
+    const LevelDef& level = g.LevelDefs[g.CurrentLevel - 1];
+    for (int32_t i = 0; i < kMonsterSlots; ++i) {
+        const MonsterStart& start = level.MonsterStarts[i];
+        if (start.Kind == 0) break;
+        g.Monsters[i].Init(g, start.X, start.Y, start.Kind);
+        if (HoldsGround(start.Kind)) g.TargetCount -= 25;
+    }
 }
 
 }  // namespace quillane

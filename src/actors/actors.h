@@ -6,11 +6,13 @@
 
 namespace quillane {
 
-struct Game;
+struct ActorState;
+
+struct ActorContext;
 
 // Once at start-up, after the sprite bitmaps and character strips are loaded: the train, the track,
 // monsters, bonuses, bullets and score texts, in this order, each as new.
-void CreateActors(Game& g);
+void CreateActors(ActorContext& g);
 
 // The first idle slot of a pool, from slot 1 up; null when every slot is busy (the request is then
 // dropped).
@@ -22,18 +24,22 @@ auto* FirstFree(Pool& pool) {
 }
 
 // The level start's clearing of the pools: every monster, bonus, bullet and score text idle.
-void DeactivateActorPools(Game& g);
+void DeactivateActorPools(ActorState& g);
 
 // The actors' share of one step of play, in pool order: the train, then each active monster, bonus,
 // bullet and score text. The contact tests and the track's update follow it in the game update.
-void UpdateActorPools(Game& g);
+void UpdateActorPools(ActorContext& g);
 
 // Last in the update of a frame whose game screen shows the actors: the rows and strips they are drawn
 // with, so that drawing them changes nothing.
-void SettleActorPools(Game& g);
+void SettleActorPools(ActorState& g);
 
 // The game screen's actor layer after the track: the train, then the active monsters, bonuses,
 // bullets and score texts.
-void DrawActorPools(Game& g);
+void DrawActorPools(ActorContext& g);
+
+// The level's monsters into their slots, from slot 1 until the first empty start, and the target: all
+// inner cells, less 25 for each monster that holds ground.
+void PlaceMonsters(ActorContext& g);
 
 }  // namespace quillane

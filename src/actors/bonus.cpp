@@ -1,17 +1,17 @@
 // Bonuses: placing at free places, lifetime and fading, and the spawn, collection and spoiling rules.
 #include "actors/bonus.h"
 
+#include "actors/actor_state.h"
 #include "actors/actors.h"
+#include "actors/claims.h"
 #include "audio/sound.h"
-#include "playfield/capture.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
-#include "rules/messages.h"
-#include "shell/game.h"
+#include "presentation/messages.h"
 
 namespace quillane {
 
-bool TBonus::PlaceIsFree(const Game& g) const {
+bool TBonus::PlaceIsFree(const ActorState& g) const {
     const platform::Rect box = GetBounds(0);
     if (RectsOverlap(box, g.Hero.GetBounds(0))) return false;
     for (const TMonster& m : g.Monsters)
@@ -32,7 +32,7 @@ bool TBonus::PlaceIsFree(const Game& g) const {
     return true;
 }
 
-bool TBonus::Spawn(Game& g, uint8_t kind) {
+bool TBonus::Spawn(ActorContext& g, uint8_t kind) {
     Kind = kind;
     SetImage(g, manifest::SpriteNumber(manifest::BonusSheet(kind)));
     bool placed = false;
@@ -49,7 +49,7 @@ bool TBonus::Spawn(Game& g, uint8_t kind) {
     return true;
 }
 
-void TBonus::Update(Game&) {
+void TBonus::Update(ActorContext&) {
     Lifetime -= 1;
     if (Fading) {
         if (Alpha > 4) {
@@ -63,7 +63,7 @@ void TBonus::Update(Game&) {
     Animate();
 }
 
-void TBonus::Draw(Game& g) {
+void TBonus::Draw(ActorContext& g) {
     if (Fading) {
         DrawBlended(g, Alpha, true);
     } else {
@@ -71,7 +71,7 @@ void TBonus::Draw(Game& g) {
     }
 }
 
-void SpawnRandomBonus(Game& g) {
+void SpawnRandomBonus(ActorContext& g) {
     TBonus* slot = FirstFree(g.Bonuses);
     if (!slot) return;
     int32_t kind = g.Random(9);
@@ -85,7 +85,7 @@ void SpawnRandomBonus(Game& g) {
     slot->Spawn(g, static_cast<uint8_t>(kind));
 }
 
-void CollectBonus(Game& g, TBonus& bonus) {
+void CollectBonus(ActorContext& g, TBonus& bonus) {
     PlaySound(g, kSoundScore + bonus.Kind, -1);
     if (bonus.Kind == kBonusQuestion) {
         // A question never gives another question, a third Life or the train's death.
@@ -103,7 +103,7 @@ void CollectBonus(Game& g, TBonus& bonus) {
             g.Score += 500;
             break;
         case kBonusLife:
-            hero.Lives += 1;
+            g.Lives += 1;
             break;
         case kBonusFastHero:
             hero.SetSpeedMode(200);
@@ -118,7 +118,7 @@ void CollectBonus(Game& g, TBonus& bonus) {
                 if (m.Active) m.SetSpeedMode(-200);
             break;
         case kBonusBullet:
-            hero.AddAmmo();
+            g.Ammo += 1;
             break;
         case kBonusDeath:
             hero.Die(g);
@@ -135,7 +135,7 @@ void CollectBonus(Game& g, TBonus& bonus) {
     if (bonus.Kind < 9) ShowScoreText(g, bonus.X, bonus.Y, kBonusValues[bonus.Kind]);
 }
 
-void SpoilBonus(Game& g, TBonus& bonus, TMonster& monster) {
+void SpoilBonus(ActorContext& g, TBonus& bonus, TMonster& monster) {
     bonus.Fading = true;
     PlaySound(g, kSoundCrashBonus, -1);
     if (monster.Kind != 7) {

@@ -4,9 +4,13 @@
 
 #include <cstdint>
 
-#include "actors/sprite.h"
+#include "presentation/sprite.h"
 
 namespace quillane {
+
+struct ActorState;
+
+struct ActorContext;
 
 class TMonster;
 
@@ -32,10 +36,10 @@ class TBonus : public TBaseSprite {
 
     // Gives the slot a kind and a free random place and makes it active; false (slot left idle) when
     // no free place turned up.
-    bool Spawn(Game& g, uint8_t kind);
+    bool Spawn(ActorContext& g, uint8_t kind);
     // Once per update for every active bonus, after the monsters.
-    void Update(Game& g);
-    void Draw(Game& g) override;
+    void Update(ActorContext& g);
+    void Draw(ActorContext& g);
 
     bool Active = false;
     uint8_t Kind = 0;
@@ -44,16 +48,16 @@ class TBonus : public TBaseSprite {
     uint8_t Alpha = 0;
 
   private:
-    bool PlaceIsFree(const Game& g) const;
+    bool PlaceIsFree(const ActorState& g) const;
 };
 
 // The game update's spawn rule, run when its 1-in-300 chance comes up: a random kind in the first idle
 // slot, with at most two Life bonuses a level.
-void SpawnRandomBonus(Game& g);
+void SpawnRandomBonus(ActorContext& g);
 // The train collects the bonus: sound, effect (a question first becomes another kind), message and
 // number.
-void CollectBonus(Game& g, TBonus& bonus);
+void CollectBonus(ActorContext& g, TBonus& bonus);
 // A monster runs into the bonus: it fades, and the monster (unless a runner) turns back.
-void SpoilBonus(Game& g, TBonus& bonus, TMonster& monster);
+void SpoilBonus(ActorContext& g, TBonus& bonus, TMonster& monster);
 
 }  // namespace quillane

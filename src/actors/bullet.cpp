@@ -3,15 +3,15 @@
 
 #include <cmath>
 
+#include "actors/actor_state.h"
 #include "audio/sound.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
-#include "rules/messages.h"
-#include "shell/game.h"
+#include "presentation/messages.h"
 
 namespace quillane {
 
-bool TBullet::Launch(Game& g, uint8_t owner, int32_t x, int32_t y) {
+bool TBullet::Launch(ActorContext& g, uint8_t owner, int32_t x, int32_t y) {
     const THero& hero = g.Hero;
     if (owner == 0) {
         const double dx = hero.X - x;
@@ -59,7 +59,7 @@ bool TBullet::Launch(Game& g, uint8_t owner, int32_t x, int32_t y) {
     return true;
 }
 
-void TBullet::Update(Game& g) {
+void TBullet::Update(ActorContext& g) {
     PosX = PosX + SpeedX;
     PosY = PosY + SpeedY;
     X = Nearest(PosX);
@@ -70,6 +70,10 @@ void TBullet::Update(Game& g) {
         PlaySound(g, kSoundBulletDestroy, -1);
     }
     Animate();
+}
+
+void TBullet::Draw(ActorContext& g) {
+    DrawPlain(g);
 }
 
 }  // namespace quillane

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
-#include "actors/sprite.h"
 #include "manifest/sprites.h"
+#include "presentation/sprite.h"
 
 namespace quillane {
+
+struct ActorContext;
 
 constexpr int32_t kMonsterBulletImage = manifest::SpriteNumber(manifest::kBulletMonster);
 constexpr int32_t kHeroBulletImage = manifest::SpriteNumber(manifest::kBulletHero);
@@ -16,11 +18,11 @@ class TBullet : public TBaseSprite {
     // Owner 0: a monster's shot from (x, y) toward the train's corner; owner 1: the train's shot
     // straight ahead (x, y unused). False, with the slot left idle, for a monster whose corner is the
     // train's: that aim has no direction.
-    bool Launch(Game& g, uint8_t owner, int32_t x, int32_t y);
+    bool Launch(ActorContext& g, uint8_t owner, int32_t x, int32_t y);
     // Once per update for every active bullet, after the bonuses.
-    void Update(Game& g);
+    void Update(ActorContext& g);
     void Deactivate() { Active = false; }
-    void Draw(Game& g) override { DrawPlain(g); }
+    void Draw(ActorContext& g);
 
     bool Active = false;
     float SpeedX = 0, SpeedY = 0;

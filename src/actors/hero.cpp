@@ -4,14 +4,14 @@
 
 #include <cmath>
 
+#include "actors/actor_state.h"
 #include "actors/actors.h"
+#include "actors/claims.h"
 #include "audio/sound.h"
 #include "input/input.h"
-#include "playfield/capture.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
-#include "rules/messages.h"
-#include "shell/game.h"
+#include "presentation/messages.h"
 
 namespace quillane {
 
@@ -21,7 +21,7 @@ float Sign(float v) {
     return v > 0 ? 1.0f : -1.0f;
 }
 
-bool Held(const Game& g, uint8_t code) {
+bool Held(const ActorContext& g, uint8_t code) {
     return g.KeyState[code] == 0x80;
 }
 
@@ -41,7 +41,7 @@ void THero::PlaceAtCentre(int32_t cell_x, int32_t cell_y) {
     PosY = static_cast<float>(Y);
 }
 
-void THero::Reset(Game& g) {
+void THero::Reset(ActorContext& g) {
     Direction = 1;
     SetImage(g, kHeroImage);
     PrevCellX = kHeroStartCellX;
@@ -55,7 +55,7 @@ void THero::Reset(Game& g) {
     AddEffect(g, kEffectHeroBright, X, Y, 255.0f);
 }
 
-void THero::ReadControls(const Game& g) {
+void THero::ReadControls(const ActorContext& g) {
     const float v = HeroSpeed(LayingTrack, SpeedTimer);
     WantX = 0;
     WantY = 0;
@@ -87,7 +87,7 @@ void THero::Move() {
     Y = Nearest(PosY);
 }
 
-void THero::EnterCell(Game& g) {
+void THero::EnterCell(ActorContext& g) {
     // Each test sees the grid as the one before it left it.
     if (LayingTrack) {
         if (CellAt(g, CellX, CellY) == CellTrack) {
@@ -160,15 +160,15 @@ void THero::SetSpeedMode(int32_t mode) {
     if (SpeedY != 0 && std::fabs(SpeedY) != v) SpeedY = Sign(SpeedY) * v;
 }
 
-void THero::Fire(Game& g) {
-    if (!Held(g, DIK_SPACE) || Ammo <= 0 || FireCooldown > 0) return;
-    Ammo -= 1;
+void THero::Fire(ActorContext& g) {
+    if (!Held(g, DIK_SPACE) || g.Ammo <= 0 || FireCooldown > 0) return;
+    g.Ammo -= 1;
     FireCooldown = 100;
     // With three bullets in flight the shot is lost, the ammunition spent all the same.
     if (TBullet* bullet = FirstFree(g.Bullets)) bullet->Launch(g, 1, 0, 0);
 }
 
-void THero::PuffSmoke(Game& g) {
+void THero::PuffSmoke(ActorContext& g) {
     const int32_t r7 = g.Random(7);
     const int32_t r11 = g.Random(11);
     switch (Direction) {
@@ -187,7 +187,7 @@ void THero::PuffSmoke(Game& g) {
     }
 }
 
-void THero::EngineSound(Game& g) {
+void THero::EngineSound(ActorContext& g) {
     if (EngineCounter > 0) {
         EngineCounter -= 1;
         return;
@@ -203,7 +203,7 @@ void THero::EngineSound(Game& g) {
     if (SpeedTimer < 0) EngineCounter += 2;
 }
 
-void THero::Update(Game& g) {
+void THero::Update(ActorContext& g) {
     if (!Dying()) {
         ReadControls(g);
         if (ReachesNewCellCentre()) {
@@ -245,7 +245,7 @@ void THero::Update(Game& g) {
     if (SpeedX != 0 || SpeedY != 0) EngineSound(g);
 }
 
-void THero::Die(Game& g) {
+void THero::Die(ActorContext& g) {
     if (Invulnerable > 0 || Dying()) return;
     if (g.Track.Count > 0) {
         for (int32_t i = 1; i <= g.Track.Count; ++i) {
@@ -254,14 +254,14 @@ void THero::Die(Game& g) {
         }
         g.Track.BlowUp(g);
     }
-    Lives -= 1;
+    g.Lives -= 1;
     SpeedX = SpeedY = WantX = WantY = 0;
     SpeedTimer = 0;
     Direction = 0;
     SetImage(g, kHeroDeathImage);
 }
 
-void THero::UpdateDying(Game& g) {
+void THero::UpdateDying(ActorContext& g) {
     const int32_t d = FrameDelay;
     const bool last_frame = Frame == FrameCount - 1;
     if (Frame == 4 && DelayCounter <= 1) PlaySound(g, kSoundHeroDeath, -1);
@@ -276,8 +276,13 @@ void THero::UpdateDying(Game& g) {
     if (last_frame && DelayCounter <= 1) Respawn(g);
 }
 
-void THero::Respawn(Game& g) {
-    if (Lives <= 0) {
+void RaiseGameOver(ActorContext& g) {
+    g.GameOver = true;
+    g.KeyDelay = 20;
+}
+
+void THero::Respawn(ActorContext& g) {
+    if (g.Lives <= 0) {
         RaiseGameOver(g);
         PlaySound(g, kSoundGameOver, -1);
     }
@@ -297,7 +302,7 @@ void THero::SettleRow() {
     if (!Blinked()) Row = Direction;
 }
 
-void THero::Draw(Game& g) {
+void THero::Draw(ActorContext& g) {
     if (!Blinked()) DrawPlain(g);
 }
 

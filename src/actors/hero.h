@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
-#include "actors/sprite.h"
 #include "manifest/sprites.h"
+#include "presentation/sprite.h"
 
 namespace quillane {
+
+struct ActorContext;
 
 constexpr int32_t kHeroImage = manifest::SpriteNumber(manifest::kHero);
 constexpr int32_t kHeroDeathImage = manifest::SpriteNumber(manifest::kHeroDeath);
@@ -19,51 +21,51 @@ float HeroSpeed(bool laying_track, int32_t speed_timer);
 
 class THero : public TBaseSprite {
   public:
-    // Places the train at its start cell for a level; Lives and Ammo are the game's to set.
-    void Reset(Game& g);
+    // Places the train at its start cell for a level; its lives and ammunition are the game's.
+    void Reset(ActorContext& g);
     // Once per update of a running game, first among the actors. A capture happens inside it.
-    void Update(Game& g);
+    void Update(ActorContext& g);
     // After the update of a frame that shows the train: the row drawn follows the direction, except in
     // the frames the protected train blinks out.
     void SettleRow();
-    void Draw(Game& g) override;
+    void Draw(ActorContext& g);
     // The protected train blinks: hidden one update in three.
     bool Blinked() const { return Invulnerable > 0 && Invulnerable % 3 == 0; }
     // Does nothing while protected or already dying.
-    void Die(Game& g);
+    void Die(ActorContext& g);
     // mode > 0: fast for that many updates, < 0: slow, 0: normal; the speed follows at once.
     void SetSpeedMode(int32_t mode);
-    void AddAmmo() { Ammo += 1; }
     bool Dying() const { return ImageIndex == kHeroDeathImage; }
 
     float SpeedX = 0, SpeedY = 0;
     float WantX = 0, WantY = 0;
     uint8_t Direction = 0;  // 0 left, 1 right, 2 up, 3 down; also the row drawn
-    int32_t Lives = 0;
     float PosX = 0, PosY = 0;
     int32_t CellX = 0, CellY = 0;
     int32_t PrevCellX = 0, PrevCellY = 0;
     int32_t TrackStartX = 0, TrackStartY = 0;
     int32_t Invulnerable = 0;
-    int32_t Ammo = 0;
     int32_t FireCooldown = 0;
     bool LayingTrack = false;
     int32_t SpeedTimer = 0;
     int32_t EngineCounter = 0;
 
   private:
-    void ReadControls(const Game& g);
+    void ReadControls(const ActorContext& g);
     bool ReachesNewCellCentre() const;
     void Move();
     void PlaceAtCentre(int32_t cell_x, int32_t cell_y);
-    void EnterCell(Game& g);
+    void EnterCell(ActorContext& g);
     void Steer();
     void ApplyWish();
-    void Fire(Game& g);
-    void PuffSmoke(Game& g);
-    void EngineSound(Game& g);
-    void UpdateDying(Game& g);
-    void Respawn(Game& g);
+    void Fire(ActorContext& g);
+    void PuffSmoke(ActorContext& g);
+    void EngineSound(ActorContext& g);
+    void UpdateDying(ActorContext& g);
+    void Respawn(ActorContext& g);
 };
+
+// The last life is lost: the game-over panel shows and ignores keys for 20 frames.
+void RaiseGameOver(ActorContext& g);
 
 }  // namespace quillane

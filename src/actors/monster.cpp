@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "actors/actor_state.h"
 #include "audio/sound.h"
 #include "platform/portable_math.h"
-#include "shell/game.h"
 
 namespace quillane {
 
@@ -27,7 +27,7 @@ void TMonster::SetAngle(float a) {
     SpeedY = static_cast<float>(platform::PortableSin(static_cast<double>(a)) * Speed);
 }
 
-void TMonster::Init(Game& g, int32_t x, int32_t y, int32_t kind) {
+void TMonster::Init(ActorContext& g, int32_t x, int32_t y, int32_t kind) {
     Kind = kind;
     Speed = MonsterSpeed(kind, 0);
     SetImage(g, manifest::SpriteNumber(manifest::MonsterSheet(kind)));
@@ -69,7 +69,7 @@ void TMonster::SetSpeedMode(int32_t mode) {
     }
 }
 
-void TMonster::Update(Game& g) {
+void TMonster::Update(ActorContext& g) {
     if (Dying) {
         if (Alpha > 4) {
             Alpha = static_cast<uint8_t>(Alpha - 4);
@@ -124,13 +124,13 @@ void TMonster::Update(Game& g) {
     }
 }
 
-void TMonster::Kill(Game& g) {
+void TMonster::Kill(ActorContext& g) {
     Dying = true;
     Alpha = 255;
     PlaySound(g, kSoundMonsterDeath, -1);
 }
 
-void TMonster::Draw(Game& g) {
+void TMonster::Draw(ActorContext& g) {
     if (Dying) {
         DrawBlended(g, Alpha, true);
     } else if (Kind == 6) {

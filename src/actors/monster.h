@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
-#include "actors/sprite.h"
+#include "presentation/sprite.h"
 
 namespace quillane {
+
+struct ActorContext;
 
 // Field pixels per update of a kind 1..7 in a speed mode (< 0 slow, 0 normal, > 0 fast).
 float MonsterSpeed(int32_t kind, int32_t mode);
@@ -21,14 +23,14 @@ CellPos CellOf(double x, double y);
 class TMonster : public TBaseSprite {
   public:
     // Puts a monster of a kind at field position (x, y) and makes it active.
-    void Init(Game& g, int32_t x, int32_t y, int32_t kind);
+    void Init(ActorContext& g, int32_t x, int32_t y, int32_t kind);
     // Once per update of a running game for every active monster, after the train.
-    void Update(Game& g);
+    void Update(ActorContext& g);
     // After the update of a frame that shows the monster: the row drawn follows the direction.
     void SettleRow() { Row = Direction; }
-    void Draw(Game& g) override;
+    void Draw(ActorContext& g);
     // Starts the death fade (again, for a monster already dying).
-    void Kill(Game& g);
+    void Kill(ActorContext& g);
     void SetSpeedMode(int32_t mode);
 
     float SpeedX = 0, SpeedY = 0;
@@ -50,17 +52,17 @@ class TMonster : public TBaseSprite {
 
     // The behaviours of the kinds (monster_kinds.cpp), run before the move.
     void SetAngle(float a);
-    void Bounce(Game& g, int32_t ground);
-    void EaterBounce(Game& g);
-    void FireAtTrain(Game& g);
-    void Home(Game& g);
-    void Run(Game& g);
+    void Bounce(ActorContext& g, int32_t ground);
+    void EaterBounce(ActorContext& g);
+    void FireAtTrain(ActorContext& g);
+    void Home(ActorContext& g);
+    void Run(ActorContext& g);
     // The runner's test: would its leading cell after a step of (vx, vy) leave columns 3..83, rows
     // 3..61?
     bool Blocked(float vx, float vy) const;
 
   private:
-    void ChooseTurn(Game& g);
+    void ChooseTurn(ActorContext& g);
 };
 
 }  // namespace quillane

@@ -2,15 +2,15 @@
 // drifting home on the train and the runner along the grid lines.
 #include <cmath>
 
+#include "actors/actor_state.h"
 #include "actors/actors.h"
+#include "actors/claims.h"
 #include "actors/monster.h"
 #include "audio/sound.h"
 #include "platform/portable_math.h"
-#include "playfield/capture.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
-#include "rules/messages.h"
-#include "shell/game.h"
+#include "presentation/messages.h"
 
 namespace quillane {
 
@@ -49,7 +49,7 @@ Probe VerticalProbe(const TMonster& m) {
 
 }  // namespace
 
-void TMonster::Bounce(Game& g, int32_t ground) {
+void TMonster::Bounce(ActorContext& g, int32_t ground) {
     const CellPos centre = CellOf(X + Width / 2, Y + Height / 2);
     const int32_t under = CellAt(g, centre.x, centre.y);
     // Cut off from its ground by a capture: the monster dies, and still finishes this bounce.
@@ -85,7 +85,7 @@ void TMonster::Bounce(Game& g, int32_t ground) {
     probe(VerticalProbe(*this));
 }
 
-void TMonster::EaterBounce(Game& g) {
+void TMonster::EaterBounce(ActorContext& g) {
     auto probe = [&](const Probe& p) {
         for (int32_t i = p.first + 1; i <= p.last - 1; ++i) {
             const int32_t cx = p.CellX(i);
@@ -118,7 +118,7 @@ void TMonster::EaterBounce(Game& g) {
     probe(VerticalProbe(*this));
 }
 
-void TMonster::FireAtTrain(Game& g) {
+void TMonster::FireAtTrain(ActorContext& g) {
     if (g.Random(150) == 0 && FireCooldown <= 0) {
         FireCooldown = 250;
         if (TBullet* bullet = FirstFree(g.Bullets)) bullet->Launch(g, 0, X, Y);
@@ -126,7 +126,7 @@ void TMonster::FireAtTrain(Game& g) {
     if (FireCooldown > 0) FireCooldown -= 1;
 }
 
-void TMonster::Home(Game& g) {
+void TMonster::Home(ActorContext& g) {
     const int32_t corner_x = SpeedX < 0 ? X : X + Width;
     const int32_t corner_y = SpeedY < 0 ? Y : Y + Height;
     const CellPos corner = CellOf(corner_x, corner_y);
@@ -156,7 +156,7 @@ bool TMonster::Blocked(float vx, float vy) const {
     return !(lead.x >= 3 && lead.x <= 83 && lead.y >= 3 && lead.y <= 61);
 }
 
-void TMonster::ChooseTurn(Game& g) {
+void TMonster::ChooseTurn(ActorContext& g) {
     const bool horizontal = SpeedX != 0;
     const float s = Speed;
     const float ax = horizontal ? 0.0f : s, ay = horizontal ? s : 0.0f;  // down or right
@@ -196,7 +196,7 @@ void TMonster::ChooseTurn(Game& g) {
     TurnWanted = false;
 }
 
-void TMonster::Run(Game& g) {
+void TMonster::Run(ActorContext& g) {
     if (TurnCooldown > 0) TurnCooldown -= 1;
     if (!TurnWanted) TurnWanted = g.Random(20) == 0 && TurnCooldown <= 0;
     if (X % 8 != 0 || Y % 8 != 0) return;

@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
+#include "actors/actor_state.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
-#include "rules/messages.h"
-#include "shell/game.h"
+#include "presentation/messages.h"
 
 namespace quillane {
 
@@ -16,7 +16,7 @@ constexpr int32_t kScoreFont = 3;
 
 }  // namespace
 
-void TScores::Show(Game& g, int32_t x, int32_t y, int32_t number) {
+void TScores::Show(ActorContext& g, int32_t x, int32_t y, int32_t number) {
     X = x;
     Y = y;
     Text = std::to_string(number).substr(0, 10);
@@ -30,7 +30,7 @@ void TScores::Show(Game& g, int32_t x, int32_t y, int32_t number) {
     Active = true;
 }
 
-void TScores::Update(const Game& g) {
+void TScores::Update(const PresentationState& g) {
     if (HoldTime > 0) {
         HoldTime -= 1;
     } else if (Alpha > FadeStep) {
@@ -53,7 +53,7 @@ void TScores::Update(const Game& g) {
     }
 }
 
-void TScores::Draw(Game& g) const {
+void TScores::Draw(ActorContext& g) const {
     WriteText(g, X, Y, Text, kScoreFont, Alpha);
 }
 

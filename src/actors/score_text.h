@@ -6,16 +6,18 @@
 
 namespace quillane {
 
-struct Game;
+struct PresentationState;
+
+struct ActorContext;
 
 // Not a sprite: positioned in screen pixels and drawn with font 3.
 class TScores {
   public:
     // Starts a number at screen point (x, y); only its first 10 decimal characters are kept.
-    void Show(Game& g, int32_t x, int32_t y, int32_t number);
+    void Show(ActorContext& g, int32_t x, int32_t y, int32_t number);
     // Once per update for every active text, after the bullets.
-    void Update(const Game& g);
-    void Draw(Game& g) const;
+    void Update(const PresentationState& g);
+    void Draw(ActorContext& g) const;
 
     int32_t StepX = 0;
     int32_t StepY = 0;

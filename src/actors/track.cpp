@@ -2,29 +2,29 @@
 // train dies, and the drawing of its pieces.
 #include "actors/track.h"
 
+#include "actors/actor_state.h"
 #include "audio/sound.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
-#include "rules/messages.h"
-#include "shell/game.h"
+#include "presentation/messages.h"
 
 namespace quillane {
 
-void TTrack::Clear(const Game& g) {
+void TTrack::Clear(const ActorContext& g) {
     Count = 0;
     FrontCount = 0;
     Burning = false;
     SetImage(g, kTrackHorizontal);
 }
 
-void TTrack::AddCell(Game& g, int32_t x, int32_t y) {
+void TTrack::AddCell(ActorContext& g, int32_t x, int32_t y) {
     if (Count >= kTrackCapacity) return;
     Count += 1;
     CellAtIndex(Count) = {x, y, g.Hero.Direction <= 1 ? kTrackHorizontal : kTrackVertical};
     SetCell(g, x, y, CellTrack);
 }
 
-bool TTrack::Ignite(Game& g, int32_t x, int32_t y) {
+bool TTrack::Ignite(ActorContext& g, int32_t x, int32_t y) {
     PlaySound(g, kSoundCrashTrack, -1);
     if (g.BurnChannel < 0) PlaySound(g, kSoundTrackBurn, -1);
     for (int32_t i = 1; i <= Count; ++i) {
@@ -45,7 +45,7 @@ bool TTrack::Ignite(Game& g, int32_t x, int32_t y) {
     return false;
 }
 
-void TTrack::BlowUp(Game& g) {
+void TTrack::BlowUp(ActorContext& g) {
     SetImage(g, kTrackExploding);
     StopChannel(g, g.BurnChannel);
     PlaySound(g, kSoundBlowUpTrack, -1);
@@ -57,7 +57,7 @@ void TTrack::BlowUp(Game& g) {
     }
 }
 
-void TTrack::Update(Game& g) {
+void TTrack::Update(ActorContext& g) {
     if (Exploding()) {
         if (Frame == FrameCount - 1) Clear(g);
     } else {
@@ -84,7 +84,7 @@ void TTrack::SettleStrip() {
     if (Count >= 1 && !Exploding()) ImageIndex = Burning ? kTrackBurning : kTrackVertical;
 }
 
-void TTrack::DrawTrack(Game& g) const {
+void TTrack::DrawTrack(ActorContext& g) const {
     if (Count < 1 || !g.FDDSBack || !g.FDDSCharacters) return;
     Surface& back = *g.FDDSBack;
     const Surface& strips = *g.FDDSCharacters;

@@ -5,9 +5,11 @@
 #include <array>
 #include <cstdint>
 
-#include "actors/sprite.h"
+#include "presentation/sprite.h"
 
 namespace quillane {
+
+struct ActorContext;
 
 constexpr int32_t kTrackCapacity = 86 * 64;  // every cell of the playfield
 constexpr int32_t kFrontCapacity = 15;
@@ -35,20 +37,20 @@ class TTrack : public TBaseSprite {
     TTrack() { UsesStrips = true; }
 
     // Empties the track (the grid is not touched).
-    void Clear(const Game& g);
+    void Clear(const ActorContext& g);
     // Appends the cell the train has just left and marks it Track in the grid. A full list takes no
     // more cells.
-    void AddCell(Game& g, int32_t x, int32_t y);
+    void AddCell(ActorContext& g, int32_t x, int32_t y);
     // Sets the track on fire at a grid cell; false when the track does not hold the cell.
-    bool Ignite(Game& g, int32_t x, int32_t y);
+    bool Ignite(ActorContext& g, int32_t x, int32_t y);
     // Called by the train's death when the track has cells.
-    void BlowUp(Game& g);
+    void BlowUp(ActorContext& g);
     // Once per update, after the contact tests: the fronts burn one cell further each way.
-    void Update(Game& g);
+    void Update(ActorContext& g);
     // After each frame's update while the track is on screen: the image becomes the strip drawn last,
     // the fire's while the track burns, else the vertical pieces'. Drawing only reads it.
     void SettleStrip();
-    void DrawTrack(Game& g) const;
+    void DrawTrack(ActorContext& g) const;
     bool Exploding() const { return ImageIndex == kTrackExploding; }
 
     // Cells and fronts are counted from 1, as their indices in the fronts are.

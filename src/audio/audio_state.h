@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include "core/context.h"
+#include "persistence/settings_state.h"
 
 namespace quillane {
 
@@ -11,6 +13,11 @@ struct AudioState {
     uint8_t CurrentMusic = 0;
     std::array<int32_t, 40> SoundHandles{};
     int32_t BurnChannel = -1;
+};
+
+// What the sound functions work with: the ground, the settings' volumes and the handles.
+struct AudioContext : CoreContext, SettingsState, AudioState {
+    using CoreContext::CoreContext;
 };
 
 }  // namespace quillane

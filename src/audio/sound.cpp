@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/game.h"
+#include "audio/audio_state.h"
 
 namespace quillane {
 
@@ -15,18 +15,18 @@ int32_t VolumeOf(int32_t setting) {
     return static_cast<int32_t>(std::nearbyint(static_cast<double>(setting) * 100.0 / 9.0));
 }
 
-bool InitSound(Game& g) {
+bool InitSound(AudioContext& g) {
     if (!g.platform.audio.Init(44100)) return false;
     return g.platform.audio.Start();
 }
 
-void OpenMusic(Game& g) {
+void OpenMusic(AudioContext& g) {
     for (int n = 0; n < kMusicCount; ++n)
         g.MusicStreams[n] = g.platform.audio.StreamOpenFile(
             std::string(manifest::kMusicFolder) + kMusicFiles[n], platform::StreamKind::kMusic);
 }
 
-void LoadSounds(Game& g) {
+void LoadSounds(AudioContext& g) {
     platform::AudioDevice& audio = g.platform.audio;
     for (int n = 0; n < kSoundCount; ++n) {
         const std::string path = std::string(manifest::kSoundFolder) + kSoundFiles[n];
@@ -40,14 +40,14 @@ void LoadSounds(Game& g) {
     }
 }
 
-void ApplyVolumes(Game& g) {
+void ApplyVolumes(AudioContext& g) {
     platform::AudioDevice& audio = g.platform.audio;
     for (int32_t stream : g.MusicStreams) audio.StreamSetVolume(stream, VolumeOf(g.MusicVolume));
     audio.StreamSetVolume(g.SoundHandles[kSoundGameOver], VolumeOf(g.SoundVolume));
     audio.StreamSetVolume(g.SoundHandles[kSoundStartGame], VolumeOf(g.SoundVolume));
 }
 
-void PlayMusic(Game& g, int32_t number, bool loop) {
+void PlayMusic(AudioContext& g, int32_t number, bool loop) {
     // A demo plays under the menu music and no louder than the menu.
     if (number < 0 || number > 2 || g.DemoRunning) return;
     g.platform.audio.StreamStop(g.MusicStreams[g.CurrentMusic]);
@@ -55,11 +55,11 @@ void PlayMusic(Game& g, int32_t number, bool loop) {
     g.CurrentMusic = static_cast<uint8_t>(number);
 }
 
-void StopMusic(Game& g) {
+void StopMusic(AudioContext& g) {
     g.platform.audio.StreamStop(g.MusicStreams[g.CurrentMusic]);
 }
 
-void PlaySound(Game& g, int32_t n, int32_t volume) {
+void PlaySound(AudioContext& g, int32_t n, int32_t volume) {
     if (n < 0 || n >= 40 || g.DemoRunning) return;
     platform::AudioDevice& audio = g.platform.audio;
     switch (n) {
@@ -86,22 +86,22 @@ void PlaySound(Game& g, int32_t n, int32_t volume) {
     }
 }
 
-void StopChannel(Game& g, int32_t& channel) {
+void StopChannel(AudioContext& g, int32_t& channel) {
     if (channel >= 0) {
         g.platform.audio.ChannelStop(channel);
         channel = -1;
     }
 }
 
-void OnJingleEnd(Game& g, int32_t stream) {
+void OnJingleEnd(AudioContext& g, int32_t stream) {
     if (stream == g.SoundHandles[kSoundStartGame]) PlayMusic(g, g.CurrentMusic, true);
 }
 
-void CloseMusic(Game& g) {
+void CloseMusic(AudioContext& g) {
     for (int32_t stream : g.MusicStreams) g.platform.audio.StreamClose(stream);
 }
 
-void UnloadSounds(Game& g) {
+void UnloadSounds(AudioContext& g) {
     for (int n = 0; n < 40; ++n) {
         if (manifest::IsStreamed(n)) {
             g.platform.audio.StreamClose(g.SoundHandles[n]);
@@ -111,7 +111,7 @@ void UnloadSounds(Game& g) {
     }
 }
 
-void ShutdownSound(Game& g) {
+void ShutdownSound(AudioContext& g) {
     g.platform.audio.Stop();
     g.platform.audio.Uninit();
 }

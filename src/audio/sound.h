@@ -8,26 +8,26 @@
 
 namespace quillane {
 
-struct Game;
+struct AudioContext;
 
 using namespace manifest::sound_numbers;
 
 // A volume setting 0..9 as the device's 0..100.
 int32_t VolumeOf(int32_t setting);
 
-bool InitSound(Game& g);
-void OpenMusic(Game& g);
-void LoadSounds(Game& g);
-void ApplyVolumes(Game& g);
-void PlayMusic(Game& g, int32_t number, bool loop);
-void StopMusic(Game& g);
+bool InitSound(AudioContext& g);
+void OpenMusic(AudioContext& g);
+void LoadSounds(AudioContext& g);
+void ApplyVolumes(AudioContext& g);
+void PlayMusic(AudioContext& g, int32_t number, bool loop);
+void StopMusic(AudioContext& g);
 // volume -1: the effects volume of the settings; anything else goes to the device unchanged.
-void PlaySound(Game& g, int32_t number, int32_t volume);
-void StopChannel(Game& g, int32_t& channel);
+void PlaySound(AudioContext& g, int32_t number, int32_t volume);
+void StopChannel(AudioContext& g, int32_t& channel);
 // The end of a stream that asked for a notice, delivered between frames.
-void OnJingleEnd(Game& g, int32_t stream);
-void CloseMusic(Game& g);
-void UnloadSounds(Game& g);
-void ShutdownSound(Game& g);
+void OnJingleEnd(AudioContext& g, int32_t stream);
+void CloseMusic(AudioContext& g);
+void UnloadSounds(AudioContext& g);
+void ShutdownSound(AudioContext& g);
 
 }  // namespace quillane

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "actors/monster.h"
-#include "shell/game.h"
+#include "rules/rules_state.h"
 
 namespace quillane::autoplay {
 
@@ -64,7 +64,7 @@ struct Body {
 
 // One bounce step on ground code `ground`, with the probes the monsters use: only the cells strictly
 // between the two corner cells of the leading edge count.
-void BounceStep(const Game& g, Body& b, int32_t ground) {
+void BounceStep(const RulesContext& g, Body& b, int32_t ground) {
     auto blocked = [&](bool horizontal) {
         CellPos a, z;
         if (horizontal) {
@@ -107,8 +107,8 @@ struct Path {
     std::array<int16_t, kSlices> x{}, y{};
 };
 
-void PredictBouncing(const Game& g, const TMonster& m, Forecast& f, std::array<int16_t, kSlices>& holds,
-                     Path& path) {
+void PredictBouncing(const RulesContext& g, const TMonster& m, Forecast& f,
+                     std::array<int16_t, kSlices>& holds, Path& path) {
     Body b = BodyOf(m);
     const int32_t ground = m.Kind == 2 ? CellClaimed : CellOpen;
     int frozen = m.FreezeTimer;
@@ -175,7 +175,7 @@ void PredictRunner(const TMonster& m, Forecast& f, std::array<int16_t, kSlices>&
 // A gunner may fire in any update once its cooldown has run out, at the train's top-left corner as it
 // is then; the train is taken to stay about where it is, which is when an aimed shot is deadly. Each
 // slice from the first possible shot on sends one line of bullet boxes at 3 pixels an update.
-void PredictShots(const Game& g, const TMonster& m, const Path& path, Forecast& f) {
+void PredictShots(const ActorState& g, const TMonster& m, const Path& path, Forecast& f) {
     constexpr int kShotBox = 12;  // the bullet's box, a little larger than its sprite
     constexpr double kShotSpeed = 3.0;
     const int first = std::max(m.FreezeTimer, 0) + std::max(m.FireCooldown, 0);
@@ -208,7 +208,7 @@ SliceMask FrameWindow(int first, int last) {
     return upper & (kAll << a);
 }
 
-void Predict(const Game& g, Forecast& f) {
+void Predict(const RulesContext& g, Forecast& f) {
     f.track.fill(0);
     f.laying.fill(0);
     f.claimed.fill(0);

@@ -8,7 +8,7 @@
 #include "playfield/playfield_state.h"
 
 namespace quillane {
-struct Game;
+struct RulesContext;
 }
 
 namespace quillane::autoplay {
@@ -47,6 +47,6 @@ struct Forecast {
 };
 
 // Fills f from the game's present state.
-void Predict(const Game& g, Forecast& f);
+void Predict(const RulesContext& g, Forecast& f);
 
 }  // namespace quillane::autoplay

@@ -7,7 +7,7 @@
 
 #include "actors/hero.h"
 #include "input/input.h"
-#include "shell/game.h"
+#include "rules/rules_state.h"
 
 namespace quillane::autoplay {
 
@@ -36,7 +36,7 @@ int Opposite(int d) {
     return d ^ 1;
 }
 
-int Code(const Game& g, int cell) {
+int Code(const RulesContext& g, int cell) {
     return g.Grid[CellIndexX(cell)][CellIndexY(cell)];
 }
 
@@ -98,7 +98,7 @@ void AutoPlayer::Reset() {
     wait_ = 0;
 }
 
-double AutoPlayer::FramesToNextCentre(const Game& g) const {
+double AutoPlayer::FramesToNextCentre(const ActorState& g) const {
     const THero& h = g.Hero;
     const int d = NextCentre(h);
     const double cx = 8.0 * CellIndexX(d) - 4, cy = 8.0 * CellIndexY(d) - 4;
@@ -109,7 +109,7 @@ double AutoPlayer::FramesToNextCentre(const Game& g) const {
 
 // Conflicts between the route from index `from` (the train's next centre) and the forecast; 0 when no
 // monster is expected to touch the train or its track before the track is closed.
-int AutoPlayer::Risk(const Game& g, const Route& r, int from) const {
+int AutoPlayer::Risk(const RulesContext& g, const Route& r, int from) const {
     const THero& h = g.Hero;
     const Pace pace(h);
     const int n = static_cast<int>(r.cells.size());
@@ -155,7 +155,7 @@ int AutoPlayer::Risk(const Game& g, const Route& r, int from) const {
 // no monster holds. The pieces are filled from the track's sides in step, so the big piece, the one
 // left when all the others are done, is never filled whole.
 
-int AutoPlayer::Gain(const Game&, const std::vector<int>& cells, int open_from, int close_frame) {
+int AutoPlayer::Gain(const RulesContext&, const std::vector<int>& cells, int open_from, int close_frame) {
     const int region = label_[cells[open_from]];
     const int now = ++stamp_now_;
     const int last = static_cast<int>(cells.size()) - 1;
@@ -251,7 +251,7 @@ int AutoPlayer::Gain(const Game&, const std::vector<int>& cells, int open_from, 
     return gain;
 }
 
-void AutoPlayer::Plan(const Game& g) {
+void AutoPlayer::Plan(const RulesContext& g) {
     const THero& h = g.Hero;
     wait_ = kWaitFrames;
     Predict(g, forecast_);
@@ -424,7 +424,7 @@ void AutoPlayer::Plan(const Game& g) {
 }
 
 // The train lays track and its route is no longer safe: the least risky way back to claimed ground.
-void AutoPlayer::Escape(const Game& g) {
+void AutoPlayer::Escape(const RulesContext& g) {
     const THero& h = g.Hero;
     Predict(g, forecast_);
     const int start = NextCentre(h);
@@ -491,7 +491,7 @@ int AutoPlayer::Locate(int cell) const {
     return -1;
 }
 
-void AutoPlayer::Think(const Game& g) {
+void AutoPlayer::Think(const RulesContext& g) {
     const THero& h = g.Hero;
     const int d = NextCentre(h);
     const auto& cells = route_.cells;
@@ -519,7 +519,7 @@ void AutoPlayer::Think(const Game& g) {
     if (Risk(g, route_, idx) != 0) Plan(g);
 }
 
-void AutoPlayer::Steer(const Game& g, KeySnapshot& keys) const {
+void AutoPlayer::Steer(const ActorState& g, KeySnapshot& keys) const {
     const int d = NextCentre(g.Hero);
     const auto& cells = route_.cells;
     const int idx = Locate(d);
@@ -529,9 +529,9 @@ void AutoPlayer::Steer(const Game& g, KeySnapshot& keys) const {
 }
 
 // A shot from the train now would meet a monster on its way.
-bool AutoPlayer::WorthAShot(const Game& g) const {
+bool AutoPlayer::WorthAShot(const ActorContext& g) const {
     const THero& h = g.Hero;
-    if (h.Ammo <= 0 || h.FireCooldown > 0 || h.Dying()) return false;
+    if (g.Ammo <= 0 || h.FireCooldown > 0 || h.Dying()) return false;
     const int dir = h.Direction;
     const double bx = h.X + h.Width / 2.0, by = h.Y + h.Height / 2.0;
     for (const TMonster& m : g.Monsters) {
@@ -548,7 +548,7 @@ bool AutoPlayer::WorthAShot(const Game& g) const {
     return false;
 }
 
-void AutoPlayer::Decide(const Game& g, KeySnapshot& keys) {
+void AutoPlayer::Decide(const RulesContext& g, KeySnapshot& keys) {
     keys.fill(0);
     // Panels and pauses: the keys that move on, pressed afresh each time.
     const bool waiting_key =

@@ -11,8 +11,11 @@
 #include "autoplay/forecast.h"
 
 namespace quillane {
-struct Game;
-}
+
+struct ActorContext;
+struct ActorState;
+struct RulesContext;
+}  // namespace quillane
 
 namespace quillane::autoplay {
 
@@ -22,7 +25,7 @@ class AutoPlayer {
   public:
     // The keys this frame, 0x80 for a key held: play, and the keys that move past panels and won
     // levels.
-    void Decide(const Game& g, KeySnapshot& keys);
+    void Decide(const RulesContext& g, KeySnapshot& keys);
     // Forgets the plan (a new level, a new game).
     void Reset();
 
@@ -33,15 +36,15 @@ class AutoPlayer {
         double value = 0;
     };
 
-    void Think(const Game& g);
-    void Plan(const Game& g);
-    void Escape(const Game& g);
-    int Risk(const Game& g, const Route& r, int from) const;
-    int Gain(const Game& g, const std::vector<int>& cells, int open_from, int close_frame);
-    void Steer(const Game& g, KeySnapshot& keys) const;
+    void Think(const RulesContext& g);
+    void Plan(const RulesContext& g);
+    void Escape(const RulesContext& g);
+    int Risk(const RulesContext& g, const Route& r, int from) const;
+    int Gain(const RulesContext& g, const std::vector<int>& cells, int open_from, int close_frame);
+    void Steer(const ActorState& g, KeySnapshot& keys) const;
     int Locate(int cell) const;
-    bool WorthAShot(const Game& g) const;
-    double FramesToNextCentre(const Game& g) const;
+    bool WorthAShot(const ActorContext& g) const;
+    double FramesToNextCentre(const ActorState& g) const;
 
     Forecast forecast_;
     Route route_;

@@ -2,11 +2,11 @@
 #include "frontend/demo.h"
 
 #include "autoplay/planner.h"
+#include "frontend/frontend_state.h"
 #include "frontend/menu.h"
 #include "input/input.h"
 #include "presentation/font.h"
 #include "rules/game_flow.h"
-#include "shell/game.h"
 
 namespace quillane {
 
@@ -16,14 +16,14 @@ namespace {
 constexpr int32_t kDemoLevels[] = {3, 10, 17, 24, 31, 38, 45};
 constexpr int32_t kDemoLevelCount = sizeof kDemoLevels / sizeof kDemoLevels[0];
 
-bool DemoOver(const Game& g) {
+bool DemoOver(const FrontendContext& g) {
     return g.DemoFrames >= kDemoFrames || (g.LevelComplete && g.PhaseTimer <= 0) ||
            (g.GameOver && g.KeyDelay <= 0) || g.GameMode != kModeGame;
 }
 
 }  // namespace
 
-void CountMenuIdle(Game& g) {
+void CountMenuIdle(FrontendContext& g) {
     if (AnyKeyDown(g)) {
         g.MenuIdleFrames = 0;
         return;
@@ -32,7 +32,7 @@ void CountMenuIdle(Game& g) {
     if (g.MenuIdleFrames >= kDemoIdleFrames) StartDemo(g);
 }
 
-void StartDemo(Game& g) {
+void StartDemo(FrontendContext& g) {
     g.MenuIdleFrames = 0;
     g.DemoSavedTutorial = g.TutorialPending;
     g.DemoSavedTheme = g.MusicTheme;
@@ -49,7 +49,7 @@ void StartDemo(Game& g) {
     g.MusicTheme = g.DemoSavedTheme;
 }
 
-void EndDemo(Game& g) {
+void EndDemo(FrontendContext& g) {
     g.DemoRunning = false;
     g.TutorialPending = g.DemoSavedTutorial;
     g.MusicTheme = g.DemoSavedTheme;
@@ -58,7 +58,7 @@ void EndDemo(Game& g) {
     g.MenuIdleFrames = 0;
 }
 
-void DemoInput(Game& g) {
+void DemoInput(FrontendContext& g) {
     if (AnyKeyDown(g) || DemoOver(g)) {
         EndDemo(g);
         // The key that ended the demo is not a press for the menu.
@@ -71,7 +71,7 @@ void DemoInput(Game& g) {
     for (size_t i = 0; i < keys.size(); ++i) g.KeyState[i] = keys[i];
 }
 
-void DrawDemoMarker(Game& g) {
+void DrawDemoMarker(FrontendContext& g) {
     const char* const text = "Demo";
     WriteText(g, CentreX(g, text, 0), 60, text, 0, 255);
 }

@@ -8,7 +8,7 @@
 
 namespace quillane {
 
-struct Game;
+struct FrontendContext;
 
 // Frames the main menu waits with no key before a demo starts: 30 seconds.
 constexpr int32_t kDemoIdleFrames = 30 * 60;
@@ -16,14 +16,14 @@ constexpr int32_t kDemoIdleFrames = 30 * 60;
 constexpr int32_t kDemoFrames = 120 * 60;
 
 // Called by the main menu every frame it runs: counts the frames with no key and starts the demo.
-void CountMenuIdle(Game& g);
+void CountMenuIdle(FrontendContext& g);
 // Called by the frame loop right after the key snapshot while a demo runs: a key of the player's ends
 // the demo (and is not seen by the menu as a press); otherwise the snapshot becomes the autoplayer's.
-void DemoInput(Game& g);
+void DemoInput(FrontendContext& g);
 // Draws the marker over the game screen while a demo runs.
-void DrawDemoMarker(Game& g);
+void DrawDemoMarker(FrontendContext& g);
 
-void StartDemo(Game& g);
-void EndDemo(Game& g);
+void StartDemo(FrontendContext& g);
+void EndDemo(FrontendContext& g);
 
 }  // namespace quillane

@@ -7,6 +7,7 @@
 
 #include "autoplay/planner.h"
 #include "platform/surface.h"
+#include "rules/rules_state.h"
 
 namespace quillane {
 
@@ -30,7 +31,6 @@ struct FrontendState {
     int32_t StarFrame = 0, StarCounter = 0;
 
     // Password entry.
-    std::string TypedPassword;  // at most 8 characters
     bool PasswordWrong = false;
     int32_t WrongTimer = 0;
 
@@ -50,12 +50,18 @@ struct FrontendState {
 
     // The attract mode (frontend/demo.h).
     int32_t MenuIdleFrames = 0;  // frames the main menu has run with no key down
-    bool DemoRunning = false;
     int32_t DemoFrames = 0;
     int32_t DemoCount = 0;  // demos shown, choosing the next one's level
     bool DemoSavedTutorial = false;
     uint8_t DemoSavedTheme = 0;
     std::unique_ptr<autoplay::AutoPlayer> DemoPlayer;
+};
+
+// The menu screens over a game that they start and end.
+struct FrontendContext : RulesContext, FrontendState {
+    // Installs what the layers below call into the menus: restoring their pictures, and the return
+    // to them when a game is left.
+    explicit FrontendContext(platform::Platform& platform);
 };
 
 }  // namespace quillane

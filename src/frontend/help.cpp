@@ -2,12 +2,12 @@
 #include "frontend/help.h"
 
 #include "audio/sound.h"
+#include "core/startup_error.h"
+#include "frontend/frontend_state.h"
 #include "input/input.h"
 #include "manifest/screen.h"
 #include "manifest/sprites.h"
 #include "presentation/bitmaps.h"
-#include "shell/game.h"
-#include "shell/startup.h"
 
 namespace quillane {
 
@@ -18,7 +18,7 @@ using manifest::kHelpFile;
 
 }  // namespace
 
-void StartHelp(Game& g) {
+void StartHelp(FrontendContext& g) {
     if (!g.HelpBitmap) {
         g.HelpBitmap = LoadBitmapSurface(kHelpFile, 0, 0);
         if (!g.HelpBitmap) ReportError(-1, std::string("DDLoadBitMap ") + kHelpFile);
@@ -42,7 +42,7 @@ void StartHelp(Game& g) {
     g.HelpWipeStep = 0;
 }
 
-void UpdateHelp(Game& g) {
+void UpdateHelp(FrontendContext& g) {
     if (g.HelpWipeStep >= 40) g.HelpWiping = false;
     if (KeyJustPressed(g, DIK_ESCAPE)) {
         g.MenuScreen = kMainMenu;
@@ -52,7 +52,7 @@ void UpdateHelp(Game& g) {
     for (int32_t i = 0; i < kHelpBonusCount; ++i) g.Bonuses[i].Animate();
 }
 
-void DrawHelp(Game& g) {
+void DrawHelp(FrontendContext& g) {
     if (!g.FDDSBack || !g.HelpBitmap) return;
     if (g.HelpWiping) {
         const int32_t step = g.HelpWipeStep - 1;  // the update has counted this frame's step
@@ -68,7 +68,7 @@ void DrawHelp(Game& g) {
     for (int32_t i = 0; i < kHelpBonusCount; ++i) g.Bonuses[i].Draw(g);
 }
 
-void SettleHelp(Game& g) {
+void SettleHelp(FrontendContext& g) {
     if (g.HelpWiping) {
         g.HelpWipeStep = g.HelpWipeStep + 1;
     } else {
@@ -76,7 +76,7 @@ void SettleHelp(Game& g) {
     }
 }
 
-platform::HResult RestoreHelpBitmap(Game& g) {
+platform::HResult RestoreHelpBitmap(FrontendState& g) {
     if (!g.HelpBitmap || !g.HelpBitmap->IsLost()) return platform::DD_OK;
     const platform::HResult restored = g.HelpBitmap->Restore();
     if (restored < 0) return restored;
@@ -84,7 +84,7 @@ platform::HResult RestoreHelpBitmap(Game& g) {
     return platform::DD_OK;
 }
 
-void FreeHelpBitmap(Game& g) {
+void FreeHelpBitmap(FrontendState& g) {
     g.HelpBitmap.reset();
 }
 

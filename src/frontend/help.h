@@ -7,18 +7,20 @@
 
 namespace quillane {
 
-struct Game;
+struct FrontendState;
+
+struct FrontendContext;
 
 // Bonus slots 1 to 10 show every bonus kind, 0 to 9.
 constexpr int32_t kHelpBonusCount = static_cast<int32_t>(manifest::kHelpBonuses.size());
 
-void StartHelp(Game& g);
-void UpdateHelp(Game& g);
+void StartHelp(FrontendContext& g);
+void UpdateHelp(FrontendContext& g);
 // Last in the menu's update while help is open: counts the wipe step this frame's drawing shows, or,
 // once the wipe is over, turns the monsters to the rows they are drawn with.
-void SettleHelp(Game& g);
-void DrawHelp(Game& g);
-platform::HResult RestoreHelpBitmap(Game& g);
-void FreeHelpBitmap(Game& g);
+void SettleHelp(FrontendContext& g);
+void DrawHelp(FrontendContext& g);
+platform::HResult RestoreHelpBitmap(FrontendState& g);
+void FreeHelpBitmap(FrontendState& g);
 
 }  // namespace quillane

@@ -4,6 +4,8 @@
 #include "frontend/demo.h"
 
 #include "audio/sound.h"
+#include "core/startup_error.h"
+#include "frontend/frontend_state.h"
 #include "frontend/help.h"
 #include "frontend/menu_screens.h"
 #include "input/input.h"
@@ -11,8 +13,6 @@
 #include "presentation/bitmaps.h"
 #include "presentation/font.h"
 #include "rules/game_flow.h"
-#include "shell/game.h"
-#include "shell/startup.h"
 
 namespace quillane {
 
@@ -23,7 +23,7 @@ namespace {
 using manifest::kIntroFile;
 using manifest::kMenuFile;
 
-void UpdateMainMenu(Game& g) {
+void UpdateMainMenu(FrontendContext& g) {
     MoveSelection(g, g.MenuItem, 1, 6);
     if (KeyJustPressed(g, DIK_RETURN) || KeyJustPressed(g, DIK_SPACE)) {
         PlaySound(g, kSoundMenuEnter, -1);
@@ -53,7 +53,7 @@ void UpdateMainMenu(Game& g) {
     if (g.GameMode == kModeMenu && g.MenuScreen == kMainMenu) CountMenuIdle(g);
 }
 
-void DrawMainMenu(Game& g) {
+void DrawMainMenu(FrontendContext& g) {
     for (int32_t i = 1; i <= 6; ++i) {
         const std::string text = kMainMenuItems[i - 1];
         const int32_t y = 170 + 40 * i;
@@ -68,7 +68,7 @@ void DrawMainMenu(Game& g) {
     }
 }
 
-void UpdateMenuScreen(Game& g) {
+void UpdateMenuScreen(FrontendContext& g) {
     switch (g.MenuScreen) {
         case kMainMenu:
             UpdateMainMenu(g);
@@ -125,7 +125,7 @@ void DrawMenuScreen(Game& g) {
 
 }  // namespace
 
-void MenuInit(Game& g) {
+void MenuInit(FrontendContext& g) {
     g.GameMode = kModeMenu;
     g.IntroShowing = true;
     g.MenuItem = 1;
@@ -141,12 +141,12 @@ void MenuInit(Game& g) {
     if (!g.MenuBitmap) ReportError(-1, std::string("DDLoadBitMap ") + kIntroFile);
 }
 
-void SkipIntro(Game& g) {
+void SkipIntro(FrontendState& g) {
     g.IntroShowing = false;
     if (g.MenuBitmap) ReloadBitmap(*g.MenuBitmap, kMenuFile);
 }
 
-void UpdateMenu(Game& g) {
+void UpdateMenu(FrontendContext& g) {
     if (g.IntroShowing) {
         if (AnyKeyDown(g)) SkipIntro(g);
         return;
@@ -156,7 +156,7 @@ void UpdateMenu(Game& g) {
     if (g.MenuScreen == kHelpScreen) SettleHelp(g);
 }
 
-void DrawMenu(Game& g) {
+void DrawMenu(FrontendContext& g) {
     if (!g.FDDSBack) return;
     // A menu in which nothing moved is already on the back surface.
     const uint64_t name = MenuPictureName(g);
@@ -165,7 +165,20 @@ void DrawMenu(Game& g) {
     g.FDDSBack->SetPictureName(name);
 }
 
-platform::HResult RestoreMenuBitmap(Game& g) {
+FrontendContext::FrontendContext(platform::Platform& platform) : RulesContext(platform) {
+    RestoreMenuPictures = [](PresentationContext& p) {
+        auto& g = static_cast<FrontendContext&>(p);
+        const platform::HResult result = RestoreHelpBitmap(g);
+        return result < 0 ? result : RestoreMenuBitmap(g);
+    };
+    ReturnToMenus = [](RulesContext& r, bool game_ended) {
+        auto& g = static_cast<FrontendContext&>(r);
+        g.MenuScreen = kMainMenu;
+        if (game_ended) EnterHallOfFame(g, g.Score);
+    };
+}
+
+platform::HResult RestoreMenuBitmap(FrontendState& g) {
     if (!g.MenuBitmap || !g.MenuBitmap->IsLost()) return platform::DD_OK;
     const platform::HResult restored = g.MenuBitmap->Restore();
     if (restored < 0) return restored;
@@ -173,15 +186,15 @@ platform::HResult RestoreMenuBitmap(Game& g) {
     return platform::DD_OK;
 }
 
-void FreeMenuBitmap(Game& g) {
+void FreeMenuBitmap(FrontendState& g) {
     g.MenuBitmap.reset();
 }
 
-int32_t CentreX(const Game& g, const std::string& text, int32_t font) {
+int32_t CentreX(const PresentationState& g, const std::string& text, int32_t font) {
     return (800 - TextWidth(g, text, font)) / 2;
 }
 
-void DrawStar(Game& g, int32_t x, int32_t y, bool top_row) {
+void DrawStar(FrontendContext& g, int32_t x, int32_t y, bool top_row) {
     const SpriteBitmap& star = SheetOf(g.SpriteBitmaps, manifest::kStar);
     if (!star.surface || !g.FDDSBack) return;
     const int32_t top = top_row ? 0 : g.StarHeight;
@@ -190,7 +203,7 @@ void DrawStar(Game& g, int32_t x, int32_t y, bool top_row) {
     g.FDDSBack->BltFast(x, y, *star.surface, source, true);
 }
 
-void MoveSelection(Game& g, uint8_t& item, uint8_t first, uint8_t last) {
+void MoveSelection(FrontendContext& g, uint8_t& item, uint8_t first, uint8_t last) {
     const bool up = KeyJustPressed(g, DIK_UP);
     const bool down = KeyJustPressed(g, DIK_DOWN);
     if (up) item = item == first ? last : item - 1;
@@ -198,7 +211,7 @@ void MoveSelection(Game& g, uint8_t& item, uint8_t first, uint8_t last) {
     if (up || down) PlaySound(g, kSoundMenuMove, -1);
 }
 
-void AnimateStar(Game& g) {
+void AnimateStar(FrontendState& g) {
     g.StarCounter = g.StarCounter - 1;
     if (g.StarCounter <= 0) {
         g.StarCounter = g.StarDelay;

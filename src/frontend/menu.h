@@ -9,21 +9,25 @@
 
 namespace quillane {
 
-struct Game;
+struct PresentationState;
 
-void MenuInit(Game& g);
-void UpdateMenu(Game& g);
+struct FrontendState;
+
+struct FrontendContext;
+
+void MenuInit(FrontendContext& g);
+void UpdateMenu(FrontendContext& g);
 // Leaves the intro at once, as a warped start does: the menu behind it is the main menu.
-void SkipIntro(Game& g);
-void DrawMenu(Game& g);
-platform::HResult RestoreMenuBitmap(Game& g);
-void FreeMenuBitmap(Game& g);
+void SkipIntro(FrontendState& g);
+void DrawMenu(FrontendContext& g);
+platform::HResult RestoreMenuBitmap(FrontendState& g);
+void FreeMenuBitmap(FrontendState& g);
 
-int32_t CentreX(const Game& g, const std::string& text, int32_t font);
-void DrawStar(Game& g, int32_t x, int32_t y, bool top_row);
-void AnimateStar(Game& g);
+int32_t CentreX(const PresentationState& g, const std::string& text, int32_t font);
+void DrawStar(FrontendContext& g, int32_t x, int32_t y, bool top_row);
+void AnimateStar(FrontendState& g);
 // Up and Down just pressed move the selection within first..last, wrapping round, with one sound.
-void MoveSelection(Game& g, uint8_t& item, uint8_t first, uint8_t last);
+void MoveSelection(FrontendContext& g, uint8_t& item, uint8_t first, uint8_t last);
 
 // The item texts of the main menu, 1 .. 6.
 extern const char* const kMainMenuItems[6];

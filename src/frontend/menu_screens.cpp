@@ -4,29 +4,30 @@
 #include <string>
 
 #include "audio/sound.h"
+#include "frontend/frontend_state.h"
 #include "frontend/menu.h"
+#include "frontend/text_entry.h"
 #include "input/input.h"
 #include "presentation/font.h"
 #include "rules/game_flow.h"
 #include "rules/password.h"
-#include "shell/game.h"
 
 namespace quillane {
 
 // --- Password entry ---
 
-void OpenPasswordScreen(Game& g) {
+void OpenPasswordScreen(FrontendContext& g) {
     g.PasswordWrong = false;
     g.TypedPassword.clear();
     g.MenuScreen = kPasswordEntry;  // typed characters now reach the password
 }
 
-bool PasswordValid(const Game& g) {
+bool PasswordValid(const RulesState& g) {
     PasswordState state;
     return DecodePassword(g.TypedPassword, state);
 }
 
-void UpdatePasswordScreen(Game& g) {
+void UpdatePasswordScreen(FrontendContext& g) {
     if (g.PasswordWrong) g.WrongTimer = g.WrongTimer + 1;
     if (KeyJustPressed(g, DIK_ESCAPE) || (AnyKeyDown(g) && g.PasswordWrong && g.WrongTimer >= 20)) {
         g.MenuScreen = kMainMenu;
@@ -45,7 +46,7 @@ void UpdatePasswordScreen(Game& g) {
     }
 }
 
-void DrawPasswordScreen(Game& g) {
+void DrawPasswordScreen(FrontendContext& g) {
     std::string shown = g.TypedPassword;
     while (shown.size() < 8) shown += '?';
     WriteText(g, CentreX(g, "Level Password", 0) + 5, 250, "Level Password", 0, 255);
@@ -58,12 +59,12 @@ void DrawPasswordScreen(Game& g) {
 
 // --- Options ---
 
-void OpenOptions(Game& g) {
+void OpenOptions(FrontendState& g) {
     g.MenuScreen = kOptionsScreen;
     g.OptionsItem = 0;
 }
 
-void UpdateOptions(Game& g) {
+void UpdateOptions(FrontendContext& g) {
     MoveSelection(g, g.OptionsItem, 0, 2);
     if (KeyJustPressed(g, DIK_ESCAPE)) {
         g.MenuScreen = kMainMenu;
@@ -96,7 +97,7 @@ void UpdateOptions(Game& g) {
 namespace {
 
 // The volume bar and its steps, cut from the characters bitmap.
-void DrawBar(Game& g, int32_t y, int32_t value, bool selected) {
+void DrawBar(PresentationState& g, int32_t y, int32_t value, bool selected) {
     if (!g.FDDSCharacters || !g.FDDSBack) return;
     const platform::Rect bar = selected ? platform::Rect{155, 21, 333, 39} : platform::Rect{155, 0, 333, 18};
     const platform::Rect piece =
@@ -108,7 +109,7 @@ void DrawBar(Game& g, int32_t y, int32_t value, bool selected) {
 
 }  // namespace
 
-void DrawOptions(Game& g) {
+void DrawOptions(FrontendContext& g) {
     WriteText(g, CentreX(g, "Options", 0), 200, "Options", 1, 255);
     WriteText(g, 260, 280, "Music", g.OptionsItem == 0 ? 0 : 1, 255);
     WriteText(g, 260, 350, "Sound", g.OptionsItem == 1 ? 0 : 1, 255);
@@ -128,14 +129,14 @@ void DrawOptions(Game& g) {
 
 // --- Hall of fame ---
 
-void OpenHallOfFame(Game& g) {
+void OpenHallOfFame(FrontendState& g) {
     g.HofRows = 0;
     g.ReturnDelay = 40;
     g.NameEntryActive = false;
     g.MenuScreen = kHallOfFame;
 }
 
-void EnterHallOfFame(Game& g, int32_t score) {
+void EnterHallOfFame(FrontendContext& g, int32_t score) {
     int32_t rank = 0;
     for (int32_t i = 1; i <= 9 && rank == 0; ++i)
         if (g.HighScores[i - 1].Score <= score) rank = i;
@@ -152,7 +153,7 @@ void EnterHallOfFame(Game& g, int32_t score) {
     g.ReturnDelay = 40;
 }
 
-void UpdateHallOfFame(Game& g) {
+void UpdateHallOfFame(FrontendContext& g) {
     if (g.NameEntryActive) {
         if (KeyJustPressed(g, DIK_RETURN)) {
             g.NameEntryActive = false;
@@ -167,7 +168,7 @@ void UpdateHallOfFame(Game& g) {
     if (g.ReturnDelay > 0 && !g.NameEntryActive) g.ReturnDelay = g.ReturnDelay - 1;
 }
 
-void DrawHallOfFame(Game& g) {
+void DrawHallOfFame(FrontendContext& g) {
     WriteText(g, CentreX(g, "Hall Of Fame", 0), 180, "Hall Of Fame", 1, 255);
     for (int32_t r = 1; r <= g.HofRows / 2 && r <= 9; ++r) {
         const int32_t y = 212 + 30 * (r - 1);

@@ -5,23 +5,27 @@
 
 namespace quillane {
 
-struct Game;
+struct RulesState;
 
-void OpenPasswordScreen(Game& g);
-void UpdatePasswordScreen(Game& g);
-void DrawPasswordScreen(Game& g);
-bool PasswordValid(const Game& g);
+struct FrontendState;
 
-void OpenOptions(Game& g);
-void UpdateOptions(Game& g);
-void DrawOptions(Game& g);
+struct FrontendContext;
+
+void OpenPasswordScreen(FrontendContext& g);
+void UpdatePasswordScreen(FrontendContext& g);
+void DrawPasswordScreen(FrontendContext& g);
+bool PasswordValid(const RulesState& g);
+
+void OpenOptions(FrontendState& g);
+void UpdateOptions(FrontendContext& g);
+void DrawOptions(FrontendContext& g);
 
 // From the main menu: rows appear one by one, no new entry.
-void OpenHallOfFame(Game& g);
+void OpenHallOfFame(FrontendState& g);
 // At the end of a game, with its Score: a ranking score asks for a name.
-void EnterHallOfFame(Game& g, int32_t score);
-void UpdateHallOfFame(Game& g);
-void DrawHallOfFame(Game& g);
+void EnterHallOfFame(FrontendContext& g, int32_t score);
+void UpdateHallOfFame(FrontendContext& g);
+void DrawHallOfFame(FrontendContext& g);
 
 // The hall of fame's rank numbers end at this x, left of the names at 260; while a name is typed the
 // bottom line asks for it, and says when it is full.

@@ -4,29 +4,27 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "audio/sound.h"
-#include "presentation/font.h"
-#include "shell/game.h"
+#include "input/input_state.h"
 
 namespace quillane {
 
 using platform::DD_OK;
 using platform::HResult;
 
-HResult InitDirectInput(Game& g) {
+HResult InitDirectInput(InputContext& g) {
     const HResult result = g.platform.input.Init();
     if (result < 0) return result;
     return DD_OK;
 }
 
-void PollInput(Game& g) {
+void PollInput(InputContext& g) {
     g.PrevKeyState = g.KeyState;
     const HResult result = g.platform.input.ReadKeyboard(g.KeyState.data());
     if (result == platform::DIERR_INPUTLOST && g.platform.input.AcquireKeyboard() == DD_OK) return;
     FoldJoystick(g);
 }
 
-HResult FoldJoystick(Game& g) {
+HResult FoldJoystick(InputContext& g) {
     platform::InputDevice& input = g.platform.input;
     if (!input.HasJoystick()) return DD_OK;
     platform::JoystickState js;
@@ -50,95 +48,28 @@ HResult FoldJoystick(Game& g) {
     return DD_OK;
 }
 
-bool KeyJustPressed(const Game& g, uint8_t code) {
+bool KeyJustPressed(const InputState& g, uint8_t code) {
     return g.KeyState[code] == 0x80 && g.PrevKeyState[code] == 0;
 }
 
-bool AnyKeyDown(const Game& g) {
+bool AnyKeyDown(const InputState& g) {
     for (uint8_t b : g.KeyState)
         if (b == 0x80) return true;
     return false;
 }
 
-int32_t SetJoystickAcquired(Game& g, bool acquire) {
+int32_t SetJoystickAcquired(InputContext& g, bool acquire) {
     g.platform.input.SetJoystickAcquired(acquire);
     return 0;
 }
 
-int32_t FreeJoystick(Game& g) {
+int32_t FreeJoystick(InputContext& g) {
     g.platform.input.SetJoystickAcquired(false);
     return 0;
 }
 
-void FormShow(Game& g) {
+void FormShow(InputContext& g) {
     SetJoystickAcquired(g, true);
-}
-
-namespace {
-
-bool IsAlnum(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-char Upper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// Characters the bitmap font can draw in a name.
-bool IsDrawable(char c) {
-    if (IsAlnum(c) || c == ' ') return true;
-    for (char p : std::string("!\"$'+,-./:<=>?@|"))
-        if (c == p) return true;
-    return false;
-}
-
-void PasswordKeyPress(Game& g, char key) {
-    std::string& text = g.TypedPassword;
-    if (key == 13) {
-        PlaySound(g, kSoundMenuEnter, -1);
-    } else if (key == 8) {
-        while (!text.empty() && !IsAlnum(text.back())) text.pop_back();
-        if (!text.empty()) {
-            text.pop_back();
-            PlaySound(g, kSoundTypeLetter, -1);
-        }
-    } else if (text.size() < 8 && IsAlnum(key)) {
-        text.push_back(Upper(key));
-        PlaySound(g, kSoundTypeLetter, -1);
-    }
-}
-
-void NameKeyPress(Game& g, char key) {
-    if (g.NewEntryRank < 1 || g.NewEntryRank > 9) return;
-    std::string& name = g.HighScores[g.NewEntryRank - 1].Name;
-    if (key == 13) {
-        PlaySound(g, kSoundMenuEnter, -1);
-    } else if (key == 8) {
-        while (!name.empty() && !IsDrawable(name.back())) name.pop_back();
-        if (!name.empty()) {
-            PlaySound(g, kSoundTypeLetter, -1);
-            name.pop_back();
-        }
-    } else if (static_cast<unsigned char>(key) < 32 || key == 127) {
-        // Control characters would break the line structure of game.ini; a name never holds them.
-    } else if (NameHasRoom(g, name)) {
-        name.push_back(Upper(key));
-        PlaySound(g, kSoundTypeLetter, -1);
-    }
-}
-
-}  // namespace
-
-bool NameHasRoom(const Game& g, const std::string& name) {
-    return TextWidth(g, name, 0) < 160 && name.size() < 30;
-}
-
-void FormKeyPress(Game& g, char key) {
-    if (g.MenuScreen == kPasswordEntry) {
-        PasswordKeyPress(g, key);
-    } else if (g.MenuScreen == kHallOfFame && g.NameEntryActive) {
-        NameKeyPress(g, key);
-    }
 }
 
 int32_t KeyCodeFromName(const std::string& name) {

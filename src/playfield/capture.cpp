@@ -1,18 +1,15 @@
-// Territory capture: the fills from the monsters that hold ground, the claim of what they do not
-// reach, the capture score, and cells reverted to open ground.
+// Territory capture on the field: the fills from the cells the monsters hold, the claim of what they
+// do not reach, the capture score, and cells reverted to open ground.
 #include "playfield/capture.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "actors/actors.h"
 #include "audio/sound.h"
 #include "playfield/grid.h"
+#include "playfield/playfield_state.h"
 #include "presentation/effects.h"
-#include "presentation/font.h"
-#include "rules/messages.h"
-#include "shell/game.h"
 
 namespace quillane {
 
@@ -25,12 +22,6 @@ struct CellXY {
 
 bool Inside(int32_t x, int32_t y) {
     return x >= 0 && x < kGridWidth && y >= 0 && y < kGridHeight;
-}
-
-void ShowPointsAtTrain(Game& g, int32_t score_before) {
-    const THero& hero = g.Hero;
-    const int32_t x = hero.Direction == 1 ? hero.X - 5 : hero.X + 5;
-    ShowScoreText(g, x, hero.Y, g.Score - score_before);
 }
 
 }  // namespace
@@ -57,22 +48,7 @@ void FloodMark(GridArray& work, int32_t x, int32_t y) {
     }
 }
 
-void Capture(Game& g) {
-    ClearRevealQueue(g);
-    if (g.Track.Burning) {
-        ClaimTrackOnly(g);
-        StopChannel(g, g.BurnChannel);
-        PlaySound(g, kSoundEscape, -1);
-        return;
-    }
-    GridArray work = g.Grid;
-    // Frozen and dying monsters hold their ground as long as they are active.
-    for (const TMonster& m : g.Monsters)
-        if (m.Active && m.Kind != 2 && m.Kind != 6) FloodMark(work, m.CellX, m.CellY);
-    ClaimRegions(g, work);
-}
-
-void ClaimRegions(Game& g, const GridArray& work) {
+int32_t ClaimUnreached(PlayfieldContext& g, const GridArray& work) {
     int32_t n = 0;
     for (int32_t y = 1; y <= 64; ++y) {
         for (int32_t x = 1; x <= 86; ++x) {
@@ -85,32 +61,15 @@ void ClaimRegions(Game& g, const GridArray& work) {
         }
     }
     g.ClaimedCount += n;
-    const int32_t before = g.Score;
-    AddCaptureScore(g, n);
-    ShowPointsAtTrain(g, before);
+    return n;
+}
+
+void PlayCaptureVoices(PlayfieldContext& g, int32_t n) {
     if (n >= 688) PlaySound(g, kSoundOpenPicture3, -1);
     if (n >= 275) PlaySound(g, g.Random(2) == 0 ? kSoundStartDiscover : kSoundStartDiscover2, -1);
 }
 
-void ClaimTrackOnly(Game& g) {
-    int32_t n = 0;
-    for (int32_t i = 1; i <= g.Track.Count; ++i) {
-        const TrackCell& cell = g.Track.CellAtIndex(i);
-        if (cell.State == kTrackHorizontal || cell.State == kTrackVertical) {
-            n += 1;
-            SetCell(g, cell.CellX, cell.CellY, CellClaimed);
-            if (IsInnerCell(cell.CellX, cell.CellY)) ShowPictureCell(g, cell.CellX, cell.CellY);
-        } else if (cell.State == kTrackBurning) {
-            SetCell(g, cell.CellX, cell.CellY, CellOpen);
-        }
-    }
-    g.ClaimedCount += n;
-    const int32_t before = g.Score;
-    AddCaptureScore(g, n);
-    ShowPointsAtTrain(g, before);
-}
-
-void AddCaptureScore(Game& g, int32_t n) {
+void AddCaptureScore(PlayfieldContext& g, int32_t n) {
     const int32_t base = static_cast<int32_t>(std::nearbyint(7000.0 + 0.125 * 7000.0 * (g.CurrentLevel - 1)));
     // A target below one cannot come from a level's set-up; it is read as one rather than divided by.
     const int32_t target = g.TargetCount >= 1 ? g.TargetCount : 1;
@@ -120,15 +79,7 @@ void AddCaptureScore(Game& g, int32_t n) {
     g.Score -= g.Score % 5;
 }
 
-void ShowScoreText(Game& g, int32_t x, int32_t y, int32_t value) {
-    // A number rises one pixel an update and ends at the field's top, so one won on the top rows (where
-    // most tracks close) would be gone before it could be read: it starts low enough to rise for a
-    // second at least.
-    y = std::max(y, kScoreTextLowestTop);
-    if (TScores* text = FirstFree(g.ScoreTexts)) text->Show(g, x + kFieldOriginX, y + kFieldOriginY, value);
-}
-
-void RevertCell(Game& g, int32_t x, int32_t y) {
+void RevertCell(PlayfieldContext& g, int32_t x, int32_t y) {
     // The ring around the field stays outside whoever asks.
     if (!IsInnerCell(x, y) || g.Grid[x][y] == CellOpen) return;
     g.TargetCount += 1;

@@ -1,5 +1,6 @@
-// Territory capture: claiming every open region no monster can reach when the train closes its track,
-// the points for it, and the reverse operation by which monsters eat ground back.
+// Territory capture on the field: claiming every open region the monsters cannot reach, the points for
+// it, and the reverse operation by which monsters eat ground back. The train's side of a capture (its
+// track, the monsters it starts from, the floating number) is in actors/claims.h.
 #pragma once
 
 #include <cstdint>
@@ -8,25 +9,19 @@
 
 namespace quillane {
 
-struct Game;
+struct PlayfieldContext;
 
-// Called by the train when, laying track, it enters a claimed cell.
-void Capture(Game& g);
 // Marks, in the working copy, the open cells joined by sides to (x, y); the start cell is marked
 // whatever it holds. An explicit stack stands in for the recursion.
 void FloodMark(GridArray& work, int32_t x, int32_t y);
-// Claims every cell of the working copy still open or track, with the picture and the points.
-void ClaimRegions(Game& g, const GridArray& work);
-// A burning track closed in time: its intact cells are claimed, its burnt ones are open again.
-void ClaimTrackOnly(Game& g);
+// Claims every cell of the working copy still open or track, with the picture and a tenth of the
+// cells queued for reveal effects; returns how many.
+int32_t ClaimUnreached(PlayfieldContext& g, const GridArray& work);
+// The voices of a capture of n cells: a large one and a very large one each have their own.
+void PlayCaptureVoices(PlayfieldContext& g, int32_t n);
 // Adds the points for n claimed cells to Score, which stays a multiple of 5.
-void AddCaptureScore(Game& g, int32_t n);
-// The highest field row a floating number starts on: it rises there for 60 updates before the top.
-constexpr int32_t kScoreTextLowestTop = 60;
-// Starts a floating number at field pixel (x, y), or no higher than kScoreTextLowestTop, in the first
-// idle score text, if any.
-void ShowScoreText(Game& g, int32_t x, int32_t y, int32_t value);
+void AddCaptureScore(PlayfieldContext& g, int32_t n);
 // Turns a cell back into open ground with its ground tile; one more cell to claim for the level.
-void RevertCell(Game& g, int32_t x, int32_t y);
+void RevertCell(PlayfieldContext& g, int32_t x, int32_t y);
 
 }  // namespace quillane

@@ -1,32 +1,11 @@
-// Level set-up on the grid: monsters from the level list, cells from the field map, and the target.
+// Level set-up on the grid: cells from the field map, and the picture under the claimed cells.
 #include "playfield/grid.h"
 
 #include <cmath>
 
-#include "shell/game.h"
+#include "playfield/playfield_state.h"
 
 namespace quillane {
-
-namespace {
-
-// Monster kinds that keep the ground they reach from being claimed, and so lower the target.
-bool HoldsGround(int32_t kind) {
-    return kind == 1 || kind == 3 || kind == 4 || kind == 5 || kind == 7;
-}
-
-}  // namespace
-
-void PlaceMonsters(Game& g) {
-    g.TargetCount = kFieldCells;
-    if (g.CurrentLevel < 1 || g.CurrentLevel > kLevelCount) return;
-    const LevelDef& level = g.LevelDefs[g.CurrentLevel - 1];
-    for (int32_t i = 0; i < kMonsterSlots; ++i) {
-        const MonsterStart& start = level.MonsterStarts[i];
-        if (start.Kind == 0) break;
-        g.Monsters[i].Init(g, start.X, start.Y, start.Kind);
-        if (HoldsGround(start.Kind)) g.TargetCount -= 25;
-    }
-}
 
 bool FieldMapBit(const PlayfieldState& p, int32_t field_no, int32_t x, int32_t y) {
     // A map fields.dat did not hold reads as all claimed; start-up refuses levels that name one.
@@ -38,7 +17,7 @@ bool FieldMapBit(const PlayfieldState& p, int32_t field_no, int32_t x, int32_t y
     return (p.FieldMaps[field_no - 1][at.byte] >> at.bit) & 1;
 }
 
-void BuildGrid(Game& g) {
+void BuildGrid(PlayfieldContext& g) {
     for (int32_t x = 1; x <= 86; ++x)
         for (int32_t y = 1; y <= 64; ++y) g.Grid[x][y] = CellClaimed;
     const int32_t field_no =
@@ -55,14 +34,14 @@ void BuildGrid(Game& g) {
     g.TargetCount = static_cast<int32_t>(std::nearbyint(static_cast<double>(g.TargetCount) * 70.0 / 100.0));
 }
 
-void ShowPictureCell(Game& g, int32_t x, int32_t y) {
+void ShowPictureCell(PresentationState& g, int32_t x, int32_t y) {
     if (!g.FDDSField || !g.FDDSPicture) return;
     const int32_t px = (x - 1) * 8;
     const int32_t py = (y - 1) * 8;
     g.FDDSField->BltFast(px, py, *g.FDDSPicture, platform::Rect{px, py, px + 8, py + 8}, false);
 }
 
-void ShowClaimedCells(Game& g) {
+void ShowClaimedCells(PlayfieldContext& g) {
     for (int32_t y = 1; y <= 64; ++y)
         for (int32_t x = 1; x <= 86; ++x)
             if (g.Grid[x][y] == CellClaimed) ShowPictureCell(g, x, y);

@@ -1,23 +1,25 @@
-// A level's set-up on the grid: its monsters, its cells and target, and the picture under claimed cells.
+// A level's set-up on the grid: its cells, and the picture under claimed cells (the monsters and the
+// target are placed by PlaceMonsters, actors/actors.h).
 #pragma once
 
 #include <cstdint>
 
 namespace quillane {
 
-struct Game;
+struct PresentationState;
+
+struct PlayfieldContext;
 struct PlayfieldState;
 
 // Called by the level start in this order, with CurrentLevel already the new level and every monster
 // slot inactive: PlaceMonsters, BuildGrid, (picture and ground tile), ShowClaimedCells.
-void PlaceMonsters(Game& g);
-void BuildGrid(Game& g);
-void ShowClaimedCells(Game& g);
+void BuildGrid(PlayfieldContext& g);
+void ShowClaimedCells(PlayfieldContext& g);
 
 // The bit of a field map for a cell of the map area (x 3..84, y 3..62): true for open ground.
 bool FieldMapBit(const PlayfieldState& p, int32_t field_no, int32_t x, int32_t y);
 
 // Copies the picture's 8 x 8 piece under cell (x, y) into the field surface.
-void ShowPictureCell(Game& g, int32_t x, int32_t y);
+void ShowPictureCell(PresentationState& g, int32_t x, int32_t y);
 
 }  // namespace quillane

@@ -4,9 +4,9 @@
 #include <limits>
 #include <string_view>
 
+#include "core/startup_error.h"
 #include "platform/file_read.h"
-#include "shell/game.h"
-#include "shell/startup.h"
+#include "playfield/playfield_state.h"
 
 namespace quillane {
 
@@ -127,7 +127,7 @@ void ReadGameDat(PlayfieldState& p, const std::string& text) {
     }
 }
 
-std::string LevelFault(const Game& g, int32_t level) {
+std::string LevelFault(const PlayfieldContext& g, int32_t level) {
     const LevelDef& def = g.LevelDefs[level - 1];
     if (!g.LevelDefined[level - 1]) return LevelPrefix(level) + " is not defined";
     if (def.FieldNo < 1 || def.FieldNo > kFieldMapCount)
@@ -157,7 +157,7 @@ std::string LevelFault(const Game& g, int32_t level) {
     return "";
 }
 
-std::string LevelFilesFault(const Game& g, bool have_fields, bool have_game) {
+std::string LevelFilesFault(const PlayfieldContext& g, bool have_fields, bool have_game) {
     if (!have_fields) return "fields.dat: the file is missing";
     if (!have_game) return "game.dat: the file is missing";
     for (int32_t level = 1; level <= kLevelCount; ++level) {
@@ -167,7 +167,7 @@ std::string LevelFilesFault(const Game& g, bool have_fields, bool have_game) {
     return "";
 }
 
-void LoadLevelDefs(Game& g) {
+void LoadLevelDefs(PlayfieldContext& g) {
     std::string bytes, text;
     bool have_fields = false, have_game = false;
     const std::string fields_fault = ReadLevelFile(manifest::kFieldsFile, bytes, have_fields);

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "shell/game.h"
+#include "presentation/presentation_state.h"
 
 namespace quillane {
 
 using platform::LockedPixels;
 using platform::Rect;
 
-void BlendPixels(Game& g, const LockedPixels& src, const Rect& frame, LockedPixels& dst, int32_t x, int32_t y,
-                 int32_t alpha, uint16_t key, bool dropout) {
+void BlendPixels(PresentationContext& g, const LockedPixels& src, const Rect& frame, LockedPixels& dst,
+                 int32_t x, int32_t y, int32_t alpha, uint16_t key, bool dropout) {
     const platform::BlendFormat format{g.PixelRedShift, g.PixelGreenMax};
     const int32_t w = frame.Width(), h = frame.Height();
     if (w <= 0 || h <= 0) return;
@@ -45,8 +45,8 @@ void BlendPixels(Game& g, const LockedPixels& src, const Rect& frame, LockedPixe
     }
 }
 
-void BlendFrame(Game& g, platform::Surface& src, const Rect& frame, platform::Surface& dst, int32_t x,
-                int32_t y, int32_t alpha, bool dropout) {
+void BlendFrame(PresentationContext& g, platform::Surface& src, const Rect& frame, platform::Surface& dst,
+                int32_t x, int32_t y, int32_t alpha, bool dropout) {
     LockedPixels s, d;
     if (std::as_const(src).Lock(s) != platform::DD_OK) return;
     if (dst.Lock(d, {x, y, x + frame.Width(), y + frame.Height()}) != platform::DD_OK) {

@@ -2,14 +2,12 @@
 #include "presentation/display.h"
 
 #include "audio/sound.h"
-#include "frontend/help.h"
-#include "frontend/menu.h"
+#include "core/startup_error.h"
 #include "input/input.h"
 #include "presentation/bitmaps.h"
 #include "presentation/font.h"
 #include "presentation/pictures.h"
-#include "shell/game.h"
-#include "shell/startup.h"
+#include "presentation/presentation_state.h"
 
 namespace quillane {
 
@@ -34,7 +32,7 @@ bool RestoreLost(Surface* surface, HResult& result, Reload reload) {
 
 }  // namespace
 
-HResult InitDirectDraw(Game& g) {
+HResult InitDirectDraw(PresentationContext& g) {
     ReleaseSurfaces(g);
     ReleaseDisplay(g);
     const HResult result = g.platform.display.Open();
@@ -43,7 +41,7 @@ HResult InitDirectDraw(Game& g) {
     return CreateSurfaces(g);
 }
 
-HResult CreateSurfaces(Game& g) {
+HResult CreateSurfaces(PresentationState& g) {
     g.FDDSPrimary = std::make_unique<Surface>(0, 0);
     g.FDDSBack = CreateSurface(800, 600);
     if (!g.FDDSBack) ReportError(platform::DDERR_OUTOFMEMORY, "CreateSurface FDDSBack FAILED");
@@ -76,7 +74,7 @@ HResult CreateSurfaces(Game& g) {
     return DD_OK;
 }
 
-HResult PresentFrame(Game& g) {
+HResult PresentFrame(PresentationContext& g) {
     if (!g.FDDSBack) return platform::DDERR_GENERIC;
     for (;;) {
         const HResult result = g.platform.display.Present(*g.FDDSBack);
@@ -91,13 +89,15 @@ HResult PresentFrame(Game& g) {
 
 // On this platform the artwork lives in system memory and survives a lost display; only what reports
 // itself lost is filled again.
-HResult RestoreSurfaces(Game& g) {
+HResult RestoreSurfaces(PresentationContext& g) {
     HResult result = g.platform.display.Restore();
     if (result < 0) return result;
-    for (HResult (*restore)(Game&) : {RestoreHelpBitmap, RestoreMenuBitmap, RestoreFonts}) {
-        result = restore(g);
+    if (g.RestoreMenuPictures) {
+        result = g.RestoreMenuPictures(g);
         if (result < 0) return result;
     }
+    result = RestoreFonts(g);
+    if (result < 0) return result;
     auto reload_file = [](const char* file) { return [file](Surface& s) { ReloadBitmap(s, file); }; };
     for (int32_t n = 1; n <= static_cast<int32_t>(g.SpriteBitmaps.size()); ++n)
         if (!RestoreLost(g.SpriteBitmaps[n - 1].surface.get(), result, reload_file(SpriteBitmapFile(n))))
@@ -109,7 +109,7 @@ HResult RestoreSurfaces(Game& g) {
     return DD_OK;
 }
 
-void ReleaseSurfaces(Game& g) {
+void ReleaseSurfaces(PresentationState& g) {
     for (SpriteBitmap& b : g.SpriteBitmaps) b.surface.reset();
     g.FDDSFrame.reset();
     g.FDDSBackground.reset();
@@ -119,48 +119,23 @@ void ReleaseSurfaces(Game& g) {
     g.FDDSBack.reset();
 }
 
-void ReleaseDisplay(Game& g) {
+void ReleaseDisplay(PresentationContext& g) {
     g.FDDSPrimary.reset();
     if (g.FDD) g.platform.display.Close();
     g.FDD = false;
 }
 
-void ApplicationEvents1Deactivate(Game& g) {
+void ApplicationEvents1Deactivate(PresentationContext& g) {
     g.platform.display.Minimise();
     SetJoystickAcquired(g, false);
     StopMusic(g);
     g.FActive = false;
 }
 
-void ApplicationEvents1Restore(Game& g) {
+void ApplicationEvents1Restore(PresentationContext& g) {
     SetJoystickAcquired(g, true);
     PlayMusic(g, g.CurrentMusic, true);
     g.FActive = true;
-}
-
-const char* DirectDrawErrorText(HResult code) {
-    switch (static_cast<uint32_t>(code)) {
-        case 0x00000000u:
-            return "The request completed successfully.";
-        case 0x80004005u:
-            return "There is an undefined error condition.";
-        case 0x8007000Eu:
-            return "DirectDraw does not have enough memory to perform the operation.";
-        case 0x80070057u:
-            return "One or more of the parameters passed to the method are incorrect.";
-        case 0x80004001u:
-            return "The operation is not supported.";
-        case 0x88760078u:
-            return "DirectDraw does not support the requested mode.";
-        case 0x887601C2u:
-            return "Access to this surface is being refused because the surface memory is gone. The "
-                   "DirectDrawSurface object representing this surface should have Restore called on it.";
-        case 0x8876021Cu:
-            return "The previous blit operation that is transferring information to or from this surface is "
-                   "incomplete.";
-        default:
-            return "Unrecognized Error";
-    }
 }
 
 }  // namespace quillane

@@ -9,28 +9,29 @@
 
 namespace quillane {
 
-struct Game;
+struct PresentationState;
+
+struct PresentationContext;
 
 // Start-up, first of all. A failure result is reported by the caller as "InitDD"; the surfaces'
 // own failures are reported here.
-platform::HResult InitDirectDraw(Game& g);
-platform::HResult CreateSurfaces(Game& g);
+platform::HResult InitDirectDraw(PresentationContext& g);
+platform::HResult CreateSurfaces(PresentationState& g);
 // Start-up, after the fonts: the sprite bitmap table and the characters strip table.
-void LoadSpriteBitmaps(Game& g);
+void LoadSpriteBitmaps(PresentationState& g);
 // The file of sprite bitmap `number` (1..29), as the game names it.
 const char* SpriteBitmapFile(int32_t number);
 
 // Once per frame: FDDSBack to the screen. A lost display is restored and the frame dropped.
-platform::HResult PresentFrame(Game& g);
-platform::HResult RestoreSurfaces(Game& g);
+platform::HResult PresentFrame(PresentationContext& g);
+platform::HResult RestoreSurfaces(PresentationContext& g);
 // Shut-down, in two steps with the fonts and menu bitmaps released between them: the sprite table and
 // the fixed surfaces, then the primary surface and the display itself.
-void ReleaseSurfaces(Game& g);
-void ReleaseDisplay(Game& g);
-void ApplicationEvents1Deactivate(Game& g);
-void ApplicationEvents1Restore(Game& g);
+void ReleaseSurfaces(PresentationState& g);
+void ReleaseDisplay(PresentationContext& g);
+void ApplicationEvents1Deactivate(PresentationContext& g);
+void ApplicationEvents1Restore(PresentationContext& g);
 
 // The fixed English description of a display result code.
-const char* DirectDrawErrorText(platform::HResult code);
 
 }  // namespace quillane

@@ -5,7 +5,7 @@
 
 #include "platform/portable_math.h"
 #include "presentation/blend.h"
-#include "shell/game.h"
+#include "presentation/presentation_state.h"
 
 namespace quillane {
 
@@ -13,14 +13,9 @@ namespace {
 
 constexpr int32_t kGlowAlpha = 200;
 
-// Where the train stands, for the glow that follows it.
-TrainBox TrainOf(const Game& g) {
-    return {g.Hero.X, g.Hero.Y, g.Hero.Width, g.Hero.Height};
-}
-
 }  // namespace
 
-TEffect::TEffect(const Game& g, EffectKind kind, int32_t x, int32_t y, float angle) {
+TEffect::TEffect(const PresentationContext& g, EffectKind kind, int32_t x, int32_t y, float angle) {
     UsesStrips = false;
     Finished = false;
     X = x;
@@ -49,7 +44,7 @@ void TEffect::Update(const TrainBox& train) {
     if (Frame == 0 && DelayCounter == FrameDelay) Finished = true;
 }
 
-void TEffect::Draw(Game& g) {
+void TEffect::Draw(PresentationContext& g) {
     if (ImageIndex < 1 || ImageIndex > static_cast<int32_t>(g.SpriteBitmaps.size()) || !g.FDDSBack) return;
     Surface* picture = g.SpriteBitmaps[ImageIndex - 1].surface.get();
     if (!picture) return;
@@ -62,11 +57,11 @@ void TEffect::Draw(Game& g) {
     }
 }
 
-TEffect& AddEffect(Game& g, EffectKind kind, int32_t x, int32_t y, float angle) {
+TEffect& AddEffect(PresentationContext& g, EffectKind kind, int32_t x, int32_t y, float angle) {
     return g.Effects.emplace_front(g, kind, x, y, angle);
 }
 
-void UpdateEffects(Game& g) {
+void UpdateEffects(PresentationContext& g, const TrainBox& train) {
     if (g.RevealCount > 0) g.RevealClock = g.RevealClock + 1;
     bool pending = false;
     for (int32_t i = 0; i < g.RevealCount; ++i) {
@@ -78,7 +73,6 @@ void UpdateEffects(Game& g) {
     }
     if (!pending) g.RevealCount = 0;
 
-    const TrainBox train = TrainOf(g);
     auto before = g.Effects.before_begin();
     for (auto it = g.Effects.begin(); it != g.Effects.end();) {
         it->Update(train);
@@ -91,20 +85,20 @@ void UpdateEffects(Game& g) {
     }
 }
 
-void DrawEffects(Game& g) {
+void DrawEffects(PresentationContext& g) {
     for (TEffect& effect : g.Effects) effect.Draw(g);
 }
 
-void ClearEffects(Game& g) {
+void ClearEffects(PresentationState& g) {
     g.Effects.clear();
 }
 
-void ClearRevealQueue(Game& g) {
+void ClearRevealQueue(PresentationContext& g) {
     g.RevealCount = 0;
     g.RevealClock = 0;
 }
 
-void QueueReveal(Game& g, int32_t x, int32_t y, int32_t due) {
+void QueueReveal(PresentationContext& g, int32_t x, int32_t y, int32_t due) {
     if (g.RevealCount >= kRevealQueueSize) return;
     g.RevealQueue[g.RevealCount] = {x, y, due};
     g.RevealCount = g.RevealCount + 1;

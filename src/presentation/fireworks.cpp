@@ -4,7 +4,7 @@
 
 #include "platform/portable_math.h"
 #include "presentation/effects.h"
-#include "shell/game.h"
+#include "presentation/presentation_state.h"
 
 namespace quillane {
 
@@ -35,7 +35,7 @@ const std::array<float, 361>& CosTable() {
     return Trig().cos;
 }
 
-void TParticleSystem::Burst(Game& g, int32_t sx, int32_t sy, int32_t last, int32_t spread) {
+void TParticleSystem::Burst(PresentationContext& g, int32_t sx, int32_t sy, int32_t last, int32_t spread) {
     if (last > static_cast<int32_t>(Particles.size()) - 1) last = static_cast<int32_t>(Particles.size()) - 1;
     LastIndex = last;
     BurstTimer = 28 + g.Random(22);
@@ -95,20 +95,20 @@ platform::HResult TParticleSystem::Draw(Surface& back) const {
     return platform::DD_OK;
 }
 
-void FireworksBurstAt(Game& g, int32_t fx, int32_t fy) {
+void FireworksBurstAt(PresentationContext& g, int32_t fx, int32_t fy) {
     g.Fireworks.Burst(g, fx + 56, fy + 44, 100, 10);
 }
 
-bool FireworksDue(const Game& g) {
+bool FireworksDue(const PresentationState& g) {
     return g.Fireworks.BurstTimer < 1;
 }
 
-void UpdateFireworks(Game& g) {
+void UpdateFireworks(PresentationState& g) {
     g.Fireworks.Update();
     g.Fireworks.BurstTimer = g.Fireworks.BurstTimer - 1;
 }
 
-platform::HResult DrawFireworks(Game& g) {
+platform::HResult DrawFireworks(PresentationState& g) {
     if (!g.FDDSBack) return platform::DDERR_GENERIC;
     return g.Fireworks.Draw(*g.FDDSBack);
 }

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "presentation/blend.h"
-#include "shell/game.h"
+#include "presentation/presentation_state.h"
 
 namespace quillane {
 
@@ -14,7 +14,7 @@ constexpr int32_t kGapWidth = 20;
 constexpr uint16_t kFontKey = 0xFFFF;  // white in 5-6-5
 
 // The loaded font `font`, or none (wrong number, or fonts not loaded).
-const TFontData* FontOf(const Game& g, int32_t font) {
+const TFontData* FontOf(const PresentationState& g, int32_t font) {
     if (font < 0 || font > 3) return nullptr;
     const TFontData& f = g.Fonts[font];
     return f.RowEnds.empty() ? nullptr : &f;
@@ -22,7 +22,7 @@ const TFontData* FontOf(const Game& g, int32_t font) {
 
 }  // namespace
 
-int32_t BoundaryEntry(const Game& g, int32_t glyph, int32_t font) {
+int32_t BoundaryEntry(const PresentationState& g, int32_t glyph, int32_t font) {
     const std::vector<int32_t>& ends = g.Fonts[font].RowEnds;
     // Every row before the glyph's has one boundary more than it has glyphs.
     size_t i = 0;
@@ -30,14 +30,14 @@ int32_t BoundaryEntry(const Game& g, int32_t glyph, int32_t font) {
     return glyph + static_cast<int32_t>(i);
 }
 
-platform::Rect GlyphRect(const Game& g, int32_t glyph, int32_t font) {
+platform::Rect GlyphRect(const PresentationState& g, int32_t glyph, int32_t font) {
     const TFontData& f = g.Fonts[font];
     const int32_t e = BoundaryEntry(g, glyph, font);
     const FontBound& left = f.Bounds[e];
     return {left.X, (left.Row - 1) * f.GlyphHeight, f.Bounds[e + 1].X, left.Row * f.GlyphHeight};
 }
 
-int32_t TextWidth(const Game& g, const std::string& text, int32_t font) {
+int32_t TextWidth(const PresentationState& g, const std::string& text, int32_t font) {
     const TFontData* f = FontOf(g, font);
     int32_t width = 0;
     for (char c : text) {
@@ -47,7 +47,8 @@ int32_t TextWidth(const Game& g, const std::string& text, int32_t font) {
     return width;
 }
 
-void WriteText(Game& g, int32_t x, int32_t y, const std::string& text, int32_t font, int32_t alpha) {
+void WriteText(PresentationContext& g, int32_t x, int32_t y, const std::string& text, int32_t font,
+               int32_t alpha) {
     const TFontData* f = FontOf(g, font);
     if (!f || !f->surface || !g.FDDSBack) return;
     Surface& glyphs = *f->surface;
@@ -86,7 +87,7 @@ void WriteText(Game& g, int32_t x, int32_t y, const std::string& text, int32_t f
     }
 }
 
-int32_t FontGlyphHeight(const Game& g, int32_t font) {
+int32_t FontGlyphHeight(const PresentationState& g, int32_t font) {
     if (font < 0 || font > 3) return 0;
     return g.Fonts[font].GlyphHeight;
 }

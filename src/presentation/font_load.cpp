@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/startup_error.h"
 #include "manifest/fonts.h"
 #include "platform/file_read.h"
 #include "platform/image_io.h"
 #include "presentation/bitmaps.h"
 #include "presentation/font.h"
-#include "shell/game.h"
-#include "shell/startup.h"
+#include "presentation/presentation_state.h"
 
 namespace quillane {
 
@@ -27,7 +27,7 @@ using manifest::FontsFileReader;
     ReportFault(std::string(kFontsFile) + " font " + std::to_string(font) + " (" + name + "): " + fault);
 }
 
-void ReadFont(Game& g, FontsFileReader& in, int32_t f, const FontBitmapLoader& load) {
+void ReadFont(PresentationState& g, FontsFileReader& in, int32_t f, const FontBitmapLoader& load) {
     TFontData& font = g.Fonts[f];
     font.FileName = in.ReadLine();
     const std::string& name = font.FileName;
@@ -90,7 +90,7 @@ void ReadFont(Game& g, FontsFileReader& in, int32_t f, const FontBitmapLoader& l
 
 }  // namespace
 
-void LoadFonts(Game& g) {
+void LoadFonts(PresentationState& g) {
     std::vector<uint8_t> bytes;
     if (!platform::ReadFileBytes(DiskPath(kFontsFile), bytes, 1 << 20))
         ReportFault(std::string(kFontsFile) + ": cannot be read");
@@ -99,7 +99,7 @@ void LoadFonts(Game& g) {
     });
 }
 
-void ReadFontsDat(Game& g, std::vector<uint8_t> bytes, const FontBitmapLoader& load) {
+void ReadFontsDat(PresentationState& g, std::vector<uint8_t> bytes, const FontBitmapLoader& load) {
     // Row lines end only at a carriage return, so a file saved with bare line feeds runs every row into
     // the next; it is named for what it is rather than for the first row that then goes wrong.
     const auto has = [&bytes](uint8_t c) { return std::find(bytes.begin(), bytes.end(), c) != bytes.end(); };
@@ -120,7 +120,7 @@ void ReadFontsDat(Game& g, std::vector<uint8_t> bytes, const FontBitmapLoader& l
         ReportFault(std::string(kFontsFile) + ": " + std::to_string(f) + " fonts, 4 needed");
 }
 
-platform::HResult RestoreFonts(Game& g) {
+platform::HResult RestoreFonts(PresentationState& g) {
     for (TFontData& font : g.Fonts) {
         if (!font.surface || !font.surface->IsLost()) continue;
         const platform::HResult result = font.surface->Restore();
@@ -130,7 +130,7 @@ platform::HResult RestoreFonts(Game& g) {
     return platform::DD_OK;
 }
 
-void FreeFonts(Game& g) {
+void FreeFonts(PresentationState& g) {
     for (TFontData& font : g.Fonts) font.surface.reset();
 }
 

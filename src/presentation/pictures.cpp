@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/image_io.h"
-#include "shell/game.h"
+#include "presentation/presentation_state.h"
 
 // Written by the forge into the build tree: the pictures' bytes, each followed by one 0 byte.
 extern "C" {
@@ -44,7 +44,7 @@ PictureResource FindPictureResource(std::string_view name) {
     return {quillane_pictures[number - 1], quillane_picture_sizes[number - 1]};
 }
 
-bool ShowPicture(Game& g) {
+bool ShowPicture(PresentationContext& g) {
     if (!g.FDDSPicture) return false;
     const std::string name = "Picture" + std::to_string(g.PictureNumber);
     const PictureResource resource = (g.FindPicture ? g.FindPicture : FindPictureResource)(name);
@@ -60,13 +60,13 @@ bool ShowPicture(Game& g) {
     return false;
 }
 
-void LoadNextPicture(Game& g) {
+void LoadNextPicture(PresentationContext& g) {
     g.PictureNumber = (g.PictureNumber + 1) % 22;
     if (g.PictureNumber == 0) g.PictureNumber = 1;
     ShowPicture(g);
 }
 
-void BuildFieldBackground(Game& g, int32_t t) {
+void BuildFieldBackground(PresentationState& g, int32_t t) {
     if (!g.FDDSField || !g.FDDSBackground) return;
     Surface& field = *g.FDDSField;
     const Surface& tiles = *g.FDDSBackground;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "input/input_state.h"
 #include "manifest/sprites.h"
 #include "platform/surface.h"
 #include "presentation/effect_sprite.h"
@@ -79,6 +80,8 @@ struct FieldTile {
 };
 constexpr int32_t kFieldTileCount = 43 * 32;
 
+struct PresentationContext;
+
 struct PresentationState {
     bool FDD = false;  // the display is open
     // Stands for the display's visible surface; the display driver holds its pixels.
@@ -95,6 +98,8 @@ struct PresentationState {
     uint16_t PixelGreenMax = 0;
     // Where the pictures come from: the ones linked into the program unless a test sets its own.
     PictureLookup FindPicture = nullptr;
+    // Restores the menus' own pictures after a lost display, before the fonts; set by the menus.
+    platform::HResult (*RestoreMenuPictures)(PresentationContext& g) = nullptr;
 
     std::array<TFontData, 4> Fonts{};
 
@@ -104,6 +109,11 @@ struct PresentationState {
 
     // Shuffled once at start-up; every random-tiles opening of the run uses the same order.
     std::array<FieldTile, kFieldTileCount> TileOrder{};
+};
+
+// What drawing works with: surfaces, image tables, fonts and effects over input, sound and the ground.
+struct PresentationContext : InputContext, PresentationState {
+    using InputContext::InputContext;
 };
 
 }  // namespace quillane

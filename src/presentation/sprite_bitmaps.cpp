@@ -1,11 +1,11 @@
 // The sprite bitmap table and the characters strip table, filled once at start-up.
 #include <array>
 
+#include "core/startup_error.h"
 #include "manifest/sprites.h"
 #include "presentation/bitmaps.h"
 #include "presentation/display.h"
-#include "shell/game.h"
-#include "shell/startup.h"
+#include "presentation/presentation_state.h"
 
 namespace quillane {
 
@@ -14,7 +14,7 @@ const char* SpriteBitmapFile(int32_t number) {
     return manifest::kSheets[number - 1].file;
 }
 
-void LoadSpriteBitmaps(Game& g) {
+void LoadSpriteBitmaps(PresentationState& g) {
     for (size_t i = 0; i < manifest::kStrips.size(); ++i) {
         const manifest::StripDef& s = manifest::kStrips[i];
         g.CharacterStrips[i] = {s.x, s.y, s.frameWidth, s.frameHeight, s.frames, manifest::kStripDelay};

@@ -2,7 +2,7 @@
 #include "rules/contacts.h"
 
 #include "audio/sound.h"
-#include "shell/game.h"
+#include "rules/rules_state.h"
 
 namespace quillane {
 
@@ -12,7 +12,7 @@ bool MonsterDangerous(int32_t kind, bool laying_track) {
     return kind == 2;
 }
 
-void CheckHeroMonsters(Game& g) {
+void CheckHeroMonsters(RulesContext& g) {
     THero& hero = g.Hero;
     for (TMonster& m : g.Monsters) {
         if (!m.Active || m.Dying) continue;
@@ -21,14 +21,14 @@ void CheckHeroMonsters(Game& g) {
     }
 }
 
-void CollectBonuses(Game& g) {
+void CollectBonuses(RulesContext& g) {
     for (TBonus& b : g.Bonuses) {
         if (!b.Active || b.Fading) continue;
         if (RectsOverlap(b.GetBounds(kHeroBonusBox), g.Hero.GetBounds(kHeroBonusBox))) CollectBonus(g, b);
     }
 }
 
-void CheckMonsterBonuses(Game& g) {
+void CheckMonsterBonuses(RulesContext& g) {
     for (TBonus& b : g.Bonuses) {
         if (!b.Active) continue;
         for (TMonster& m : g.Monsters) {
@@ -40,7 +40,7 @@ void CheckMonsterBonuses(Game& g) {
     }
 }
 
-void CheckHeroBullets(Game& g) {
+void CheckHeroBullets(RulesContext& g) {
     for (TBullet& bullet : g.Bullets) {
         if (!bullet.Active || bullet.Owner != 1) continue;
         // The pass goes on after a hit, so one bullet kills every monster it overlaps in this update.
@@ -54,7 +54,7 @@ void CheckHeroBullets(Game& g) {
     }
 }
 
-void CheckMonsterBullets(Game& g) {
+void CheckMonsterBullets(RulesContext& g) {
     for (TBullet& bullet : g.Bullets) {
         if (!bullet.Active || bullet.Owner != 0) continue;
         if (RectsOverlap(g.Hero.GetBounds(kBulletHeroBox), bullet.GetBounds(kBulletHeroBox))) {
@@ -65,7 +65,7 @@ void CheckMonsterBullets(Game& g) {
     }
 }
 
-void RunContactTests(Game& g) {
+void RunContactTests(RulesContext& g) {
     CheckHeroMonsters(g);
     CollectBonuses(g);
     CheckMonsterBonuses(g);

@@ -5,7 +5,7 @@
 
 namespace quillane {
 
-struct Game;
+struct RulesContext;
 
 // Box shrink percentages of the tests, first box then second.
 constexpr int32_t kHeroMonsterBox = 10;    // train, monster
@@ -20,11 +20,11 @@ constexpr int32_t kBulletHeroBox = 5;      // train, bullet
 bool MonsterDangerous(int32_t kind, bool laying_track);
 
 // Called by UpdateGame in this order, after the actors have moved.
-void CheckHeroMonsters(Game& g);
-void CollectBonuses(Game& g);
-void CheckMonsterBonuses(Game& g);
-void CheckHeroBullets(Game& g);
-void CheckMonsterBullets(Game& g);
-void RunContactTests(Game& g);
+void CheckHeroMonsters(RulesContext& g);
+void CollectBonuses(RulesContext& g);
+void CheckMonsterBonuses(RulesContext& g);
+void CheckHeroBullets(RulesContext& g);
+void CheckMonsterBullets(RulesContext& g);
+void RunContactTests(RulesContext& g);
 
 }  // namespace quillane

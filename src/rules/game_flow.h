@@ -4,40 +4,43 @@
 
 #include <cstdint>
 
+#include "core/lifetimes.h"
+
 namespace quillane {
 
-struct Game;
+struct RulesContext;
 
 // Once per frame while GameMode is 1, before the game screen is drawn.
-void UpdateGame(Game& g);
+void UpdateGame(RulesContext& g);
 // The level is won: the whole picture shows and the level texts start to fade (called by UpdateGame).
-void BeginLevelComplete(Game& g);
+void BeginLevelComplete(RulesContext& g);
 // The opening animation's clock; ends the animation once all its steps are drawn.
-void UpdateLevelIntro(Game& g);
+void UpdateLevelIntro(RulesContext& g);
 // Last in UpdateGame: the opening step this frame shows, when its timer allows, and the next one after it.
-void AdvanceLevelIntro(Game& g);
+void AdvanceLevelIntro(RulesContext& g);
 // Field tiles one step of the random-tiles opening adds.
 constexpr int32_t kIntroTilesPerStep = 32;
-// Steps of opening animation `style` (0 curtain, 1 columns, 2 random tiles, 3 rows); 0 for no style.
-int32_t IntroLength(int32_t style);
+// Steps of opening animation `style`; 0 for a value that names none.
+int32_t IntroLength(IntroStyleId style);
 
 // Starts a game: at the first level, or where the typed password says when PasswordEntered is set.
-void NewGame(Game& g);
+void NewGame(RulesContext& g);
 // Starts a game at a level as a password would, with 3 lives and no score (practice and tests).
-void StartWarpedGame(Game& g, int32_t level);
+void StartWarpedGame(RulesContext& g, int32_t level);
 // The next level of the game: actors reset, grid, picture, opening animation, music, password panel.
-void StartNextLevel(Game& g);
+void StartNextLevel(RulesContext& g);
 // First thing in every frame of a running game: tutorial, game over, password panel, quit, pause.
-void HandleGameKeys(Game& g);
+void HandleGameKeys(RulesContext& g);
 // Every frame of the level-won phase: fireworks, the texts' fade, and a key that moves on.
-void UpdateLevelComplete(Game& g);
-// Back to the main menu with the menu music; the next game takes the theme that was not playing.
-void LeaveGame(Game& g);
+void UpdateLevelComplete(RulesContext& g);
+// Back to the main menu with the menu music, and on into the hall of fame when the game has ended;
+// the next game takes the theme that was not playing.
+void LeaveGame(RulesContext& g, bool ended = false);
 
 // LevelPassword := the password of this level start (score, level, lives).
-void MakePassword(Game& g);
+void MakePassword(RulesContext& g);
 // Score, CurrentLevel (one before the level to start) and the train's Lives from TypedPassword; false,
 // with nothing changed, for a text the password check refuses.
-bool ReadPassword(Game& g);
+bool ReadPassword(RulesContext& g);
 
 }  // namespace quillane

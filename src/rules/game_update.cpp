@@ -4,10 +4,10 @@
 #include "actors/actors.h"
 #include "audio/sound.h"
 #include "presentation/effects.h"
+#include "presentation/messages.h"
 #include "rules/contacts.h"
 #include "rules/game_flow.h"
-#include "rules/messages.h"
-#include "shell/game.h"
+#include "rules/rules_state.h"
 
 namespace quillane {
 
@@ -17,31 +17,31 @@ constexpr int32_t kLastLevel = 50;
 constexpr int32_t kScoreCountStep = 50;  // the panel's score counts up by at most this a frame
 constexpr int32_t kBonusChance = 300;    // one step of play in this many places a bonus
 
-bool PlayHeld(const Game& g) {
+bool PlayHeld(const RulesContext& g) {
     return g.LevelComplete || g.LevelIntro || g.QuitAsked || g.GameOver || g.Paused || g.PasswordShown ||
            g.TutorialPending;
 }
 
-void StepPlay(Game& g) {
+void StepPlay(RulesContext& g) {
     UpdateActorPools(g);  // a capture happens inside the train's update
     RunContactTests(g);
     g.Track.Update(g);
-    UpdateEffects(g);
+    UpdateEffects(g, TrainBox{g.Hero.X, g.Hero.Y, g.Hero.Width, g.Hero.Height});
     FadeMessage(g);
     if (g.Random(kBonusChance) == 0) SpawnRandomBonus(g);
 }
 
 }  // namespace
 
-int32_t IntroLength(int32_t style) {
+int32_t IntroLength(IntroStyleId style) {
     switch (style) {
-        case 0:
+        case kIntroCurtain:
             return 37;  // tile rows of the 600-pixel screen
-        case 1:
+        case kIntroColumns:
             return 32;  // tile rows of the field
-        case 2:
+        case kIntroRandomTiles:
             return 1376;  // every field tile, 32 a step
-        case 3:
+        case kIntroRows:
             return 43;  // tile columns of the field
         default:
             return 0;
@@ -50,7 +50,7 @@ int32_t IntroLength(int32_t style) {
 
 namespace {
 
-void UpdatePlay(Game& g) {
+void UpdatePlay(RulesContext& g) {
     HandleGameKeys(g);
     // A capture made in this frame's play is seen as a win in the next frame.
     if (g.LevelComplete) {
@@ -73,7 +73,7 @@ void UpdatePlay(Game& g) {
 
 }  // namespace
 
-void UpdateGame(Game& g) {
+void UpdateGame(RulesContext& g) {
     UpdatePlay(g);
     // What this frame's game screen shows is settled here, after every phase change, so that drawing it
     // moves nothing on.
@@ -81,7 +81,7 @@ void UpdateGame(Game& g) {
     if (!g.LevelIntro && !g.LevelComplete) SettleActorPools(g);
 }
 
-void BeginLevelComplete(Game& g) {
+void BeginLevelComplete(RulesContext& g) {
     if (g.CurrentLevel >= kLastLevel) {
         g.GameComplete = true;
         g.PhaseTimer = 100;
@@ -96,19 +96,19 @@ void BeginLevelComplete(Game& g) {
         g.FDDSField->BltFast(0, 0, *g.FDDSPicture, platform::Rect{0, 0, 688, 512}, false);
 }
 
-void UpdateLevelIntro(Game& g) {
+void UpdateLevelIntro(RulesContext& g) {
     if (g.PhaseTimer > 0) g.PhaseTimer = g.PhaseTimer - 1;
     if (g.IntroStep >= IntroLength(g.IntroStyle)) g.LevelIntro = false;
 }
 
-void AdvanceLevelIntro(Game& g) {
+void AdvanceLevelIntro(RulesContext& g) {
     g.IntroShownStep = -1;
     if (!g.LevelIntro || g.PhaseTimer > 0 || !g.FDDSField) return;
     const int32_t s = g.IntroStep;
     if (s < 0 || s >= IntroLength(g.IntroStyle)) return;
     g.IntroShownStep = s;
-    g.IntroStep = s + (g.IntroStyle == 2 ? kIntroTilesPerStep : 1);
-    g.PhaseTimer = g.IntroStyle == 2 ? 0 : 1;
+    g.IntroStep = s + (g.IntroStyle == kIntroRandomTiles ? kIntroTilesPerStep : 1);
+    g.PhaseTimer = g.IntroStyle == kIntroRandomTiles ? 0 : 1;
 }
 
 }  // namespace quillane

@@ -4,15 +4,14 @@
 
 #include "actors/actors.h"
 #include "audio/sound.h"
-#include "frontend/menu_screens.h"
 #include "input/input.h"
 #include "playfield/grid.h"
 #include "presentation/effects.h"
+#include "presentation/messages.h"
 #include "presentation/pictures.h"
 #include "rules/game_flow.h"
-#include "rules/messages.h"
 #include "rules/password.h"
-#include "shell/game.h"
+#include "rules/rules_state.h"
 
 namespace quillane {
 
@@ -29,14 +28,14 @@ constexpr uint8_t kMessagePressAnyKey = 14;
 
 // The common part of every game start, once the game's state is reset and the score, the level before
 // the first and the lives are set.
-void StartGame(Game& g) {
+void StartGame(RulesContext& g) {
     if (g.TutorialPending) g.KeyDelay = kKeyDelay;
     g.GameMode = kModeGame;
-    g.Hero.Ammo = kStartAmmo;
+    g.Ammo = kStartAmmo;
     g.Track.Clear(g);
     ClearEffects(g);
     StartNextLevel(g);
-    g.IntroStyle = 0;  // the first level of every game opens with the curtain
+    g.IntroStyle = kIntroCurtain;  // the first level of every game opens with the curtain
     // A game resumed at a password level keeps the level's "Press Space to continue": only Space
     // closes that panel.
     if (!g.PasswordShown) ShowGameMessage(g, g.TutorialPending ? kMessagePressAnyKey : kMessageWelcome);
@@ -47,23 +46,23 @@ void StartGame(Game& g) {
 
 }  // namespace
 
-void NewGame(Game& g) {
+void NewGame(RulesContext& g) {
     g.ResetGameState();
     if (!g.PasswordEntered || !ReadPassword(g)) {
         g.CurrentLevel = 0;
-        g.Hero.Lives = kStartLives;
+        g.Lives = kStartLives;
     }
     StartGame(g);
 }
 
-void StartWarpedGame(Game& g, int32_t level) {
+void StartWarpedGame(RulesContext& g, int32_t level) {
     g.ResetGameState();
     g.CurrentLevel = std::clamp(level, 1, kLevelCount) - 1;
-    g.Hero.Lives = kStartLives;
+    g.Lives = kStartLives;
     StartGame(g);
 }
 
-void StartNextLevel(Game& g) {
+void StartNextLevel(RulesContext& g) {
     ClearEffects(g);
     g.Hero.Reset(g);
     DeactivateActorPools(g);
@@ -74,7 +73,7 @@ void StartNextLevel(Game& g) {
                       : 1;
     // Everything of the level before goes at once, the reveal queue and the phase timer too (a game
     // left during the level-won delay would otherwise hold the next opening back by the rest of it).
-    g.ResetLevelState(1 + g.Random(3));
+    g.ResetLevelState(static_cast<IntroStyleId>(1 + g.Random(3)));  // any but the curtain
     g.MessageHold = 0;  // a message still shown starts fading at once
     PlaceMonsters(g);
     BuildGrid(g);
@@ -90,12 +89,11 @@ void StartNextLevel(Game& g) {
     }
 }
 
-void HandleGameKeys(Game& g) {
+void HandleGameKeys(RulesContext& g) {
     if (g.TutorialPending && AnyKeyDown(g) && g.KeyDelay <= 0) {
         g.TutorialPending = false;
     } else if (g.GameOver && AnyKeyDown(g) && g.KeyDelay <= 0) {
-        LeaveGame(g);
-        EnterHallOfFame(g, g.Score);
+        LeaveGame(g, true);
     }
     // The tests below see the same keys: an Esc that closes the tutorial also asks to quit.
     if (g.PasswordShown) {
@@ -121,15 +119,15 @@ void HandleGameKeys(Game& g) {
     if (KeyJustPressed(g, DIK_P) || KeyJustPressed(g, DIK_PAUSE)) g.Paused = !g.Paused;
 }
 
-void LeaveGame(Game& g) {
+void LeaveGame(RulesContext& g, bool ended) {
     // The theme that was playing is the one the next game moves away from: music 1 gives 0, 2 gives 1.
     g.MusicTheme = static_cast<uint8_t>((g.CurrentMusic + 1) % 2);
     PlayMusic(g, 0, true);
     g.GameMode = kModeMenu;
-    g.MenuScreen = kMainMenu;
+    if (g.ReturnToMenus) g.ReturnToMenus(g, ended);
 }
 
-void UpdateLevelComplete(Game& g) {
+void UpdateLevelComplete(RulesContext& g) {
     if (g.GameComplete && FireworksDue(g)) {
         const int32_t fy = g.Random(412);  // the vertical coordinate is drawn first
         const int32_t fx = g.Random(688);
@@ -146,22 +144,21 @@ void UpdateLevelComplete(Game& g) {
         if (!g.GameComplete) {
             StartNextLevel(g);
         } else {
-            LeaveGame(g);
-            EnterHallOfFame(g, g.Score);
+            LeaveGame(g, true);
         }
     }
 }
 
-void MakePassword(Game& g) {
-    g.LevelPassword = MakePasswordText(g.Score, g.CurrentLevel, g.Hero.Lives);
+void MakePassword(RulesContext& g) {
+    g.LevelPassword = MakePasswordText(g.Score, g.CurrentLevel, g.Lives);
 }
 
-bool ReadPassword(Game& g) {
+bool ReadPassword(RulesContext& g) {
     PasswordState state;
     if (!DecodePassword(g.TypedPassword, state)) return false;
     g.Score = state.score;
     g.CurrentLevel = state.level - 1;  // StartNextLevel starts that very level
-    g.Hero.Lives = state.lives;
+    g.Lives = state.lives;
     return true;
 }
 

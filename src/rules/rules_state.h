@@ -1,27 +1,34 @@
-// State of the game rules that lives across games and levels: the message line, the tutorial, the
-// level-won texts' fade, the key delay, the password and the music theme.
+// State of the game rules that lives across games and levels: the tutorial, the level-won texts' fade,
+// the passwords and the music theme.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include "actors/actor_state.h"
 
 namespace quillane {
 
-struct RulesState {
-    // The message line at the bottom of the screen.
-    uint8_t MessageIndex = 0;
-    uint8_t MessageAlpha = 0;
-    int32_t MessageHold = 0;
+struct RulesContext;
 
-    // A holding flag of the run; the game's and the level's own are in shell/lifetimes.h.
+struct RulesState {
+    // A holding flag of the run; the game's and the level's own are in core/lifetimes.h.
     bool TutorialPending = true;  // the first game of the run shows the tutorial
 
     int32_t CompleteAlpha = 0;
-    int32_t KeyDelay = 0;
     std::string LevelPassword;
+    std::string TypedPassword;  // at most 8 characters, typed on the password screen
 
     uint8_t MusicTheme = 0;        // the theme of the next game, 0 or 1
     bool PasswordEntered = false;  // the password screen is starting this game
+
+    // Shows the main menu when a game is left, and the hall of fame after one that ended; set by the
+    // menus.
+    void (*ReturnToMenus)(RulesContext& g, bool game_ended) = nullptr;
+};
+
+// A running game's rules over the actors and the field.
+struct RulesContext : ActorContext, RulesState {
+    using ActorContext::ActorContext;
 };
 
 }  // namespace quillane

@@ -7,9 +7,9 @@
 #include "frontend/menu.h"
 #include "input/input.h"
 #include "presentation/display.h"
-#include "presentation/screen.h"
 #include "rules/game_flow.h"
 #include "shell/game.h"
+#include "shell/game_screen.h"
 #include "shell/notice.h"
 
 namespace quillane {

@@ -1,22 +1,13 @@
-// The one context object of a game: every subsystem's state, the platform it runs on and the random
-// generator. Nothing is global, so a test can build a fresh game and two games never share state.
+// The context of a whole run: every subsystem's state stacked on the ground of core/context.h, the
+// frame loop's own options on top. Nothing is global, so a test can build a fresh game and two games
+// never share state. Below the shell each subsystem takes its own context (FrontendContext,
+// RulesContext, ... AudioContext), which holds what it and the subsystems below it keep.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "actors/actor_state.h"
-#include "audio/audio_state.h"
 #include "frontend/frontend_state.h"
-#include "input/input_state.h"
-#include "persistence/settings_state.h"
-#include "platform/devices.h"
-#include "playfield/playfield_state.h"
-#include "presentation/presentation_state.h"
-#include "rules/rules_state.h"
-#include "shell/lifetimes.h"
-#include "shell/random.h"
-#include "shell/shell_state.h"
 
 namespace quillane {
 
@@ -28,33 +19,11 @@ struct RunOptions {
     std::string screenshot_dir = ".";
 };
 
-struct Game : ShellState,
-              InputState,
-              SettingsState,
-              AudioState,
-              PlayfieldState,
-              PresentationState,
-              ActorState,
-              RulesState,
-              FrontendState,
-              GameLifeState,
-              LevelLifeState {
-    Game(platform::Platform& platform, RunOptions options = {}) : platform(platform), options(options) {}
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
+struct Game : FrontendContext {
+    Game(platform::Platform& platform, RunOptions options = {})
+        : FrontendContext(platform), options(options) {}
 
-    // A new game's and a new level's state, by value.
-    void ResetGameState() { static_cast<GameLifeState&>(*this) = GameLifeState{}; }
-    void ResetLevelState(int32_t intro_style) {
-        static_cast<LevelLifeState&>(*this) = LevelLifeState{.LevelIntro = true, .IntroStyle = intro_style};
-    }
-
-    // A random integer 0 .. n-1.
-    int32_t Random(int32_t n) { return rng.Next(n); }
-
-    platform::Platform& platform;
     RunOptions options;
-    RandomGenerator rng;
 };
 
 }  // namespace quillane

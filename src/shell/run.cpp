@@ -6,6 +6,7 @@
 
 #include "audio/sound.h"
 #include "frontend/menu.h"
+#include "frontend/text_entry.h"
 #include "input/input.h"
 #include "platform/files.h"
 #include "platform/image_io.h"

@@ -14,29 +14,12 @@
 #include "presentation/display.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
-#include "presentation/screen.h"
 #include "rules/game_flow.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
+#include "shell/game_screen.h"
 
 namespace quillane {
-
-std::string ErrorLine(int32_t code, const std::string& text) {
-    if (code == -1) return text + ": Can't load a surface";
-    return text + ": " + DirectDrawErrorText(code);
-}
-
-void ReportError(int32_t code, const std::string& text) {
-    ReportFault(ErrorLine(code, text));
-}
-
-void ReportFault(const std::string& line) {
-    // The line always reaches standard error; Debug.txt only when it is a plain file of its own.
-    if (!platform::ReplaceLogFile("Debug.txt", line + "\r\n"))
-        std::fprintf(stderr, "quillane: cannot write Debug.txt\n");
-    std::fprintf(stderr, "%s\n", line.c_str());
-    throw StartupAborted(line);
-}
 
 void FormCreate(Game& g) {
     const platform::HResult dd = InitDirectDraw(g);

@@ -1,7 +1,7 @@
 // Every subsystem's state that tests look at, written as one JSON object.
 #include "shell/state_json.h"
 
-#include "actors/actors_json.h"
+#include "shell/actors_json.h"
 #include "shell/game.h"
 #include "shell/json_writer.h"
 

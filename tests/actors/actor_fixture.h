@@ -83,8 +83,8 @@ class ActorWorld {
         g.LevelTile = 1;
         g.TargetCount = 3853;
         g.Hero.Reset(g);
-        g.Hero.Lives = 3;
-        g.Hero.Ammo = 1;
+        g.Lives = 3;
+        g.Ammo = 1;
     }
 
     Game& g() { return *game_; }

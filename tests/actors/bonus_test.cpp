@@ -107,7 +107,7 @@ TEST_F(BonusTest, AQuestionNeverGivesDeathAnotherQuestionOrAThirdLife) {
         life_results += b.Kind == kBonusLife;
     }
     EXPECT_GT(life_results, 0);
-    EXPECT_EQ(g().Hero.Lives, 3 + life_results);
+    EXPECT_EQ(g().Lives, 3 + life_results);
     EXPECT_FALSE(g().Hero.Dying());
 }
 
@@ -129,7 +129,7 @@ TEST_F(BonusTest, ADeathFromAQuestionBecomesFasterMonsters) {
     CollectBonus(g(), b);
     EXPECT_EQ(b.Kind, kBonusFastMonsters);
     EXPECT_EQ(m.Speed, 2.6f);
-    EXPECT_EQ(g().Hero.Lives, 3);
+    EXPECT_EQ(g().Lives, 3);
     EXPECT_EQ(g().ScoreTexts[0].Text, "70");
     EXPECT_EQ(world.Played(kSoundQuestion), 1);
     EXPECT_EQ(world.Played(kSoundFastMonsters), 0);
@@ -156,8 +156,8 @@ TEST_F(BonusTest, CollectingAppliesTheKindAndShowsItsNumber) {
         b.Y = 120;
         CollectBonus(g, b);
         EXPECT_EQ(g.Score, c.score) << int(c.kind);
-        EXPECT_EQ(g.Hero.Lives, c.lives) << int(c.kind);
-        EXPECT_EQ(g.Hero.Ammo, c.ammo) << int(c.kind);
+        EXPECT_EQ(g.Lives, c.lives) << int(c.kind);
+        EXPECT_EQ(g.Ammo, c.ammo) << int(c.kind);
         EXPECT_EQ(g.ScoreTexts[0].Text, c.text);
         EXPECT_EQ(g.ScoreTexts[0].X, 156);
         EXPECT_EQ(g.ScoreTexts[0].Y, 164);
@@ -170,7 +170,7 @@ TEST_F(BonusTest, CollectingAppliesTheKindAndShowsItsNumber) {
 TEST_F(BonusTest, DeathCostsNothingWhileTheTrainIsProtected) {
     g().Hero.Invulnerable = 60;
     CollectBonus(g(), Collectable(kBonusDeath));
-    EXPECT_EQ(g().Hero.Lives, 3);
+    EXPECT_EQ(g().Lives, 3);
     EXPECT_FALSE(g().Hero.Dying());
 }
 

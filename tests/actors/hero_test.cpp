@@ -185,18 +185,18 @@ TEST_F(LayingTrackTest, CrossingTheOwnTrackKillsEvenAProtectedTrain) {
     hero().Invulnerable = 100;
     ASSERT_TRUE(StepToCell(35, 20));
     EXPECT_TRUE(hero().Dying());
-    EXPECT_EQ(hero().Lives, 2);
+    EXPECT_EQ(g().Lives, 2);
     EXPECT_EQ(hero().Invulnerable, 0);
     EXPECT_TRUE(g().Track.Exploding());
     for (int32_t x = 25; x <= 35; ++x) EXPECT_EQ(g().Grid[x][20], CellOpen) << x;
 }
 
 TEST_F(HeroTest, DeathAnimatesInFullThenRespawnsAndRaisesGameOver) {
-    hero().Lives = 1;
+    g().Lives = 1;
     world.PlaceHero(30, 30, 1);
     hero().SpeedX = 2;
     hero().Die(g());
-    EXPECT_EQ(hero().Lives, 0);
+    EXPECT_EQ(g().Lives, 0);
     EXPECT_EQ(hero().SpeedX, 0);
     int32_t updates = 0;
     while (hero().Dying() && updates < 500) {
@@ -207,7 +207,7 @@ TEST_F(HeroTest, DeathAnimatesInFullThenRespawnsAndRaisesGameOver) {
     }
     // 11 frames of 6 updates, the last held about eight times as long.
     EXPECT_EQ(updates, 102);
-    EXPECT_EQ(hero().Lives, 0);
+    EXPECT_EQ(g().Lives, 0);
     EXPECT_EQ(world.Played(kSoundHeroDeath), 1);
     EXPECT_EQ(world.Played(kSoundGameOver), 1);
     EXPECT_EQ(hero().CellX, 43);
@@ -234,7 +234,7 @@ TEST_F(HeroTest, ProtectionBlinksOneUpdateInThree) {
 
 TEST_F(HeroTest, SpaceFiresEveryHundredUpdatesWhileAmmunitionLasts) {
     world.PlaceHero(10, 30, 1);
-    hero().Ammo = 5;
+    g().Ammo = 5;
     hero().FireCooldown = 0;
     world.Hold(DIK_SPACE);
     int32_t shots_at[3] = {-1, -1, -1};
@@ -247,13 +247,13 @@ TEST_F(HeroTest, SpaceFiresEveryHundredUpdatesWhileAmmunitionLasts) {
     EXPECT_EQ(shots_at[0], 0);
     EXPECT_EQ(shots_at[1], 100);
     EXPECT_EQ(shots_at[2], 200);
-    EXPECT_EQ(hero().Ammo, 2);
+    EXPECT_EQ(g().Ammo, 2);
 
     // With three bullets in flight the shot is lost but the ammunition is spent.
     for (TBullet& b : g().Bullets) b.Active = true;
     hero().FireCooldown = 0;
     Step();
-    EXPECT_EQ(hero().Ammo, 1);
+    EXPECT_EQ(g().Ammo, 1);
     EXPECT_EQ(world.Played(kSoundFire), 3);
 }
 

@@ -1,8 +1,8 @@
 // The sprite base: images and animation, frame rectangles, collision boxes, the blended draw and the
 // pools' free-slot rule.
 #include "actor_fixture.h"
+#include "actors/claims.h"
 #include "manifest/sprites.h"
-#include "playfield/capture.h"
 
 namespace quillane::testing {
 namespace {

@@ -62,7 +62,7 @@ TEST_F(TrackTest, AFrontKillsTheTrainTheUpdateAfterReachingTheNewestCell) {
     EXPECT_FALSE(g().Hero.Dying());
     track().Update(g());
     EXPECT_TRUE(g().Hero.Dying());
-    EXPECT_EQ(g().Hero.Lives, 2);
+    EXPECT_EQ(g().Lives, 2);
     EXPECT_TRUE(track().Exploding());
     for (int32_t x = 10; x <= 14; ++x) EXPECT_EQ(g().Grid[x][20], CellOpen);
 }

@@ -6,6 +6,7 @@
 
 #include "frontend/menu.h"
 #include "frontend/menu_screens.h"
+#include "frontend/text_entry.h"
 #include "input/input.h"
 #include "presentation/font.h"
 #include "shell/startup.h"

@@ -57,8 +57,8 @@ TEST_P(HostileSpriteSizes, ActorsAndEffectsPlayWithinTheirSurfaces) {
     PlaceMonsters(g);
     BuildGrid(g);
     g.Hero.Reset(g);
-    g.Hero.Lives = 3;
-    g.Hero.Ammo = 50;
+    g.Lives = 3;
+    g.Ammo = 50;
     for (int32_t i = 0; i < 10; ++i) SpawnRandomBonus(g);
 
     const int32_t kKeys[] = {DIK_RIGHT, DIK_DOWN, DIK_LEFT, DIK_UP};
@@ -74,7 +74,7 @@ TEST_P(HostileSpriteSizes, ActorsAndEffectsPlayWithinTheirSurfaces) {
             for (EffectKind kind = 0; kind <= 5; ++kind) AddEffect(g, kind, 10 + frame, 20 + frame / 2, 0.5f);
         if (frame == 120) g.Hero.Die(g);
         UpdateActorPools(g);
-        UpdateEffects(g);
+        UpdateEffects(g, TrainBox{g.Hero.X, g.Hero.Y, g.Hero.Width, g.Hero.Height});
         g.Hero.Draw(g);
         for (TMonster& m : g.Monsters)
             if (m.Active) m.Draw(g);
@@ -90,7 +90,7 @@ TEST_P(HostileSpriteSizes, ActorsAndEffectsPlayWithinTheirSurfaces) {
                 << "frame " << frame;
         }
     }
-    EXPECT_LT(g.Hero.Ammo, 50) << "the train fired";
+    EXPECT_LT(g.Ammo, 50) << "the train fired";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HostileSpriteSizes,

@@ -1,6 +1,7 @@
 // The key snapshot's edges, the joystick fold and its dead zone, and the two text entries.
 #include <gtest/gtest.h>
 
+#include "frontend/text_entry.h"
 #include "input/input.h"
 #include "support/test_game.h"
 

@@ -2,6 +2,7 @@
 // burning track, the voices by the size of the capture, and ground eaten back.
 #include "playfield/capture.h"
 #include "../actors/actor_fixture.h"
+#include "actors/claims.h"
 
 namespace quillane::testing {
 namespace {

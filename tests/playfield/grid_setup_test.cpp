@@ -1,6 +1,7 @@
 // Level set-up on the grid: the target from the map and the monsters, the map's bit layout, the
 // picture under claimed cells and the ring that stays outside.
 #include "../actors/actor_fixture.h"
+#include "actors/actors.h"
 #include "playfield/grid.h"
 
 namespace quillane::testing {

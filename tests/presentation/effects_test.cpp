@@ -19,6 +19,11 @@ class EffectsTest : public ::testing::Test {
         WriteArtwork();
         StartPresentation(t.game);
     }
+    // One update of the effects with the train where the game's train stands.
+    void Update() {
+        const THero& hero = t.game.Hero;
+        UpdateEffects(t.game, TrainBox{hero.X, hero.Y, hero.Width, hero.Height});
+    }
     int32_t Count() const {
         return static_cast<int32_t>(std::distance(t.game.Effects.begin(), t.game.Effects.end()));
     }
@@ -35,7 +40,7 @@ TEST_F(EffectsTest, EachKindLivesItsFramesTimesItsDelay) {
         AddEffect(t.game, kind, 100, 100, 0.0f);
         int32_t updates = 0;
         while (Count() > 0 && updates < 1000) {
-            UpdateEffects(t.game);
+            Update();
             ++updates;
         }
         EXPECT_EQ(updates, lifetimes[kind]);
@@ -46,11 +51,11 @@ TEST_F(EffectsTest, ASparkUpdatedBeforeItsFirstDrawShowsFramesOneToSix) {
     const TEffect& e = AddEffect(t.game, kEffectSimple, 10, 10, 0.0f);
     std::set<int32_t> seen;
     for (int i = 0; i < 18; ++i) {
-        UpdateEffects(t.game);
+        Update();
         seen.insert(e.Frame);
     }
     EXPECT_EQ(seen, (std::set<int32_t>{1, 2, 3, 4, 5, 6}));
-    UpdateEffects(t.game);
+    Update();
     EXPECT_EQ(Count(), 0);
 }
 
@@ -59,7 +64,7 @@ TEST_F(EffectsTest, SmokeDriftsAThirdOfAPixelPerUpdate) {
     const TEffect& down = AddEffect(t.game, kEffectSmoke, 300, 50, std::numbers::pi_v<float> / 2);
     int32_t moves = 0, last = right.X;
     for (int i = 0; i < 10; ++i) {
-        UpdateEffects(t.game);
+        Update();
         EXPECT_LE(right.X - last, 1);
         moves += right.X != last;
         last = right.X;
@@ -84,7 +89,7 @@ TEST_F(EffectsTest, TheGlowKeepsItsOffsetFromTheMovingTrain) {
     for (int i = 0; i < 5; ++i) {
         t.game.Hero.X += 3;
         t.game.Hero.Y -= 1;
-        UpdateEffects(t.game);
+        Update();
         EXPECT_EQ(glow.X, t.game.Hero.X - 12);
         EXPECT_EQ(glow.Y, t.game.Hero.Y + dy);
     }
@@ -94,14 +99,14 @@ TEST_F(EffectsTest, RevealsStartWhenDueAndAClearDropsThosePending) {
     ClearRevealQueue(t.game);
     QueueReveal(t.game, 8, 16, 1);
     QueueReveal(t.game, 24, 32, 40);
-    UpdateEffects(t.game);
+    Update();
     ASSERT_EQ(Count(), 1);
     EXPECT_EQ(t.game.Effects.front().Kind, kEffectReveal);
     EXPECT_EQ(t.game.Effects.front().X, 8);
-    for (int i = 2; i < 40; ++i) UpdateEffects(t.game);
+    for (int i = 2; i < 40; ++i) Update();
     EXPECT_EQ(Count(), 1);
     EXPECT_EQ(t.game.RevealCount, 2);
-    UpdateEffects(t.game);
+    Update();
     ASSERT_EQ(Count(), 2);
     EXPECT_EQ(t.game.Effects.front().Y, 32);
     EXPECT_EQ(t.game.RevealCount, 0);
@@ -110,9 +115,9 @@ TEST_F(EffectsTest, RevealsStartWhenDueAndAClearDropsThosePending) {
     ClearEffects(t.game);
     ClearRevealQueue(t.game);
     QueueReveal(t.game, 0, 0, 30);
-    for (int i = 0; i < 10; ++i) UpdateEffects(t.game);
+    for (int i = 0; i < 10; ++i) Update();
     ClearRevealQueue(t.game);
-    for (int i = 0; i < 40; ++i) UpdateEffects(t.game);
+    for (int i = 0; i < 40; ++i) Update();
     EXPECT_EQ(Count(), 0);
 }
 
@@ -120,7 +125,7 @@ TEST_F(EffectsTest, AFullRevealQueueTakesNoMore) {
     ClearRevealQueue(t.game);
     for (int32_t i = 0; i < kRevealQueueSize + 5; ++i) QueueReveal(t.game, i, 0, 1);
     EXPECT_EQ(t.game.RevealCount, kRevealQueueSize);
-    UpdateEffects(t.game);
+    Update();
     EXPECT_EQ(Count(), kRevealQueueSize);
     EXPECT_EQ(t.game.Effects.front().X, kRevealQueueSize - 1);
 }
@@ -166,7 +171,7 @@ TEST_F(EffectsTest, TheStateDumpListsLiveEffectsNewestFirst) {
     QueueReveal(t.game, 1, 2, 50);
     AddEffect(t.game, kEffectBurstTrack, 11, 22, 0.0f);
     AddEffect(t.game, kEffectSmoke, 33, 44, 0.0f);
-    UpdateEffects(t.game);
+    Update();
     const std::string json = GameStateJson(t.game);
     EXPECT_NE(json.find("\"PictureNumber\": 4"), std::string::npos);
     EXPECT_NE(json.find("\"RevealCount\": 1"), std::string::npos);

@@ -56,7 +56,7 @@ TEST_F(ContactTest, KindAndGroundDecideWhoHurtsTheTrain) {
             CheckHeroMonsters(game);
             const bool expected = laying ? deadly_laying[kind] : deadly_claimed[kind];
             EXPECT_EQ(game.Hero.Dying(), expected) << "kind " << kind << (laying ? " laying" : " claimed");
-            EXPECT_EQ(game.Hero.Lives, expected ? 2 : 3);
+            EXPECT_EQ(game.Lives, expected ? 2 : 3);
         }
     }
 }
@@ -183,7 +183,7 @@ TEST_F(ContactTest, AMonsterBulletOnAProtectedTrainIsSpentWithoutALife) {
     EXPECT_FALSE(g().Bullets[2].Active);
     EXPECT_TRUE(g().Bullets[0].Active);
     EXPECT_EQ(world.Played(kSoundBulletDestroy), 1);
-    EXPECT_EQ(g().Hero.Lives, 3);
+    EXPECT_EQ(g().Lives, 3);
     EXPECT_FALSE(g().Hero.Dying());
 }
 

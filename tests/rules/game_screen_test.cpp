@@ -6,8 +6,8 @@
 
 #include "frontend/help.h"
 #include "frontend/menu.h"
-#include "presentation/screen.h"
 #include "rules_fixture.h"
+#include "shell/game_screen.h"
 #include "shell/state_json.h"
 
 namespace quillane::testing {
@@ -108,13 +108,13 @@ TEST_F(GameScreenTest, EachOpeningAnimationCoversTheScreenInItsLastStep) {
         StartPlaying();
         g.LevelIntro = true;
         g.IntroStep = 0;
-        g.IntroStyle = style;
+        g.IntroStyle = static_cast<IntroStyleId>(style);
         g.FDDSBack->Fill(nullptr, kUntouched);
         std::vector<int32_t> left;  // after each step
         for (;;) {
             Frame();
             if (!g.LevelIntro) break;  // a normal frame
-            left.push_back(style == 0 ? CurtainDifferences() : FieldDifferences());
+            left.push_back(style == kIntroCurtain ? CurtainDifferences() : FieldDifferences());
             ASSERT_LE(left.size(), 1400u);
         }
         ASSERT_EQ(static_cast<int32_t>(left.size()), lengths[style]);
@@ -129,8 +129,8 @@ TEST_F(GameScreenTest, AWarpedGamesCurtainShowsOnlyInsideItsFullFrame) {
         SCOPED_TRACE(level);
         g.FDDSBack->Fill(nullptr, kUntouched);
         StartWarpedGame(g, level);
-        EXPECT_EQ(g.IntroStyle, 0);
-        EXPECT_EQ(g.Hero.Lives, 3);
+        EXPECT_EQ(g.IntroStyle, kIntroCurtain);
+        EXPECT_EQ(g.Lives, 3);
         EXPECT_EQ(g.Score, 0);
         Frame();
         EXPECT_EQ(g.IntroStep, 1);
@@ -148,10 +148,10 @@ struct DrawOnlyCase {
 };
 
 const DrawOnlyCase kDrawOnlyCases[] = {
-    {"curtain", [](Game& g) { g.IntroStyle = 0; }},
-    {"columns", [](Game& g) { g.IntroStyle = 1; }},
-    {"random tiles", [](Game& g) { g.IntroStyle = 2; }},
-    {"rows", [](Game& g) { g.IntroStyle = 3; }},
+    {"curtain", [](Game& g) { g.IntroStyle = kIntroCurtain; }},
+    {"columns", [](Game& g) { g.IntroStyle = kIntroColumns; }},
+    {"random tiles", [](Game& g) { g.IntroStyle = kIntroRandomTiles; }},
+    {"rows", [](Game& g) { g.IntroStyle = kIntroRows; }},
     {"burning track",
      [](Game& g) {
          g.LevelIntro = false;

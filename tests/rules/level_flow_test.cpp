@@ -1,7 +1,9 @@
 // The flow of a game: a fresh game, the level starts that change the theme or show a password, the
 // passwords read back, and the keys of the tutorial, pause, quit question and game over.
+#include "actors/hero.h"
 #include "audio/sound.h"
-#include "rules/messages.h"
+#include "presentation/messages.h"
+
 #include "rules/password.h"
 #include "rules_fixture.h"
 
@@ -10,19 +12,19 @@ namespace {
 
 TEST_F(RulesTest, AFreshGameStartsAtLevelOneAndTheNextTakesTheOtherTheme) {
     const uint8_t theme = g.MusicTheme;
-    g.Hero.Lives = 0;
-    g.Hero.Ammo = 7;
+    g.Lives = 0;
+    g.Ammo = 7;
     g.Score = 999;
     g.GameOver = g.Paused = g.QuitAsked = true;
     g.PictureNumber = 9;
     NewGame(g);
     EXPECT_EQ(g.GameMode, 1);
     EXPECT_EQ(g.CurrentLevel, 1);
-    EXPECT_EQ(g.Hero.Lives, 3);
-    EXPECT_EQ(g.Hero.Ammo, 1);
+    EXPECT_EQ(g.Lives, 3);
+    EXPECT_EQ(g.Ammo, 1);
     EXPECT_EQ(g.Score, 0);
     EXPECT_EQ(g.PictureNumber, 1);
-    EXPECT_EQ(g.IntroStyle, 0);
+    EXPECT_EQ(g.IntroStyle, kIntroCurtain);
     EXPECT_TRUE(g.LevelIntro);
     EXPECT_FALSE(g.GameOver || g.Paused || g.QuitAsked || g.PasswordShown || g.GameComplete);
     EXPECT_TRUE(g.TutorialPending) << "the first game of the run";
@@ -59,14 +61,14 @@ TEST_F(RulesTest, LevelStartsChangeTheThemeEveryFifthLevelAndShowPasswordsEveryS
         PlayMusic(g, c.music_before, true);
         g.CurrentLevel = c.level - 1;
         g.Score = 77;
-        g.Hero.Lives = 4;
+        g.Lives = 4;
         ShowGameMessage(g, 5);
         StartNextLevel(g);
         EXPECT_EQ(g.CurrentLevel, c.level);
         EXPECT_EQ(g.CurrentMusic, c.music_after);
         EXPECT_TRUE(g.LevelIntro);
-        EXPECT_GE(g.IntroStyle, 1);
-        EXPECT_LE(g.IntroStyle, 3);
+        EXPECT_GE(g.IntroStyle, kIntroColumns) << "only the first level opens with the curtain";
+        EXPECT_LE(g.IntroStyle, kIntroRows);
         EXPECT_EQ(g.PasswordShown, c.password);
         if (!c.password) {
             EXPECT_EQ(g.MessageHold, 0) << "the last message fades from the level's start";
@@ -87,15 +89,15 @@ TEST_F(RulesTest, APasswordResumesItsLevelWithItsScoreAndLives) {
         const int32_t score = level == 12 ? 1048580 : 1000 * level + 5;
         g.Score = score;
         g.CurrentLevel = level;
-        g.Hero.Lives = level / 6;
+        g.Lives = level / 6;
         MakePassword(g);
         ASSERT_EQ(g.LevelPassword.size(), 8u);
-        g.Score = g.CurrentLevel = g.Hero.Lives = 0;
+        g.Score = g.CurrentLevel = g.Lives = 0;
         g.TypedPassword = g.LevelPassword;
         ASSERT_TRUE(ReadPassword(g));
         EXPECT_EQ(g.Score, level == 12 ? 4 : score) << "the low 20 bits of the score";
         EXPECT_EQ(g.CurrentLevel, level - 1);
-        EXPECT_EQ(g.Hero.Lives, level / 6);
+        EXPECT_EQ(g.Lives, level / 6);
     }
     g.TypedPassword = "ABCDEFGH";
     EXPECT_FALSE(ReadPassword(g));
@@ -104,7 +106,7 @@ TEST_F(RulesTest, APasswordResumesItsLevelWithItsScoreAndLives) {
     // Typed on the password screen: that level, picture 1, the curtain, and the level's panel again.
     g.Score = 1048580;
     g.CurrentLevel = 12;
-    g.Hero.Lives = 5;
+    g.Lives = 5;
     MakePassword(g);
     g.TypedPassword = g.LevelPassword;
     g.PictureNumber = 7;
@@ -113,9 +115,9 @@ TEST_F(RulesTest, APasswordResumesItsLevelWithItsScoreAndLives) {
     g.PasswordEntered = false;
     EXPECT_EQ(g.CurrentLevel, 12);
     EXPECT_EQ(g.Score, 4);
-    EXPECT_EQ(g.Hero.Lives, 5);
+    EXPECT_EQ(g.Lives, 5);
     EXPECT_EQ(g.PictureNumber, 1);
-    EXPECT_EQ(g.IntroStyle, 0);
+    EXPECT_EQ(g.IntroStyle, kIntroCurtain);
     EXPECT_TRUE(g.PasswordShown);
     EXPECT_EQ(g.LevelPassword, g.TypedPassword);
     EXPECT_EQ(g.MessageIndex, 13) << "the message line names the key that closes the panel";

@@ -10,9 +10,9 @@
 #include "frontend/menu.h"
 #include "input/input.h"
 #include "platform/headless/headless.h"
-#include "presentation/screen.h"
 #include "rules/game_flow.h"
 #include "shell/game.h"
+#include "shell/game_screen.h"
 #include "shell/startup.h"
 
 namespace quillane::autoplay {

@@ -3,12 +3,12 @@
 
 namespace quillane {
 
-struct Game;
+struct ActorContext;
 class JsonWriter;
 
 // LevelTile, ClaimedCount, TargetCount and the Grid (one string of 86 digits per row y = 1..64).
-void WritePlayfieldJson(const Game& g, JsonWriter& w);
+void WritePlayfieldJson(const ActorContext& g, JsonWriter& w);
 // LifeBonusCount, Hero, Track and the Monsters, Bonuses, Bullets and ScoreTexts slots.
-void WriteActorsJson(const Game& g, JsonWriter& w);
+void WriteActorsJson(const ActorContext& g, JsonWriter& w);
 
 }  // namespace quillane

@@ -11,7 +11,9 @@
 
 namespace quillane {
 
-struct Game;
+struct PresentationState;
+
+struct PresentationContext;
 
 // The playfield on the back surface.
 using manifest::kFieldHeight;
@@ -39,20 +41,18 @@ class TBaseSprite {
 
     // Takes picture id (strip table when UsesStrips, else sprite bitmap table) with its frame size,
     // frame count and delay, from frame 0.
-    void SetImage(const Game& g, int32_t id);
+    void SetImage(const PresentationState& g, int32_t id);
     // Once per update: the next frame when the delay has run out.
     void Animate();
     // The source rectangle of the current frame.
-    virtual platform::Rect GetFrameRect(const Game& g) const;
+    virtual platform::Rect GetFrameRect(const PresentationContext& g) const;
     // The current frame's rectangle in characters strip `strip` (the image's own for GetFrameRect).
-    platform::Rect StripFrameRect(const Game& g, int32_t strip) const;
-    // The base draws nothing; the track draws itself through its own DrawTrack.
-    virtual void Draw(Game&) {}
+    platform::Rect StripFrameRect(const PresentationState& g, int32_t strip) const;
     // The collision box, shrunk on each side by percent of the frame size.
     platform::Rect GetBounds(int32_t percent) const;
     // The current frame from the bitmap's first row, blended onto the back surface with alpha 0..255;
     // with dropout each pixel is left out with chance 1 in 3.
-    void DrawBlended(Game& g, int32_t alpha, bool dropout);
+    void DrawBlended(PresentationContext& g, int32_t alpha, bool dropout);
 
     int32_t X = 0;
     int32_t Y = 0;
@@ -68,7 +68,7 @@ class TBaseSprite {
 
   protected:
     // The colour-keyed copy of the current frame to the field position.
-    void DrawPlain(Game& g);
+    void DrawPlain(PresentationContext& g);
 };
 
 }  // namespace quillane

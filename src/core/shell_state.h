@@ -12,7 +12,8 @@ enum Mode : uint8_t { kModeMenu = 0, kModeGame = 1 };
 struct ShellState {
     Mode GameMode = kModeMenu;
     int32_t FrameCounter = 0;
-    bool FActive = false;  // frames run only while set
+    bool FActive = false;      // frames run only while set
+    bool DemoRunning = false;  // the attract mode plays, silently, under the menu music
 
     bool HighResTimer = false;
     int64_t TimerFrequency = 0;

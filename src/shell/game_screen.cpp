@@ -1,6 +1,6 @@
 // The game screen: one cleared back surface a frame with the field, frame and panel, then either the
 // level texts or the actors and one panel; during a level's opening only the animation's next tiles.
-#include "presentation/screen.h"
+#include "shell/game_screen.h"
 
 #include <algorithm>
 #include <string>
@@ -11,8 +11,8 @@
 #include "manifest/sprites.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
+#include "presentation/messages.h"
 #include "rules/game_flow.h"
-#include "rules/messages.h"
 #include "shell/game.h"
 
 namespace quillane {
@@ -100,19 +100,19 @@ void CopyCurtainTile(Game& g, int32_t x, int32_t y) {
 
 void DrawTransitionStep(Game& g, int32_t s) {
     switch (g.IntroStyle) {
-        case 0:  // odd screen columns grow down from the top, even ones up from the bottom
+        case kIntroCurtain:  // odd screen columns grow down from the top, even ones up from the bottom
             for (int32_t i = 0; i < kScreenWidth / kTile; ++i)
                 CopyCurtainTile(g, kTile * i, i % 2 ? kTile * s : 584 - kTile * s);
             break;
-        case 1:  // field columns, the same way
+        case kIntroColumns:  // field columns, the same way
             for (int32_t i = 0; i < kFieldWidth / kTile; ++i)
                 CopyFieldTile(g, kTile * i, i % 2 ? kTile * s : 496 - kTile * s);
             break;
-        case 2:  // 32 tiles of the shuffled order a step
+        case kIntroRandomTiles:  // 32 tiles of the shuffled order a step
             for (int32_t i = 0; i < kIntroTilesPerStep; ++i)
                 CopyFieldTile(g, g.TileOrder[s + i].x, g.TileOrder[s + i].y);
             break;
-        case 3:  // field rows, odd ones from the left, even ones from the right
+        case kIntroRows:  // field rows, odd ones from the left, even ones from the right
             for (int32_t i = 0; i < kFieldHeight / kTile; ++i)
                 CopyFieldTile(g, i % 2 ? kTile * s : 672 - kTile * s, kTile * i);
             break;
@@ -161,7 +161,7 @@ void DrawFrame(Game& g) {
 void DrawStatusPanel(Game& g) {
     WriteText(g, 178, 16, ScoreText(g.ShownScore), kPanelFont, 255);
     WriteText(g, 474, 16, TwoDigitText(g.CurrentLevel), kPanelFont, 255);
-    WriteText(g, 679, 16, TwoDigitText(g.Hero.Lives), kPanelFont, 255);
+    WriteText(g, 679, 16, TwoDigitText(g.Lives), kPanelFont, 255);
     const std::string progress = ProgressText(g.ClaimedCount, g.TargetCount);
     WriteText(g, 641 + (46 - TextWidth(g, progress, kPanelFont)) / 2, 569, progress, kPanelFont, 255);
     if (g.MessageAlpha > 0 && g.MessageIndex < kGameMessageCount)

@@ -1,7 +1,7 @@
 // The playfield's and the actors' state under their own names, for the harness's JSON dump.
-#include "actors/actors_json.h"
+#include "shell/actors_json.h"
 
-#include "shell/game.h"
+#include "actors/actor_state.h"
 #include "shell/json_writer.h"
 
 namespace quillane {
@@ -19,7 +19,8 @@ void WriteSprite(const TBaseSprite& s, JsonWriter& w) {
     w.Field("Row", s.Row);
 }
 
-void WriteHero(const THero& h, JsonWriter& w) {
+// The game's lives and ammunition are written with the train, where state dumps have always had them.
+void WriteHero(const THero& h, const GameLifeState& game, JsonWriter& w) {
     w.BeginObject("Hero");
     WriteSprite(h, w);
     w.Field("Dying", h.Dying());
@@ -30,7 +31,7 @@ void WriteHero(const THero& h, JsonWriter& w) {
     w.Field("WantX", h.WantX);
     w.Field("WantY", h.WantY);
     w.Field("Direction", h.Direction);
-    w.Field("Lives", h.Lives);
+    w.Field("Lives", game.Lives);
     w.Field("CellX", h.CellX);
     w.Field("CellY", h.CellY);
     w.Field("PrevCellX", h.PrevCellX);
@@ -38,7 +39,7 @@ void WriteHero(const THero& h, JsonWriter& w) {
     w.Field("TrackStartX", h.TrackStartX);
     w.Field("TrackStartY", h.TrackStartY);
     w.Field("Invulnerable", h.Invulnerable);
-    w.Field("Ammo", h.Ammo);
+    w.Field("Ammo", game.Ammo);
     w.Field("FireCooldown", h.FireCooldown);
     w.Field("LayingTrack", h.LayingTrack);
     w.Field("SpeedTimer", h.SpeedTimer);
@@ -147,7 +148,7 @@ char CellDigit(int32_t code) {
 
 }  // namespace
 
-void WritePlayfieldJson(const Game& g, JsonWriter& w) {
+void WritePlayfieldJson(const ActorContext& g, JsonWriter& w) {
     w.Field("LevelTile", g.LevelTile);
     w.Field("ClaimedCount", g.ClaimedCount);
     w.Field("TargetCount", g.TargetCount);
@@ -160,9 +161,9 @@ void WritePlayfieldJson(const Game& g, JsonWriter& w) {
     w.EndArray();
 }
 
-void WriteActorsJson(const Game& g, JsonWriter& w) {
+void WriteActorsJson(const ActorContext& g, JsonWriter& w) {
     w.Field("LifeBonusCount", g.LifeBonusCount);
-    WriteHero(g.Hero, w);
+    WriteHero(g.Hero, g, w);
     WriteTrack(g.Track, w);
     w.BeginArray("Monsters");
     for (const TMonster& m : g.Monsters) WriteMonster(m, w);

@@ -1,7 +1,7 @@
-// Message texts, their hold and fade, and the game-over flag the train raises.
-#include "rules/messages.h"
+// Message texts, their hold and fade.
+#include "presentation/messages.h"
 
-#include "shell/game.h"
+#include "presentation/presentation_state.h"
 
 namespace quillane {
 
@@ -21,23 +21,18 @@ const char* const GameMessages[kGameMessageCount] = {"You earned 500 points",
                                                      "Press Space to continue",
                                                      "Press any key to continue"};
 
-void ShowGameMessage(Game& g, uint8_t index) {
+void ShowGameMessage(PresentationContext& g, uint8_t index) {
     g.MessageIndex = index;
     g.MessageAlpha = 255;
     g.MessageHold = 120;
 }
 
-void FadeMessage(Game& g) {
+void FadeMessage(PresentationContext& g) {
     if (g.MessageHold > 0) {
         g.MessageHold = g.MessageHold - 1;
     } else if (g.MessageAlpha > 3) {
         g.MessageAlpha = static_cast<uint8_t>(g.MessageAlpha - 3);
     }
-}
-
-void RaiseGameOver(Game& g) {
-    g.GameOver = true;
-    g.KeyDelay = 20;
 }
 
 }  // namespace quillane

@@ -1,26 +1,26 @@
 // Sprite base: image tables, animation, frame rectangles, collision boxes and the two draws.
-#include "actors/sprite.h"
+#include "presentation/sprite.h"
 
 #include "presentation/blend.h"
-#include "shell/game.h"
+#include "presentation/presentation_state.h"
 
 namespace quillane {
 
 namespace {
 
-const SpriteBitmap* BitmapEntry(const Game& g, int32_t id) {
+const SpriteBitmap* BitmapEntry(const PresentationState& g, int32_t id) {
     if (id < 1 || id > static_cast<int32_t>(g.SpriteBitmaps.size())) return nullptr;
     return &g.SpriteBitmaps[id - 1];
 }
 
-const CharacterStrip* StripEntry(const Game& g, int32_t id) {
+const CharacterStrip* StripEntry(const PresentationState& g, int32_t id) {
     if (id < 1 || id > static_cast<int32_t>(g.CharacterStrips.size())) return nullptr;
     return &g.CharacterStrips[id - 1];
 }
 
 }  // namespace
 
-void TBaseSprite::SetImage(const Game& g, int32_t id) {
+void TBaseSprite::SetImage(const PresentationState& g, int32_t id) {
     ImageIndex = id;
     Frame = 0;
     Width = Height = FrameCount = FrameDelay = 0;
@@ -49,7 +49,7 @@ void TBaseSprite::Animate() {
     }
 }
 
-platform::Rect TBaseSprite::StripFrameRect(const Game& g, int32_t strip) const {
+platform::Rect TBaseSprite::StripFrameRect(const PresentationState& g, int32_t strip) const {
     const CharacterStrip* s = StripEntry(g, strip);
     if (!s) return {};
     // The width is the sprite's own, from its last SetImage.
@@ -57,7 +57,7 @@ platform::Rect TBaseSprite::StripFrameRect(const Game& g, int32_t strip) const {
     return {left, s->Y, left + Width, s->Y + s->FrameHeight};
 }
 
-platform::Rect TBaseSprite::GetFrameRect(const Game& g) const {
+platform::Rect TBaseSprite::GetFrameRect(const PresentationContext& g) const {
     if (UsesStrips) return StripFrameRect(g, ImageIndex);
     return {Frame * Width, Row * Height, Frame * Width + Width, Row * Height + Height};
 }
@@ -68,13 +68,13 @@ platform::Rect TBaseSprite::GetBounds(int32_t percent) const {
     return {X + ix, Y + iy, X + Width - ix, Y + Height - iy};
 }
 
-void TBaseSprite::DrawPlain(Game& g) {
+void TBaseSprite::DrawPlain(PresentationContext& g) {
     const SpriteBitmap* b = BitmapEntry(g, ImageIndex);
     if (!b || !b->surface || !g.FDDSBack) return;
     g.FDDSBack->BltFast(X + kFieldOriginX, Y + kFieldOriginY, *b->surface, GetFrameRect(g), true);
 }
 
-void TBaseSprite::DrawBlended(Game& g, int32_t alpha, bool dropout) {
+void TBaseSprite::DrawBlended(PresentationContext& g, int32_t alpha, bool dropout) {
     const SpriteBitmap* b = BitmapEntry(g, ImageIndex);
     if (!b || !b->surface || !g.FDDSBack) return;
     const platform::Rect frame{Frame * Width, 0, Frame * Width + Width, Height};

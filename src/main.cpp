@@ -1,0 +1,11 @@
+// Program entry: the shell's launcher on the SDL drivers, or headless when asked. The one file above
+// both the shell and the platform, joining them.
+#include "platform/sdl/sdl_entry.h"
+#include "shell/launcher.h"
+
+int main(int argc, char** argv) {
+#ifdef _WIN32
+    platform::UseParentConsole();
+#endif
+    return quillane::Launch(argc, argv, platform::CreateSdlDrivers);
+}
