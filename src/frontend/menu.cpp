@@ -90,13 +90,13 @@ void UpdateMenuScreen(FrontendContext& g) {
 
 // The main menu's and the intro's picture follow from the selection, the star's frame and the picture
 // under them alone; other screens have no name.
-uint64_t MenuPictureName(const Game& g) {
+uint64_t MenuPictureName(const FrontendContext& g) {
     if (!g.MenuBitmap || (!g.IntroShowing && g.MenuScreen != kMainMenu)) return 0;
     return (g.MenuBitmap->Version() << 32) ^ (static_cast<uint64_t>(g.StarFrame & 0xFFFF) << 16) ^
            (static_cast<uint64_t>(g.MenuItem) << 8) ^ (g.IntroShowing ? 2u : 1u);
 }
 
-void DrawMenuScreen(Game& g) {
+void DrawMenuScreen(FrontendContext& g) {
     // The picture under the menu, laid again only where the last frames drew over it.
     if (g.MenuScreen != kHelpScreen && g.MenuBitmap)
         g.FDDSBack->LayBackdrop({{{0, 0, 800, 600}, g.MenuBitmap.get()}});
