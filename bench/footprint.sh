@@ -3,9 +3,11 @@
 # Debian's xonix and KBounce. Per round: % of one core over SECONDS in the menu and in play (800 x 600
 # window), in play full screen on a 1920 x 1080 screen, peak RSS, threads, and the start-up: launch ->
 # window mapped -> first picture drawn. Menus side by side; play needs the focus, so each game plays in
-# its turn within the round. Medians over ROUNDS, and the game's figures as ratios of the peers', so a
-# loaded machine's noise mostly cancels.
-# usage: bench/footprint.sh [ROUNDS=5] [SECONDS=20] [GAME=build/game/quillane]
+# its turn within the round (a key is held for a tenth of a second, so that a frame sees it). Medians
+# over ROUNDS, and the game's figures as ratios of the peers', so a loaded machine's noise mostly
+# cancels. With WM set to a window manager's command (WM=openbox), each
+# round also measures both in play full screen under that window manager.
+# usage: [WM=openbox] bench/footprint.sh [ROUNDS=5] [SECONDS=20] [GAME=build/game/quillane]
 set -u
 ROUNDS=${1:-5}
 SECONDS_=${2:-20}
@@ -13,7 +15,8 @@ GAME=$(realpath "${3:-$(dirname "$0")/../build/game/quillane}")
 GAME_DIR=$(dirname "$GAME")
 XONIX=/usr/games/xonix
 KBOUNCE=/usr/games/kbounce
-for tool in Xvfb xdotool xwininfo xwd "$XONIX" "$KBOUNCE"; do
+WM=${WM:-}
+for tool in Xvfb xdotool xwininfo xwd "$XONIX" "$KBOUNCE" ${WM:+"${WM%% *}"}; do
     command -v "$tool" >/dev/null || { echo "footprint: $tool is not installed" >&2; exit 2; }
 done
 WORK=$(mktemp -d)
@@ -38,6 +41,13 @@ start_x() {
     XVFB_PID=$!
     for _ in $(seq 200); do [ -s "$WORK/fd" ] && break; sleep 0.02; done
     export DISPLAY=":$(head -1 "$WORK/fd")"
+    # Ready when it answers, not only when it has named its display.
+    for _ in $(seq 200); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.02; done
+    if [ "${2:-}" = wm ]; then
+        $WM >/dev/null 2>&1 &
+        PIDS+=("$!")
+        sleep 1
+    fi
 }
 
 stop_all() {
@@ -105,7 +115,7 @@ quillane() { exec env -C "$GAME_DIR" "$GAME" --config-dir "$WORK/q" --seed 1 "$@
 
 mkdir -p "$WORK/q"
 printf '%s\n' "round xonix_menu kbounce_menu quillane_menu xonix_play kbounce_play quillane_play" \
-    "kbounce_full quillane_full xonix_rss kbounce_rss quillane_rss xonix_thr kbounce_thr quillane_thr" \
+    "kbounce_full quillane_full kbounce_fullwm quillane_fullwm xonix_rss kbounce_rss quillane_rss xonix_thr kbounce_thr quillane_thr" \
     "xonix_map xonix_draw kbounce_map kbounce_draw quillane_map quillane_draw" | tr '\n' ' ' >"$WORK/rows"
 echo >>"$WORK/rows"
 for r in $(seq "$ROUNDS"); do
@@ -127,7 +137,7 @@ for r in $(seq "$ROUNDS"); do
     wait "$Q_PID" 2>/dev/null
     launch quillane Quillane quillane --window --warp 1
     Q_PID=$LAST_PID Q_WIN=$LAST_WIN
-    xdotool windowfocus --sync "$Q_WIN" sleep 0.5 key space 2>/dev/null
+    xdotool windowfocus --sync "$Q_WIN" sleep 2.5 keydown space sleep 0.1 keyup space 2>/dev/null
     sleep 3
     [ -n "${SHOT:-}" ] && xwd -root -silent >"$SHOT.play.xwd"
     read -r xp qp < <(measure "$X_PID" "$Q_PID")
@@ -142,28 +152,36 @@ for r in $(seq "$ROUNDS"); do
     x_thr=$(status_of "$X_PID" Threads) k_thr=$(status_of "$K_PID" Threads)
     stop_all
     # Full screen on a 1920 x 1080 screen, one after the other: KBounce's window made as large as the
-    # screen.
-    start_x 1920x1080
-    launch quillane Quillane quillane --warp 1
-    Q_PID=$LAST_PID Q_WIN=$LAST_WIN
-    xdotool windowfocus --sync "$Q_WIN" sleep 0.5 key space 2>/dev/null
-    sleep 3
-    [ -n "${SHOT:-}" ] && xwd -root -silent >"$SHOT.full.xwd"
-    read -r qf < <(measure "$Q_PID")
-    q_rss_full=$(status_of "$Q_PID" VmHWM)
-    stop_all
-    start_x 1920x1080
-    launch kbounce KBounce "$KBOUNCE"
-    K_PID=$LAST_PID K_WIN=$LAST_WIN
-    xdotool windowsize --sync "$K_WIN" 1920 1080 2>/dev/null
-    xdotool windowfocus --sync "$K_WIN" key ctrl+n sleep 0.3 mousemove --window "$K_WIN" 900 500 click 1 \
-        mousemove 10 1070 2>/dev/null
-    sleep 1
-    [ -n "${SHOT:-}" ] && xwd -root -silent >"$SHOT.kfull.xwd"
-    read -r kf < <(measure "$K_PID")
-    stop_all
+    # screen. Without a window manager, and with one when WM is set.
+    qf=- kf=- qfw=- kfw=- q_rss_full=0
+    for wm in "" ${WM:+wm}; do
+        start_x 1920x1080 "$wm"
+        launch quillane Quillane quillane --warp 1
+        Q_PID=$LAST_PID Q_WIN=$LAST_WIN
+        # A window manager gives the focus on request only.
+        focus=windowfocus
+        [ -n "$wm" ] && focus=windowactivate
+        xdotool $focus --sync "$Q_WIN" sleep 2.5 keydown space sleep 0.1 keyup space 2>/dev/null
+        sleep 3
+        [ -n "${SHOT:-}" ] && xwd -root -silent >"$SHOT.full$wm.xwd"
+        read -r q < <(measure "$Q_PID")
+        rss=$(status_of "$Q_PID" VmHWM)
+        [ "$rss" -gt "$q_rss_full" ] 2>/dev/null && q_rss_full=$rss
+        stop_all
+        start_x 1920x1080 "$wm"
+        launch kbounce KBounce "$KBOUNCE"
+        K_PID=$LAST_PID K_WIN=$LAST_WIN
+        xdotool windowsize --sync "$K_WIN" 1920 1080 2>/dev/null
+        xdotool $focus --sync "$K_WIN" key ctrl+n sleep 0.3 mousemove --window "$K_WIN" 900 500 click 1 \
+            mousemove 10 1070 2>/dev/null
+        sleep 1
+        [ -n "${SHOT:-}" ] && xwd -root -silent >"$SHOT.kfull$wm.xwd"
+        read -r k < <(measure "$K_PID")
+        stop_all
+        if [ -z "$wm" ]; then qf=$q kf=$k; else qfw=$q kfw=$k; fi
+    done
     [ "$q_rss_full" -gt "$q_rss" ] 2>/dev/null && q_rss=$q_rss_full
-    echo "$r $xm $km $qm $xp $kp $qp $kf $qf $((x_rss / 1024)) $((k_rss / 1024)) $((q_rss / 1024))" \
+    echo "$r $xm $km $qm $xp $kp $qp $kf $qf $kfw $qfw $((x_rss / 1024)) $((k_rss / 1024)) $((q_rss / 1024))" \
         "$x_thr $k_thr $q_thr $X_MAP $X_DRAW $K_MAP $K_DRAW $Q_MAP $Q_DRAW" >>"$WORK/rows"
     echo "round $r: $(tail -1 "$WORK/rows")" >&2
 done
@@ -182,21 +200,23 @@ END {
         lo[name[i]] = s[1]; hi[name[i]] = s[rows]
     }
     printf "\nMedians of %d rounds (min-max):\n", rows
-    printf "| | menu, 800x600 window | play, 800x600 window | play, full screen 1920x1080 | peak RSS | threads | launch -> mapped -> first frame |\n"
-    printf "|---|---|---|---|---|---|---|\n"
+    printf "| | menu, 800x600 window | play, 800x600 window | play, full screen 1920x1080 | full screen, window manager | peak RSS | threads | launch -> mapped -> first frame |\n"
+    printf "|---|---|---|---|---|---|---|---|\n"
     split("xonix kbounce quillane", who, " ")
     for (k = 1; k <= 3; ++k) {
         w = who[k]
         full = w == "xonix" ? "-" : sprintf("%.2f %% (%.2f-%.2f)", m[w "_full"], lo[w "_full"], hi[w "_full"])
-        printf "| %s | %.2f %% (%.2f-%.2f) | %.2f %% (%.2f-%.2f) | %s | %d MB | %d | %d -> %d ms (%d-%d) |\n", w,
-            m[w "_menu"], lo[w "_menu"], hi[w "_menu"], m[w "_play"], lo[w "_play"], hi[w "_play"], full,
+        fullwm = w == "xonix" || !wm ? "-" : sprintf("%.2f %% (%.2f-%.2f)", m[w "_fullwm"], lo[w "_fullwm"], hi[w "_fullwm"])
+        printf "| %s | %.2f %% (%.2f-%.2f) | %.2f %% (%.2f-%.2f) | %s | %s | %d MB | %d | %d -> %d ms (%d-%d) |\n", w,
+            m[w "_menu"], lo[w "_menu"], hi[w "_menu"], m[w "_play"], lo[w "_play"], hi[w "_play"], full, fullwm,
             m[w "_rss"], m[w "_thr"], m[w "_map"], m[w "_draw"], lo[w "_draw"], hi[w "_draw"]
     }
 
-    printf "\nQuillane / KBounce: menu %.2f, play %.2f, full screen %.2f; Quillane / xonix: menu %.2f, play %.2f\n",
+    printf "\nQuillane / KBounce: menu %.2f, play %.2f, full screen %.2f%s; Quillane / xonix: menu %.2f, play %.2f\n",
         m["quillane_menu"] / (m["kbounce_menu"] ? m["kbounce_menu"] : 0.01),
         m["quillane_play"] / (m["kbounce_play"] ? m["kbounce_play"] : 0.01),
         m["quillane_full"] / (m["kbounce_full"] ? m["kbounce_full"] : 0.01),
+        wm ? sprintf(", full screen with a window manager %.2f", m["quillane_fullwm"] / (m["kbounce_fullwm"] ? m["kbounce_fullwm"] : 0.01)) : "",
         m["quillane_menu"] / (m["xonix_menu"] ? m["xonix_menu"] : 0.01),
         m["quillane_play"] / (m["xonix_play"] ? m["xonix_play"] : 0.01)
-}' "$WORK/rows"
+}' wm="$WM" "$WORK/rows"

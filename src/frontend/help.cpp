@@ -63,7 +63,7 @@ void DrawHelp(FrontendContext& g) {
         }
         return;
     }
-    g.FDDSBack->BltFast(0, 0, *g.HelpBitmap, {0, 0, 800, 600}, false);
+    g.FDDSBack->LayBackdrop({{{0, 0, 800, 600}, g.HelpBitmap.get()}});
     for (int32_t i = 0; i < 7; ++i) g.Monsters[i].Draw(g);
     for (int32_t i = 0; i < kHelpBonusCount; ++i) g.Bonuses[i].Draw(g);
 }

@@ -88,6 +88,41 @@ void UpdateMenuScreen(FrontendContext& g) {
     }
 }
 
+// The main menu's and the intro's picture follow from the selection, the star's frame and the picture
+// under them alone; other screens have no name.
+uint64_t MenuPictureName(const FrontendContext& g) {
+    if (!g.MenuBitmap || (!g.IntroShowing && g.MenuScreen != kMainMenu)) return 0;
+    return (g.MenuBitmap->Version() << 32) ^ (static_cast<uint64_t>(g.StarFrame & 0xFFFF) << 16) ^
+           (static_cast<uint64_t>(g.MenuItem) << 8) ^ (g.IntroShowing ? 2u : 1u);
+}
+
+void DrawMenuScreen(FrontendContext& g) {
+    // The picture under the menu, laid again only where the last frames drew over it.
+    if (g.MenuScreen != kHelpScreen && g.MenuBitmap)
+        g.FDDSBack->LayBackdrop({{{0, 0, 800, 600}, g.MenuBitmap.get()}});
+    if (g.IntroShowing) {
+        WriteText(g, CentreX(g, "Press any key", 0), 550, "Press any key", 0, 255);
+        return;
+    }
+    switch (g.MenuScreen) {
+        case kMainMenu:
+            DrawMainMenu(g);
+            break;
+        case kPasswordEntry:
+            DrawPasswordScreen(g);
+            break;
+        case kHallOfFame:
+            DrawHallOfFame(g);
+            break;
+        case kOptionsScreen:
+            DrawOptions(g);
+            break;
+        case kHelpScreen:
+            DrawHelp(g);
+            break;
+    }
+}
+
 }  // namespace
 
 void MenuInit(FrontendContext& g) {
@@ -123,29 +158,11 @@ void UpdateMenu(FrontendContext& g) {
 
 void DrawMenu(FrontendContext& g) {
     if (!g.FDDSBack) return;
-    if (g.MenuScreen != kHelpScreen && g.MenuBitmap)
-        g.FDDSBack->BltFast(0, 0, *g.MenuBitmap, {0, 0, 800, 600}, false);
-    if (g.IntroShowing) {
-        WriteText(g, CentreX(g, "Press any key", 0), 550, "Press any key", 0, 255);
-        return;
-    }
-    switch (g.MenuScreen) {
-        case kMainMenu:
-            DrawMainMenu(g);
-            break;
-        case kPasswordEntry:
-            DrawPasswordScreen(g);
-            break;
-        case kHallOfFame:
-            DrawHallOfFame(g);
-            break;
-        case kOptionsScreen:
-            DrawOptions(g);
-            break;
-        case kHelpScreen:
-            DrawHelp(g);
-            break;
-    }
+    // A menu in which nothing moved is already on the back surface.
+    const uint64_t name = MenuPictureName(g);
+    if (name && g.FDDSBack->PictureName() == name) return;
+    DrawMenuScreen(g);
+    g.FDDSBack->SetPictureName(name);
 }
 
 FrontendContext::FrontendContext(platform::Platform& platform) : RulesContext(platform) {

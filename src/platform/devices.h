@@ -21,8 +21,10 @@ class Display {
     virtual ~Display() = default;
     // Opens the 800 x 600 display; a failure result ends start-up.
     virtual HResult Open() = 0;
-    // Shows the back surface. DDERR_SURFACELOST when the display was lost and must be restored.
-    virtual HResult Present(const Surface& back) = 0;
+    // Shows the back surface: what its kShown log holds is what may have changed since the last
+    // frame shown, and the display clears that log. DDERR_SURFACELOST when the display was lost and
+    // must be restored.
+    virtual HResult Present(Surface& back) = 0;
     virtual HResult Restore() = 0;
     virtual void Hide() = 0;
     virtual void Close() = 0;

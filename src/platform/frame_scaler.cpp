@@ -67,13 +67,15 @@ void FrameScaler::Prepare(int32_t src_w, int32_t src_h, const PictureRect& at) {
     }
 }
 
-void FrameScaler::Draw(const uint16_t* src, int32_t src_w, int32_t src_h, int32_t first, int32_t last,
-                       const PictureRect& at, uint8_t* dst, int32_t pitch, int32_t* y0, int32_t* y1) {
-    *y0 = *y1 = at.y;
-    if (at.w <= 0 || at.h <= 0 || first > last) return;
+PictureRect FrameScaler::Draw(const uint16_t* src, int32_t src_w, int32_t src_h, const SourceArea& area,
+                              const PictureRect& at, uint8_t* dst, int32_t pitch) {
+    const int32_t first = std::max(area.top, 0), last = std::min(area.bottom, src_h) - 1;
+    const int32_t left = std::max(area.left, 0), right = std::min(area.right, src_w);
+    if (at.w <= 0 || at.h <= 0 || first > last || left >= right) return {at.x, at.y, 0, 0};
     Prepare(src_w, src_h, at);
     if (!x0_.empty()) {
-        // Shrinking: every target row may mix two source rows, so the whole picture is drawn again.
+        // Shrinking: every target pixel may mix two source rows and columns, so the whole picture is
+        // drawn again.
         for (int32_t y = 0; y < src_h; ++y)
             Widen565(src + y * src_w, &wide_[static_cast<size_t>(y) * src_w], src_w);
         for (int32_t ty = 0; ty < at.h; ++ty) {
@@ -85,33 +87,35 @@ void FrameScaler::Draw(const uint16_t* src, int32_t src_w, int32_t src_h, int32_
                 out[tx] = Mix(Mix(a[sx], a[sx1], w), Mix(b[sx], b[sx1], w), wy_[ty]);
             }
         }
-        *y1 = at.y + at.h;
-        return;
+        return at;
     }
-    // Target rows whose source row lies in first..last: ty * src_h / h in [first, last].
-    const int32_t begin = static_cast<int32_t>((static_cast<int64_t>(first) * at.h + src_h - 1) / src_h);
-    const int32_t end =
-        std::min(at.h, static_cast<int32_t>((static_cast<int64_t>(last + 1) * at.h + src_h - 1) / src_h));
+    // Target rows whose source row lies in first..last: ty * src_h / h in [first, last]; the same for
+    // the columns.
+    auto target = [](int32_t s, int32_t n, int32_t m) {
+        return static_cast<int32_t>((static_cast<int64_t>(s) * n + m - 1) / m);
+    };
+    const int32_t begin = target(first, at.h, src_h), end = std::min(at.h, target(last + 1, at.h, src_h));
+    const int32_t tx0 = target(left, at.w, src_w), tx1 = std::min(at.w, target(right, at.w, src_w));
     int32_t drawn = -1;
-    const size_t bytes = static_cast<size_t>(at.w) * 4;
+    const size_t bytes = static_cast<size_t>(tx1 - tx0) * 4;
     for (int32_t ty = begin; ty < end; ++ty) {
         const int32_t sy = static_cast<int32_t>(static_cast<int64_t>(ty) * src_h / at.h);
-        uint8_t* out_row = dst + static_cast<size_t>(at.y + ty) * pitch + static_cast<size_t>(at.x) * 4;
+        uint8_t* out_row = dst + static_cast<size_t>(at.y + ty) * pitch + static_cast<size_t>(at.x + tx0) * 4;
         if (sy == drawn) {
             std::memcpy(out_row, out_row - pitch, bytes);
             continue;
         }
-        auto* out = reinterpret_cast<uint32_t*>(out_row);
+        auto* out = reinterpret_cast<uint32_t*>(out_row) - tx0;
         if (at.w == src_w) {
-            Widen565(src + sy * src_w, out, src_w);
+            Widen565(src + sy * src_w + left, out + left, right - left);
         } else {
-            Widen565(src + sy * src_w, row_.data(), src_w);
-            for (int32_t tx = 0; tx < at.w; ++tx) out[tx] = row_[columns_[tx]];
+            const int32_t s0 = columns_[tx0], s1 = columns_[tx1 - 1] + 1;
+            Widen565(src + sy * src_w + s0, row_.data() + s0, s1 - s0);
+            for (int32_t tx = tx0; tx < tx1; ++tx) out[tx] = row_[columns_[tx]];
         }
         drawn = sy;
     }
-    *y0 = at.y + begin;
-    *y1 = at.y + end;
+    return {at.x + tx0, at.y + begin, tx1 - tx0, end - begin};
 }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
-// The 800 x 600 frame scaled into a 32-bit window picture, row by row, so that a frame in which a few
-// rows changed costs those rows only: whole pixels (nearest) when enlarging, interpolated when
+// The 800 x 600 frame scaled into a 32-bit window picture, part by part, so that a frame in which a
+// little changed costs that part only: whole pixels (nearest) when enlarging, interpolated when
 // shrinking so that a small window still shows every line.
 #pragma once
 
@@ -15,12 +15,18 @@ struct PictureRect {
 };
 PictureRect FitPicture(int32_t target_w, int32_t target_h, int32_t src_w, int32_t src_h, bool integer_scale);
 
+// Source columns [left, right) of rows [top, bottom).
+struct SourceArea {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
 class FrameScaler {
   public:
-    // Draws source rows first..last of `src` (src_w x src_h, 16-bit 565) into `dst` (32-bit XRGB,
-    // `pitch` bytes a row) at `at`. Sets the target rows written, [*y0, *y1).
-    void Draw(const uint16_t* src, int32_t src_w, int32_t src_h, int32_t first, int32_t last,
-              const PictureRect& at, uint8_t* dst, int32_t pitch, int32_t* y0, int32_t* y1);
+    // Draws `area` of `src` (src_w x src_h, 16-bit 565) into `dst` (32-bit XRGB, `pitch` bytes a row)
+    // with the whole picture at `at`, and returns the part of the target written (w or h 0: none).
+    // Shrinking draws the whole picture.
+    PictureRect Draw(const uint16_t* src, int32_t src_w, int32_t src_h, const SourceArea& area,
+                     const PictureRect& at, uint8_t* dst, int32_t pitch);
 
   private:
     void Prepare(int32_t src_w, int32_t src_h, const PictureRect& at);

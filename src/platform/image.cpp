@@ -12,15 +12,18 @@ namespace platform {
 void CopyImageToSurface(const Image& image, Surface& surface) {
     const int32_t w = std::min(image.width, surface.Width());
     const int32_t h = std::min(image.height, surface.Height());
+    uint16_t* pixels = surface.Pixels();
     for (int32_t y = 0; y < h; ++y) {
         const uint8_t* p = image.rgb.data() + static_cast<size_t>(y) * image.width * 3;
-        for (int32_t x = 0; x < w; ++x, p += 3) surface.SetPixel(x, y, Pack565(p[0], p[1], p[2]));
+        uint16_t* d = pixels + static_cast<size_t>(y) * surface.Width();
+        for (int32_t x = 0; x < w; ++x, p += 3) d[x] = Pack565(p[0], p[1], p[2]);
     }
 }
 
 void StretchImageToSurface(const Image& image, Surface& surface) {
     const int32_t sw = image.width, sh = image.height, dw = surface.Width(), dh = surface.Height();
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    uint16_t* pixels = surface.Pixels();
     // Each target pixel covers the source span [x*sw/dw, (x+1)*sw/dw); weights in 1/256 source pixels.
     for (int32_t y = 0; y < dh; ++y) {
         const double y0 = static_cast<double>(y) * sh / dh;
@@ -45,7 +48,7 @@ void StretchImageToSurface(const Image& image, Surface& surface) {
             auto channel = [&](int c) {
                 return static_cast<uint32_t>(std::min(255.0, sum[c] / total + 0.5));
             };
-            surface.SetPixel(x, y, Pack565(channel(0), channel(1), channel(2)));
+            pixels[static_cast<size_t>(y) * dw + x] = Pack565(channel(0), channel(1), channel(2));
         }
     }
 }

@@ -13,6 +13,7 @@ struct Rect {
     int32_t Width() const { return right - left; }
     int32_t Height() const { return bottom - top; }
     bool Empty() const { return right <= left || bottom <= top; }
+    bool operator==(const Rect&) const = default;
 };
 
 // A Windows-style COLORREF: 0x00BBGGRR.
@@ -50,6 +51,45 @@ struct LockedPixels {
     uint16_t& At(int32_t x, int32_t y) { return pixels[y * pitch + x]; }
 };
 
+// What was written on a surface since it was last cleared, row by row: each row's span of columns
+// [Left, Right), as wide as all the writes on that row together.
+class RowSpans {
+  public:
+    RowSpans(int32_t width, int32_t height);
+
+    void Add(const Rect& r);  // clipped to the surface
+    void AddAll() { Add({0, 0, width_, height_}); }
+    // The same rectangle to two logs of one surface, in one pass.
+    static void AddToBoth(RowSpans& a, RowSpans& b, const Rect& r);
+    void Clear();
+    bool Empty() const { return top_ >= bottom_; }
+    // Rows outside [Top, Bottom) hold nothing.
+    int32_t Top() const { return top_; }
+    int32_t Bottom() const { return bottom_; }
+    // Row y's span; nothing when Left >= Right.
+    int32_t Left(int32_t y) const { return left_[static_cast<size_t>(y)]; }
+    int32_t Right(int32_t y) const { return right_[static_cast<size_t>(y)]; }
+
+  private:
+    int32_t width_, height_;
+    std::vector<int32_t> left_, right_;
+    int32_t top_, bottom_;
+};
+
+class Surface;
+
+// One layer of a backdrop: `area` of the target filled with `color` (no source), or a copy of
+// `source` laid with its pixel (source_x, source_y) at the area's top-left corner, keyed or not. A copy
+// is cut to the source's size as BltFast cuts it.
+struct Layer {
+    Rect area;
+    Surface* source = nullptr;
+    int32_t source_x = 0, source_y = 0;
+    bool keyed = false;
+    uint16_t color = 0;
+    bool operator==(const Layer&) const = default;
+};
+
 class Surface {
   public:
     Surface(int32_t width, int32_t height);
@@ -72,7 +112,29 @@ class Surface {
     // Fills the rectangle (clipped) with a raw pixel value; the whole surface when rect is null.
     HResult Fill(const Rect* rect, uint16_t color);
 
+    // Draws the layers in order, as fills and copies of their areas would, but only where they can
+    // differ from what the surface holds: where it was written on since it last laid the same layers,
+    // and where a layer's source was written on since it was last laid (each source belongs to one
+    // backdrop). Everything the first time, or after other layers.
+    HResult LayBackdrop(const std::vector<Layer>& layers);
+
+    // Every write is noted in two logs, cleared independently: kShown for the display (what to show
+    // again), kDrawn for the backdrop (where to lay it again).
+    enum Log { kShown = 0, kDrawn = 1 };
+    const RowSpans& Changes(Log log) const { return logs_[log]; }
+    void ClearChanges(Log log) { logs_[log].Clear(); }
+    // Counts the writes: equal counts, equal pixels.
+    uint64_t Version() const { return version_; }
+
+    // A name the drawing gives the picture it has just made, forgotten at the next write: drawing that
+    // would make the picture of the same name again over it can be left out. 0 names nothing.
+    void SetPictureName(uint64_t name) { picture_name_ = name; }
+    uint64_t PictureName() const { return picture_name_; }
+
+    // Writable pixels: the whole surface counts as written; with `area`, only that rectangle, which the
+    // caller then keeps to.
     HResult Lock(LockedPixels& out);
+    HResult Lock(LockedPixels& out, const Rect& area);
     HResult Lock(LockedPixels& out) const;  // read-only use
     void Unlock() {}
 
@@ -81,21 +143,52 @@ class Surface {
     void MarkLost() { lost_ = true; }
     HResult Restore() {
         lost_ = false;
+        Wrote({0, 0, width_, height_});
         return DD_OK;
     }
 
-    uint16_t* Pixels() { return pixels_.data(); }
+    uint16_t* Pixels() {
+        Wrote({0, 0, width_, height_});
+        return pixels_.data();
+    }
     const uint16_t* Pixels() const { return pixels_.data(); }
     uint16_t Pixel(int32_t x, int32_t y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
-    void SetPixel(int32_t x, int32_t y, uint16_t v) { pixels_[static_cast<size_t>(y) * width_ + x] = v; }
+    void SetPixel(int32_t x, int32_t y, uint16_t v) {
+        pixels_[static_cast<size_t>(y) * width_ + x] = v;
+        Wrote({x, y, x + 1, y + 1});
+    }
 
   private:
+    // The runs of pixels other than the colour key, row by row, for keyed copies that skip the rest.
+    struct Run {
+        int32_t left, right;
+    };
+    void Wrote(const Rect& r) {
+        RowSpans::AddToBoth(logs_[kShown], logs_[kDrawn], r);
+        ++version_;
+        picture_name_ = 0;
+    }
+    void BuildRuns() const;
+    void CopyKeyedRow(const Surface& src, int32_t src_y, int32_t left, int32_t right, uint16_t* d) const;
+    void LayRow(int32_t y, int32_t left, int32_t right, const std::vector<Layer>& layers,
+                const std::vector<Rect>& areas);
+
     int32_t width_;
     int32_t height_;
     std::vector<uint16_t> pixels_;
     uint16_t color_key_ = 0;
     bool has_color_key_ = false;
     bool lost_ = false;
+    RowSpans logs_[2];
+    uint64_t version_ = 0;  // counts writes, so that what is derived from the pixels knows it is stale
+    uint64_t picture_name_ = 0;
+    std::vector<Layer> backdrop_;
+    bool has_backdrop_ = false;
+    mutable std::vector<Run> runs_;
+    mutable std::vector<uint32_t> run_rows_;  // row y's runs: [run_rows_[y], run_rows_[y + 1])
+    mutable uint64_t runs_version_ = 0;
+    mutable uint16_t runs_key_ = 0;
+    mutable bool has_runs_ = false;
 };
 
 // Clips a copy of src_rect to (x, y) against both surfaces' bounds; false when nothing is left.
@@ -109,6 +202,12 @@ struct BlendFormat {
     int32_t red_shift = 11;  // PixelRedShift
     int32_t green_max = 63;  // PixelGreenMax
 };
-uint16_t BlendPixel(uint16_t s, uint16_t d, int32_t alpha, const BlendFormat& format);
+inline uint16_t BlendPixel(uint16_t s, uint16_t d, int32_t alpha, const BlendFormat& f) {
+    auto mix = [alpha](int32_t sc, int32_t dc) { return dc + (((sc - dc) * alpha) >> 8); };
+    const int32_t r = mix((s >> f.red_shift) & 31, (d >> f.red_shift) & 31);
+    const int32_t g = mix((s >> 5) & f.green_max, (d >> 5) & f.green_max);
+    const int32_t b = mix(s & 31, d & 31);
+    return static_cast<uint16_t>((r << f.red_shift) | (g << 5) | b);
+}
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include "presentation/blend.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "presentation/presentation_state.h"
 
@@ -47,8 +48,8 @@ void BlendPixels(PresentationContext& g, const LockedPixels& src, const Rect& fr
 void BlendFrame(PresentationContext& g, platform::Surface& src, const Rect& frame, platform::Surface& dst,
                 int32_t x, int32_t y, int32_t alpha, bool dropout) {
     LockedPixels s, d;
-    if (src.Lock(s) != platform::DD_OK) return;
-    if (dst.Lock(d) != platform::DD_OK) {
+    if (std::as_const(src).Lock(s) != platform::DD_OK) return;
+    if (dst.Lock(d, {x, y, x + frame.Width(), y + frame.Height()}) != platform::DD_OK) {
         src.Unlock();
         return;
     }

@@ -1,6 +1,8 @@
 // Measuring and drawing text with the bitmap fonts.
 #include "presentation/font.h"
 
+#include <utility>
+
 #include "presentation/blend.h"
 #include "presentation/presentation_state.h"
 
@@ -54,8 +56,10 @@ void WriteText(PresentationContext& g, int32_t x, int32_t y, const std::string& 
     const bool blended = alpha < 255;
     platform::LockedPixels src, dst;
     if (blended) {
-        if (glyphs.Lock(src) != platform::DD_OK) return;
-        if (back.Lock(dst) != platform::DD_OK) {
+        if (std::as_const(glyphs).Lock(src) != platform::DD_OK) return;
+        // The blend writes one column left of the text and no further than its width.
+        const platform::Rect area{x - 1, y, x + TextWidth(g, text, font), y + f->GlyphHeight};
+        if (back.Lock(dst, area) != platform::DD_OK) {
             glyphs.Unlock();
             return;
         }

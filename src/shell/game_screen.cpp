@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "actors/actors.h"
 #include "manifest/sprites.h"
@@ -185,9 +186,12 @@ void DrawGameScreen(Game& g) {
         }
         return;
     }
-    if (g.FDDSBack->Fill(nullptr, 0) < 0) return;
-    DrawField(g);
-    DrawFrame(g);
+    // Black, the field and the frame over it, laid again only where the last frames drew over them or
+    // the field changed.
+    std::vector<platform::Layer> backdrop{{{0, 0, kScreenWidth, kScreenHeight}}};
+    if (g.FDDSField) backdrop.push_back({kFieldRect, g.FDDSField.get()});
+    if (g.FDDSFrame) backdrop.push_back({{0, 0, kScreenWidth, kScreenHeight}, g.FDDSFrame.get(), 0, 0, true});
+    if (g.FDDSBack->LayBackdrop(backdrop) < 0) return;
     DrawStatusPanel(g);
     if (g.LevelComplete) {
         // The won picture shows whole: no actor, effect or panel over it.

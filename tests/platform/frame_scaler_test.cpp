@@ -1,5 +1,5 @@
 // The frame scaled into a window's picture: where it lies, that whole pixels are kept when enlarging,
-// that only the changed rows are written, and that shrinking still shows every line.
+// that only the changed part is written, and that shrinking still shows every line.
 #include "platform/frame_scaler.h"
 
 #include <gtest/gtest.h>
@@ -63,10 +63,11 @@ TEST_P(EnlargeTest, EveryTargetPixelIsItsNearestSourcePixel) {
     const auto src = Pattern(800, 600);
     Target t(at.x * 2 + at.w, at.y * 2 + at.h);
     FrameScaler scaler;
-    int32_t y0 = 0, y1 = 0;
-    scaler.Draw(src.data(), 800, 600, 0, 599, at, t.Bytes(), t.w * 4, &y0, &y1);
-    EXPECT_EQ(y0, at.y);
-    EXPECT_EQ(y1, at.y + at.h);
+    const PictureRect written = scaler.Draw(src.data(), 800, 600, {0, 0, 800, 600}, at, t.Bytes(), t.w * 4);
+    EXPECT_EQ(written.x, at.x);
+    EXPECT_EQ(written.y, at.y);
+    EXPECT_EQ(written.w, at.w);
+    EXPECT_EQ(written.h, at.h);
     for (int32_t y = 0; y < at.h; ++y) {
         for (int32_t x = 0; x < at.w; ++x) {
             const uint16_t want = src[static_cast<size_t>(y * 600 / at.h) * 800 + x * 800 / at.w];
@@ -83,25 +84,50 @@ INSTANTIATE_TEST_SUITE_P(Scales, EnlargeTest,
                          ::testing::Values(PictureRect{0, 0, 800, 600}, PictureRect{3, 2, 1600, 1200},
                                            PictureRect{240, 0, 1440, 1080}));
 
-TEST(FrameScalerTest, WritesOnlyTheRowsOfTheChangedSourceRows) {
+// A changed part drawn over the whole picture of the frame before: exactly the target pixels whose
+// source pixel lies in the part change, to the new frame's, whatever the scale.
+struct PartCase {
+    PictureRect at;
+    SourceArea part;
+    PictureRect want;  // the target part written
+};
+
+class PartTest : public ::testing::TestWithParam<PartCase> {};
+
+TEST_P(PartTest, WritesOnlyTheTargetOfTheChangedPart) {
+    const PartCase& c = GetParam();
     const auto first = Pattern(800, 600);
     auto second = first;
-    for (int32_t x = 0; x < 800; ++x) second[100 * 800 + x] ^= 0xFFFF;
-    const PictureRect at{0, 0, 1440, 1080};
-    Target t(1440, 1080);
+    for (auto& v : second) v ^= 0xFFFF;
+    Target t(c.at.x + c.at.w, c.at.y + c.at.h);
     FrameScaler scaler;
-    int32_t y0 = 0, y1 = 0;
-    scaler.Draw(first.data(), 800, 600, 0, 599, at, t.Bytes(), t.w * 4, &y0, &y1);
-    Target whole = t;
-    scaler.Draw(second.data(), 800, 600, 100, 100, at, t.Bytes(), t.w * 4, &y0, &y1);
-    // Source row 100 covers target rows 180 and 181 at 1.8 times.
-    EXPECT_EQ(y0, 180);
-    EXPECT_EQ(y1, 182);
-    EXPECT_EQ(t.At(5, 179), whole.At(5, 179));
-    EXPECT_EQ(t.At(5, 182), whole.At(5, 182));
-    EXPECT_EQ(t.At(5, 180), Wide(second[100 * 800 + 5 * 800 / 1440]));
-    EXPECT_EQ(t.At(5, 181), t.At(5, 180));
+    scaler.Draw(first.data(), 800, 600, {0, 0, 800, 600}, c.at, t.Bytes(), t.w * 4);
+    const PictureRect r = scaler.Draw(second.data(), 800, 600, c.part, c.at, t.Bytes(), t.w * 4);
+    EXPECT_EQ(r.x, c.want.x);
+    EXPECT_EQ(r.y, c.want.y);
+    EXPECT_EQ(r.w, c.want.w);
+    EXPECT_EQ(r.h, c.want.h);
+    for (int32_t y = 0; y < c.at.h; ++y) {
+        const int32_t sy = y * 600 / c.at.h;
+        for (int32_t x = 0; x < c.at.w; ++x) {
+            const int32_t sx = x * 800 / c.at.w;
+            const bool inside =
+                sx >= c.part.left && sx < c.part.right && sy >= c.part.top && sy < c.part.bottom;
+            const auto& frame = inside ? second : first;
+            ASSERT_EQ(t.At(c.at.x + x, c.at.y + y), Wide(frame[static_cast<size_t>(sy) * 800 + sx]))
+                << x << "," << y;
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, PartTest,
+                         ::testing::Values(
+                             // One row at 1.8 times covers two target rows.
+                             PartCase{{240, 0, 1440, 1080}, {0, 100, 800, 101}, {240, 180, 1440, 2}},
+                             // A corner of a pointer: columns too, at a scale and at none.
+                             PartCase{{240, 0, 1440, 1080}, {301, 250, 333, 282}, {240 + 542, 450, 58, 58}},
+                             PartCase{{0, 0, 800, 600}, {301, 250, 333, 282}, {301, 250, 32, 32}},
+                             PartCase{{0, 0, 1600, 1200}, {799, 599, 800, 600}, {1598, 1198, 2, 2}}));
 
 TEST(FrameScalerTest, ShrinkingMixesNeighboursSoThinLinesStay) {
     // One bright line every other row: nearest pixels at half size would drop every one of them.
@@ -111,9 +137,8 @@ TEST(FrameScalerTest, ShrinkingMixesNeighboursSoThinLinesStay) {
     const PictureRect at{0, 0, 400, 300};
     Target t(400, 300);
     FrameScaler scaler;
-    int32_t y0 = 0, y1 = 0;
-    scaler.Draw(src.data(), 800, 600, 0, 599, at, t.Bytes(), t.w * 4, &y0, &y1);
-    EXPECT_EQ(y1 - y0, 300);
+    const PictureRect r = scaler.Draw(src.data(), 800, 600, {0, 0, 800, 600}, at, t.Bytes(), t.w * 4);
+    EXPECT_EQ(r.h, 300);
     const uint32_t g = t.At(200, 150) & 0xFF;
     EXPECT_GT(g, 0x60u);
     EXPECT_LT(g, 0xA0u);

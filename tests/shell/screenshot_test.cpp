@@ -105,7 +105,7 @@ TEST_F(ScreenshotTest, F12WritesTheBackSurfaceIntoTheScreenshotFolder) {
 // A display that remembers a fingerprint of the last frame it was sent.
 class FrameHashes : public platform::HeadlessDisplay {
   public:
-    platform::HResult Present(const platform::Surface& back) override {
+    platform::HResult Present(platform::Surface& back) override {
         last = Hash(back);
         return HeadlessDisplay::Present(back);
     }

@@ -16,7 +16,7 @@ namespace platform {
 class HeadlessDisplay : public Display {
   public:
     HResult Open() override { return open_result; }
-    HResult Present(const Surface&) override {
+    HResult Present(Surface&) override {
         ++presents;
         if (lose_next_present) {
             lose_next_present = false;

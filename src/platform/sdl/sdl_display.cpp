@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/image_io.h"
 #include "platform/sdl_codes.h"
@@ -283,7 +284,7 @@ void SdlDisplay::Draw() {
     SDL_RenderPresent(renderer_);
 }
 
-bool SdlDisplay::DrawToWindow(int first, int last) {
+bool SdlDisplay::DrawToWindow(const std::vector<Band>& changed) {
     if (!size_checked_) {
         RealWindowSize(window_, fullscreen_, real_w_, real_h_);
         size_checked_ = true;
@@ -292,48 +293,66 @@ bool SdlDisplay::DrawToWindow(int first, int last) {
     if (!surface) return false;
     const int w = std::min(surface->w, real_w_), h = std::min(surface->h, real_h_);
     const bool resized = w != surface_w_ || h != surface_h_;
+    const PictureRect at = FitPicture(w, h, kWidth, kHeight, settings_.integer_scale);
+    // A new size or a shrunk picture (each of its rows mixes two of the frame's) is drawn whole.
+    const std::vector<Band> whole{{0, kHeight, 0, kWidth}};
+    const std::vector<Band>& bands = resized || at.w < kWidth || at.h < kHeight ? whole : changed;
     if (resized) {
         // The bars beside the picture, once for each size.
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         surface_w_ = w;
         surface_h_ = h;
-        first = 0;
-        last = kHeight - 1;
     }
-    const PictureRect at = FitPicture(w, h, kWidth, kHeight, settings_.integer_scale);
-    int y0 = 0, y1 = 0;
-    scaler_.Draw(shown_.data(), kWidth, kHeight, first, last, at, static_cast<uint8_t*>(surface->pixels),
-                 surface->pitch, &y0, &y1);
-    const SDL_Rect all{0, 0, w, h};
-    const SDL_Rect rows{at.x, y0, at.w, y1 - y0};
-    if (!resized && y1 <= y0) return true;
-    return SDL_UpdateWindowSurfaceRects(window_, resized ? &all : &rows, 1) == 0;
+    rects_.clear();
+    for (const Band& band : bands) {
+        const PictureRect r =
+            scaler_.Draw(shown_.data(), kWidth, kHeight, {band.left, band.top, band.right, band.bottom}, at,
+                         static_cast<uint8_t*>(surface->pixels), surface->pitch);
+        if (r.w > 0 && r.h > 0) rects_.push_back({r.x, r.y, r.w, r.h});
+    }
+    if (resized) rects_.assign(1, SDL_Rect{0, 0, w, h});
+    if (rects_.empty()) return true;
+    return SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size())) == 0;
 }
 
-HResult SdlDisplay::Present(const Surface& back) {
+HResult SdlDisplay::Present(Surface& back) {
     if (lost_) return DDERR_SURFACELOST;
     if (!use_surface_ && !frame_) return DDERR_GENERIC;
     if (back.Width() != kWidth || back.Height() != kHeight) return DDERR_INVALIDPARAMS;
-    // Only the rows that changed since the last frame are shown again: a menu that stands still
-    // then costs a comparison instead of a conversion and an upload of the whole screen.
-    const uint16_t* pixels_in = back.Pixels();
-    int first = 0, last = kHeight - 1;
-    const bool have_shown = has_frame_ && shown_.size() == static_cast<size_t>(kWidth) * kHeight;
-    if (have_shown) {
-        auto row_same = [&](int y) {
-            return std::memcmp(pixels_in + y * kWidth, shown_.data() + y * kWidth, kWidth * 2) == 0;
-        };
-        while (first < kHeight && row_same(first)) ++first;
-        while (last >= first && row_same(last)) --last;
-        // Nothing changed: the window still shows this frame (exposure and resizing redraw it).
-        if (first > last) return DD_OK;
-        std::memcpy(shown_.data() + first * kWidth, pixels_in + first * kWidth,
-                    static_cast<size_t>(last - first + 1) * kWidth * 2);
+    // Only what was drawn since the last frame is compared, and only the rows that really changed are
+    // shown again: a menu in which only a pointer moves costs the pointer's rows.
+    const uint16_t* pixels_in = std::as_const(back).Pixels();
+    bands_.clear();
+    if (has_frame_ && shown_.size() == static_cast<size_t>(kWidth) * kHeight) {
+        // Changed rows this close together are shown as one band.
+        constexpr int kJoinedGap = 8;
+        const RowSpans& drawn = back.Changes(Surface::kShown);
+        for (int y = drawn.Top(); y < drawn.Bottom(); ++y) {
+            const int left = drawn.Left(y), right = drawn.Right(y);
+            if (left >= right) continue;
+            const uint16_t* in = pixels_in + y * kWidth + left;
+            uint16_t* out = shown_.data() + y * kWidth + left;
+            const size_t bytes = static_cast<size_t>(right - left) * 2;
+            if (std::memcmp(in, out, bytes) == 0) continue;
+            std::memcpy(out, in, bytes);
+            if (!bands_.empty() && y - bands_.back().bottom <= kJoinedGap) {
+                Band& band = bands_.back();
+                band.bottom = y + 1;
+                band.left = std::min(band.left, left);
+                band.right = std::max(band.right, right);
+            } else {
+                bands_.push_back({y, y + 1, left, right});
+            }
+        }
     } else {
         shown_.assign(pixels_in, pixels_in + static_cast<size_t>(kWidth) * kHeight);
+        bands_.push_back({0, kHeight, 0, kWidth});
     }
+    back.ClearChanges(Surface::kShown);
+    // Nothing changed: the window still shows this frame (exposure and resizing redraw it).
+    if (bands_.empty()) return DD_OK;
     if (use_surface_) {
-        if (!DrawToWindow(first, last)) {
+        if (!DrawToWindow(bands_)) {
             // The window's picture went with a size change; the next frame makes it again.
             surface_w_ = surface_h_ = 0;
             return DD_OK;
@@ -341,16 +360,17 @@ HResult SdlDisplay::Present(const Surface& back) {
         has_frame_ = true;
         return DD_OK;
     }
+    const int first = bands_.front().top, last = bands_.back().bottom - 1;
     const SDL_Rect rows{0, first, kWidth, last - first + 1};
     if (frame_format_ == SDL_PIXELFORMAT_RGB565) {
-        if (SDL_UpdateTexture(frame_, &rows, pixels_in + first * kWidth, kWidth * 2) != 0)
+        if (SDL_UpdateTexture(frame_, &rows, shown_.data() + first * kWidth, kWidth * 2) != 0)
             return DDERR_GENERIC;
     } else {
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(frame_, &rows, &pixels, &pitch) != 0) return DDERR_GENERIC;
         for (int y = first; y <= last; ++y) {
-            Widen565(pixels_in + y * kWidth, static_cast<char*>(pixels) + (y - first) * pitch, kWidth);
+            Widen565(shown_.data() + y * kWidth, static_cast<char*>(pixels) + (y - first) * pitch, kWidth);
         }
         SDL_UnlockTexture(frame_);
     }
@@ -395,7 +415,7 @@ void SdlDisplay::Redraw() {
         // Uncovered or resized: the whole picture again, at the size the window now really has.
         size_checked_ = false;
         surface_w_ = surface_h_ = 0;
-        if (window_ && has_frame_) DrawToWindow(0, kHeight - 1);
+        if (window_ && has_frame_) DrawToWindow({{0, kHeight, 0, kWidth}});
         return;
     }
     if (renderer_ && frame_ && has_frame_ && !lost_) Draw();

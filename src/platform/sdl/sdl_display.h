@@ -22,7 +22,7 @@ class SdlDisplay : public Display {
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
     HResult Open() override;
-    HResult Present(const Surface& back) override;
+    HResult Present(Surface& back) override;
     HResult Restore() override;
     void Hide() override;
     void Close() override;
@@ -42,13 +42,19 @@ class SdlDisplay : public Display {
     // The frame scaled up by `factor` with whole pixels, for the smooth scale to the window.
     SDL_Texture* SharpTarget(int factor);
     void Draw();
-    // The window's own picture: the changed source rows first..last scaled into it and shown.
-    bool DrawToWindow(int first, int last);
+    // Rows [top, bottom) of the frame that changed, within columns [left, right).
+    struct Band {
+        int top, bottom, left, right;
+    };
+    // The window's own picture: the changed bands scaled into it and shown.
+    bool DrawToWindow(const std::vector<Band>& bands);
 
     DisplaySettings settings_;
-    std::vector<uint16_t> shown_;  // the last frame sent to the texture
-    bool video_ = false;           // the video subsystem is ours to quit
-    bool real_video_ = false;      // a driver that can show a message box
+    std::vector<uint16_t> shown_;  // the last frame shown
+    std::vector<Band> bands_;
+    std::vector<SDL_Rect> rects_;
+    bool video_ = false;       // the video subsystem is ours to quit
+    bool real_video_ = false;  // a driver that can show a message box
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;

@@ -1,0 +1,201 @@
+// What the surfaces promise the drawing and the display: a backdrop laid only where it is needed
+// leaves exactly the pixels a full redraw would, the log of what changed covers every changed pixel,
+// keyed copies skip exactly the key, and a picture's name is forgotten at any write.
+#include "platform/surface.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr uint16_t kKey = 0xF81F;
+
+// A surface of noise with keyed holes: about one pixel in `holes` is the key, in runs.
+Surface Noise(int32_t w, int32_t h, uint32_t seed, int holes) {
+    Surface s(w, h);
+    s.SetColorKey(kKey);
+    std::mt19937 rng(seed);
+    for (int32_t y = 0; y < h; ++y) {
+        bool key = false;
+        for (int32_t x = 0; x < w; ++x) {
+            if (rng() % 7 == 0) key = rng() % static_cast<uint32_t>(holes) == 0;
+            s.SetPixel(x, y, key ? kKey : static_cast<uint16_t>(rng() % kKey));
+        }
+    }
+    return s;
+}
+
+std::vector<uint16_t> PixelsOf(const Surface& s) {
+    return {s.Pixels(), s.Pixels() + static_cast<size_t>(s.Width()) * s.Height()};
+}
+
+// Every pixel that differs from `before` lies in the log's span of its row.
+void ExpectLogCovers(const Surface& s, const std::vector<uint16_t>& before, Surface::Log log) {
+    const RowSpans& spans = s.Changes(log);
+    for (int32_t y = 0; y < s.Height(); ++y)
+        for (int32_t x = 0; x < s.Width(); ++x)
+            if (s.Pixel(x, y) != before[static_cast<size_t>(y) * s.Width() + x]) {
+                ASSERT_TRUE(y >= spans.Top() && y < spans.Bottom() && x >= spans.Left(y) &&
+                            x < spans.Right(y))
+                    << "changed pixel " << x << "," << y << " not in the log";
+            }
+}
+
+TEST(SurfaceTest, KeyedCopiesSkipExactlyTheKey) {
+    // Narrow and wide copies (the two ways a keyed row is copied), clipped on every side, and again
+    // after the source changed under the same key and after the key itself changed.
+    Surface src = Noise(300, 40, 1, 2);
+    struct Copy {
+        int32_t x, y;
+        Rect from;
+    };
+    const Copy copies[] = {{5, 3, {0, 0, 20, 10}},
+                           {10, 4, {17, 5, 290, 30}},
+                           {-30, -5, {0, 0, 300, 40}},
+                           {250, 30, {100, 0, 300, 40}},
+                           {0, 0, {63, 2, 127, 3}}};
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 1) src.Fill(&copies[1].from, kKey);  // a hole the runs must learn of
+        if (pass == 2) src.SetColorKey(src.Pixel(1, 1) == kKey ? 0 : src.Pixel(1, 1));
+        for (const Copy& c : copies) {
+            Surface dst = Noise(280, 50, 2, 1000);
+            std::vector<uint16_t> want = PixelsOf(dst);
+            for (int32_t r = c.from.top; r < c.from.bottom; ++r)
+                for (int32_t col = c.from.left; col < c.from.right; ++col) {
+                    const int32_t x = c.x + col - c.from.left, y = c.y + r - c.from.top;
+                    const uint16_t v = src.Pixel(col, r);
+                    if (x >= 0 && x < 280 && y >= 0 && y < 50 && v != src.ColorKey()) want[y * 280 + x] = v;
+                }
+            dst.BltFast(c.x, c.y, src, c.from, true);
+            ASSERT_EQ(PixelsOf(dst), want) << "pass " << pass << " copy at " << c.x << "," << c.y;
+        }
+    }
+}
+
+// Frames of a game-like screen: black, a field copied over part of it and a keyed frame over all,
+// then things drawn on top; the field changes now and then, other drawing and other backdrops come
+// between. The backdrop laid where needed must leave what the full fills and copies leave.
+TEST(SurfaceTest, BackdropLeavesWhatAFullRedrawLeaves) {
+    constexpr int32_t kW = 160, kH = 120;
+    Surface field = Noise(100, 70, 3, 1000);
+    Surface frame = Noise(kW, kH, 4, 2);
+    Surface picture = Noise(kW, kH, 5, 1000);
+    Surface sprites = Noise(64, 64, 6, 3);
+    const Rect field_area{20, 15, 120, 85};
+    frame.Fill(&field_area, kKey);  // the frame's hole over the field
+    const std::vector<Layer> game{{{0, 0, kW, kH}, nullptr, 0, 0, false, 0x0841},
+                                  {field_area, &field},
+                                  {{0, 0, kW, kH}, &frame, 0, 0, true}};
+    const std::vector<Layer> menu{{{0, 0, kW, kH}, &picture}};
+    auto full = [&](Surface& s, const std::vector<Layer>& layers) {
+        for (const Layer& l : layers) {
+            if (!l.source) {
+                s.Fill(&l.area, l.color);
+            } else {
+                s.BltFast(l.area.left, l.area.top, *l.source,
+                          {l.source_x, l.source_y, l.source_x + l.area.Width(), l.source_y + l.area.Height()},
+                          l.keyed);
+            }
+        }
+    };
+    Surface laid(kW, kH), redrawn(kW, kH);
+    std::vector<uint16_t> shown = PixelsOf(laid);
+    laid.ClearChanges(Surface::kShown);
+    std::mt19937 rng(7);
+    auto random = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+    for (int32_t f = 0; f < 300; ++f) {
+        const std::vector<Layer>& layers = f % 50 < 40 ? game : menu;
+        if (random(10) == 0) {
+            const Rect r{random(100), random(70), random(100), random(70)};
+            const Rect from{random(30), random(30), random(30) + 8, random(30) + 8};
+            field.BltFast(r.left, r.top, sprites, from, false);  // a claim shows the picture
+        }
+        if (random(20) == 0) {
+            // Drawing of its own between frames, which the next backdrop covers again.
+            const Rect r{random(kW), random(kH), random(kW) + 20, random(kH) + 20};
+            laid.Fill(&r, 0x1234);
+            redrawn.Fill(&r, 0x1234);
+        }
+        ASSERT_EQ(laid.LayBackdrop(layers), DD_OK);
+        full(redrawn, layers);
+        // What goes on top: sprites, a fill, a blended-style write through a lock of its area.
+        const int32_t sprites_drawn = random(6);
+        for (int32_t i = 0; i < sprites_drawn; ++i) {
+            const int32_t x = random(kW + 20) - 10, y = random(kH + 20) - 10;
+            const Rect from{random(32), random(32), random(32) + 32, random(32) + 32};
+            laid.BltFast(x, y, sprites, from, true);
+            redrawn.BltFast(x, y, sprites, from, true);
+        }
+        const Rect box{random(kW), random(kH), random(kW) + 10, random(kH) + 6};
+        laid.Fill(&box, 0x7BEF);
+        redrawn.Fill(&box, 0x7BEF);
+        LockedPixels p;
+        const Rect area{random(kW - 8), random(kH - 8), 0, 0};
+        ASSERT_EQ(laid.Lock(p, {area.left, area.top, area.left + 8, area.top + 8}), DD_OK);
+        for (int32_t i = 0; i < 8; ++i) p.At(area.left + i, area.top + i) ^= 0x5555;
+        for (int32_t i = 0; i < 8; ++i)
+            redrawn.SetPixel(area.left + i, area.top + i,
+                             redrawn.Pixel(area.left + i, area.top + i) ^ 0x5555);
+        ASSERT_EQ(PixelsOf(laid), PixelsOf(redrawn)) << "frame " << f;
+        // The display's log covers every pixel changed since the frame it last showed.
+        ExpectLogCovers(laid, shown, Surface::kShown);
+        shown = PixelsOf(laid);
+        laid.ClearChanges(Surface::kShown);
+    }
+}
+
+TEST(SurfaceTest, BackdropOverALostSourceIsLaidWholeOnceItIsBack) {
+    Surface picture = Noise(40, 30, 8, 1000);
+    Surface target(40, 30);
+    const std::vector<Layer> layers{{{0, 0, 40, 30}, &picture}};
+    ASSERT_EQ(target.LayBackdrop(layers), DD_OK);
+    picture.MarkLost();
+    target.Fill(nullptr, 0);
+    ASSERT_EQ(target.LayBackdrop(layers), DD_OK);  // nothing to copy from
+    picture.Restore();
+    target.ClearChanges(Surface::kDrawn);
+    ASSERT_EQ(target.LayBackdrop(layers), DD_OK);
+    EXPECT_EQ(PixelsOf(target), PixelsOf(picture));
+    target.MarkLost();
+    EXPECT_EQ(target.LayBackdrop(layers), DDERR_SURFACELOST);
+}
+
+TEST(SurfaceTest, EveryWriteForgetsThePictureName) {
+    Surface src = Noise(16, 16, 9, 3);
+    const std::vector<Layer> other{{{0, 0, 8, 8}, nullptr, 0, 0, false, 1}};
+    const std::vector<std::function<void(Surface&)>> writes = {
+        [&](Surface& s) {
+            s.BltFast(0, 0, src, {0, 0, 4, 4}, true);
+        },
+        [](Surface& s) { s.Fill(nullptr, 3); },
+        [](Surface& s) { s.SetPixel(1, 1, 2); },
+        [](Surface& s) { s.Pixels()[0] = 5; },
+        [](Surface& s) {
+            LockedPixels p;
+            s.Lock(p, {0, 0, 1, 1});
+        },
+        [](Surface& s) { s.Restore(); },
+        [&](Surface& s) { s.LayBackdrop(other); },
+    };
+    for (size_t i = 0; i < writes.size(); ++i) {
+        Surface s(16, 16);
+        s.SetPictureName(42);
+        const uint64_t version = s.Version();
+        writes[i](s);
+        EXPECT_EQ(s.PictureName(), 0u) << "write " << i;
+        EXPECT_NE(s.Version(), version) << "write " << i;
+    }
+    Surface s(16, 16);
+    s.SetPictureName(42);
+    LockedPixels p;
+    std::as_const(s).Lock(p);
+    EXPECT_EQ(s.PictureName(), 42u);  // reading is no write
+}
+
+}  // namespace
+}  // namespace platform
