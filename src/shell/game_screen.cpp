@@ -195,7 +195,14 @@ bool LayBackdropAndPanel(Game& g, const std::vector<platform::Layer>& backdrop) 
         for (const Rect& r : shown.rows) back.LayAgain(r);
     shown.valid = false;
     if (back.LayBackdrop(backdrop) < 0) return false;
-    if (!same || AnyLaid(back.LastLaid(), shown.rows)) {
+    bool draw = !same;
+    if (same && AnyLaid(back.LastLaid(), shown.rows)) {
+        // Laid over in part: the rest must go too, or a blended text would go over itself.
+        for (const Rect& r : shown.rows) back.LayAgain(r);
+        if (back.LayBackdrop(backdrop) < 0) return false;
+        draw = true;
+    }
+    if (draw) {
         DrawStatusPanel(g);
         const platform::RowSpans& wrote = back.Changes(Surface::kDrawn);
         shown.rows.clear();

@@ -86,6 +86,11 @@ TEST_F(StatusPanelDrawingTest, APanelLeftStandingShowsWhatDrawingItAgainShows) {
         if (frame == 800) g.GameOver = true;
         if (frame == 860) g.GameOver = false;
         left_standing += CheckedFrame(keys);
+        if (frame == 380 || frame == 390) {
+            // Something drawn by others over a part of the faded message line.
+            const platform::Rect over{100 + frame - 380, 574, 140, 580};
+            g.FDDSBack->Fill(&over, 0x1234);
+        }
         if (HasFailure()) return;
     }
     // Most frames of play leave the panel as it stands: only a score, a life or a message changes it.
