@@ -207,7 +207,8 @@ bool LayBackdropAndPanel(Game& g, const std::vector<platform::Layer>& backdrop) 
         const platform::RowSpans& wrote = back.Changes(Surface::kDrawn);
         shown.rows.clear();
         for (int32_t y = wrote.Top(); y < wrote.Bottom(); ++y)
-            if (wrote.Left(y) < wrote.Right(y)) shown.rows.push_back({wrote.Left(y), y, wrote.Right(y), y + 1});
+            if (wrote.Left(y) < wrote.Right(y))
+                shown.rows.push_back({wrote.Left(y), y, wrote.Right(y), y + 1});
         shown.texts = std::move(texts);
         shown.font = font;
         shown.font_version = font ? font->Version() : 0;

@@ -73,7 +73,8 @@ TEST_F(StatusPanelDrawingTest, APanelLeftStandingShowsWhatDrawingItAgainShows) {
         SCOPED_TRACE(frame);
         if (frame % 12 == 0) held = arrows[random() % 4];
         std::vector<uint8_t> keys{held};
-        if (frame == 120 || frame == 560) ShowGameMessage(g, static_cast<uint8_t>(random() % kGameMessageCount));
+        if (frame == 120 || frame == 560)
+            ShowGameMessage(g, static_cast<uint8_t>(random() % kGameMessageCount));
         if (frame == 200) t.display.lose_next_present = true;
         if (frame == 260) {
             ASSERT_TRUE(platform::WriteScreenshot(dir.File("shot.bmp"), *g.FDDSBack));
