@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace platform {
 
@@ -59,7 +60,8 @@ Surface::Surface(int32_t width, int32_t height)
     : width_(std::max<int32_t>(width, 0)),
       height_(std::max<int32_t>(height, 0)),
       pixels_(static_cast<size_t>(width_) * height_, 0),
-      logs_{RowSpans(width_, height_), RowSpans(width_, height_)} {
+      logs_{RowSpans(width_, height_), RowSpans(width_, height_)},
+      laid_(width_, height_) {
     Wrote({0, 0, width_, height_});
 }
 
@@ -213,6 +215,7 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
     }
     ++version_;
     picture_name_ = 0;
+    std::swap(region, laid_);
     region.Clear();
     backdrop_ = layers;
     has_backdrop_ = complete;

@@ -117,6 +117,10 @@ class Surface {
     // and where a layer's source was written on since it was last laid (each source belongs to one
     // backdrop). Everything the first time, or after other layers.
     HResult LayBackdrop(const std::vector<Layer>& layers);
+    // Where the last LayBackdrop drew, row by row.
+    const RowSpans& LastLaid() const { return laid_; }
+    // The next LayBackdrop lays `r` again, whatever was drawn there since (nothing is written now).
+    void LayAgain(const Rect& r) { logs_[kDrawn].Add(r); }
 
     // Every write is noted in two logs, cleared independently: kShown for the display (what to show
     // again), kDrawn for the backdrop (where to lay it again).
@@ -180,6 +184,7 @@ class Surface {
     bool has_color_key_ = false;
     bool lost_ = false;
     RowSpans logs_[2];
+    RowSpans laid_;
     uint64_t version_ = 0;  // counts writes, so that what is derived from the pixels knows it is stale
     uint64_t picture_name_ = 0;
     std::vector<Layer> backdrop_;

@@ -158,14 +158,75 @@ void DrawFrame(Game& g) {
     if (g.FDDSFrame) g.FDDSBack->BltFast(0, 0, *g.FDDSFrame, Rect{0, 0, kScreenWidth, kScreenHeight}, true);
 }
 
+namespace {
+
+bool ShowsMessage(const Game& g) {
+    return g.MessageAlpha > 0 && g.MessageIndex < kGameMessageCount;
+}
+
+// Everything the status panel's pixels follow from besides the font and the backdrop under it.
+std::string StatusTexts(const Game& g) {
+    std::string texts = ScoreText(g.ShownScore) + '|' + TwoDigitText(g.CurrentLevel) + '|' +
+                        TwoDigitText(g.Lives) + '|' + ProgressText(g.ClaimedCount, g.TargetCount);
+    if (ShowsMessage(g)) texts += '|' + std::to_string(g.MessageAlpha) + '|' + GameMessages[g.MessageIndex];
+    return texts;
+}
+
+bool AnyLaid(const platform::RowSpans& laid, const std::vector<Rect>& rows) {
+    for (const Rect& r : rows) {
+        if (r.top < laid.Top() || r.top >= laid.Bottom()) continue;
+        if (laid.Left(r.top) < r.right && laid.Right(r.top) > r.left) return true;
+    }
+    return false;
+}
+
+// Lays the backdrop and draws the status panel over it, or leaves the panel standing when its texts
+// and font are those it was drawn with and the backdrop was laid nowhere under it. Its pixels are then
+// counted with the backdrop, so that only what others draw over it lays it again.
+bool LayBackdropAndPanel(Game& g, const std::vector<platform::Layer>& backdrop) {
+    Surface& back = *g.FDDSBack;
+    StatusPanelShown& shown = g.StatusShown;
+    std::string texts = StatusTexts(g);
+    const Surface* font = g.Fonts[kPanelFont].surface.get();
+    const bool same = shown.valid && font && shown.font == font && shown.font_version == font->Version() &&
+                      shown.texts == texts;
+    // Other texts go over a clean backdrop, as the first did.
+    if (!same)
+        for (const Rect& r : shown.rows) back.LayAgain(r);
+    shown.valid = false;
+    if (back.LayBackdrop(backdrop) < 0) return false;
+    bool draw = !same;
+    if (same && AnyLaid(back.LastLaid(), shown.rows)) {
+        // Laid over in part: the rest must go too, or a blended text would go over itself.
+        for (const Rect& r : shown.rows) back.LayAgain(r);
+        if (back.LayBackdrop(backdrop) < 0) return false;
+        draw = true;
+    }
+    if (draw) {
+        DrawStatusPanel(g);
+        const platform::RowSpans& wrote = back.Changes(Surface::kDrawn);
+        shown.rows.clear();
+        for (int32_t y = wrote.Top(); y < wrote.Bottom(); ++y)
+            if (wrote.Left(y) < wrote.Right(y))
+                shown.rows.push_back({wrote.Left(y), y, wrote.Right(y), y + 1});
+        shown.texts = std::move(texts);
+        shown.font = font;
+        shown.font_version = font ? font->Version() : 0;
+    }
+    shown.valid = true;
+    back.ClearChanges(Surface::kDrawn);
+    return true;
+}
+
+}  // namespace
+
 void DrawStatusPanel(Game& g) {
     WriteText(g, 178, 16, ScoreText(g.ShownScore), kPanelFont, 255);
     WriteText(g, 474, 16, TwoDigitText(g.CurrentLevel), kPanelFont, 255);
     WriteText(g, 679, 16, TwoDigitText(g.Lives), kPanelFont, 255);
     const std::string progress = ProgressText(g.ClaimedCount, g.TargetCount);
     WriteText(g, 641 + (46 - TextWidth(g, progress, kPanelFont)) / 2, 569, progress, kPanelFont, 255);
-    if (g.MessageAlpha > 0 && g.MessageIndex < kGameMessageCount)
-        WriteText(g, 106, 570, GameMessages[g.MessageIndex], kPanelFont, g.MessageAlpha);
+    if (ShowsMessage(g)) WriteText(g, 106, 570, GameMessages[g.MessageIndex], kPanelFont, g.MessageAlpha);
 }
 
 void DrawFieldTransition(Game& g) {
@@ -191,8 +252,7 @@ void DrawGameScreen(Game& g) {
     std::vector<platform::Layer> backdrop{{{0, 0, kScreenWidth, kScreenHeight}}};
     if (g.FDDSField) backdrop.push_back({kFieldRect, g.FDDSField.get()});
     if (g.FDDSFrame) backdrop.push_back({{0, 0, kScreenWidth, kScreenHeight}, g.FDDSFrame.get(), 0, 0, true});
-    if (g.FDDSBack->LayBackdrop(backdrop) < 0) return;
-    DrawStatusPanel(g);
+    if (!LayBackdropAndPanel(g, backdrop)) return;
     if (g.LevelComplete) {
         // The won picture shows whole: no actor, effect or panel over it.
         if (g.GameComplete) DrawFireworks(g);
