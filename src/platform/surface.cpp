@@ -29,23 +29,6 @@ void RowSpans::Add(const Rect& r) {
     bottom_ = std::max(bottom_, bottom);
 }
 
-void RowSpans::AddToBoth(RowSpans& a, RowSpans& b, const Rect& r) {
-    const int32_t left = std::max(r.left, 0), right = std::min(r.right, a.width_);
-    const int32_t top = std::max(r.top, 0), bottom = std::min(r.bottom, a.height_);
-    if (left >= right || top >= bottom) return;
-    for (int32_t y = top; y < bottom; ++y) {
-        const size_t i = static_cast<size_t>(y);
-        a.left_[i] = std::min(a.left_[i], left);
-        a.right_[i] = std::max(a.right_[i], right);
-        b.left_[i] = std::min(b.left_[i], left);
-        b.right_[i] = std::max(b.right_[i], right);
-    }
-    a.top_ = std::min(a.top_, top);
-    a.bottom_ = std::max(a.bottom_, bottom);
-    b.top_ = std::min(b.top_, top);
-    b.bottom_ = std::max(b.bottom_, bottom);
-}
-
 void RowSpans::Clear() {
     for (int32_t y = top_; y < bottom_; ++y) {
         left_[static_cast<size_t>(y)] = width_;

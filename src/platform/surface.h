@@ -59,8 +59,6 @@ class RowSpans {
 
     void Add(const Rect& r);  // clipped to the surface
     void AddAll() { Add({0, 0, width_, height_}); }
-    // The same rectangle to two logs of one surface, in one pass.
-    static void AddToBoth(RowSpans& a, RowSpans& b, const Rect& r);
     void Clear();
     bool Empty() const { return top_ >= bottom_; }
     // Rows outside [Top, Bottom) hold nothing.
@@ -168,7 +166,8 @@ class Surface {
         int32_t left, right;
     };
     void Wrote(const Rect& r) {
-        RowSpans::AddToBoth(logs_[kShown], logs_[kDrawn], r);
+        logs_[kShown].Add(r);
+        logs_[kDrawn].Add(r);
         ++version_;
         picture_name_ = 0;
     }

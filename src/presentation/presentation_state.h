@@ -80,16 +80,6 @@ struct FieldTile {
 };
 constexpr int32_t kFieldTileCount = 43 * 32;
 
-// What the game screen's status panel last wrote on the back surface, taken into its backdrop: a frame
-// with the same texts, where nothing was laid again, leaves it as it stands.
-struct StatusPanelShown {
-    bool valid = false;
-    std::string texts;  // each text with its alpha
-    const platform::Surface* font = nullptr;
-    uint64_t font_version = 0;
-    std::vector<platform::Rect> rows;  // the span written on each row
-};
-
 struct PresentationContext;
 
 struct PresentationState {
@@ -119,7 +109,6 @@ struct PresentationState {
 
     // Shuffled once at start-up; every random-tiles opening of the run uses the same order.
     std::array<FieldTile, kFieldTileCount> TileOrder{};
-    StatusPanelShown StatusShown;
 };
 
 // What drawing works with: surfaces, image tables, fonts and effects over input, sound and the ground.

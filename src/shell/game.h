@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frontend/frontend_state.h"
+#include "shell/game_screen.h"
 
 namespace quillane {
 
@@ -24,6 +25,7 @@ struct Game : FrontendContext {
         : FrontendContext(platform), options(options) {}
 
     RunOptions options;
+    StatusPanelShown StatusShown;  // the game screen's, for leaving the panel standing
 };
 
 }  // namespace quillane

@@ -4,10 +4,23 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/surface.h"
 
 namespace quillane {
 
 struct Game;
+
+// What the game screen's status panel last wrote on the back surface, taken into its backdrop: a frame
+// with the same texts, where nothing was laid again, leaves it as it stands.
+struct StatusPanelShown {
+    bool valid = false;
+    std::string texts;  // each text with its alpha
+    const platform::Surface* font = nullptr;
+    uint64_t font_version = 0;
+    std::vector<platform::Rect> rows;  // the span written on each row
+};
 
 // Once at start-up, after the random generator is seeded: the tile order of the random-tiles opening.
 void ShuffleTileOrder(Game& g);
