@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actors/actors.h"
+#include "actors/track_layer.h"
 #include "manifest/sprites.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
@@ -248,10 +249,14 @@ void DrawGameScreen(Game& g) {
         return;
     }
     // Black, the field and the frame over it, laid again only where the last frames drew over them or
-    // the field changed.
+    // a layer changed.
     std::vector<platform::Layer> backdrop{{{0, 0, kScreenWidth, kScreenHeight}}};
     if (g.FDDSField) backdrop.push_back({kFieldRect, g.FDDSField.get()});
     if (g.FDDSFrame) backdrop.push_back({{0, 0, kScreenWidth, kScreenHeight}, g.FDDSFrame.get(), 0, 0, true});
+    // Then the track, from its own layer when it can be: the status panel drawn over the backdrop stays
+    // clear of the field, so the track still shows as if drawn after it.
+    const bool track_laid = !g.LevelComplete && UpdateTrackLayer(g, g.TrackShown);
+    if (track_laid) backdrop.push_back({TrackLayerArea(), g.FDDSTrack.get(), 0, 0, true});
     if (!LayBackdropAndPanel(g, backdrop)) return;
     if (g.LevelComplete) {
         // The won picture shows whole: no actor, effect or panel over it.
@@ -259,7 +264,7 @@ void DrawGameScreen(Game& g) {
         if (g.CompleteAlpha > 0) DrawLevelTexts(g);
         return;
     }
-    g.Track.DrawTrack(g);
+    if (!track_laid) g.Track.DrawTrack(g);
     DrawActorPools(g);
     DrawEffects(g);
     DrawPanel(g);
