@@ -10,8 +10,10 @@ namespace platform {
 RowSpans::RowSpans(int32_t width, int32_t height)
     : width_(std::max<int32_t>(width, 0)),
       height_(std::max<int32_t>(height, 0)),
+      block_(std::max<int32_t>((width_ + kBlocks - 1) / kBlocks, 1)),
       left_(static_cast<size_t>(height_), width_),
       right_(static_cast<size_t>(height_), 0),
+      blocks_(static_cast<size_t>(height_), 0),
       top_(height_),
       bottom_(0) {}
 
@@ -19,11 +21,13 @@ void RowSpans::Add(const Rect& r) {
     const int32_t left = std::max(r.left, 0), right = std::min(r.right, width_);
     const int32_t top = std::max(r.top, 0), bottom = std::min(r.bottom, height_);
     if (left >= right || top >= bottom) return;
+    const int32_t first = left / block_, count = (right - 1) / block_ - first + 1;
+    const uint64_t bits = (count >= kBlocks ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << first;
     for (int32_t y = top; y < bottom; ++y) {
-        int32_t& l = left_[static_cast<size_t>(y)];
-        int32_t& rr = right_[static_cast<size_t>(y)];
-        l = std::min(l, left);
-        rr = std::max(rr, right);
+        const size_t i = static_cast<size_t>(y);
+        left_[i] = std::min(left_[i], left);
+        right_[i] = std::max(right_[i], right);
+        blocks_[i] |= bits;
     }
     top_ = std::min(top_, top);
     bottom_ = std::max(bottom_, bottom);
@@ -31,8 +35,10 @@ void RowSpans::Add(const Rect& r) {
 
 void RowSpans::Clear() {
     for (int32_t y = top_; y < bottom_; ++y) {
-        left_[static_cast<size_t>(y)] = width_;
-        right_[static_cast<size_t>(y)] = 0;
+        const size_t i = static_cast<size_t>(y);
+        left_[i] = width_;
+        right_[i] = 0;
+        blocks_[i] = 0;
     }
     top_ = height_;
     bottom_ = 0;
@@ -117,13 +123,19 @@ void Surface::BuildRuns() const {
 void Surface::CopyKeyedRow(const Surface& src, int32_t src_y, int32_t left, int32_t right,
                            uint16_t* d) const {
     constexpr int32_t kNarrow = 64;
-    const uint16_t* s = src.pixels_.data() + static_cast<size_t>(src_y) * src.width_;
-    if (right - left < kNarrow) {
-        const uint16_t key = src.color_key_;
-        s += left;
-        for (int32_t i = 0; i < right - left; ++i) d[i] = s[i] != key ? s[i] : d[i];
+    if (right - left >= kNarrow) {
+        CopyKeyedRuns(src, src_y, left, right, d);
         return;
     }
+    const uint16_t* s = src.pixels_.data() + static_cast<size_t>(src_y) * src.width_ + left;
+    const uint16_t key = src.color_key_;
+    for (int32_t i = 0; i < right - left; ++i) d[i] = s[i] != key ? s[i] : d[i];
+}
+
+// The same by the source's runs of unkeyed pixels alone: a keyed part of the source is not even read.
+void Surface::CopyKeyedRuns(const Surface& src, int32_t src_y, int32_t left, int32_t right,
+                            uint16_t* d) const {
+    const uint16_t* s = src.pixels_.data() + static_cast<size_t>(src_y) * src.width_;
     src.BuildRuns();
     const Run* run = src.runs_.data() + src.run_rows_[static_cast<size_t>(src_y)];
     const Run* end = src.runs_.data() + src.run_rows_[static_cast<size_t>(src_y) + 1];
@@ -182,19 +194,23 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
         const RowSpans& changed = source->logs_[kDrawn];
         const int32_t dx = layers[i].area.left - layers[i].source_x,
                       dy = layers[i].area.top - layers[i].source_y;
-        for (int32_t sy = changed.Top(); sy < changed.Bottom(); ++sy) {
-            const Rect& a = areas[i];
-            const Rect moved{std::max(changed.Left(sy) + dx, a.left), std::max(sy + dy, a.top),
-                             std::min(changed.Right(sy) + dx, a.right), std::min(sy + dy + 1, a.bottom)};
-            if (!moved.Empty()) region.Add(moved);
+        const Rect& a = areas[i];
+        for (int32_t sy = std::max(changed.Top(), a.top - dy); sy < std::min(changed.Bottom(), a.bottom - dy);
+             ++sy) {
+            changed.ForEachSpan(sy, [&](int32_t from, int32_t to) {
+                region.Add({std::max(from + dx, a.left), sy + dy, std::min(to + dx, a.right), sy + dy + 1});
+            });
         }
         source->ClearChanges(kDrawn);
     }
+    std::array<Span, 32> spans;  // 64 blocks make 32 spans at most
     for (int32_t y = region.Top(); y < region.Bottom(); ++y) {
-        const int32_t left = region.Left(y), right = region.Right(y);
-        if (left >= right) continue;
-        LayRow(y, left, right, layers, areas);
-        logs_[kShown].Add({left, y, right, y + 1});
+        size_t count = 0;
+        region.ForEachSpan(y, [&](int32_t from, int32_t to) {
+            spans[count++] = {from, to};
+            logs_[kShown].Add({from, y, to, y + 1});
+        });
+        if (count) LayRow(y, spans.data(), count, layers, areas);
     }
     ++version_;
     picture_name_ = 0;
@@ -205,7 +221,7 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
     return DD_OK;
 }
 
-void Surface::LayRow(int32_t y, int32_t left, int32_t right, const std::vector<Layer>& layers,
+void Surface::LayRow(int32_t y, const Span* spans, size_t count, const std::vector<Layer>& layers,
                      const std::vector<Rect>& areas) {
     uint16_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
     auto opaque = [&](size_t i) {
@@ -214,44 +230,53 @@ void Surface::LayRow(int32_t y, int32_t left, int32_t right, const std::vector<L
     for (size_t i = 0; i < layers.size(); ++i) {
         const Rect& a = areas[i];
         if (y < a.top || y >= a.bottom) continue;
-        // The pieces of the row this layer shows through: what a later opaque layer covers is left to
-        // it. A few pieces at most; past that the rest is simply drawn twice.
-        std::array<std::pair<int32_t, int32_t>, 8> pieces{};
-        size_t count = 0;
-        pieces[count++] = {std::max(left, a.left), std::min(right, a.right)};
-        for (size_t j = i + 1; j < layers.size(); ++j) {
+        // What later opaque layers cover of the row is left to them.
+        std::array<Span, 4> covers;
+        size_t cover_count = 0;
+        for (size_t j = i + 1; j < layers.size() && cover_count < covers.size(); ++j) {
             const Rect& c = areas[j];
-            if (!opaque(j) || y < c.top || y >= c.bottom) continue;
-            for (size_t k = 0, n = count; k < n; ++k) {
-                auto& [from, to] = pieces[k];
-                if (c.right <= from || c.left >= to) continue;
-                if (c.left > from && c.right < to) {
-                    if (count == pieces.size()) continue;
-                    pieces[count++] = {c.right, to};
-                }
-                if (c.left > from) {
-                    to = c.left;
-                } else {
-                    from = std::max(from, c.right);
-                }
-            }
+            if (opaque(j) && y >= c.top && y < c.bottom) covers[cover_count++] = {c.left, c.right};
         }
         const Layer& layer = layers[i];
-        for (size_t k = 0; k < count; ++k) {
-            const auto [from, to] = pieces[k];
-            if (from >= to) continue;
-            if (!layer.source) {
-                std::fill(row + from, row + to, layer.color);
-                continue;
+        for (size_t n = 0; n < count; ++n) {
+            // The pieces of the span this layer shows through. A few at most; past that the rest is
+            // simply drawn twice.
+            std::array<Span, 8> pieces;
+            size_t piece_count = 0;
+            pieces[piece_count++] = {std::max(spans[n].from, a.left), std::min(spans[n].to, a.right)};
+            for (size_t k = 0; k < cover_count; ++k) {
+                const Span c = covers[k];
+                for (size_t p = 0, before = piece_count; p < before; ++p) {
+                    auto& [from, to] = pieces[p];
+                    if (c.to <= from || c.from >= to) continue;
+                    if (c.from > from && c.to < to) {
+                        if (piece_count == pieces.size()) continue;
+                        pieces[piece_count++] = {c.to, to};
+                    }
+                    if (c.from > from) {
+                        to = c.from;
+                    } else {
+                        from = std::max(from, c.to);
+                    }
+                }
             }
-            const Surface& src = *layer.source;
-            const int32_t sy = layer.source_y + (y - layer.area.top);
-            const int32_t sx = layer.source_x + (from - layer.area.left);
-            if (opaque(i)) {
-                const uint16_t* s = src.pixels_.data() + static_cast<size_t>(sy) * src.width_ + sx;
-                std::copy(s, s + (to - from), row + from);
-            } else {
-                CopyKeyedRow(src, sy, sx, sx + (to - from), row + from);
+            for (size_t p = 0; p < piece_count; ++p) {
+                const auto [from, to] = pieces[p];
+                if (from >= to) continue;
+                if (!layer.source) {
+                    std::fill(row + from, row + to, layer.color);
+                    continue;
+                }
+                const Surface& src = *layer.source;
+                const int32_t sy = layer.source_y + (y - layer.area.top);
+                const int32_t sx = layer.source_x + (from - layer.area.left);
+                if (opaque(i)) {
+                    const uint16_t* s = src.pixels_.data() + static_cast<size_t>(sy) * src.width_ + sx;
+                    std::copy(s, s + (to - from), row + from);
+                } else {
+                    // A backdrop's keyed layer is a large picture of few runs a row.
+                    CopyKeyedRuns(src, sy, sx, sx + (to - from), row + from);
+                }
             }
         }
     }

@@ -1,6 +1,8 @@
 // 16-bit RGB565 pixel surfaces in system memory: the copies, fills, locks and blends the game draws with.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -52,7 +54,8 @@ struct LockedPixels {
 };
 
 // What was written on a surface since it was last cleared, row by row: each row's span of columns
-// [Left, Right), as wide as all the writes on that row together.
+// [Left, Right), as wide as all the writes on that row together, and which of the row's 64 blocks of
+// columns were written, so that writes far apart on one row can be told apart.
 class RowSpans {
   public:
     RowSpans(int32_t width, int32_t height);
@@ -67,10 +70,33 @@ class RowSpans {
     // Row y's span; nothing when Left >= Right.
     int32_t Left(int32_t y) const { return left_[static_cast<size_t>(y)]; }
     int32_t Right(int32_t y) const { return right_[static_cast<size_t>(y)]; }
+    // Calls f(from, to) for each part of row y's span, left to right, that at least two whole unwritten
+    // blocks of columns separate from the next (a narrower gap costs more to cut than to cover).
+    // Together they hold every column written.
+    template <class F>
+    void ForEachSpan(int32_t y, F&& f) const {
+        const int32_t left = Left(y), right = Right(y);
+        if (left >= right) return;
+        // A gap of one block is filled in first: a block whose neighbours on both sides are written.
+        uint64_t blocks = blocks_[static_cast<size_t>(y)];
+        blocks |= (blocks << 1) & (blocks >> 1);
+        for (int32_t b = 0; b < kBlocks;) {
+            const uint64_t rest = blocks >> b;
+            if (!rest) break;
+            b += std::countr_zero(rest);
+            const int32_t run = std::countr_one(blocks >> b);
+            const int32_t from = std::max(left, b * block_), to = std::min(right, (b + run) * block_);
+            if (from < to) f(from, to);
+            b += run;
+        }
+    }
 
   private:
+    static constexpr int32_t kBlocks = 64;
     int32_t width_, height_;
+    int32_t block_;  // columns to a block
     std::vector<int32_t> left_, right_;
+    std::vector<uint64_t> blocks_;
     int32_t top_, bottom_;
 };
 
@@ -173,7 +199,11 @@ class Surface {
     }
     void BuildRuns() const;
     void CopyKeyedRow(const Surface& src, int32_t src_y, int32_t left, int32_t right, uint16_t* d) const;
-    void LayRow(int32_t y, int32_t left, int32_t right, const std::vector<Layer>& layers,
+    void CopyKeyedRuns(const Surface& src, int32_t src_y, int32_t left, int32_t right, uint16_t* d) const;
+    struct Span {
+        int32_t from, to;
+    };
+    void LayRow(int32_t y, const Span* spans, size_t count, const std::vector<Layer>& layers,
                 const std::vector<Rect>& areas);
 
     int32_t width_;

@@ -34,16 +34,51 @@ std::vector<uint16_t> PixelsOf(const Surface& s) {
     return {s.Pixels(), s.Pixels() + static_cast<size_t>(s.Width()) * s.Height()};
 }
 
-// Every pixel that differs from `before` lies in the log's span of its row.
+// Every pixel that differs from `before` lies in one of the log's spans of its row.
 void ExpectLogCovers(const Surface& s, const std::vector<uint16_t>& before, Surface::Log log) {
     const RowSpans& spans = s.Changes(log);
-    for (int32_t y = 0; y < s.Height(); ++y)
+    for (int32_t y = 0; y < s.Height(); ++y) {
+        std::vector<bool> logged(static_cast<size_t>(s.Width()), false);
+        if (y >= spans.Top() && y < spans.Bottom())
+            spans.ForEachSpan(y, [&](int32_t from, int32_t to) {
+                for (int32_t x = from; x < to; ++x) logged[static_cast<size_t>(x)] = true;
+            });
         for (int32_t x = 0; x < s.Width(); ++x)
             if (s.Pixel(x, y) != before[static_cast<size_t>(y) * s.Width() + x]) {
-                ASSERT_TRUE(y >= spans.Top() && y < spans.Bottom() && x >= spans.Left(y) &&
-                            x < spans.Right(y))
+                ASSERT_TRUE(logged[static_cast<size_t>(x)])
                     << "changed pixel " << x << "," << y << " not in the log";
             }
+    }
+}
+
+// The spans of a row: writes far apart stay apart, a gap of a block or less is covered, and a span is
+// made of whole blocks, cut to the outermost writes. 640 columns: 10 to a block.
+TEST(SurfaceTest, RowSpansKeepFarWritesApart) {
+    using Spans = std::vector<std::pair<int32_t, int32_t>>;
+    struct Case {
+        std::vector<std::pair<int32_t, int32_t>> writes;
+        Spans want;
+    };
+    const Case cases[] = {
+        {{{5, 8}}, {{5, 8}}},
+        {{{5, 8}, {600, 612}}, {{5, 10}, {600, 612}}},
+        {{{3, 9}, {21, 25}}, {{3, 25}}},            // one block between: covered
+        {{{3, 9}, {31, 35}}, {{3, 10}, {30, 35}}},  // two blocks between: apart
+        {{{0, 640}}, {{0, 640}}},
+        {{{100, 101}, {300, 301}, {635, 640}}, {{100, 110}, {300, 310}, {630, 640}}},
+        {{{-20, 4}, {630, 700}}, {{0, 10}, {630, 640}}},  // clipped to the row
+    };
+    for (const Case& c : cases) {
+        RowSpans spans(640, 3);
+        for (const auto& [from, to] : c.writes) spans.Add({from, 1, to, 2});
+        Spans got;
+        spans.ForEachSpan(1, [&](int32_t from, int32_t to) { got.emplace_back(from, to); });
+        EXPECT_EQ(got, c.want) << "first write at " << c.writes.front().first;
+        spans.Clear();
+        got.clear();
+        spans.ForEachSpan(1, [&](int32_t from, int32_t to) { got.emplace_back(from, to); });
+        EXPECT_TRUE(got.empty());
+    }
 }
 
 TEST(SurfaceTest, KeyedCopiesSkipExactlyTheKey) {

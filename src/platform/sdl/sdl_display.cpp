@@ -328,13 +328,18 @@ HResult SdlDisplay::Present(Surface& back) {
         constexpr int kJoinedGap = 8;
         const RowSpans& drawn = back.Changes(Surface::kShown);
         for (int y = drawn.Top(); y < drawn.Bottom(); ++y) {
-            const int left = drawn.Left(y), right = drawn.Right(y);
+            // The row's changed columns: from the first span that differs to the last.
+            int left = kWidth, right = 0;
+            drawn.ForEachSpan(y, [&](int from, int to) {
+                const uint16_t* in = pixels_in + y * kWidth + from;
+                uint16_t* out = shown_.data() + y * kWidth + from;
+                const size_t bytes = static_cast<size_t>(to - from) * 2;
+                if (std::memcmp(in, out, bytes) == 0) return;
+                std::memcpy(out, in, bytes);
+                left = std::min(left, from);
+                right = std::max(right, to);
+            });
             if (left >= right) continue;
-            const uint16_t* in = pixels_in + y * kWidth + left;
-            uint16_t* out = shown_.data() + y * kWidth + left;
-            const size_t bytes = static_cast<size_t>(right - left) * 2;
-            if (std::memcmp(in, out, bytes) == 0) continue;
-            std::memcpy(out, in, bytes);
             if (!bands_.empty() && y - bands_.back().bottom <= kJoinedGap) {
                 Band& band = bands_.back();
                 band.bottom = y + 1;

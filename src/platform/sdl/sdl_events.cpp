@@ -19,6 +19,7 @@ bool SdlEvents::PollEvent(Event& event) {
             return true;
         }
         if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+        input_.PollPads();
         SDL_Event e;
         const int got = unfocused_ ? SDL_WaitEventTimeout(&e, kUnfocusedWaitMs) : SDL_PollEvent(&e);
         if (!got) return false;

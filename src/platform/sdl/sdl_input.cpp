@@ -27,16 +27,29 @@ static_assert(SDL_NUM_SCANCODES == kScancodeCount);
 
 constexpr std::array<uint8_t, kScancodeCount> kKeyCodes = MakeScancodeTable();
 
+// With no device attached, a new one is looked for at every this many looks at the event queue (about
+// half a second at one look a frame).
+constexpr int32_t kIdleScanEvery = 30;
+
 }  // namespace
 
 HResult SdlInput::Init() {
     // Keys arrive through the window, so the video subsystem must be up.
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return E_FAIL;
+    // The pads are read in PollPads, not at every pump of SDL's queue.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     if (!pads_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads_ = true;
     if (pads_ && !joystick_) OpenFirstDevice();
     SDL_StartTextInput();
     text_input_ = true;
     return DD_OK;
+}
+
+void SdlInput::PollPads() {
+    if (!pads_) return;
+    if (SDL_NumJoysticks() == 0 && ++idle_polls_ < kIdleScanEvery) return;
+    idle_polls_ = 0;
+    SDL_JoystickUpdate();
 }
 
 HResult SdlInput::ReadKeyboard(uint8_t state[256]) {

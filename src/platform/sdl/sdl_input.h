@@ -30,6 +30,10 @@ class SdlInput : public InputDevice {
     void DeviceRemoved(SDL_JoystickID instance);
     // From the window's events: Alt+Enter switched the screen mode; its Enter is not the game's.
     void SwallowEnter() { alt_enter_.Toggled(); }
+    // Before each look at the event queue: reads the pads, and looks for one plugged in. SDL would do
+    // both at every look; with nothing plugged in, looking every few frames is enough and spares the
+    // device scan's system calls.
+    void PollPads();
 
   private:
     bool OpenDevice(int device_index);
@@ -42,6 +46,7 @@ class SdlInput : public InputDevice {
     SDL_Joystick* joystick_ = nullptr;  // the controller's own when controller_ is set
     SDL_JoystickID instance_ = -1;
     bool acquired_ = false;
+    int32_t idle_polls_ = 0;  // looks at the queue since the last scan for a new device
     AltEnterFilter alt_enter_;
 };
 
