@@ -91,7 +91,8 @@ void BlendPixels(PresentationContext& g, const LockedPixels& src, const Rect& fr
         uint16_t* d = dst.pixels + static_cast<ptrdiff_t>(y + r) * dst.pitch + x;
         if (c1 <= c0) break;
         if (dropout) {
-            BlendRow565Kept(s + c0, d + c0, keep.data() + r * w + c0, c1 - c0, static_cast<int16_t>(alpha), key);
+            BlendRow565Kept(s + c0, d + c0, keep.data() + r * w + c0, c1 - c0, static_cast<int16_t>(alpha),
+                            key);
         } else if (narrow) {
             BlendRow565(s + c0, d + c0, c1 - c0, static_cast<int16_t>(alpha), key);
         } else {

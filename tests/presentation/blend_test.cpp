@@ -69,9 +69,9 @@ TEST(Blend, EachPixelOfARowIsThePixelBlendAtEveryWidthAndAlpha) {
             for (int32_t x = 0; x < width + 3; ++x)
                 for (int32_t y = 0; y < 2; ++y) {
                     const bool under = x >= 2 && x < width + 2 && src.Pixel(x - 2, y) != kSpriteKey;
-                    const uint16_t want = under ? platform::BlendPixel(src.Pixel(x - 2, y), before.Pixel(x, y),
-                                                                       alpha, {})
-                                                : before.Pixel(x, y);
+                    const uint16_t want =
+                        under ? platform::BlendPixel(src.Pixel(x - 2, y), before.Pixel(x, y), alpha, {})
+                              : before.Pixel(x, y);
                     ASSERT_EQ(dst.Pixel(x, y), want) << "width " << width << " alpha " << alpha << " x " << x;
                 }
         }
