@@ -174,9 +174,12 @@ std::string StatusTexts(const Game& g) {
 }
 
 bool AnyLaid(const platform::RowSpans& laid, const std::vector<Rect>& rows) {
+    bool any = false;
     for (const Rect& r : rows) {
         if (r.top < laid.Top() || r.top >= laid.Bottom()) continue;
-        if (laid.Left(r.top) < r.right && laid.Right(r.top) > r.left) return true;
+        laid.ForEachSpan(r.top,
+                         [&](int32_t from, int32_t to) { any = any || (from < r.right && to > r.left); });
+        if (any) return true;
     }
     return false;
 }
@@ -207,9 +210,11 @@ bool LayBackdropAndPanel(Game& g, const std::vector<platform::Layer>& backdrop) 
         DrawStatusPanel(g);
         const platform::RowSpans& wrote = back.Changes(Surface::kDrawn);
         shown.rows.clear();
+        // Each text apart, so that what passes between the texts of a row leaves them standing.
         for (int32_t y = wrote.Top(); y < wrote.Bottom(); ++y)
-            if (wrote.Left(y) < wrote.Right(y))
-                shown.rows.push_back({wrote.Left(y), y, wrote.Right(y), y + 1});
+            wrote.ForEachSpan(y, [&](int32_t from, int32_t to) {
+                shown.rows.push_back({from, y, to, y + 1});
+            });
         shown.texts = std::move(texts);
         shown.font = font;
         shown.font_version = font ? font->Version() : 0;
