@@ -19,6 +19,10 @@ struct ShellState {
     int64_t TimerFrequency = 0;
     int32_t FramePeriod = 0;
     int64_t LastFrameTime = 0;
+    // Frames in a row that showed nothing new, and whether the last wait took the next frame's slot
+    // as well, so that frame runs at once: a still screen wakes the program every other frame.
+    int32_t StillFrames = 0;
+    bool FrameOwed = false;
 
     bool CloseRequested = false;      // the window is to close after this frame
     bool SettingsSaveFailed = false;  // the shut-down could not write game.ini

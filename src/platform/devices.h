@@ -103,6 +103,12 @@ class EventSource {
   public:
     virtual ~EventSource() = default;
     virtual bool PollEvent(Event& event) = 0;
+    // Gives up the processor until an event arrives or about `ms` milliseconds have passed; true when
+    // an event may be waiting. A source that cannot wait says so at once.
+    virtual bool WaitForEvent(int32_t ms) {
+        (void)ms;
+        return true;
+    }
 };
 
 // What a run of the game is given.

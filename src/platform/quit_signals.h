@@ -18,6 +18,9 @@ class SignalQuitEvents : public EventSource {
   public:
     explicit SignalQuitEvents(EventSource& then) : then_(then) {}
     bool PollEvent(Event& event) override;
+    bool WaitForEvent(int32_t ms) override {
+        return (QuitSignalArrived() && !sent_) || then_.WaitForEvent(ms);
+    }
 
   private:
     EventSource& then_;

@@ -28,10 +28,36 @@ void StartFrameTimer(Game& g) {
     }
 }
 
+namespace {
+
+// Frames that show nothing new before the waits between them are joined in pairs.
+constexpr int32_t kStillBeforeJoining = 2;
+
+}  // namespace
+
 void WaitForNextFrame(Game& g) {
     platform::Clock& clock = g.platform.clock;
     if (g.HighResTimer) {
         int64_t now = clock.QueryCounter();
+        if (g.FrameOwed) {
+            g.FrameOwed = false;
+            g.LastFrameTime = now;
+            return;
+        }
+        if (g.StillFrames >= kStillBeforeJoining && g.TimerFrequency > 0) {
+            // Nothing to show: the next frame's slot is waited out too, unless an event comes, and
+            // that frame then runs at once after this one. Input is still read before every frame.
+            const int64_t left = g.LastFrameTime + 2 * int64_t{g.FramePeriod} - now;
+            const int64_t ms = (left * 1000 + g.TimerFrequency / 2) / g.TimerFrequency;
+            if (ms > 0) {
+                if (!g.platform.events.WaitForEvent(static_cast<int32_t>(ms))) {
+                    g.FrameOwed = true;
+                    g.LastFrameTime = clock.QueryCounter();
+                    return;
+                }
+                now = clock.QueryCounter();
+            }
+        }
         while (now - g.LastFrameTime < g.FramePeriod) {
             clock.Wait(g.FramePeriod - (now - g.LastFrameTime), true);
             now = clock.QueryCounter();
@@ -61,7 +87,10 @@ void ApplicationEvents1Idle(Game& g) {
         DrawGameScreen(g);
         if (g.DemoRunning) DrawDemoMarker(g);
     }
+    const bool drew =
+        g.NoticeFrames > 0 || !g.FDDSBack || !g.FDDSBack->Changes(platform::Surface::kShown).Empty();
     PresentWithNotice(g);
+    g.StillFrames = drew ? 0 : g.StillFrames + 1;
     WaitForNextFrame(g);
     g.FrameCounter = g.FrameCounter + 1;
 }

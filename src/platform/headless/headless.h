@@ -16,13 +16,14 @@ namespace platform {
 class HeadlessDisplay : public Display {
   public:
     HResult Open() override { return open_result; }
-    HResult Present(Surface&) override {
+    HResult Present(Surface& back) override {
         ++presents;
         if (lose_next_present) {
             lose_next_present = false;
             lost = true;
             return DDERR_SURFACELOST;
         }
+        back.ClearChanges(Surface::kShown);
         return DD_OK;
     }
     HResult Restore() override {
@@ -147,6 +148,7 @@ class QueuedEvents : public EventSource {
         queue.pop_front();
         return true;
     }
+    bool WaitForEvent(int32_t ms) override { return !queue.empty() || !then_ || then_->WaitForEvent(ms); }
     void PushChar(int32_t ch) { queue.push_back(Event{Event::Type::kChar, ch}); }
     std::deque<Event> queue;
 

@@ -27,6 +27,16 @@ bool SdlEvents::PollEvent(Event& event) {
     }
 }
 
+bool SdlEvents::WaitForEvent(int32_t ms) {
+    // A pad is read between frames only, so with one plugged in the frames keep their pace.
+    if (!pending_.empty() || unfocused_ || input_.PadsAttached() || !SDL_WasInit(SDL_INIT_EVENTS))
+        return true;
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, ms)) return false;
+    Translate(e);
+    return true;
+}
+
 void SdlEvents::Translate(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:

@@ -16,6 +16,7 @@ class SdlEvents : public EventSource {
   public:
     SdlEvents(SdlDisplay& display, SdlInput& input) : display_(display), input_(input) {}
     bool PollEvent(Event& event) override;
+    bool WaitForEvent(int32_t ms) override;
 
   private:
     void Translate(const SDL_Event& e);

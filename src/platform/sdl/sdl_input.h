@@ -34,6 +34,7 @@ class SdlInput : public InputDevice {
     // both at every look; with nothing plugged in, looking every few frames is enough and spares the
     // device scan's system calls.
     void PollPads();
+    bool PadsAttached() const { return pads_ && SDL_NumJoysticks() > 0; }
 
   private:
     bool OpenDevice(int device_index);
