@@ -166,11 +166,13 @@ bool ShowsMessage(const Game& g) {
 }
 
 // Everything the status panel's pixels follow from besides the font and the backdrop under it.
-std::string StatusTexts(const Game& g) {
-    std::string texts = ScoreText(g.ShownScore) + '|' + TwoDigitText(g.CurrentLevel) + '|' +
-                        TwoDigitText(g.Lives) + '|' + ProgressText(g.ClaimedCount, g.TargetCount);
-    if (ShowsMessage(g)) texts += '|' + std::to_string(g.MessageAlpha) + '|' + GameMessages[g.MessageIndex];
-    return texts;
+StatusPanelShown::Values StatusValues(const Game& g) {
+    StatusPanelShown::Values v{g.ShownScore, g.CurrentLevel, g.Lives, g.ClaimedCount, g.TargetCount};
+    if (ShowsMessage(g)) {
+        v.message = g.MessageIndex;
+        v.alpha = g.MessageAlpha;
+    }
+    return v;
 }
 
 bool AnyLaid(const platform::RowSpans& laid, const std::vector<Rect>& rows) {
@@ -190,10 +192,10 @@ bool AnyLaid(const platform::RowSpans& laid, const std::vector<Rect>& rows) {
 bool LayBackdropAndPanel(Game& g, const std::vector<platform::Layer>& backdrop) {
     Surface& back = *g.FDDSBack;
     StatusPanelShown& shown = g.StatusShown;
-    std::string texts = StatusTexts(g);
+    const StatusPanelShown::Values values = StatusValues(g);
     const Surface* font = g.Fonts[kPanelFont].surface.get();
     const bool same = shown.valid && font && shown.font == font && shown.font_version == font->Version() &&
-                      shown.texts == texts;
+                      shown.values == values;
     // Other texts go over a clean backdrop, as the first did.
     if (!same)
         for (const Rect& r : shown.rows) back.LayAgain(r);
@@ -215,7 +217,7 @@ bool LayBackdropAndPanel(Game& g, const std::vector<platform::Layer>& backdrop) 
             wrote.ForEachSpan(y, [&](int32_t from, int32_t to) {
                 shown.rows.push_back({from, y, to, y + 1});
             });
-        shown.texts = std::move(texts);
+        shown.values = values;
         shown.font = font;
         shown.font_version = font ? font->Version() : 0;
     }
@@ -255,7 +257,8 @@ void DrawGameScreen(Game& g) {
     }
     // Black, the field and the frame over it, laid again only where the last frames drew over them or
     // a layer changed.
-    std::vector<platform::Layer> backdrop{{{0, 0, kScreenWidth, kScreenHeight}}};
+    std::vector<platform::Layer>& backdrop = g.StatusShown.backdrop;
+    backdrop.assign(1, {{0, 0, kScreenWidth, kScreenHeight}});
     if (g.FDDSField) backdrop.push_back({kFieldRect, g.FDDSField.get()});
     if (g.FDDSFrame) backdrop.push_back({{0, 0, kScreenWidth, kScreenHeight}, g.FDDSFrame.get(), 0, 0, true});
     // Then the track, from its own layer when it can be: the status panel drawn over the backdrop stays
