@@ -53,19 +53,69 @@ void UpdateMainMenu(FrontendContext& g) {
     if (g.GameMode == kModeMenu && g.MenuScreen == kMainMenu) CountMenuIdle(g);
 }
 
+// Item i (1 .. 6) as the selection draws it: its font and left edge.
+MainMenuShown::Item MainMenuItem(const FrontendContext& g, int32_t i) {
+    const int32_t font = i == g.MenuItem ? 0 : 1;
+    const platform::Surface* glyphs = g.Fonts[static_cast<size_t>(font)].surface.get();
+    return {font, CentreX(g, kMainMenuItems[i - 1], font), glyphs, glyphs ? glyphs->Version() : 0};
+}
+
+bool AnyLaid(const platform::RowSpans& laid, const platform::Rect& r) {
+    bool any = false;
+    for (int32_t y = std::max(r.top, laid.Top()); y < std::min(r.bottom, laid.Bottom()) && !any; ++y)
+        laid.ForEachSpan(y, [&](int32_t from, int32_t to) { any = any || (from < r.right && to > r.left); });
+    return any;
+}
+
+// Before the backdrop is laid: an item to be drawn otherwise than it stands has its old place laid.
+void LayChangedMainMenuItems(FrontendContext& g) {
+    MainMenuShown& shown = g.MainMenuDrawn;
+    if (!shown.valid) return;
+    for (int32_t i = 1; i <= 6; ++i)
+        if (!(shown.items[i - 1] == MainMenuItem(g, i))) g.FDDSBack->LayAgain(shown.areas[i - 1]);
+}
+
+// The hull of what was drawn since the log was last cleared.
+platform::Rect DrawnArea(const platform::Surface& back) {
+    const platform::RowSpans& wrote = back.Changes(platform::Surface::kDrawn);
+    platform::Rect area{back.Width(), wrote.Top(), 0, wrote.Bottom()};
+    for (int32_t y = wrote.Top(); y < wrote.Bottom(); ++y) {
+        area.left = std::min(area.left, wrote.Left(y));
+        area.right = std::max(area.right, wrote.Right(y));
+    }
+    return area;
+}
+
+// The items in their order, the stars after the selected one, as ever; but an item is drawn again only
+// when it changed or the backdrop was laid anywhere under it. The text is a keyed copy, so drawing it
+// over what stands of it leaves what a full redraw leaves. What the items wrote is counted with the
+// backdrop; only the stars are laid again next time.
 void DrawMainMenu(FrontendContext& g) {
+    platform::Surface& back = *g.FDDSBack;
+    MainMenuShown& shown = g.MainMenuDrawn;
+    std::array<platform::Rect, 2> stars{};
+    back.ClearChanges(platform::Surface::kDrawn);
     for (int32_t i = 1; i <= 6; ++i) {
-        const std::string text = kMainMenuItems[i - 1];
+        const MainMenuShown::Item item = MainMenuItem(g, i);
         const int32_t y = 170 + 40 * i;
+        platform::Rect& area = shown.areas[i - 1];
+        if (!shown.valid || !(shown.items[i - 1] == item) || AnyLaid(back.LastLaid(), area)) {
+            WriteText(g, item.x, y, kMainMenuItems[i - 1], item.font, 255);
+            area = DrawnArea(back);
+            back.ClearChanges(platform::Surface::kDrawn);
+            shown.items[i - 1] = item;
+        }
         if (i == g.MenuItem) {
-            const int32_t x = CentreX(g, text, 0);
-            WriteText(g, x, y, text, 0, 255);
-            DrawStar(g, x - g.StarWidth - 5, y, true);
-            DrawStar(g, x + TextWidth(g, text, 0) + 5, y, false);
-        } else {
-            WriteText(g, CentreX(g, text, 1), y, text, 1, 255);
+            DrawStar(g, item.x - g.StarWidth - 5, y, true);
+            stars[0] = DrawnArea(back);
+            back.ClearChanges(platform::Surface::kDrawn);
+            DrawStar(g, item.x + TextWidth(g, kMainMenuItems[i - 1], 0) + 5, y, false);
+            stars[1] = DrawnArea(back);
+            back.ClearChanges(platform::Surface::kDrawn);
         }
     }
+    shown.valid = true;
+    for (const platform::Rect& r : stars) back.LayAgain(r);
 }
 
 void UpdateMenuScreen(FrontendContext& g) {
@@ -98,6 +148,9 @@ uint64_t MenuPictureName(const FrontendContext& g) {
 
 void DrawMenuScreen(FrontendContext& g) {
     // The picture under the menu, laid again only where the last frames drew over it.
+    const bool main_menu = !g.IntroShowing && g.MenuScreen == kMainMenu;
+    if (main_menu) LayChangedMainMenuItems(g);
+    if (!main_menu) g.MainMenuDrawn.valid = false;
     if (g.MenuScreen != kHelpScreen && g.MenuBitmap)
         g.FDDSBack->LayBackdrop({{{0, 0, 800, 600}, g.MenuBitmap.get()}});
     if (g.IntroShowing) {
