@@ -149,8 +149,13 @@ uint64_t MenuPictureName(const FrontendContext& g) {
 void DrawMenuScreen(FrontendContext& g) {
     // The picture under the menu, laid again only where the last frames drew over it.
     const bool main_menu = !g.IntroShowing && g.MenuScreen == kMainMenu;
-    if (main_menu) LayChangedMainMenuItems(g);
-    if (!main_menu) g.MainMenuDrawn.valid = false;
+    if (main_menu) {
+        LayChangedMainMenuItems(g);
+    } else if (g.MainMenuDrawn.valid) {
+        // The items stood with the backdrop: another screen lays the picture under them again.
+        for (const platform::Rect& r : g.MainMenuDrawn.areas) g.FDDSBack->LayAgain(r);
+        g.MainMenuDrawn.valid = false;
+    }
     if (g.MenuScreen != kHelpScreen && g.MenuBitmap)
         g.FDDSBack->LayBackdrop({{{0, 0, 800, 600}, g.MenuBitmap.get()}});
     if (g.IntroShowing) {

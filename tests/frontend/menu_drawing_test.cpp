@@ -42,9 +42,13 @@ TEST_F(MenuDrawingTest, AFrameLeftOutShowsWhatDrawingItAgainShows) {
         t.input.keys.fill(0);
         if (frame == 10) t.input.keys[DIK_SPACE] = 0x80;                   // past the intro
         if (frame % 23 == 0 && frame > 20) t.input.keys[DIK_DOWN] = 0x80;  // the selection moves
-        if (frame % 37 == 0 && frame > 200) t.input.keys[DIK_UP] = 0x80;
+        if (frame % 37 == 0 && frame > 220) t.input.keys[DIK_UP] = 0x80;
         if (frame == 100) t.input.keys[DIK_RETURN] = 0x80;  // into a screen ...
         if (frame == 120) t.input.keys[DIK_ESCAPE] = 0x80;  // ... and back
+        if (frame == 140 || frame == 142 || frame == 144) t.input.keys[DIK_UP] = 0x80;
+        if (frame == 150 || frame == 190) t.input.keys[DIK_RETURN] = 0x80;  // the password, the scores
+        if (frame == 170 || frame == 210) t.input.keys[DIK_ESCAPE] = 0x80;
+        if (frame == 180) t.input.keys[DIK_DOWN] = 0x80;
         PollInput(g);
         UpdateMenu(g);
         const uint64_t version = g.FDDSBack->Version();
@@ -57,8 +61,8 @@ TEST_F(MenuDrawingTest, AFrameLeftOutShowsWhatDrawingItAgainShows) {
             g.MenuItem != 6 && shown.Left(exit_row) >= shown.Right(exit_row))
             ++exit_standing;
         const std::vector<uint16_t> drawn = Back();
-        if (g.IntroShowing || g.MenuScreen == kMainMenu) {
-            // The whole intro or main menu drawn again from nothing.
+        if (g.MenuScreen != kHelpScreen) {
+            // The whole screen drawn again from nothing.
             const MainMenuShown kept = g.MainMenuDrawn;
             g.MainMenuDrawn = {};
             std::swap(g.FDDSBack, reference);
@@ -68,7 +72,7 @@ TEST_F(MenuDrawingTest, AFrameLeftOutShowsWhatDrawingItAgainShows) {
             std::swap(g.FDDSBack, reference);
             g.MainMenuDrawn = kept;
         } else {
-            // Other screens keep drawings of their own: drawn again over themselves.
+            // The help keeps drawings of its own: drawn again over itself.
             g.FDDSBack->SetPictureName(0);
             DrawMenu(g);
             ASSERT_EQ(Back(), drawn);
