@@ -15,7 +15,7 @@ namespace quillane {
 namespace {
 
 // Frame time / time of one copy of the frame's bytes, median of the rounds, on the recording machine.
-constexpr double kRecordedRatio = 5.2;
+constexpr double kRecordedRatio = 4.6;
 constexpr double kAllowedSlowdown = 1.20;
 constexpr double kGoalRatio = 3.0;
 constexpr int kRounds = 21;

@@ -2,6 +2,8 @@
 // train dies, and the drawing of its pieces.
 #include "actors/track.h"
 
+#include <algorithm>
+
 #include "actors/actor_state.h"
 #include "audio/sound.h"
 #include "presentation/effects.h"
@@ -109,6 +111,38 @@ void TTrack::DrawTrack(ActorContext& g) const {
         const platform::Rect burning = StripFrameRect(g, kTrackBurning);
         for (int32_t i = 1; i <= Count; ++i)
             if (CellAtIndex(i).State == kTrackBurning) draw(CellAtIndex(i), burning);
+    }
+}
+
+void TTrack::Pieces(const PresentationState& g, std::vector<TrackPiece>& out) const {
+    out.resize(static_cast<size_t>(std::max(Count, 0)));
+    auto set = [&](int32_t i, const platform::Rect& source, bool late) {
+        const TrackCell& cell = CellAtIndex(i);
+        TrackPiece& piece = out[static_cast<size_t>(i - 1)];
+        piece.X = 8 * (cell.CellX - 1) + kFieldOriginX;
+        piece.Y = 8 * (cell.CellY - 1) + kFieldOriginY;
+        piece.Source = source;
+        piece.Late = late;
+    };
+    if (Exploding()) {
+        const platform::Rect piece = StripFrameRect(g, ImageIndex);
+        for (int32_t i = 1; i <= Count; ++i) set(i, piece, false);
+        return;
+    }
+    const platform::Rect horizontal = StripFrameRect(g, kTrackHorizontal);
+    const platform::Rect vertical = StripFrameRect(g, kTrackVertical);
+    const platform::Rect burning = StripFrameRect(g, kTrackBurning);
+    for (int32_t i = 1; i <= Count; ++i) {
+        const int32_t state = CellAtIndex(i).State;
+        if (state == kTrackHorizontal) {
+            set(i, horizontal, false);
+        } else if (state == kTrackVertical) {
+            set(i, vertical, false);
+        } else if (state == kTrackBurning && Burning) {
+            set(i, burning, true);
+        } else {
+            out[static_cast<size_t>(i - 1)] = {};
+        }
     }
 }
 

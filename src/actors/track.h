@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "presentation/sprite.h"
 
@@ -24,6 +25,16 @@ struct TrackCell {
     int32_t CellX = 0;
     int32_t CellY = 0;
     int32_t State = 0;
+};
+
+// A cell as the track draws it: the strip rectangle copied, keyed, to screen position (X, Y). Late
+// pieces, the burning cells, go over all others.
+struct TrackPiece {
+    int32_t X = 0;
+    int32_t Y = 0;
+    platform::Rect Source;
+    bool Late = false;
+    bool operator==(const TrackPiece&) const = default;
 };
 
 // Indices into the cells (from 1) of a fire's two burning ends.
@@ -51,6 +62,9 @@ class TTrack : public TBaseSprite {
     // the fire's while the track burns, else the vertical pieces'. Drawing only reads it.
     void SettleStrip();
     void DrawTrack(ActorContext& g) const;
+    // What DrawTrack draws, cell i's piece at [i - 1] (an empty one for a cell it leaves out); nothing
+    // while the track is empty.
+    void Pieces(const PresentationState& g, std::vector<TrackPiece>& out) const;
     bool Exploding() const { return ImageIndex == kTrackExploding; }
 
     // Cells and fronts are counted from 1, as their indices in the fronts are.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -100,22 +101,43 @@ HResult Surface::BltFast(int32_t x, int32_t y, const Surface& src, const Rect& s
 
 void Surface::BuildRuns() const {
     if (has_runs_ && runs_version_ == version_ && runs_key_ == color_key_) return;
-    runs_.clear();
-    run_rows_.assign(static_cast<size_t>(height_) + 1, 0);
-    for (int32_t y = 0; y < height_; ++y) {
+    int32_t top = 0, bottom = height_;
+    if (has_runs_ && runs_key_ == color_key_) {
+        top = std::clamp(runs_top_, 0, height_);
+        bottom = std::clamp(runs_bottom_, top, height_);
+    } else {
+        runs_.clear();
+        run_rows_.assign(static_cast<size_t>(height_) + 1, 0);
+    }
+    // The rows written are scanned again and their runs put in place of the old ones.
+    const uint32_t begin = run_rows_[static_cast<size_t>(top)], end = run_rows_[static_cast<size_t>(bottom)];
+    fresh_runs_.clear();
+    const uint64_t keys = color_key_ * 0x0001000100010001ull;
+    for (int32_t y = top; y < bottom; ++y) {
         const uint16_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
         int32_t x = 0;
         while (x < width_) {
+            // A keyed layer is mostly key: four pixels at a time, then one by one.
+            for (uint64_t four = 0; x + 4 <= width_; x += 4) {
+                std::memcpy(&four, row + x, sizeof four);
+                if (four != keys) break;
+            }
             while (x < width_ && row[x] == color_key_) ++x;
             const int32_t left = x;
             while (x < width_ && row[x] != color_key_) ++x;
-            if (x > left) runs_.push_back({left, x});
+            if (x > left) fresh_runs_.push_back({left, x});
         }
-        run_rows_[static_cast<size_t>(y) + 1] = static_cast<uint32_t>(runs_.size());
+        run_rows_[static_cast<size_t>(y) + 1] = begin + static_cast<uint32_t>(fresh_runs_.size());
     }
+    const uint32_t shift = static_cast<uint32_t>(fresh_runs_.size()) - (end - begin);  // modulo 2^32
+    for (size_t y = static_cast<size_t>(bottom) + 1; y < run_rows_.size(); ++y) run_rows_[y] += shift;
+    runs_.erase(runs_.begin() + begin, runs_.begin() + end);
+    runs_.insert(runs_.begin() + begin, fresh_runs_.begin(), fresh_runs_.end());
     runs_version_ = version_;
     runs_key_ = color_key_;
     has_runs_ = true;
+    runs_top_ = INT32_MAX;
+    runs_bottom_ = INT32_MIN;
 }
 
 // Source columns [left, right) of row src_y to d, skipping the key. A narrow piece is a select per
@@ -212,6 +234,7 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
         });
         if (count) LayRow(y, spans.data(), count, layers, areas);
     }
+    StaleRuns(region.Top(), region.Bottom());
     ++version_;
     picture_name_ = 0;
     std::swap(region, laid_);

@@ -194,8 +194,13 @@ class Surface {
     void Wrote(const Rect& r) {
         logs_[kShown].Add(r);
         logs_[kDrawn].Add(r);
+        StaleRuns(r.top, r.bottom);
         ++version_;
         picture_name_ = 0;
+    }
+    void StaleRuns(int32_t top, int32_t bottom) {
+        runs_top_ = std::min(runs_top_, top);
+        runs_bottom_ = std::max(runs_bottom_, bottom);
     }
     void BuildRuns() const;
     void CopyKeyedRow(const Surface& src, int32_t src_y, int32_t left, int32_t right, uint16_t* d) const;
@@ -223,6 +228,9 @@ class Surface {
     mutable uint64_t runs_version_ = 0;
     mutable uint16_t runs_key_ = 0;
     mutable bool has_runs_ = false;
+    // The rows written since the runs were built (unclipped): only they are scanned again.
+    mutable int32_t runs_top_ = INT32_MAX, runs_bottom_ = INT32_MIN;
+    mutable std::vector<Run> fresh_runs_;
 };
 
 // Clips a copy of src_rect to (x, y) against both surfaces' bounds; false when nothing is left.

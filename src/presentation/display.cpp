@@ -71,6 +71,7 @@ HResult CreateSurfaces(PresentationState& g) {
     if (!g.FDDSField) ReportError(-1, "Create Surface: FDDSField");
     g.FDDSBackground = LoadBitmapSurface(kBackgroundFile, 0, 0);
     if (!g.FDDSBackground) ReportError(-1, std::string("DDLoadBitMap ") + kBackgroundFile);
+    g.FDDSTrack = CreateSurface(688, 512);  // without it the track is drawn straight onto the back surface
     return DD_OK;
 }
 
@@ -106,6 +107,8 @@ HResult RestoreSurfaces(PresentationContext& g) {
     if (!RestoreLost(g.FDDSBackground.get(), result, reload_file(kBackgroundFile))) return result;
     if (!RestoreLost(g.FDDSPicture.get(), result, [&g](Surface&) { ShowPicture(g); })) return result;
     if (!RestoreLost(g.FDDSCharacters.get(), result, reload_file(kCharactersFile))) return result;
+    // The track's drawing sees the restore in the layer's version and draws it afresh.
+    if (!RestoreLost(g.FDDSTrack.get(), result, [](Surface&) {})) return result;
     return DD_OK;
 }
 
@@ -116,6 +119,7 @@ void ReleaseSurfaces(PresentationState& g) {
     g.FDDSField.reset();
     g.FDDSPicture.reset();
     g.FDDSCharacters.reset();
+    g.FDDSTrack.reset();
     g.FDDSBack.reset();
 }
 

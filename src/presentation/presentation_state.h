@@ -92,6 +92,8 @@ struct PresentationState {
     SurfacePtr FDDSPicture;
     SurfacePtr FDDSField;
     SurfacePtr FDDSBackground;
+    // The track's pieces over the field, the colour key elsewhere: the game screen's last backdrop layer.
+    SurfacePtr FDDSTrack;
     std::array<SpriteBitmap, manifest::kSheetCount> SpriteBitmaps{};  // [0] is entry 1
     std::array<CharacterStrip, 8> CharacterStrips{};                  // [0] is strip 1
     uint16_t PixelRedShift = 0;

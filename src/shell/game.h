@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "actors/track_layer.h"
 #include "frontend/frontend_state.h"
 #include "shell/game_screen.h"
 
@@ -26,6 +27,7 @@ struct Game : FrontendContext {
 
     RunOptions options;
     StatusPanelShown StatusShown;  // the game screen's, for leaving the panel standing
+    TrackLayerShown TrackShown;    // the game screen's, for drawing only what changed on the track layer
 };
 
 }  // namespace quillane

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actors/actors.h"
+#include "actors/track_layer.h"
 #include "manifest/sprites.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
@@ -175,9 +176,12 @@ StatusPanelShown::Values StatusValues(const Game& g) {
 }
 
 bool AnyLaid(const platform::RowSpans& laid, const std::vector<Rect>& rows) {
+    bool any = false;
     for (const Rect& r : rows) {
         if (r.top < laid.Top() || r.top >= laid.Bottom()) continue;
-        if (laid.Left(r.top) < r.right && laid.Right(r.top) > r.left) return true;
+        laid.ForEachSpan(r.top,
+                         [&](int32_t from, int32_t to) { any = any || (from < r.right && to > r.left); });
+        if (any) return true;
     }
     return false;
 }
@@ -208,9 +212,11 @@ bool LayBackdropAndPanel(Game& g, const std::vector<platform::Layer>& backdrop) 
         DrawStatusPanel(g);
         const platform::RowSpans& wrote = back.Changes(Surface::kDrawn);
         shown.rows.clear();
+        // Each text apart, so that what passes between the texts of a row leaves them standing.
         for (int32_t y = wrote.Top(); y < wrote.Bottom(); ++y)
-            if (wrote.Left(y) < wrote.Right(y))
-                shown.rows.push_back({wrote.Left(y), y, wrote.Right(y), y + 1});
+            wrote.ForEachSpan(y, [&](int32_t from, int32_t to) {
+                shown.rows.push_back({from, y, to, y + 1});
+            });
         shown.values = values;
         shown.font = font;
         shown.font_version = font ? font->Version() : 0;
@@ -250,11 +256,15 @@ void DrawGameScreen(Game& g) {
         return;
     }
     // Black, the field and the frame over it, laid again only where the last frames drew over them or
-    // the field changed.
+    // a layer changed.
     std::vector<platform::Layer>& backdrop = g.StatusShown.backdrop;
     backdrop.assign(1, {{0, 0, kScreenWidth, kScreenHeight}});
     if (g.FDDSField) backdrop.push_back({kFieldRect, g.FDDSField.get()});
     if (g.FDDSFrame) backdrop.push_back({{0, 0, kScreenWidth, kScreenHeight}, g.FDDSFrame.get(), 0, 0, true});
+    // Then the track, from its own layer when it can be: the status panel drawn over the backdrop stays
+    // clear of the field, so the track still shows as if drawn after it.
+    const bool track_laid = !g.LevelComplete && UpdateTrackLayer(g, g.TrackShown);
+    if (track_laid) backdrop.push_back({TrackLayerArea(), g.FDDSTrack.get(), 0, 0, true});
     if (!LayBackdropAndPanel(g, backdrop)) return;
     if (g.LevelComplete) {
         // The won picture shows whole: no actor, effect or panel over it.
@@ -262,7 +272,7 @@ void DrawGameScreen(Game& g) {
         if (g.CompleteAlpha > 0) DrawLevelTexts(g);
         return;
     }
-    g.Track.DrawTrack(g);
+    if (!track_laid) g.Track.DrawTrack(g);
     DrawActorPools(g);
     DrawEffects(g);
     DrawPanel(g);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <utility>
@@ -109,6 +110,46 @@ TEST(SurfaceTest, KeyedCopiesSkipExactlyTheKey) {
             dst.BltFast(c.x, c.y, src, c.from, true);
             ASSERT_EQ(PixelsOf(dst), want) << "pass " << pass << " copy at " << c.x << "," << c.y;
         }
+    }
+}
+
+// A keyed source written on a few rows at a time, by every kind of write, between wide copies (which
+// go by its runs): each copy skips exactly the pixels that are the key at that moment.
+TEST(SurfaceTest, KeyedCopiesFollowEveryWriteOnTheSource) {
+    Surface src = Noise(200, 60, 3, 2);
+    const Surface other = Noise(40, 20, 4, 3);
+    std::mt19937 rng(8);
+    auto any_rect = [&](int32_t w, int32_t h) {
+        const int32_t x = static_cast<int32_t>(rng() % 230) - 15, y = static_cast<int32_t>(rng() % 70) - 5;
+        return Rect{x, y, x + 1 + static_cast<int32_t>(rng() % static_cast<uint32_t>(w)),
+                    y + 1 + static_cast<int32_t>(rng() % static_cast<uint32_t>(h))};
+    };
+    for (int step = 0; step < 200; ++step) {
+        const Rect r = any_rect(60, 6);
+        switch (step % 5) {
+            case 0:
+                src.Fill(&r, kKey);
+                break;
+            case 1:
+                src.Fill(&r, static_cast<uint16_t>(rng() % kKey));
+                break;
+            case 2:
+                src.BltFast(r.left, r.top, other, {0, 0, r.Width(), r.Height()}, step % 2 == 0);
+                break;
+            case 3:
+                src.SetPixel(std::clamp(r.left, 0, 199), std::clamp(r.top, 0, 59), kKey);
+                break;
+            case 4:
+                src.LayBackdrop({{r, nullptr, 0, 0, false, static_cast<uint16_t>(step % 3 ? kKey : 7)}});
+                break;
+        }
+        Surface dst = Noise(200, 60, 5, 1000);
+        std::vector<uint16_t> want = PixelsOf(dst);
+        const std::vector<uint16_t> from = PixelsOf(src);
+        for (size_t i = 0; i < want.size(); ++i)
+            if (from[i] != kKey) want[i] = from[i];
+        dst.BltFast(0, 0, src, {0, 0, 200, 60}, true);
+        ASSERT_EQ(PixelsOf(dst), want) << "step " << step;
     }
 }
 

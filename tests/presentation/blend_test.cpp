@@ -1,6 +1,9 @@
 // The software blend shared by sprites, the glow and text: arithmetic, key, clipping and dropout.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "fixture.h"
 #include "presentation/blend.h"
 
@@ -44,6 +47,71 @@ TEST(Blend, ClippedAtEveryEdgeOfBothSurfaces) {
     EXPECT_EQ(t.dst.Pixel(8, 6), 0x0001);
     EXPECT_NE(t.dst.Pixel(0, 0), 0x0001);   // from the frame at (-3, -2)
     EXPECT_NE(t.dst.Pixel(18, 9), 0x0001);  // from the frame at (17, 8)
+}
+
+// Every pixel of a row is the per-pixel blend of its source and destination, whatever the row's width,
+// the alpha or where the key falls among the pixels.
+TEST(Blend, EachPixelOfARowIsThePixelBlendAtEveryWidthAndAlpha) {
+    TestGame game;
+    game.game.PixelRedShift = 11;
+    game.game.PixelGreenMax = 63;
+    std::mt19937 random(9);
+    for (int32_t width : {1, 7, 8, 9, 16, 23, 40}) {
+        for (int32_t alpha : {0, 1, 77, 128, 255, 256}) {
+            platform::Surface src(width, 2), dst(width + 3, 2);
+            for (int32_t x = 0; x < width; ++x)
+                for (int32_t y = 0; y < 2; ++y)
+                    src.SetPixel(x, y, random() % 5 ? static_cast<uint16_t>(random()) : kSpriteKey);
+            for (int32_t x = 0; x < width + 3; ++x)
+                for (int32_t y = 0; y < 2; ++y) dst.SetPixel(x, y, static_cast<uint16_t>(random()));
+            const platform::Surface before = dst;
+            BlendFrame(game.game, src, {0, 0, width, 2}, dst, 2, 0, alpha, false);
+            for (int32_t x = 0; x < width + 3; ++x)
+                for (int32_t y = 0; y < 2; ++y) {
+                    const bool under = x >= 2 && x < width + 2 && src.Pixel(x - 2, y) != kSpriteKey;
+                    const uint16_t want =
+                        under ? platform::BlendPixel(src.Pixel(x - 2, y), before.Pixel(x, y), alpha, {})
+                              : before.Pixel(x, y);
+                    ASSERT_EQ(dst.Pixel(x, y), want) << "width " << width << " alpha " << alpha << " x " << x;
+                }
+        }
+    }
+}
+
+// With dropout, a pixel is blended when its own number, drawn column by column over the whole frame, is
+// not 0: the same pixels wherever the frame is cut, and for a frame too big to be drawn row by row.
+TEST(Blend, DropoutLeavesOutThePixelsWhoseNumberIsZero) {
+    const struct {
+        int32_t width, height, x, y;
+    } cases[] = {{9, 5, 3, 2}, {17, 6, -5, -2}, {12, 4, 25, 7}, {70, 70, -3, -1}};
+    for (const auto& c : cases) {
+        TestGame game;
+        game.game.PixelRedShift = 11;
+        game.game.PixelGreenMax = 63;
+        std::mt19937 random(c.width);
+        platform::Surface src(c.width, c.height), dst(32, 12);
+        for (int32_t y = 0; y < c.height; ++y)
+            for (int32_t x = 0; x < c.width; ++x)
+                src.SetPixel(x, y, random() % 6 ? static_cast<uint16_t>(random()) : kSpriteKey);
+        for (int32_t y = 0; y < 12; ++y)
+            for (int32_t x = 0; x < 32; ++x) dst.SetPixel(x, y, static_cast<uint16_t>(random()));
+        platform::Surface want = dst;
+        RandomGenerator numbers;
+        numbers.Seed(123);
+        for (int32_t fx = 0; fx < c.width; ++fx)
+            for (int32_t fy = 0; fy < c.height; ++fy) {
+                const int32_t x = c.x + fx, y = c.y + fy;
+                if (numbers.Next(3) == 0 || x < 0 || y < 0 || x >= 32 || y >= 12) continue;
+                if (src.Pixel(fx, fy) != kSpriteKey)
+                    want.SetPixel(x, y, platform::BlendPixel(src.Pixel(fx, fy), want.Pixel(x, y), 160, {}));
+            }
+        game.game.rng.Seed(123);
+        BlendFrame(game.game, src, {0, 0, c.width, c.height}, dst, c.x, c.y, 160, true);
+        EXPECT_EQ(std::vector<uint16_t>(dst.Pixels(), dst.Pixels() + 32 * 12),
+                  std::vector<uint16_t>(want.Pixels(), want.Pixels() + 32 * 12))
+            << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
+        EXPECT_EQ(game.game.rng.State(), numbers.State());
+    }
 }
 
 // Dropout draws one number per frame pixel, column by column, whether the pixel is keyed, clipped or

@@ -98,5 +98,21 @@ TEST_F(StatusPanelDrawingTest, APanelLeftStandingShowsWhatDrawingItAgainShows) {
     EXPECT_GT(left_standing, 300);
 }
 
+// What others draw between the texts of a row, as a sprite at the top of the field can, lays only
+// itself again: the texts beside it stay as they stand.
+TEST_F(StatusPanelDrawingTest, ADrawingBetweenTheTextsOfARowLeavesThemStanding) {
+    StartPlaying();
+    CheckedFrame({});
+    int32_t left_standing = 0;
+    for (int32_t frame = 0; frame < 10; ++frame) {
+        SCOPED_TRACE(frame);
+        const platform::Rect between{380 + frame, 28, 411, 36};  // past the score, before the level
+        g.FDDSBack->Fill(&between, 0x1234);
+        left_standing += CheckedFrame({});
+        if (HasFailure()) return;
+    }
+    EXPECT_EQ(left_standing, 10);
+}
+
 }  // namespace
 }  // namespace quillane::testing

@@ -1,0 +1,35 @@
+// The track drawn once onto a surface of its own, the colour key wherever no piece shows, which the
+// game screen lays as the last layer of its backdrop: a frame whose track did not change draws none of
+// it, and a sprite moving over the track lays only what lies under the sprite again.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "actors/track.h"
+
+namespace quillane {
+
+// What the track layer (FDDSTrack) shows: the pieces last drawn on it, and the versions of the layer
+// and the strips after that drawing. A layer or strips written on by anything else are drawn afresh.
+struct TrackLayerShown {
+    const platform::Surface* layer = nullptr;
+    uint64_t layer_version = 0;
+    const platform::Surface* strips = nullptr;
+    uint64_t strips_version = 0;
+    std::vector<TrackPiece> pieces;
+    // The frame's own working lists, kept so that a frame allocates nothing.
+    std::vector<TrackPiece> wanted;
+    std::vector<uint8_t> stale;  // per field cell: to be cleared and drawn again
+    std::vector<int32_t> stale_cells;
+};
+
+// The track layer's area on the screen: the field.
+platform::Rect TrackLayerArea();
+
+// Brings the track layer in line with the track's pieces, drawing only the cells whose pieces changed;
+// false when it cannot show the track this frame (no layer, a lost surface, strips without a colour
+// key, a piece outside the field), and the track is then to be drawn straight onto the back surface.
+bool UpdateTrackLayer(ActorContext& g, TrackLayerShown& shown);
+
+}  // namespace quillane
