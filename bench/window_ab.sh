@@ -25,17 +25,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts an X server; prints its display number.
+# Starts an X server; sets DISPLAY_NUMBER.
 start_x() {
     local fd=$WORK/fd.$1
     : >"$fd"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
     PIDS+=("$!")
     for _ in $(seq 200); do [ -s "$fd" ] && break; sleep 0.02; done
-    local display
-    display=$(head -1 "$fd")
-    for _ in $(seq 200); do DISPLAY=:$display xwininfo -root >/dev/null 2>&1 && break; sleep 0.02; done
-    echo "$display"
+    DISPLAY_NUMBER=$(head -1 "$fd")
+    for _ in $(seq 200); do DISPLAY=:$DISPLAY_NUMBER xwininfo -root >/dev/null 2>&1 && break; sleep 0.02; done
 }
 
 # Run time of every thread of process $1, in nanoseconds.
@@ -49,7 +47,8 @@ for r in $(seq "$ROUNDS"); do
     for which in old new; do
         game=$OLD
         [ $which = new ] && game=$NEW
-        d=$(start_x $which)
+        start_x $which
+        d=$DISPLAY_NUMBER
         mkdir -p "$WORK/$which.$r"
         DISPLAY=:$d env -C "$(dirname "$game")" "$game" --config-dir "$WORK/$which.$r" "${args[@]}" >/dev/null 2>&1 &
         PIDS+=("$!")

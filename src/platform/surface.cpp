@@ -189,6 +189,10 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
     // Each layer's area as its fill or copy would cut it; a lost source draws nothing, and the whole
     // backdrop is laid again next time.
     std::vector<Rect> areas(layers.size());
+    // Whether each layer covers what is under it, asked once for every row it is laid on.
+    opaque_.resize(layers.size());
+    for (size_t i = 0; i < layers.size(); ++i)
+        opaque_[i] = !layers[i].source || !layers[i].keyed || !layers[i].source->has_color_key_;
     bool complete = true;
     for (size_t i = 0; i < layers.size(); ++i) {
         const Layer& layer = layers[i];
@@ -247,9 +251,7 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
 void Surface::LayRow(int32_t y, const Span* spans, size_t count, const std::vector<Layer>& layers,
                      const std::vector<Rect>& areas) {
     uint16_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
-    auto opaque = [&](size_t i) {
-        return !layers[i].source || !layers[i].keyed || !layers[i].source->has_color_key_;
-    };
+    auto opaque = [&](size_t i) { return opaque_[i] != 0; };
     for (size_t i = 0; i < layers.size(); ++i) {
         const Rect& a = areas[i];
         if (y < a.top || y >= a.bottom) continue;

@@ -231,6 +231,7 @@ class Surface {
     // The rows written since the runs were built (unclipped): only they are scanned again.
     mutable int32_t runs_top_ = INT32_MAX, runs_bottom_ = INT32_MIN;
     mutable std::vector<Run> fresh_runs_;
+    std::vector<uint8_t> opaque_;  // LayBackdrop's, per layer
 };
 
 // Clips a copy of src_rect to (x, y) against both surfaces' bounds; false when nothing is left.
