@@ -60,13 +60,6 @@ MainMenuShown::Item MainMenuItem(const FrontendContext& g, int32_t i) {
     return {font, CentreX(g, kMainMenuItems[i - 1], font), glyphs, glyphs ? glyphs->Version() : 0};
 }
 
-bool AnyLaid(const platform::RowSpans& laid, const platform::Rect& r) {
-    bool any = false;
-    for (int32_t y = std::max(r.top, laid.Top()); y < std::min(r.bottom, laid.Bottom()) && !any; ++y)
-        laid.ForEachSpan(y, [&](int32_t from, int32_t to) { any = any || (from < r.right && to > r.left); });
-    return any;
-}
-
 // Before the backdrop is laid: an item to be drawn otherwise than it stands has its old place laid.
 void LayChangedMainMenuItems(FrontendContext& g) {
     MainMenuShown& shown = g.MainMenuDrawn;
@@ -99,7 +92,7 @@ void DrawMainMenu(FrontendContext& g) {
         const MainMenuShown::Item item = MainMenuItem(g, i);
         const int32_t y = 170 + 40 * i;
         platform::Rect& area = shown.areas[i - 1];
-        if (!shown.valid || !(shown.items[i - 1] == item) || AnyLaid(back.LastLaid(), area)) {
+        if (!shown.valid || !(shown.items[i - 1] == item) || back.LastLaid().Touches(area)) {
             WriteText(g, item.x, y, kMainMenuItems[i - 1], item.font, 255);
             area = DrawnArea(back);
             back.ClearChanges(platform::Surface::kDrawn);

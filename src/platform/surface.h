@@ -91,6 +91,14 @@ class RowSpans {
         }
     }
 
+    // Whether any of the spans holds a column of r.
+    bool Touches(const Rect& r) const {
+        bool any = false;
+        for (int32_t y = std::max(r.top, top_); y < std::min(r.bottom, bottom_) && !any; ++y)
+            ForEachSpan(y, [&](int32_t from, int32_t to) { any = any || (from < r.right && to > r.left); });
+        return any;
+    }
+
   private:
     static constexpr int32_t kBlocks = 64;
     int32_t width_, height_;
@@ -203,6 +211,10 @@ class Surface {
         runs_bottom_ = std::max(runs_bottom_, bottom);
     }
     void BuildRuns() const;
+    bool AllKey() const {
+        BuildRuns();
+        return runs_.empty();
+    }
     void CopyKeyedRow(const Surface& src, int32_t src_y, int32_t left, int32_t right, uint16_t* d) const;
     void CopyKeyedRuns(const Surface& src, int32_t src_y, int32_t left, int32_t right, uint16_t* d) const;
     struct Span {

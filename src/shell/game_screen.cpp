@@ -176,14 +176,7 @@ StatusPanelShown::Values StatusValues(const Game& g) {
 }
 
 bool AnyLaid(const platform::RowSpans& laid, const std::vector<Rect>& rows) {
-    bool any = false;
-    for (const Rect& r : rows) {
-        if (r.top < laid.Top() || r.top >= laid.Bottom()) continue;
-        laid.ForEachSpan(r.top,
-                         [&](int32_t from, int32_t to) { any = any || (from < r.right && to > r.left); });
-        if (any) return true;
-    }
-    return false;
+    return std::any_of(rows.begin(), rows.end(), [&](const Rect& r) { return laid.Touches(r); });
 }
 
 // Lays the backdrop and draws the status panel over it, or leaves the panel standing when its texts
