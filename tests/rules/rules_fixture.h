@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "input/input.h"
 #include "rules/game_flow.h"
@@ -14,6 +15,11 @@
 #include "support/test_game.h"
 
 namespace quillane::testing {
+
+// A surface's pixels, row after row, to compare two drawings of a frame.
+inline std::vector<uint16_t> PixelsOf(const Surface& s) {
+    return {s.Pixels(), s.Pixels() + s.Width() * s.Height()};
+}
 
 class RulesTest : public ::testing::Test {
   protected:

@@ -15,10 +15,6 @@
 namespace quillane::testing {
 namespace {
 
-std::vector<uint16_t> PixelsOf(const Surface& s) {
-    return {s.Pixels(), s.Pixels() + s.Width() * s.Height()};
-}
-
 class StatusPanelDrawingTest : public RulesTest {
   protected:
     // One frame as the frame loop runs it, with the game screen's drawing checked against a whole

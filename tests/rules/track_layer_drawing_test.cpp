@@ -14,10 +14,6 @@
 namespace quillane::testing {
 namespace {
 
-std::vector<uint16_t> PixelsOf(const Surface& s) {
-    return {s.Pixels(), s.Pixels() + s.Width() * s.Height()};
-}
-
 class TrackLayerDrawingTest : public RulesTest {
   protected:
     // One frame as the frame loop runs it, its drawing checked against the same frame drawn on a
