@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "input/input.h"
 #include "rules/game_flow.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
+#include "shell/game_screen.h"
 #include "shell/startup.h"
 #include "support/test_game.h"
 
@@ -43,6 +46,33 @@ class RulesTest : public ::testing::Test {
     void Frames(int n, std::initializer_list<uint8_t> keys = {}) {
         for (int i = 0; i < n; ++i) Frame(keys);
     }
+    // This frame's keys, exactly these down, read as the frame loop reads them.
+    void ReadKeys(const std::vector<uint8_t>& keys) {
+        t.input.keys.fill(0);
+        for (uint8_t k : keys) t.input.keys[k] = 0x80;
+        PollInput(g);
+    }
+    // The game screen just drawn from the random state `before` is what drawing it again from nothing
+    // on a surface of its own shows, drawing the same random numbers; with `without_track_layer` the
+    // track goes straight onto that surface. The game is left as the first drawing left it.
+    void ExpectWholeRedrawShows(const RandomGenerator& before, bool without_track_layer = false) {
+        const std::vector<uint16_t> drawn = PixelsOf(*g.FDDSBack);
+        const RandomGenerator after = g.rng;
+        const StatusPanelShown kept = g.StatusShown;
+        SurfacePtr no_layer;
+        g.rng = before;
+        g.StatusShown = {};
+        std::swap(g.FDDSBack, reference_);
+        if (without_track_layer) std::swap(g.FDDSTrack, no_layer);
+        g.FDDSBack->Fill(nullptr, 0x1234);  // laid and drawn all over
+        DrawGameScreen(g);
+        EXPECT_EQ(PixelsOf(*g.FDDSBack), drawn);
+        if (without_track_layer) std::swap(g.FDDSTrack, no_layer);
+        std::swap(g.FDDSBack, reference_);
+        g.StatusShown = kept;
+        EXPECT_EQ(g.rng.State(), after.State());
+        g.rng = after;
+    }
     // A game at level 1 in open play: no tutorial, no opening animation.
     void StartPlaying() {
         g.TutorialPending = false;
@@ -54,6 +84,9 @@ class RulesTest : public ::testing::Test {
     ScopedCurrentDir cd{dir.path()};
     TestGame t;
     Game& g = t.game;
+
+  private:
+    SurfacePtr reference_ = std::make_unique<Surface>(800, 600);
 };
 
 }  // namespace quillane::testing

@@ -20,9 +20,7 @@ class StatusPanelDrawingTest : public RulesTest {
     // One frame as the frame loop runs it, with the game screen's drawing checked against a whole
     // redraw on a surface of its own, from the same random state. True when the panel was left standing.
     bool CheckedFrame(const std::vector<uint8_t>& keys) {
-        t.input.keys.fill(0);
-        for (uint8_t k : keys) t.input.keys[k] = 0x80;
-        PollInput(g);
+        ReadKeys(keys);
         bool left = false;
         if (g.GameMode == kModeMenu) {
             UpdateMenu(g);
@@ -34,28 +32,12 @@ class StatusPanelDrawingTest : public RulesTest {
             DrawGameScreen(g);
             const platform::RowSpans& shown = g.FDDSBack->Changes(Surface::kShown);
             left = !g.LevelIntro && (shown.Left(20) >= shown.Right(20));  // the score's row
-            if (!g.LevelIntro) {
-                const std::vector<uint16_t> drawn = PixelsOf(*g.FDDSBack);
-                const RandomGenerator after = g.rng;
-                const StatusPanelShown kept = g.StatusShown;
-                g.rng = before;
-                g.StatusShown = {};
-                std::swap(g.FDDSBack, reference);
-                g.FDDSBack->Fill(nullptr, 0x1234);  // laid and drawn all over
-                DrawGameScreen(g);
-                EXPECT_EQ(PixelsOf(*g.FDDSBack), drawn);
-                std::swap(g.FDDSBack, reference);
-                g.StatusShown = kept;
-                EXPECT_EQ(g.rng.State(), after.State());
-                g.rng = after;
-            }
+            if (!g.LevelIntro) ExpectWholeRedrawShows(before);
         }
         PresentWithNotice(g);
         g.FrameCounter = g.FrameCounter + 1;
         return left;
     }
-
-    SurfacePtr reference = std::make_unique<Surface>(800, 600);
 };
 
 TEST_F(StatusPanelDrawingTest, APanelLeftStandingShowsWhatDrawingItAgainShows) {

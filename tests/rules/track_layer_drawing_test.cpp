@@ -20,9 +20,7 @@ class TrackLayerDrawingTest : public RulesTest {
     // surface of its own without the layer, from the same random state. True when the layer showed
     // the track.
     bool CheckedFrame(const std::vector<uint8_t>& keys) {
-        t.input.keys.fill(0);
-        for (uint8_t k : keys) t.input.keys[k] = 0x80;
-        PollInput(g);
+        ReadKeys(keys);
         UpdateGame(g);
         const RandomGenerator before = g.rng;
         const uint64_t layer_version = g.FDDSTrack->Version();
@@ -31,22 +29,7 @@ class TrackLayerDrawingTest : public RulesTest {
                           g.TrackShown.layer_version == g.FDDSTrack->Version() &&
                           g.TrackShown.pieces.size() == static_cast<size_t>(g.Track.Count);
         redrawn += layer_version != g.FDDSTrack->Version();
-        if (!g.LevelIntro) {
-            const std::vector<uint16_t> drawn = PixelsOf(*g.FDDSBack);
-            const RandomGenerator after = g.rng;
-            const StatusPanelShown kept = g.StatusShown;
-            g.rng = before;
-            g.StatusShown = {};
-            std::swap(g.FDDSBack, reference);
-            std::swap(g.FDDSTrack, no_layer);
-            g.FDDSBack->Fill(nullptr, 0x1234);  // laid and drawn all over
-            DrawGameScreen(g);
-            EXPECT_EQ(PixelsOf(*g.FDDSBack), drawn);
-            std::swap(g.FDDSTrack, no_layer);
-            std::swap(g.FDDSBack, reference);
-            g.StatusShown = kept;
-            g.rng = after;
-        }
+        if (!g.LevelIntro) ExpectWholeRedrawShows(before, true);
         PresentWithNotice(g);
         g.FrameCounter = g.FrameCounter + 1;
         return laid;
@@ -58,8 +41,6 @@ class TrackLayerDrawingTest : public RulesTest {
         g.Track.AddCell(g, 2 + static_cast<int32_t>(random() % 20), 2 + static_cast<int32_t>(random() % 6));
     }
 
-    SurfacePtr reference = std::make_unique<Surface>(800, 600);
-    SurfacePtr no_layer;
     int32_t redrawn = 0;
 };
 
