@@ -42,16 +42,35 @@ void SettleActorPools(ActorState& g) {
         if (m.Active) m.SettleRow();
 }
 
+namespace {
+
+// The sprites the actor layer draws, in its order: the train, then the active monsters, bonuses and
+// bullets. The score texts follow them.
+template <class Context, class F>
+void ForEachSprite(Context& g, F&& f) {
+    f(g.Hero);
+    for (auto& m : g.Monsters)
+        if (m.Active) f(m);
+    for (auto& b : g.Bonuses)
+        if (b.Active) f(b);
+    for (auto& b : g.Bullets)
+        if (b.Active) f(b);
+}
+
+}  // namespace
+
 void DrawActorPools(ActorContext& g) {
-    g.Hero.Draw(g);
-    for (TMonster& m : g.Monsters)
-        if (m.Active) m.Draw(g);
-    for (TBonus& b : g.Bonuses)
-        if (b.Active) b.Draw(g);
-    for (TBullet& b : g.Bullets)
-        if (b.Active) b.Draw(g);
+    ForEachSprite(g, [&](auto& sprite) { sprite.Draw(g); });
     for (const TScores& s : g.ScoreTexts)
         if (s.Active) s.Draw(g);
+}
+
+void PlainActorDraws(const ActorContext& g, std::vector<KeyedDraw>& out) {
+    out.clear();
+    ForEachSprite(g, [&](const auto& sprite) {
+        if (!sprite.DrawsPlain()) return;
+        if (const std::optional<KeyedDraw> d = sprite.PlainDraw(g)) out.push_back(*d);
+    });
 }
 
 namespace {

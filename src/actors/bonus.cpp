@@ -64,10 +64,10 @@ void TBonus::Update(ActorContext&) {
 }
 
 void TBonus::Draw(ActorContext& g) {
-    if (Fading) {
-        DrawBlended(g, Alpha, true);
-    } else {
+    if (DrawsPlain()) {
         DrawPlain(g);
+    } else {
+        DrawBlended(g, Alpha, true);
     }
 }
 

@@ -40,6 +40,8 @@ class TBonus : public TBaseSprite {
     // Once per update for every active bonus, after the monsters.
     void Update(ActorContext& g);
     void Draw(ActorContext& g);
+    // Whether Draw makes a plain keyed copy (else it blends).
+    bool DrawsPlain() const { return !Fading; }
 
     bool Active = false;
     uint8_t Kind = 0;

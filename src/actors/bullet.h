@@ -23,6 +23,7 @@ class TBullet : public TBaseSprite {
     void Update(ActorContext& g);
     void Deactivate() { Active = false; }
     void Draw(ActorContext& g);
+    bool DrawsPlain() const { return true; }
 
     bool Active = false;
     float SpeedX = 0, SpeedY = 0;

@@ -303,7 +303,7 @@ void THero::SettleRow() {
 }
 
 void THero::Draw(ActorContext& g) {
-    if (!Blinked()) DrawPlain(g);
+    if (DrawsPlain()) DrawPlain(g);
 }
 
 }  // namespace quillane

@@ -29,6 +29,8 @@ class THero : public TBaseSprite {
     // the frames the protected train blinks out.
     void SettleRow();
     void Draw(ActorContext& g);
+    // Whether Draw makes a plain keyed copy (else it draws nothing).
+    bool DrawsPlain() const { return !Blinked(); }
     // The protected train blinks: hidden one update in three.
     bool Blinked() const { return Invulnerable > 0 && Invulnerable % 3 == 0; }
     // Does nothing while protected or already dying.

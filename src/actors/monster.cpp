@@ -131,12 +131,12 @@ void TMonster::Kill(ActorContext& g) {
 }
 
 void TMonster::Draw(ActorContext& g) {
-    if (Dying) {
-        DrawBlended(g, Alpha, true);
-    } else if (Kind == 6) {
-        DrawBlended(g, 150, false);
-    } else {
+    if (DrawsPlain()) {
         DrawPlain(g);
+    } else if (Dying) {
+        DrawBlended(g, Alpha, true);
+    } else {
+        DrawBlended(g, 150, false);
     }
 }
 

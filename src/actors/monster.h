@@ -29,6 +29,8 @@ class TMonster : public TBaseSprite {
     // After the update of a frame that shows the monster: the row drawn follows the direction.
     void SettleRow() { Row = Direction; }
     void Draw(ActorContext& g);
+    // Whether Draw makes a plain keyed copy (else it blends).
+    bool DrawsPlain() const { return !Dying && Kind != 6; }
     // Starts the death fade (again, for a monster already dying).
     void Kill(ActorContext& g);
     void SetSpeedMode(int32_t mode);

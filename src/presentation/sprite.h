@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "manifest/screen.h"
 #include "platform/surface.h"
+#include "presentation/standing_sprites.h"
 
 namespace quillane {
 
@@ -53,6 +55,8 @@ class TBaseSprite {
     // The current frame from the bitmap's first row, blended onto the back surface with alpha 0..255;
     // with dropout each pixel is left out with chance 1 in 3.
     void DrawBlended(PresentationContext& g, int32_t alpha, bool dropout);
+    // What DrawPlain copies, or nothing when the picture is missing or there is no back surface.
+    std::optional<KeyedDraw> PlainDraw(const PresentationContext& g) const;
 
     int32_t X = 0;
     int32_t Y = 0;
@@ -67,7 +71,7 @@ class TBaseSprite {
     int32_t Row = 0;
 
   protected:
-    // The colour-keyed copy of the current frame to the field position.
+    // The colour-keyed copy of the current frame to the field position, left out where it stands.
     void DrawPlain(PresentationContext& g);
 };
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "actors/track_layer.h"
 #include "frontend/frontend_state.h"
@@ -28,6 +29,7 @@ struct Game : FrontendContext {
     RunOptions options;
     StatusPanelShown StatusShown;  // the game screen's, for leaving the panel standing
     TrackLayerShown TrackShown;    // the game screen's, for drawing only what changed on the track layer
+    std::vector<KeyedDraw> SpriteDraws;  // the game screen's keyed actor draws of a frame, kept for reuse
 };
 
 }  // namespace quillane

@@ -194,11 +194,13 @@ bool LayBackdropAndPanel(Game& g, const std::vector<platform::Layer>& backdrop) 
         for (const Rect& r : shown.rows) back.LayAgain(r);
     shown.valid = false;
     if (back.LayBackdrop(backdrop) < 0) return false;
+    g.Standing.NoteLaid(back);
     bool draw = !same;
     if (same && AnyLaid(back.LastLaid(), shown.rows)) {
         // Laid over in part: the rest must go too, or a blended text would go over itself.
         for (const Rect& r : shown.rows) back.LayAgain(r);
         if (back.LayBackdrop(backdrop) < 0) return false;
+        g.Standing.NoteLaid(back);
         draw = true;
     }
     if (draw) {
@@ -258,8 +260,21 @@ void DrawGameScreen(Game& g) {
     // clear of the field, so the track still shows as if drawn after it.
     const bool track_laid = !g.LevelComplete && UpdateTrackLayer(g, g.TrackShown);
     if (track_laid) backdrop.push_back({TrackLayerArea(), g.FDDSTrack.get(), 0, 0, true});
-    if (!LayBackdropAndPanel(g, backdrop)) return;
+    // The actors' keyed copies that the last frame made the same way are left standing where they can.
+    Surface& back = *g.FDDSBack;
+    std::vector<KeyedDraw>& draws = g.SpriteDraws;
+    if (g.LevelComplete)
+        draws.clear();
+    else
+        PlainActorDraws(g, draws);
+    g.Standing.BeforeLay(back, draws);
+    if (!LayBackdropAndPanel(g, backdrop)) {
+        g.Standing.EndFrame(back);
+        return;
+    }
+    g.Standing.AfterLay(back);
     if (g.LevelComplete) {
+        g.Standing.EndFrame(back);
         // The won picture shows whole: no actor, effect or panel over it.
         if (g.GameComplete) DrawFireworks(g);
         if (g.CompleteAlpha > 0) DrawLevelTexts(g);
@@ -267,6 +282,7 @@ void DrawGameScreen(Game& g) {
     }
     if (!track_laid) g.Track.DrawTrack(g);
     DrawActorPools(g);
+    g.Standing.EndFrame(back);
     DrawEffects(g);
     DrawPanel(g);
 }

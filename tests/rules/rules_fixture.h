@@ -59,9 +59,11 @@ class RulesTest : public ::testing::Test {
         const std::vector<uint16_t> drawn = PixelsOf(*g.FDDSBack);
         const RandomGenerator after = g.rng;
         const StatusPanelShown kept = g.StatusShown;
+        const StandingSprites standing = g.Standing;
         SurfacePtr no_layer;
         g.rng = before;
         g.StatusShown = {};
+        g.Standing = {};
         std::swap(g.FDDSBack, reference_);
         if (without_track_layer) std::swap(g.FDDSTrack, no_layer);
         g.FDDSBack->Fill(nullptr, 0x1234);  // laid and drawn all over
@@ -70,6 +72,7 @@ class RulesTest : public ::testing::Test {
         if (without_track_layer) std::swap(g.FDDSTrack, no_layer);
         std::swap(g.FDDSBack, reference_);
         g.StatusShown = kept;
+        g.Standing = standing;
         EXPECT_EQ(g.rng.State(), after.State());
         g.rng = after;
     }
