@@ -42,6 +42,16 @@ struct Scene {
     int32_t claimed = 0, target = 0;
 };
 
+inline Scene SceneOf(const Game& g) {
+    Scene scene;
+    scene.actors = static_cast<const ActorState&>(g);
+    scene.grid = g.Grid;
+    scene.effects = g.Effects;
+    scene.claimed = g.ClaimedCount;
+    scene.target = g.TargetCount;
+    return scene;
+}
+
 // Level 50 in open play with `monsters` of its ten monsters, the train standing at the end of a track
 // of 400 cells that burns in three places, every bonus slot busy (three fading), ten numbers rising
 // and forty effects.
@@ -69,13 +79,20 @@ inline Scene BusyScene(Game& g, int32_t monsters) {
     for (int32_t i = 0; i < 40; ++i)
         AddEffect(g, static_cast<EffectKind>(i % 5), 30 + 16 * i, 100 + 7 * (i % 30),
                   0.5f * static_cast<float>(i));
-    Scene scene;
-    scene.actors = static_cast<ActorState&>(g);
-    scene.grid = g.Grid;
-    scene.effects = g.Effects;
-    scene.claimed = g.ClaimedCount;
-    scene.target = g.TargetCount;
-    return scene;
+    return SceneOf(g);
+}
+
+// The busy scene and the same a frame later. Frames put back to each in turn differ from the frame
+// before them as frames of play do, so what play draws anew every frame is not left standing.
+struct BusyScenes {
+    Scene now, next;
+    const Scene& operator[](int64_t frame) const { return frame % 2 ? next : now; }
+};
+inline BusyScenes TwoBusyScenes(Game& g, int32_t monsters) {
+    BusyScenes scenes{BusyScene(g, monsters), {}};
+    UpdateGame(g);
+    scenes.next = SceneOf(g);
+    return scenes;
 }
 
 inline void Restore(Game& g, const Scene& scene) {

@@ -15,14 +15,16 @@ constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 
 enum class Part { kWhole, kUpdate, kDraw };
 
-// Times `part` of the frame on the busy scene with state.range(0) monsters; the scene is put back
-// before every frame and that is not timed.
+// Times `part` of the frame on the busy scene with state.range(0) monsters; the scene or the same a
+// frame later is put back before every frame, in turn, and that is not timed.
 void TimeFrames(benchmark::State& state, Part part) {
     Game& g = Run();
-    const Scene scene = BusyScene(g, static_cast<int32_t>(state.range(0)));
+    const BusyScenes scenes = TwoBusyScenes(g, static_cast<int32_t>(state.range(0)));
+    const Scene& scene = scenes.now;
     double total = 0;
+    int64_t frame = 0;
     for (auto _ : state) {
-        Restore(g, scene);
+        Restore(g, scenes[frame++]);
         if (part == Part::kDraw) UpdateGame(g);
         const auto start = std::chrono::steady_clock::now();
         if (part != Part::kDraw) UpdateGame(g);

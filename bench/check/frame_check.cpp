@@ -31,13 +31,13 @@ double Median(std::vector<double> v) {
 
 int Check(bool record) {
     Game& g = Run();
-    const Scene scene = BusyScene(g, 10);
+    const BusyScenes scenes = TwoBusyScenes(g, 10);
     std::vector<uint8_t> from(kFrameBytes, 1), to(kFrameBytes, 2);
     std::vector<double> ratios;
     for (int round = 0; round < kRounds; ++round) {
         std::vector<double> frames, copies;
         for (int i = 0; i < kPerRound; ++i) {
-            Restore(g, scene);
+            Restore(g, scenes[i]);
             auto start = Clock::now();
             UpdateGame(g);
             DrawGameScreen(g);
