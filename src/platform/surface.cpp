@@ -11,18 +11,19 @@ namespace platform {
 RowSpans::RowSpans(int32_t width, int32_t height)
     : width_(std::max<int32_t>(width, 0)),
       height_(std::max<int32_t>(height, 0)),
-      block_(std::max<int32_t>((width_ + kBlocks - 1) / kBlocks, 1)),
       left_(static_cast<size_t>(height_), width_),
       right_(static_cast<size_t>(height_), 0),
       blocks_(static_cast<size_t>(height_), 0),
       top_(height_),
-      bottom_(0) {}
+      bottom_(0) {
+    while ((kBlocks << shift_) < width_) ++shift_;
+}
 
 void RowSpans::Add(const Rect& r) {
     const int32_t left = std::max(r.left, 0), right = std::min(r.right, width_);
     const int32_t top = std::max(r.top, 0), bottom = std::min(r.bottom, height_);
     if (left >= right || top >= bottom) return;
-    const int32_t first = left / block_, count = (right - 1) / block_ - first + 1;
+    const int32_t first = left >> shift_, count = ((right - 1) >> shift_) - first + 1;
     const uint64_t bits = (count >= kBlocks ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << first;
     for (int32_t y = top; y < bottom; ++y) {
         const size_t i = static_cast<size_t>(y);
@@ -32,6 +33,20 @@ void RowSpans::Add(const Rect& r) {
     }
     top_ = std::min(top_, top);
     bottom_ = std::max(bottom_, bottom);
+}
+
+void RowSpans::Add(const RowSpans& other) {
+    if (other.width_ != width_ || other.height_ != height_) return;
+    for (int32_t y = other.top_; y < other.bottom_; ++y) {
+        const size_t i = static_cast<size_t>(y);
+        left_[i] = std::min(left_[i], other.left_[i]);
+        right_[i] = std::max(right_[i], other.right_[i]);
+        blocks_[i] |= other.blocks_[i];
+    }
+    if (other.top_ < other.bottom_) {
+        top_ = std::min(top_, other.top_);
+        bottom_ = std::max(bottom_, other.bottom_);
+    }
 }
 
 void RowSpans::Clear() {
@@ -99,34 +114,76 @@ HResult Surface::BltFast(int32_t x, int32_t y, const Surface& src, const Rect& s
     return DD_OK;
 }
 
+void Surface::StaleRuns(const Rect& r) const {
+    const int32_t left = std::max(r.left, 0), right = std::min(r.right, width_);
+    const int32_t top = std::max(r.top, 0), bottom = std::min(r.bottom, height_);
+    if (left >= right || top >= bottom) return;
+    for (int32_t y = top; y < bottom; ++y) {
+        Run& s = stale_[static_cast<size_t>(y)];
+        s = {std::min(s.left, left), std::max(s.right, right)};
+    }
+    runs_top_ = std::min(runs_top_, top);
+    runs_bottom_ = std::max(runs_bottom_, bottom);
+}
+
 void Surface::BuildRuns() const {
     if (has_runs_ && runs_version_ == version_ && runs_key_ == color_key_) return;
+    const bool partial = has_runs_ && runs_key_ == color_key_;
     int32_t top = 0, bottom = height_;
-    if (has_runs_ && runs_key_ == color_key_) {
+    if (partial) {
         top = std::clamp(runs_top_, 0, height_);
         bottom = std::clamp(runs_bottom_, top, height_);
     } else {
         runs_.clear();
         run_rows_.assign(static_cast<size_t>(height_) + 1, 0);
+        stale_.assign(static_cast<size_t>(height_), {width_, 0});
     }
-    // The rows written are scanned again and their runs put in place of the old ones.
+    // In the rows written only the columns written are scanned again; the runs beside them, or the
+    // parts of runs that reach past them, stay as they are.
     const uint32_t begin = run_rows_[static_cast<size_t>(top)], end = run_rows_[static_cast<size_t>(bottom)];
     fresh_runs_.clear();
     const uint64_t keys = color_key_ * 0x0001000100010001ull;
+    uint32_t old_start = begin;  // row y's old runs begin here: run_rows_ is rewritten row by row
     for (int32_t y = top; y < bottom; ++y) {
+        const Run* old = runs_.data() + old_start;
+        old_start = run_rows_[static_cast<size_t>(y) + 1];
+        const Run* old_end = runs_.data() + old_start;
+        Run& stale = stale_[static_cast<size_t>(y)];
+        int32_t from = partial ? stale.left : 0, to = partial ? stale.right : width_;
+        stale = {width_, 0};
+        if (from >= to) {  // a row between the rows written
+            fresh_runs_.insert(fresh_runs_.end(), old, old_end);
+            run_rows_[static_cast<size_t>(y) + 1] = begin + static_cast<uint32_t>(fresh_runs_.size());
+            continue;
+        }
+        // Runs that meet are joined, so the row's runs are those a whole scan finds.
+        const size_t row_begin = fresh_runs_.size();
+        auto put = [&](int32_t left, int32_t right) {
+            if (left >= right) return;
+            if (fresh_runs_.size() > row_begin && fresh_runs_.back().right == left)
+                fresh_runs_.back().right = right;
+            else
+                fresh_runs_.push_back({left, right});
+        };
+        const Run* run = old;
+        for (; run != old_end && run->left < from; ++run) put(run->left, std::min(run->right, from));
         const uint16_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
-        int32_t x = 0;
-        while (x < width_) {
+        int32_t x = from;
+        while (x < to) {
             // A keyed layer is mostly key: four pixels at a time, then one by one.
-            for (uint64_t four = 0; x + 4 <= width_; x += 4) {
+            for (uint64_t four = 0; x + 4 <= to; x += 4) {
                 std::memcpy(&four, row + x, sizeof four);
                 if (four != keys) break;
             }
-            while (x < width_ && row[x] == color_key_) ++x;
+            while (x < to && row[x] == color_key_) ++x;
             const int32_t left = x;
-            while (x < width_ && row[x] != color_key_) ++x;
-            if (x > left) fresh_runs_.push_back({left, x});
+            while (x < to && row[x] != color_key_) ++x;
+            put(left, x);
         }
+        // Back one: the last run before the columns may go on past them.
+        if (run != old) --run;
+        for (; run != old_end; ++run)
+            if (run->right > to) put(std::max(run->left, to), run->right);
         run_rows_[static_cast<size_t>(y) + 1] = begin + static_cast<uint32_t>(fresh_runs_.size());
     }
     const uint32_t shift = static_cast<uint32_t>(fresh_runs_.size()) - (end - begin);  // modulo 2^32
@@ -235,13 +292,13 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
     std::array<Span, 32> spans;  // 64 blocks make 32 spans at most
     for (int32_t y = region.Top(); y < region.Bottom(); ++y) {
         size_t count = 0;
-        region.ForEachSpan(y, [&](int32_t from, int32_t to) {
-            spans[count++] = {from, to};
-            logs_[kShown].Add({from, y, to, y + 1});
-        });
+        region.ForEachSpan(y, [&](int32_t from, int32_t to) { spans[count++] = {from, to}; });
         if (count) LayRow(y, spans.data(), count, layers, areas);
     }
-    StaleRuns(region.Top(), region.Bottom());
+    logs_[kShown].Add(region);
+    if (has_runs_)
+        for (int32_t y = region.Top(); y < region.Bottom(); ++y)
+            StaleRuns({region.Left(y), y, region.Right(y), y + 1});
     ++version_;
     picture_name_ = 0;
     std::swap(region, laid_);
@@ -266,12 +323,34 @@ void Surface::LayRow(int32_t y, const Span* spans, size_t count, const std::vect
             if (opaque(j) && y >= c.top && y < c.bottom) covers[cover_count++] = {c.left, c.right};
         }
         const Layer& layer = layers[i];
+        auto lay = [&](int32_t from, int32_t to) {
+            if (!layer.source) {
+                std::fill(row + from, row + to, layer.color);
+                return;
+            }
+            const Surface& src = *layer.source;
+            const int32_t sy = layer.source_y + (y - layer.area.top);
+            const int32_t sx = layer.source_x + (from - layer.area.left);
+            if (opaque(i)) {
+                const uint16_t* s = src.pixels_.data() + static_cast<size_t>(sy) * src.width_ + sx;
+                std::copy(s, s + (to - from), row + from);
+            } else {
+                // A backdrop's keyed layer is a large picture of few runs a row.
+                CopyKeyedRuns(src, sy, sx, sx + (to - from), row + from);
+            }
+        };
         for (size_t n = 0; n < count; ++n) {
+            const int32_t left = std::max(spans[n].from, a.left), right = std::min(spans[n].to, a.right);
+            if (left >= right) continue;
+            if (cover_count == 0) {
+                lay(left, right);
+                continue;
+            }
             // The pieces of the span this layer shows through. A few at most; past that the rest is
             // simply drawn twice.
             std::array<Span, 8> pieces;
             size_t piece_count = 0;
-            pieces[piece_count++] = {std::max(spans[n].from, a.left), std::min(spans[n].to, a.right)};
+            pieces[piece_count++] = {left, right};
             for (size_t k = 0; k < cover_count; ++k) {
                 const Span c = covers[k];
                 for (size_t p = 0, before = piece_count; p < before; ++p) {
@@ -288,24 +367,8 @@ void Surface::LayRow(int32_t y, const Span* spans, size_t count, const std::vect
                     }
                 }
             }
-            for (size_t p = 0; p < piece_count; ++p) {
-                const auto [from, to] = pieces[p];
-                if (from >= to) continue;
-                if (!layer.source) {
-                    std::fill(row + from, row + to, layer.color);
-                    continue;
-                }
-                const Surface& src = *layer.source;
-                const int32_t sy = layer.source_y + (y - layer.area.top);
-                const int32_t sx = layer.source_x + (from - layer.area.left);
-                if (opaque(i)) {
-                    const uint16_t* s = src.pixels_.data() + static_cast<size_t>(sy) * src.width_ + sx;
-                    std::copy(s, s + (to - from), row + from);
-                } else {
-                    // A backdrop's keyed layer is a large picture of few runs a row.
-                    CopyKeyedRuns(src, sy, sx, sx + (to - from), row + from);
-                }
-            }
+            for (size_t p = 0; p < piece_count; ++p)
+                if (pieces[p].from < pieces[p].to) lay(pieces[p].from, pieces[p].to);
         }
     }
 }

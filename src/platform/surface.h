@@ -62,6 +62,7 @@ class RowSpans {
 
     void Add(const Rect& r);  // clipped to the surface
     void AddAll() { Add({0, 0, width_, height_}); }
+    void Add(const RowSpans& other);  // all that other holds; nothing when the sizes differ
     void Clear();
     bool Empty() const { return top_ >= bottom_; }
     // Rows outside [Top, Bottom) hold nothing.
@@ -85,7 +86,7 @@ class RowSpans {
             if (!rest) break;
             b += std::countr_zero(rest);
             const int32_t run = std::countr_one(blocks >> b);
-            const int32_t from = std::max(left, b * block_), to = std::min(right, (b + run) * block_);
+            const int32_t from = std::max(left, b << shift_), to = std::min(right, (b + run) << shift_);
             if (from < to) f(from, to);
             b += run;
         }
@@ -102,7 +103,7 @@ class RowSpans {
   private:
     static constexpr int32_t kBlocks = 64;
     int32_t width_, height_;
-    int32_t block_;  // columns to a block
+    int32_t shift_ = 0;  // a block is 1 << shift_ columns: the fewest that make 64 blocks span a row
     std::vector<int32_t> left_, right_;
     std::vector<uint64_t> blocks_;
     int32_t top_, bottom_;
@@ -202,14 +203,11 @@ class Surface {
     void Wrote(const Rect& r) {
         logs_[kShown].Add(r);
         logs_[kDrawn].Add(r);
-        StaleRuns(r.top, r.bottom);
+        if (has_runs_) StaleRuns(r);
         ++version_;
         picture_name_ = 0;
     }
-    void StaleRuns(int32_t top, int32_t bottom) {
-        runs_top_ = std::min(runs_top_, top);
-        runs_bottom_ = std::max(runs_bottom_, bottom);
-    }
+    void StaleRuns(const Rect& r) const;  // notes the columns written (clipped) for the next BuildRuns
     void BuildRuns() const;
     bool AllKey() const {
         BuildRuns();
@@ -240,8 +238,10 @@ class Surface {
     mutable uint64_t runs_version_ = 0;
     mutable uint16_t runs_key_ = 0;
     mutable bool has_runs_ = false;
-    // The rows written since the runs were built (unclipped): only they are scanned again.
+    // What was written since the runs were built: the rows, and each row's columns as one span. Only
+    // those columns are scanned again, with the runs they touch.
     mutable int32_t runs_top_ = INT32_MAX, runs_bottom_ = INT32_MIN;
+    mutable std::vector<Run> stale_;
     mutable std::vector<Run> fresh_runs_;
     std::vector<uint8_t> opaque_;  // LayBackdrop's, per layer
 };

@@ -53,7 +53,7 @@ void ExpectLogCovers(const Surface& s, const std::vector<uint16_t>& before, Surf
 }
 
 // The spans of a row: writes far apart stay apart, a gap of a block or less is covered, and a span is
-// made of whole blocks, cut to the outermost writes. 640 columns: 10 to a block.
+// made of whole blocks, cut to the outermost writes. 640 columns: 16 to a block (a power of two).
 TEST(SurfaceTest, RowSpansKeepFarWritesApart) {
     using Spans = std::vector<std::pair<int32_t, int32_t>>;
     struct Case {
@@ -62,12 +62,12 @@ TEST(SurfaceTest, RowSpansKeepFarWritesApart) {
     };
     const Case cases[] = {
         {{{5, 8}}, {{5, 8}}},
-        {{{5, 8}, {600, 612}}, {{5, 10}, {600, 612}}},
-        {{{3, 9}, {21, 25}}, {{3, 25}}},            // one block between: covered
-        {{{3, 9}, {31, 35}}, {{3, 10}, {30, 35}}},  // two blocks between: apart
+        {{{5, 8}, {600, 612}}, {{5, 16}, {592, 612}}},
+        {{{3, 9}, {37, 41}}, {{3, 41}}},            // one block between: covered
+        {{{3, 9}, {53, 57}}, {{3, 16}, {48, 57}}},  // two blocks between: apart
         {{{0, 640}}, {{0, 640}}},
-        {{{100, 101}, {300, 301}, {635, 640}}, {{100, 110}, {300, 310}, {630, 640}}},
-        {{{-20, 4}, {630, 700}}, {{0, 10}, {630, 640}}},  // clipped to the row
+        {{{100, 101}, {300, 301}, {635, 640}}, {{100, 112}, {288, 304}, {624, 640}}},
+        {{{-20, 4}, {630, 700}}, {{0, 16}, {624, 640}}},  // clipped to the row
     };
     for (const Case& c : cases) {
         RowSpans spans(640, 3);
