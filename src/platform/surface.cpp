@@ -214,8 +214,12 @@ void Surface::CopyKeyedRow(const Surface& src, int32_t src_y, int32_t left, int3
 // The same by the source's runs of unkeyed pixels alone: a keyed part of the source is not even read.
 void Surface::CopyKeyedRuns(const Surface& src, int32_t src_y, int32_t left, int32_t right,
                             uint16_t* d) const {
-    const uint16_t* s = src.pixels_.data() + static_cast<size_t>(src_y) * src.width_;
     src.BuildRuns();
+    CopyRuns(src, src_y, left, right, d);
+}
+
+void Surface::CopyRuns(const Surface& src, int32_t src_y, int32_t left, int32_t right, uint16_t* d) {
+    const uint16_t* s = src.pixels_.data() + static_cast<size_t>(src_y) * src.width_;
     const Run* run = src.runs_.data() + src.run_rows_[static_cast<size_t>(src_y)];
     const Run* end = src.runs_.data() + src.run_rows_[static_cast<size_t>(src_y) + 1];
     run = std::upper_bound(run, end, left, [](int32_t x, const Run& r) { return x < r.right; });
@@ -335,8 +339,8 @@ void Surface::LayRow(int32_t y, const Span* spans, size_t count, const std::vect
                 const uint16_t* s = src.pixels_.data() + static_cast<size_t>(sy) * src.width_ + sx;
                 std::copy(s, s + (to - from), row + from);
             } else {
-                // A backdrop's keyed layer is a large picture of few runs a row.
-                CopyKeyedRuns(src, sy, sx, sx + (to - from), row + from);
+                // A backdrop's keyed layer is a large picture of few runs a row, built before the rows.
+                CopyRuns(src, sy, sx, sx + (to - from), row + from);
             }
         };
         for (size_t n = 0; n < count; ++n) {

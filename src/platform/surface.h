@@ -215,6 +215,8 @@ class Surface {
     }
     void CopyKeyedRow(const Surface& src, int32_t src_y, int32_t left, int32_t right, uint16_t* d) const;
     void CopyKeyedRuns(const Surface& src, int32_t src_y, int32_t left, int32_t right, uint16_t* d) const;
+    // CopyKeyedRuns by runs already built.
+    static void CopyRuns(const Surface& src, int32_t src_y, int32_t left, int32_t right, uint16_t* d);
     struct Span {
         int32_t from, to;
     };
