@@ -1,12 +1,19 @@
 // Fails loudly when the busiest frame of a game (update and drawing, level 50 with ten monsters)
 // becomes more than 20 % slower than the recorded figure. The frame is timed against a copy of its
 // own 960,000 bytes in the same run, interleaved round by round, so a loaded machine slows both and
-// the ratio stays put.
+// the ratio stays put. Where a run's memory lands moves its figure by a third either way, more than
+// any number of rounds evens out, so the figure is the median of several runs, each a process of its
+// own.
 // usage: quillane_frame_check [--record]   (--record prints the figure to write below)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "../busy_scene.h"
@@ -15,10 +22,11 @@ namespace quillane {
 namespace {
 
 // Frame time / time of one copy of the frame's bytes, median of the rounds, on the recording machine.
-constexpr double kRecordedRatio = 4.6;
+constexpr double kRecordedRatio = 3.5;
 constexpr double kAllowedSlowdown = 1.20;
 constexpr double kGoalRatio = 3.0;
 constexpr int kRounds = 21;
+constexpr int kRuns = 15;  // processes
 constexpr int kPerRound = 40;
 constexpr size_t kFrameBytes = 800 * 600 * 2;
 
@@ -29,7 +37,9 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-int Check(bool record) {
+// One run: the median over the rounds of the frame / copy ratio, or a negative number when the copy
+// went wrong.
+double Measure() {
     Game& g = Run();
     const BusyScenes scenes = TwoBusyScenes(g, 10);
     std::vector<uint8_t> from(kFrameBytes, 1), to(kFrameBytes, 2);
@@ -48,16 +58,37 @@ int Check(bool record) {
             copies.push_back(std::chrono::duration<double>(Clock::now() - start).count());
             if (to[static_cast<size_t>(i) * 997 % kFrameBytes] !=
                 from[static_cast<size_t>(i) * 997 % kFrameBytes])
-                return 3;
+                return -1;
         }
         ratios.push_back(Median(frames) / Median(copies));
     }
-    std::sort(ratios.begin(), ratios.end());
-    const double ratio = Median(ratios);
+    return Median(ratios);
+}
+
+int Check(const char* self, bool record) {
+    // A name of its own, so that two checks at once do not read each other's figures.
+    const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                      ("quillane-frame-check-" + std::to_string(std::random_device{}()));
+    std::vector<double> runs;
+    for (int run = 0; run < kRuns; ++run) {
+        std::filesystem::remove(out);
+        const std::string command = "\"" + std::string(self) + "\" --run \"" + out.string() + "\"";
+        double ratio = -1;
+        if (std::system(command.c_str()) == 0) std::ifstream(out) >> ratio;
+        if (ratio <= 0) {
+            std::printf("FAIL: run %d gave no figure\n", run + 1);
+            return 3;
+        }
+        runs.push_back(ratio);
+    }
+    std::filesystem::remove(out);
+    std::sort(runs.begin(), runs.end());
+    const double ratio = Median(runs);
     std::printf(
-        "busiest frame = %.2f x a copy of its bytes (rounds %.2f .. %.2f; recorded %.2f, limit %.2f,"
-        " goal %.1f)\n",
-        ratio, ratios.front(), ratios.back(), kRecordedRatio, kRecordedRatio * kAllowedSlowdown, kGoalRatio);
+        "busiest frame = %.2f x a copy of its bytes (median of %d runs, %.2f .. %.2f; recorded %.2f, limit"
+        " %.2f, goal %.1f)\n",
+        ratio, kRuns, runs.front(), runs.back(), kRecordedRatio, kRecordedRatio * kAllowedSlowdown,
+        kGoalRatio);
     if (record) return 0;
     if (ratio > kRecordedRatio * kAllowedSlowdown) {
         std::printf("FAIL: the busiest frame is %.0f %% slower than recorded\n",
@@ -72,5 +103,11 @@ int Check(bool record) {
 }  // namespace quillane
 
 int main(int argc, char** argv) {
-    return quillane::Check(argc > 1 && std::strcmp(argv[1], "--record") == 0);
+    // --run FILE: one run, its figure written to FILE.
+    if (argc == 3 && std::strcmp(argv[1], "--run") == 0) {
+        const double ratio = quillane::Measure();
+        std::ofstream(argv[2]) << ratio << "\n";
+        return ratio > 0 ? 0 : 3;
+    }
+    return quillane::Check(argv[0], argc > 1 && std::strcmp(argv[1], "--record") == 0);
 }
