@@ -291,6 +291,7 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
         source->ClearChanges(kDrawn);
     }
     // A keyed layer that is key all over (a track not yet laid) draws nothing: left out of the rows.
+    // Asking builds every keyed layer's runs, which LayRow copies by.
     for (size_t i = 0; i < layers.size(); ++i)
         if (!opaque_[i] && layers[i].source && layers[i].source->AllKey()) areas[i] = {};
     std::array<Span, 32> spans;  // 64 blocks make 32 spans at most
