@@ -241,7 +241,7 @@ class Surface {
     mutable uint16_t runs_key_ = 0;
     mutable bool has_runs_ = false;
     // What was written since the runs were built: the rows, and each row's columns as one span. Only
-    // those columns are scanned again, with the runs they touch.
+    // those columns are scanned again; the runs beside them, and what reaches past them, are kept.
     mutable int32_t runs_top_ = INT32_MAX, runs_bottom_ = INT32_MIN;
     mutable std::vector<Run> stale_;
     mutable std::vector<Run> fresh_runs_;

@@ -239,6 +239,25 @@ void DrawFieldTransition(Game& g) {
     DrawTransitionStep(g, s);
 }
 
+namespace {
+
+// What goes over the laid backdrop and the panel: the won picture's texts, or the track when it has
+// no layer, the actors, the effects and at most one panel.
+void DrawOverBackdrop(Game& g, bool track_laid) {
+    if (g.LevelComplete) {
+        // The won picture shows whole: no actor, effect or panel over it.
+        if (g.GameComplete) DrawFireworks(g);
+        if (g.CompleteAlpha > 0) DrawLevelTexts(g);
+        return;
+    }
+    if (!track_laid) g.Track.DrawTrack(g);
+    DrawActorPools(g);
+    DrawEffects(g);
+    DrawPanel(g);
+}
+
+}  // namespace
+
 void DrawGameScreen(Game& g) {
     if (!g.FDDSBack) return;
     if (g.LevelIntro) {
@@ -268,23 +287,11 @@ void DrawGameScreen(Game& g) {
     else
         PlainActorDraws(g, draws);
     g.Standing.BeforeLay(back, draws);
-    if (!LayBackdropAndPanel(g, backdrop)) {
-        g.Standing.EndFrame(back);
-        return;
+    if (LayBackdropAndPanel(g, backdrop)) {
+        g.Standing.AfterLay(back);
+        DrawOverBackdrop(g, track_laid);
     }
-    g.Standing.AfterLay(back);
-    if (g.LevelComplete) {
-        g.Standing.EndFrame(back);
-        // The won picture shows whole: no actor, effect or panel over it.
-        if (g.GameComplete) DrawFireworks(g);
-        if (g.CompleteAlpha > 0) DrawLevelTexts(g);
-        return;
-    }
-    if (!track_laid) g.Track.DrawTrack(g);
-    DrawActorPools(g);
     g.Standing.EndFrame(back);
-    DrawEffects(g);
-    DrawPanel(g);
 }
 
 }  // namespace quillane
