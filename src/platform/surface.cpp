@@ -66,7 +66,8 @@ Surface::Surface(int32_t width, int32_t height)
       height_(std::max<int32_t>(height, 0)),
       pixels_(static_cast<size_t>(width_) * height_, 0),
       logs_{RowSpans(width_, height_), RowSpans(width_, height_)},
-      laid_(width_, height_) {
+      laid_(width_, height_),
+      recompose_(width_, height_) {
     Wrote({0, 0, width_, height_});
 }
 
@@ -273,32 +274,77 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
         }
         areas[i] = a;
     }
+    // Layers over one another are kept composed in a picture of their own, brought up to date where a
+    // source changed, so that laying is one copy a piece. A single layer is laid straight from its source.
+    const bool compose =
+        layers.size() > 1 &&
+        std::none_of(layers.begin(), layers.end(), [this](const Layer& l) { return l.source == this; });
     RowSpans& region = logs_[kDrawn];
-    if (!has_backdrop_ || layers != backdrop_) region.AddAll();
+    RowSpans& stale = recompose_;
+    const bool same = has_backdrop_ && layers == backdrop_;
+    if (compose && composed_.size() != pixels_.size()) {
+        composed_.assign(pixels_.size(), 0);
+        stale.AddAll();
+    }
+    if (!same) {
+        region.AddAll();
+        if (compose) stale.AddAll();
+    }
+    auto changed_at = [&](const Rect& r) {
+        region.Add(r);
+        if (compose) stale.Add(r);
+    };
     for (size_t i = 0; i < layers.size(); ++i) {
         Surface* source = layers[i].source;
         if (!source || source == this) continue;
+        const Rect& a = areas[i];
+        if (same && source->drawn_cleared_at_ > sources_seen_[i]) {
+            changed_at(a);  // its log no longer holds all it was written since
+            continue;
+        }
         const RowSpans& changed = source->logs_[kDrawn];
         const int32_t dx = layers[i].area.left - layers[i].source_x,
                       dy = layers[i].area.top - layers[i].source_y;
-        const Rect& a = areas[i];
         for (int32_t sy = std::max(changed.Top(), a.top - dy); sy < std::min(changed.Bottom(), a.bottom - dy);
              ++sy) {
             changed.ForEachSpan(sy, [&](int32_t from, int32_t to) {
-                region.Add({std::max(from + dx, a.left), sy + dy, std::min(to + dx, a.right), sy + dy + 1});
+                changed_at({std::max(from + dx, a.left), sy + dy, std::min(to + dx, a.right), sy + dy + 1});
             });
         }
+    }
+    // Emptied once every layer has read them: a source may be under two layers.
+    sources_seen_.resize(layers.size());
+    for (size_t i = 0; i < layers.size(); ++i) {
+        Surface* source = layers[i].source;
+        if (!source || source == this) continue;
         source->ClearChanges(kDrawn);
+        sources_seen_[i] = source->version_;
     }
     // A keyed layer that is key all over (a track not yet laid) draws nothing: left out of the rows.
     // Asking builds every keyed layer's runs, which LayRow copies by.
     for (size_t i = 0; i < layers.size(); ++i)
         if (!opaque_[i] && layers[i].source && layers[i].source->AllKey()) areas[i] = {};
     std::array<Span, 32> spans;  // 64 blocks make 32 spans at most
-    for (int32_t y = region.Top(); y < region.Bottom(); ++y) {
-        size_t count = 0;
-        region.ForEachSpan(y, [&](int32_t from, int32_t to) { spans[count++] = {from, to}; });
-        if (count) LayRow(y, spans.data(), count, layers, areas);
+    auto lay_rows = [&](const RowSpans& where, uint16_t* target) {
+        for (int32_t y = where.Top(); y < where.Bottom(); ++y) {
+            size_t count = 0;
+            where.ForEachSpan(y, [&](int32_t from, int32_t to) { spans[count++] = {from, to}; });
+            if (count)
+                LayRow(target + static_cast<size_t>(y) * width_, y, spans.data(), count, layers, areas);
+        }
+    };
+    if (compose) {
+        lay_rows(stale, composed_.data());
+        stale.Clear();
+        for (int32_t y = region.Top(); y < region.Bottom(); ++y) {
+            const size_t at = static_cast<size_t>(y) * width_;
+            region.ForEachSpan(y, [&](int32_t from, int32_t to) {
+                std::copy(composed_.data() + at + from, composed_.data() + at + to,
+                          pixels_.data() + at + from);
+            });
+        }
+    } else {
+        lay_rows(region, pixels_.data());
     }
     logs_[kShown].Add(region);
     if (has_runs_)
@@ -313,9 +359,8 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
     return DD_OK;
 }
 
-void Surface::LayRow(int32_t y, const Span* spans, size_t count, const std::vector<Layer>& layers,
-                     const std::vector<Rect>& areas) {
-    uint16_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+void Surface::LayRow(uint16_t* row, int32_t y, const Span* spans, size_t count,
+                     const std::vector<Layer>& layers, const std::vector<Rect>& areas) {
     auto opaque = [&](size_t i) { return opaque_[i] != 0; };
     for (size_t i = 0; i < layers.size(); ++i) {
         const Rect& a = areas[i];

@@ -147,8 +147,9 @@ class Surface {
 
     // Draws the layers in order, as fills and copies of their areas would, but only where they can
     // differ from what the surface holds: where it was written on since it last laid the same layers,
-    // and where a layer's source was written on since it was last laid (each source belongs to one
-    // backdrop). Everything the first time, or after other layers.
+    // and where a layer's source was written on since it was last laid. A source's log of that is
+    // emptied by the lay; when another surface laid from it since, its whole area is laid again.
+    // Everything the first time, or after other layers.
     HResult LayBackdrop(const std::vector<Layer>& layers);
     // Where the last LayBackdrop drew, row by row.
     const RowSpans& LastLaid() const { return laid_; }
@@ -159,7 +160,10 @@ class Surface {
     // again), kDrawn for the backdrop (where to lay it again).
     enum Log { kShown = 0, kDrawn = 1 };
     const RowSpans& Changes(Log log) const { return logs_[log]; }
-    void ClearChanges(Log log) { logs_[log].Clear(); }
+    void ClearChanges(Log log) {
+        logs_[log].Clear();
+        if (log == kDrawn) drawn_cleared_at_ = version_;
+    }
     // Counts the writes: equal counts, equal pixels.
     uint64_t Version() const { return version_; }
 
@@ -220,7 +224,8 @@ class Surface {
     struct Span {
         int32_t from, to;
     };
-    void LayRow(int32_t y, const Span* spans, size_t count, const std::vector<Layer>& layers,
+    // Lays the spans of row y into `row`, a row of this surface or of the composed backdrop.
+    void LayRow(uint16_t* row, int32_t y, const Span* spans, size_t count, const std::vector<Layer>& layers,
                 const std::vector<Rect>& areas);
 
     int32_t width_;
@@ -235,6 +240,11 @@ class Surface {
     uint64_t picture_name_ = 0;
     std::vector<Layer> backdrop_;
     bool has_backdrop_ = false;
+    std::vector<uint64_t> sources_seen_;  // each layer's source's Version() when last laid from
+    uint64_t drawn_cleared_at_ = 0;       // Version() when the kDrawn log was last emptied
+    // The last backdrop of several layers, composed; recompose_ is where it must be composed again.
+    std::vector<uint16_t> composed_;
+    RowSpans recompose_;
     mutable std::vector<Run> runs_;
     mutable std::vector<uint32_t> run_rows_;  // row y's runs: [run_rows_[y], run_rows_[y + 1])
     mutable uint64_t runs_version_ = 0;

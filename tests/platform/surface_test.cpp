@@ -154,8 +154,9 @@ TEST(SurfaceTest, KeyedCopiesFollowEveryWriteOnTheSource) {
 }
 
 // Frames of a game-like screen: black, a field copied over part of it and a keyed frame over all,
-// then things drawn on top; the field changes now and then, other drawing and other backdrops come
-// between. The backdrop laid where needed must leave what the full fills and copies leave.
+// then things drawn on top; the field and the frame change now and then, other drawing, other
+// backdrops and another surface laying the same layers come between. The backdrop laid where needed
+// must leave what the full fills and copies leave.
 TEST(SurfaceTest, BackdropLeavesWhatAFullRedrawLeaves) {
     constexpr int32_t kW = 160, kH = 120;
     Surface field = Noise(100, 70, 3, 1000);
@@ -179,7 +180,7 @@ TEST(SurfaceTest, BackdropLeavesWhatAFullRedrawLeaves) {
             }
         }
     };
-    Surface laid(kW, kH), redrawn(kW, kH);
+    Surface laid(kW, kH), redrawn(kW, kH), other(kW, kH);
     std::vector<uint16_t> shown = PixelsOf(laid);
     laid.ClearChanges(Surface::kShown);
     std::mt19937 rng(7);
@@ -191,6 +192,11 @@ TEST(SurfaceTest, BackdropLeavesWhatAFullRedrawLeaves) {
             const Rect from{random(30), random(30), random(30) + 8, random(30) + 8};
             field.BltFast(r.left, r.top, sprites, from, false);  // a claim shows the picture
         }
+        if (random(8) == 0) {  // a track burns away, or is laid
+            const Rect r{random(kW), random(kH), random(kW) + 6, random(kH) + 6};
+            frame.Fill(&r, random(2) ? kKey : static_cast<uint16_t>(random(1000)));
+        }
+        if (random(15) == 0) other.LayBackdrop(game);  // reads and empties the sources' logs
         if (random(20) == 0) {
             // Drawing of its own between frames, which the next backdrop covers again.
             const Rect r{random(kW), random(kH), random(kW) + 20, random(kH) + 20};
@@ -227,18 +233,23 @@ TEST(SurfaceTest, BackdropLeavesWhatAFullRedrawLeaves) {
 
 TEST(SurfaceTest, BackdropOverALostSourceIsLaidWholeOnceItIsBack) {
     Surface picture = Noise(40, 30, 8, 1000);
-    Surface target(40, 30);
-    const std::vector<Layer> layers{{{0, 0, 40, 30}, &picture}};
-    ASSERT_EQ(target.LayBackdrop(layers), DD_OK);
-    picture.MarkLost();
-    target.Fill(nullptr, 0);
-    ASSERT_EQ(target.LayBackdrop(layers), DD_OK);  // nothing to copy from
-    picture.Restore();
-    target.ClearChanges(Surface::kDrawn);
-    ASSERT_EQ(target.LayBackdrop(layers), DD_OK);
-    EXPECT_EQ(PixelsOf(target), PixelsOf(picture));
-    target.MarkLost();
-    EXPECT_EQ(target.LayBackdrop(layers), DDERR_SURFACELOST);
+    // Laid straight from the picture, and composed from a fill under it.
+    for (const std::vector<Layer>& layers :
+         {std::vector<Layer>{{{0, 0, 40, 30}, &picture}},
+          std::vector<Layer>{{{0, 0, 40, 30}, nullptr, 0, 0, false, 9}, {{0, 0, 40, 30}, &picture}}}) {
+        SCOPED_TRACE(layers.size());
+        Surface target(40, 30);
+        ASSERT_EQ(target.LayBackdrop(layers), DD_OK);
+        picture.MarkLost();
+        target.Fill(nullptr, 0);
+        ASSERT_EQ(target.LayBackdrop(layers), DD_OK);  // nothing to copy from
+        picture.Restore();
+        target.ClearChanges(Surface::kDrawn);
+        ASSERT_EQ(target.LayBackdrop(layers), DD_OK);
+        EXPECT_EQ(PixelsOf(target), PixelsOf(picture));
+        target.MarkLost();
+        EXPECT_EQ(target.LayBackdrop(layers), DDERR_SURFACELOST);
+    }
 }
 
 TEST(SurfaceTest, EveryWriteForgetsThePictureName) {
