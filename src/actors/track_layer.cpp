@@ -49,6 +49,8 @@ void MarkStale(TrackLayerShown& shown, const TrackPiece& p) {
             if (shown.stale[static_cast<size_t>(cell)]) continue;
             shown.stale[static_cast<size_t>(cell)] = 1;
             shown.stale_cells.push_back(cell);
+            TrackLayerShown::Columns& row = shown.stale_columns[static_cast<size_t>(y)];
+            row = {std::min(row.left, x), std::max(row.right, x + 1)};
         }
 }
 
@@ -56,8 +58,10 @@ void MarkStale(TrackLayerShown& shown, const TrackPiece& p) {
 void DrawOverStale(Surface& layer, const Surface& strips, const TrackPiece& p, const TrackLayerShown& shown) {
     const Rect on = OnLayer(p);
     const CellSpan c = CellsOf(on);
-    for (int32_t y = c.top; y < c.bottom; ++y)
-        for (int32_t x = c.left; x < c.right; ++x) {
+    for (int32_t y = c.top; y < c.bottom; ++y) {
+        // Most pieces lie on no stale cell: only the columns of the row's stale cells are looked at.
+        const TrackLayerShown::Columns& row = shown.stale_columns[static_cast<size_t>(y)];
+        for (int32_t x = std::max(c.left, row.left); x < std::min(c.right, row.right); ++x) {
             const int32_t cell = y * kColumns + x;
             if (!shown.stale[static_cast<size_t>(cell)]) continue;
             const Rect r = CellRect(cell);
@@ -67,6 +71,7 @@ void DrawOverStale(Surface& layer, const Surface& strips, const TrackPiece& p, c
             layer.BltFast(part.left, part.top, strips,
                           {part.left + dx, part.top + dy, part.right + dx, part.bottom + dy}, true);
         }
+    }
 }
 
 }  // namespace
@@ -100,6 +105,7 @@ bool UpdateTrackLayer(ActorContext& g, TrackLayerShown& shown) {
         shown.strips_version = strips->Version();
     }
     shown.stale.resize(static_cast<size_t>(kColumns * kRows));
+    shown.stale_columns.resize(static_cast<size_t>(kRows), {kColumns, 0});
     const size_t n = std::max(shown.pieces.size(), shown.wanted.size());
     const TrackPiece none{};
     for (size_t i = 0; i < n; ++i) {
@@ -117,7 +123,10 @@ bool UpdateTrackLayer(ActorContext& g, TrackLayerShown& shown) {
         for (bool late : {false, true})
             for (const TrackPiece& p : shown.wanted)
                 if (p.Late == late && Shows(p)) DrawOverStale(*layer, *strips, p, shown);
-        for (int32_t cell : shown.stale_cells) shown.stale[static_cast<size_t>(cell)] = 0;
+        for (int32_t cell : shown.stale_cells) {
+            shown.stale[static_cast<size_t>(cell)] = 0;
+            shown.stale_columns[static_cast<size_t>(cell / kColumns)] = {kColumns, 0};
+        }
         shown.stale_cells.clear();
     }
     std::swap(shown.pieces, shown.wanted);

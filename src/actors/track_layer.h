@@ -22,6 +22,11 @@ struct TrackLayerShown {
     std::vector<TrackPiece> wanted;
     std::vector<uint8_t> stale;  // per field cell: to be cleared and drawn again
     std::vector<int32_t> stale_cells;
+    // Per row of cells, the columns [left, right) that hold every stale cell of the row.
+    struct Columns {
+        int32_t left, right;
+    };
+    std::vector<Columns> stale_columns;
 };
 
 // The track layer's area on the screen: the field.
