@@ -246,15 +246,8 @@ HResult Surface::Fill(const Rect* rect, uint16_t color) {
     return DD_OK;
 }
 
-HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
-    if (lost_) return DDERR_SURFACELOST;
-    // Each layer's area as its fill or copy would cut it; a lost source draws nothing, and the whole
-    // backdrop is laid again next time.
-    std::vector<Rect> areas(layers.size());
-    // Whether each layer covers what is under it, asked once for every row it is laid on.
-    opaque_.resize(layers.size());
-    for (size_t i = 0; i < layers.size(); ++i)
-        opaque_[i] = !layers[i].source || !layers[i].keyed || !layers[i].source->has_color_key_;
+bool Surface::CutLayers(const std::vector<Layer>& layers, std::vector<Rect>& areas) const {
+    areas.resize(layers.size());
     bool complete = true;
     for (size_t i = 0; i < layers.size(); ++i) {
         const Layer& layer = layers[i];
@@ -274,25 +267,14 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
         }
         areas[i] = a;
     }
-    // Layers over one another are kept composed in a picture of their own, brought up to date where a
-    // source changed, so that laying is one copy a piece. A single layer is laid straight from its source.
-    const bool compose =
-        layers.size() > 1 &&
-        std::none_of(layers.begin(), layers.end(), [this](const Layer& l) { return l.source == this; });
-    RowSpans& region = logs_[kDrawn];
-    RowSpans& stale = recompose_;
-    const bool same = has_backdrop_ && layers == backdrop_;
-    if (compose && composed_.size() != pixels_.size()) {
-        composed_.assign(pixels_.size(), 0);
-        stale.AddAll();
-    }
-    if (!same) {
-        region.AddAll();
-        if (compose) stale.AddAll();
-    }
+    return complete;
+}
+
+void Surface::TakeSourceChanges(const std::vector<Layer>& layers, const std::vector<Rect>& areas, bool same,
+                                bool compose) {
     auto changed_at = [&](const Rect& r) {
-        region.Add(r);
-        if (compose) stale.Add(r);
+        logs_[kDrawn].Add(r);
+        if (compose) recompose_.Add(r);
     };
     for (size_t i = 0; i < layers.size(); ++i) {
         Surface* source = layers[i].source;
@@ -320,6 +302,34 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
         source->ClearChanges(kDrawn);
         sources_seen_[i] = source->version_;
     }
+}
+
+HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
+    if (lost_) return DDERR_SURFACELOST;
+    // Each layer's area as its fill or copy would cut it; a lost source draws nothing, and the whole
+    // backdrop is laid again next time.
+    std::vector<Rect> areas;
+    const bool complete = CutLayers(layers, areas);
+    // Whether each layer covers what is under it, asked once for every row it is laid on.
+    opaque_.resize(layers.size());
+    for (size_t i = 0; i < layers.size(); ++i)
+        opaque_[i] = !layers[i].source || !layers[i].keyed || !layers[i].source->has_color_key_;
+    // Layers over one another are kept composed in a picture of their own, brought up to date where a
+    // source changed, so that laying is one copy a piece. A single layer is laid straight from its source.
+    const bool compose =
+        layers.size() > 1 &&
+        std::none_of(layers.begin(), layers.end(), [this](const Layer& l) { return l.source == this; });
+    RowSpans& region = logs_[kDrawn];
+    const bool same = has_backdrop_ && layers == backdrop_;
+    if (compose && composed_.size() != pixels_.size()) {
+        composed_.assign(pixels_.size(), 0);
+        recompose_.AddAll();
+    }
+    if (!same) {
+        region.AddAll();
+        if (compose) recompose_.AddAll();
+    }
+    TakeSourceChanges(layers, areas, same, compose);
     // A keyed layer that is key all over (a track not yet laid) draws nothing: left out of the rows.
     // Asking builds every keyed layer's runs, which LayRow copies by.
     for (size_t i = 0; i < layers.size(); ++i)
@@ -334,8 +344,8 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
         }
     };
     if (compose) {
-        lay_rows(stale, composed_.data());
-        stale.Clear();
+        lay_rows(recompose_, composed_.data());
+        recompose_.Clear();
         for (int32_t y = region.Top(); y < region.Bottom(); ++y) {
             const size_t at = static_cast<size_t>(y) * width_;
             region.ForEachSpan(y, [&](int32_t from, int32_t to) {

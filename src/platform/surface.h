@@ -224,6 +224,13 @@ class Surface {
     struct Span {
         int32_t from, to;
     };
+    // Each layer's area on this surface, cut as its fill or copy would cut it (nothing for a lost
+    // source); false when a source was lost.
+    bool CutLayers(const std::vector<Layer>& layers, std::vector<Rect>& areas) const;
+    // Adds where the layers' sources were written on since last laid to the kDrawn log (and, when
+    // composing, to recompose_), then empties the sources' logs.
+    void TakeSourceChanges(const std::vector<Layer>& layers, const std::vector<Rect>& areas, bool same,
+                           bool compose);
     // Lays the spans of row y into `row`, a row of this surface or of the composed backdrop.
     void LayRow(uint16_t* row, int32_t y, const Span* spans, size_t count, const std::vector<Layer>& layers,
                 const std::vector<Rect>& areas);
