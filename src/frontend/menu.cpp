@@ -68,17 +68,6 @@ void LayChangedMainMenuItems(FrontendContext& g) {
         if (!(shown.items[i - 1] == MainMenuItem(g, i))) g.FDDSBack->LayAgain(shown.areas[i - 1]);
 }
 
-// The hull of what was drawn since the log was last cleared.
-platform::Rect DrawnArea(const platform::Surface& back) {
-    const platform::RowSpans& wrote = back.Changes(platform::Surface::kDrawn);
-    platform::Rect area{back.Width(), wrote.Top(), 0, wrote.Bottom()};
-    for (int32_t y = wrote.Top(); y < wrote.Bottom(); ++y) {
-        area.left = std::min(area.left, wrote.Left(y));
-        area.right = std::max(area.right, wrote.Right(y));
-    }
-    return area;
-}
-
 // The items in their order, the stars after the selected one, as ever; but an item is drawn again only
 // when it changed or the backdrop was laid anywhere under it. The text is a keyed copy, so drawing it
 // over what stands of it leaves what a full redraw leaves. What the items wrote is counted with the
@@ -94,16 +83,16 @@ void DrawMainMenu(FrontendContext& g) {
         platform::Rect& area = shown.areas[i - 1];
         if (!shown.valid || !(shown.items[i - 1] == item) || back.LastLaid().Touches(area)) {
             WriteText(g, item.x, y, kMainMenuItems[i - 1], item.font, 255);
-            area = DrawnArea(back);
+            area = back.Changes(platform::Surface::kDrawn).Hull();
             back.ClearChanges(platform::Surface::kDrawn);
             shown.items[i - 1] = item;
         }
         if (i == g.MenuItem) {
             DrawStar(g, item.x - g.StarWidth - 5, y, true);
-            stars[0] = DrawnArea(back);
+            stars[0] = back.Changes(platform::Surface::kDrawn).Hull();
             back.ClearChanges(platform::Surface::kDrawn);
             DrawStar(g, item.x + TextWidth(g, kMainMenuItems[i - 1], 0) + 5, y, false);
-            stars[1] = DrawnArea(back);
+            stars[1] = back.Changes(platform::Surface::kDrawn).Hull();
             back.ClearChanges(platform::Surface::kDrawn);
         }
     }

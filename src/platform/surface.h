@@ -92,6 +92,16 @@ class RowSpans {
         }
     }
 
+    // The smallest rectangle that holds every span; empty when nothing was written.
+    Rect Hull() const {
+        Rect hull{width_, top_, 0, bottom_};
+        for (int32_t y = top_; y < bottom_; ++y) {
+            hull.left = std::min(hull.left, Left(y));
+            hull.right = std::max(hull.right, Right(y));
+        }
+        return hull;
+    }
+
     // Whether any of the spans holds a column of r.
     bool Touches(const Rect& r) const {
         bool any = false;
