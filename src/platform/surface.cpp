@@ -102,14 +102,21 @@ HResult Surface::BltFast(int32_t x, int32_t y, const Surface& src, const Rect& s
     Rect r = src_rect;
     if (!ClipCopy(x, y, r, src.width_, src.height_, width_, height_)) return DD_OK;
     const bool keyed = use_key && src.has_color_key_;
-    for (int32_t row = 0; row < r.Height(); ++row) {
-        uint16_t* d = pixels_.data() + static_cast<size_t>(y + row) * width_ + x;
-        if (!keyed) {
-            const uint16_t* s = src.pixels_.data() + static_cast<size_t>(r.top + row) * src.width_ + r.left;
-            std::copy(s, s + r.Width(), d);
-        } else {
-            CopyKeyedRow(src, r.top + row, r.left, r.right, d);
-        }
+    const int32_t w = r.Width();
+    uint16_t* d = pixels_.data() + static_cast<size_t>(y) * width_ + x;
+    const uint16_t* s = src.pixels_.data() + static_cast<size_t>(r.top) * src.width_ + r.left;
+    if (!keyed) {
+        for (int32_t row = 0; row < r.Height(); ++row, d += width_, s += src.width_) std::copy(s, s + w, d);
+    } else if (w < kNarrowKeyed) {
+        // A select per pixel, which the compiler vectorises.
+        const uint16_t key = src.color_key_;
+        for (int32_t row = 0; row < r.Height(); ++row, d += width_, s += src.width_)
+            for (int32_t i = 0; i < w; ++i) d[i] = s[i] != key ? s[i] : d[i];
+    } else {
+        // Only the runs between the keyed pixels are copied: a keyed part of the source is not even read.
+        src.BuildRuns();
+        for (int32_t row = 0; row < r.Height(); ++row, d += width_)
+            CopyRuns(src, r.top + row, r.left, r.right, d);
     }
     Wrote({x, y, x + r.Width(), y + r.Height()});
     return DD_OK;
@@ -196,27 +203,6 @@ void Surface::BuildRuns() const {
     has_runs_ = true;
     runs_top_ = INT32_MAX;
     runs_bottom_ = INT32_MIN;
-}
-
-// Source columns [left, right) of row src_y to d, skipping the key. A narrow piece is a select per
-// pixel, which the compiler vectorises; in a wide one only the runs between the keyed pixels are copied.
-void Surface::CopyKeyedRow(const Surface& src, int32_t src_y, int32_t left, int32_t right,
-                           uint16_t* d) const {
-    constexpr int32_t kNarrow = 64;
-    if (right - left >= kNarrow) {
-        CopyKeyedRuns(src, src_y, left, right, d);
-        return;
-    }
-    const uint16_t* s = src.pixels_.data() + static_cast<size_t>(src_y) * src.width_ + left;
-    const uint16_t key = src.color_key_;
-    for (int32_t i = 0; i < right - left; ++i) d[i] = s[i] != key ? s[i] : d[i];
-}
-
-// The same by the source's runs of unkeyed pixels alone: a keyed part of the source is not even read.
-void Surface::CopyKeyedRuns(const Surface& src, int32_t src_y, int32_t left, int32_t right,
-                            uint16_t* d) const {
-    src.BuildRuns();
-    CopyRuns(src, src_y, left, right, d);
 }
 
 void Surface::CopyRuns(const Surface& src, int32_t src_y, int32_t left, int32_t right, uint16_t* d) {

@@ -227,9 +227,9 @@ class Surface {
         BuildRuns();
         return runs_.empty();
     }
-    void CopyKeyedRow(const Surface& src, int32_t src_y, int32_t left, int32_t right, uint16_t* d) const;
-    void CopyKeyedRuns(const Surface& src, int32_t src_y, int32_t left, int32_t right, uint16_t* d) const;
-    // CopyKeyedRuns by runs already built.
+    // A keyed copy narrower than this is a select per pixel; a wider one goes by the source's runs.
+    static constexpr int32_t kNarrowKeyed = 64;
+    // Source columns [left, right) of row src_y to d by the source's runs of unkeyed pixels, built.
     static void CopyRuns(const Surface& src, int32_t src_y, int32_t left, int32_t right, uint16_t* d);
     struct Span {
         int32_t from, to;
