@@ -159,7 +159,8 @@ class Surface {
     // differ from what the surface holds: where it was written on since it last laid the same layers,
     // and where a layer's source was written on since it was last laid. A source's log of that is
     // emptied by the lay; when another surface laid from it since, its whole area is laid again.
-    // Everything the first time, or after other layers.
+    // Everything the first time, or after other layers. A backdrop of several layers is kept composed
+    // in a picture of the surface's size, so that laying it is a plain copy.
     HResult LayBackdrop(const std::vector<Layer>& layers);
     // Where the last LayBackdrop drew, row by row.
     const RowSpans& LastLaid() const { return laid_; }
