@@ -22,7 +22,7 @@ namespace quillane {
 namespace {
 
 // Frame time / time of one copy of the frame's bytes, median of the rounds, on the recording machine.
-constexpr double kRecordedRatio = 2.5;
+constexpr double kRecordedRatio = 2.2;
 constexpr double kAllowedSlowdown = 1.20;
 constexpr double kGoalRatio = 3.0;
 constexpr int kRounds = 21;
