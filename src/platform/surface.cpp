@@ -307,10 +307,8 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
         std::none_of(layers.begin(), layers.end(), [this](const Layer& l) { return l.source == this; });
     RowSpans& region = logs_[kDrawn];
     const bool same = has_backdrop_ && layers == backdrop_;
-    if (compose && composed_.size() != pixels_.size()) {
-        composed_.assign(pixels_.size(), 0);
-        recompose_.AddAll();
-    }
+    // The first lay of these layers is never `same`, so it composes everything.
+    if (compose) composed_.resize(pixels_.size());
     if (!same) {
         region.AddAll();
         if (compose) recompose_.AddAll();
