@@ -70,20 +70,20 @@ std::optional<int32_t> ParseIniInt(std::string_view text) {
         text.remove_prefix(2);
     }
     if (text.empty()) return std::nullopt;
-    // The magnitude stops below 2^36 before the range check fails, so int64 never overflows.
+    // The magnitude is held at the limit once past it, so int64 never overflows however long the text.
     const int64_t limit = negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
     int64_t magnitude = 0;
     for (char c : text) {
         const int digit = DigitValue(c);
         if (digit < 0 || digit >= base) return std::nullopt;
-        magnitude = magnitude * base + digit;
-        if (magnitude > limit) return std::nullopt;
+        magnitude = std::min(magnitude * base + digit, limit);
     }
     return static_cast<int32_t>(negative ? -magnitude : magnitude);
 }
 
 void IniFile::Parse(std::string_view text) {
     lines_.clear();
+    changed_ = false;
     bom_ = text.starts_with(kBom);
     if (bom_) text.remove_prefix(kBom.size());
     while (!text.empty()) {
@@ -94,7 +94,6 @@ void IniFile::Parse(std::string_view text) {
 
         Line& line = lines_.emplace_back();
         line.text = raw;
-        if (raw.size() > kMaxLineBytes) continue;
         const std::string_view t = Trim(raw);
         if (t.empty() || t.front() == ';' || t.front() == '#') continue;
         if (t.front() == '[') {
@@ -149,6 +148,10 @@ std::optional<std::string> IniFile::Find(std::string_view section, std::string_v
     return lines_[entry].value;
 }
 
+bool IniFile::HasSection(std::string_view section) const {
+    return FindSection(section) != std::string::npos;
+}
+
 std::string IniFile::GetString(std::string_view section, std::string_view key, std::string_view dflt) const {
     return Find(section, key).value_or(std::string(dflt));
 }
@@ -181,7 +184,10 @@ bool IniFile::SetString(std::string_view section, std::string_view key, std::str
     Line line{Kind::Entry, std::string(spelling) + "=" + encoded, std::string(spelling), clean};
     if (entry != std::string::npos) {
         // An unchanged value keeps its line exactly as it was written, spacing and quotes included.
-        if (lines_[entry].value != clean) lines_[entry] = std::move(line);
+        if (lines_[entry].value != clean) {
+            lines_[entry] = std::move(line);
+            changed_ = true;
+        }
         return true;
     }
     if (header == std::string::npos) {
@@ -196,6 +202,7 @@ bool IniFile::SetString(std::string_view section, std::string_view key, std::str
         if (lines_[i].kind == Kind::Entry) at = i + 1;
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    changed_ = true;
     return true;
 }
 

@@ -12,9 +12,9 @@ namespace quillane {
 
 // The file is a list of lines. "[name]" opens a section; "key=value" inside a section is an entry; every
 // other line (comments starting with ';' or '#', blank lines, lines before the first section, lines
-// without '=', lines longer than kMaxLineBytes) is kept verbatim and never looked at again, so writing
-// back reproduces it. Section and key names match without regard to ASCII case; when a name occurs twice,
-// the first occurrence counts, as with the Windows profile functions.
+// without '=') is kept verbatim and never looked at again, so writing back reproduces it. Section and key
+// names match without regard to ASCII case; when a name occurs twice, the first occurrence counts, as
+// with the Windows profile functions.
 //
 // Values, as the Windows profile functions read them: blanks (space, tab, CR, VT, FF) around the key and
 // the value are dropped, and one pair of matching quotes (' or ") around the whole value is removed. So that
@@ -23,9 +23,10 @@ namespace quillane {
 class IniFile {
   public:
     // Files are read whole, and each line costs about a hundred bytes of bookkeeping, so a hostile file
-    // is refused above 64 KiB (the old Windows limit for profile files); game.ini is a few hundred bytes.
-    static constexpr size_t kMaxFileBytes = 64 * 1024;
-    // Longer lines are kept verbatim but never parsed, so no value read from the file is longer.
+    // is refused above 1 MiB, both when read and when written. game.ini is a few hundred bytes; one a
+    // person or a tool has filled with thousands of lines, even rewritten with CR LF, stays far below.
+    static constexpr size_t kMaxFileBytes = 1024 * 1024;
+    // The longest line SetString writes. Lines read may be longer; they are parsed like any other.
     static constexpr size_t kMaxLineBytes = 1024;
 
     // Replaces the contents with the lines of text. Lines end in LF or CR LF; the last may have none.
@@ -35,9 +36,10 @@ class IniFile {
     std::string Serialize() const;
 
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+    bool HasSection(std::string_view section) const;
     std::string GetString(std::string_view section, std::string_view key, std::string_view dflt) const;
-    // The value as a decimal or "0x"/"0X" hexadecimal integer with an optional sign; fallback when the
-    // key is missing, the value is not such an integer, or it lies outside the int32 range.
+    // The value as a decimal or "0x"/"0X" hexadecimal integer with an optional sign, one beyond the int32
+    // range taken as the nearest int32; fallback when the key is missing or the value is no such integer.
     int32_t GetInt(std::string_view section, std::string_view key, int32_t fallback) const;
 
     // Updates the first such key in place (a value equal to the one read leaves its line untouched), or
@@ -48,6 +50,8 @@ class IniFile {
     // for a line that would exceed kMaxLineBytes.
     bool SetString(std::string_view section, std::string_view key, std::string_view value);
     bool SetInt(std::string_view section, std::string_view key, int32_t value);
+    // Whether a SetString since the last Parse changed or added a line.
+    bool Changed() const { return changed_; }
 
   private:
     enum class Kind { Other, Section, Entry };
@@ -65,9 +69,11 @@ class IniFile {
 
     std::vector<Line> lines_;
     bool bom_ = false;
+    bool changed_ = false;
 };
 
-// Parses a whole text as an integer the way IniFile::GetInt does; nullopt when it is not one.
+// Parses a whole text as an integer the way IniFile::GetInt does; nullopt when it is not one. A number
+// beyond the int32 range gives the nearest int32.
 std::optional<int32_t> ParseIniInt(std::string_view text);
 
 }  // namespace quillane

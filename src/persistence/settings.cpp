@@ -54,14 +54,32 @@ platform::ReadResult ReadIni(const std::string& path, IniFile& ini) {
     return read;
 }
 
-// The file, or the shipped one while the file does not exist. False when what is there cannot be read.
-bool ReadCurrent(const SettingsState& s, const std::string& path, IniFile& ini) {
-    const platform::ReadResult read = ReadIni(path, ini);
-    if (read == platform::ReadResult::Missing && !s.ShippedPath.empty()) {
-        ReadIni(s.ShippedPath, ini);
-        return true;
-    }
-    return read != platform::ReadResult::Failed;
+// A regular file too large to be read.
+bool Oversized(const std::string& path) {
+    platform::InputFile file;
+    return file.Open(path) == platform::ReadResult::Ok &&
+           file.Size() > static_cast<int64_t>(IniFile::kMaxFileBytes);
+}
+
+// What a save found at the file's place.
+struct Found {
+    platform::ReadResult read = platform::ReadResult::Missing;
+    std::string text;  // the file's bytes
+    IniFile ini;       // the file, or the shipped one while the file does not exist
+};
+
+Found ReadForSave(const SettingsState& s, const std::string& path) {
+    Found f;
+    f.read = platform::ReadFileCapped(path, IniFile::kMaxFileBytes, f.text);
+    if (f.read == platform::ReadResult::Ok) f.ini.Parse(f.text);
+    if (f.read == platform::ReadResult::Missing && !s.ShippedPath.empty()) ReadIni(s.ShippedPath, f.ini);
+    return f;
+}
+
+// A file a link may lead the save to: one of ours, or empty; never a script or a document.
+bool ReadsAsGameIni(const Found& f) {
+    return f.text.find_first_not_of(" \t\r\n") == std::string::npos || f.ini.HasSection(kScoresSection) ||
+           f.ini.HasSection(kSettingsSection);
 }
 
 SettingsValues ValuesIn(const IniFile& ini) {
@@ -71,6 +89,10 @@ SettingsValues ValuesIn(const IniFile& ini) {
         entry.Name = CleanName(ini.GetString(kScoresSection, NameKey(n), ""));
         entry.Score = ini.GetInt(kScoresSection, ScoreKey(n), 0);
     }
+    // The hall of fame enters scores into a table it keeps in descending order; a hand-edited one is
+    // put in that order, equal scores keeping theirs.
+    std::stable_sort(v.HighScores.begin(), v.HighScores.end(),
+                     [](const HighScoreEntry& a, const HighScoreEntry& b) { return a.Score > b.Score; });
     // The options screen steps volumes within 0..9; a hand-edited file cannot take them outside.
     v.MusicVolume = std::clamp(ini.GetInt(kSettingsSection, "Music Volume", 0), 0, 9);
     v.SoundVolume = std::clamp(ini.GetInt(kSettingsSection, "Sound Volume", 0), 0, 9);
@@ -149,33 +171,76 @@ bool SaveSettings(SettingsState& s, std::string& message) {
     const std::string path = platform::FollowLinks(s.SettingsPath);
     // The file a message names is the one that could not be written: a link's target.
     const std::string& named = path.empty() ? s.SettingsPath : path;
-    if (!path.empty() && platform::IsReadOnlyFile(path)) {
+    const std::string unable = "Unable to write to " + named;
+    if (path.empty()) {
+        message = unable;
+        return false;
+    }
+    if (platform::IsReadOnlyFile(path)) {
         message = named + " is read-only: the high scores and settings were not saved";
         return true;
     }
-    bool ok = !path.empty();
-    std::string out;
+    // Other instances save the same file: under the lock, the file is read as it is now, this run's
+    // changes are merged into it and the result is written before anyone else reads it.
+    platform::SaveLock lock(path);
+    std::vector<std::string> notes;
+    if (lock.locked()) {
+        platform::RemoveStaleTemporaries(path);
+    } else {
+        notes.push_back(named + " could not be locked: saved without a lock");
+    }
     SettingsValues merged;
-    if (ok) {
-        // Other instances save the same file: under the lock, the file is read as it is now, this run's
-        // changes are merged into it and the result is written before anyone else reads it.
-        platform::FileLock lock(path + ".lock");
-        if (lock.locked()) platform::RemoveStaleTemporaries(path);
-        // Keys and lines this run does not own come from the file as it is now. A file that exists but
-        // cannot be read is never replaced: its contents would be lost.
-        IniFile ini;
-        ok = ReadCurrent(s, path, ini);
-        merged = MergeSettings(ValuesIn(ini), s.OnDisk, s);
-        ok = ok && WriteSettings(merged, ini);
-        // Lines are written back with CR LF and new keys are added, so a file near the cap can outgrow
-        // it; the next start-up would refuse such a file and lose the table, so it is not written.
-        if (ok) out = ini.Serialize();
-        ok = ok && out.size() <= IniFile::kMaxFileBytes && platform::ReplaceFileAtomically(path, out);
+    // Without the lock, the file is read again just before it is replaced and the merge done again when
+    // another instance saved meanwhile; under the lock the first round is the only one.
+    for (int round = 0;; ++round) {
+        Found found = ReadForSave(s, path);
+        const bool unreadable = found.read == platform::ReadResult::Failed;
+        if (unreadable && !Oversized(path)) {
+            // A folder, a FIFO, a file that cannot be read: what is there is never replaced.
+            message = unable;
+            return false;
+        }
+        if (path != s.SettingsPath && !unreadable && !ReadsAsGameIni(found)) {
+            message = s.SettingsPath + " leads to " + named +
+                      ", which is no game.ini: the high scores and settings were not saved there";
+            return false;
+        }
+        merged = MergeSettings(ValuesIn(found.ini), s.OnDisk, s);
+        if (!WriteSettings(merged, found.ini)) {
+            message = unable;
+            return false;
+        }
+        // A run that changed nothing leaves the file's bytes as they are.
+        if (found.read == platform::ReadResult::Ok && !found.ini.Changed()) break;
+        std::string out = found.ini.Serialize();
+        // A file that cannot be read, or would grow too large to be read back, is kept under another
+        // name, and a new one holds the table and the options.
+        const bool aside = unreadable || out.size() > IniFile::kMaxFileBytes;
+        if (aside) {
+            IniFile fresh;
+            WriteSettings(merged, fresh);
+            out = fresh.Serialize();
+        }
+        if (!lock.locked() && round < 100) {
+            std::string now_text;
+            const platform::ReadResult now = platform::ReadFileCapped(path, IniFile::kMaxFileBytes, now_text);
+            if (now != found.read || now_text != found.text) continue;
+        }
+        std::string moved_to;
+        if (aside && !platform::MoveAside(path, moved_to)) {
+            message = unable;
+            return false;
+        }
+        if (!platform::ReplaceFileAtomically(path, out)) {
+            message = unable;
+            return false;
+        }
+        if (aside)
+            notes.push_back(named + " was too large to read: kept as " + moved_to +
+                            ", and a new one holds the high scores and settings");
+        break;
     }
-    if (!ok) {
-        message = "Unable to write to " + named;
-        return false;
-    }
+    for (const std::string& note : notes) message += (message.empty() ? "" : "\n") + note;
     static_cast<SettingsValues&>(s) = merged;
     s.OnDisk = merged;
     return true;

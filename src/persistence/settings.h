@@ -21,10 +21,15 @@ void LoadSettings(SettingsState& s);
 // Writes the table and the options into s.SettingsPath at shut-down, keeping every other line of the
 // file. Under a lock shared by every instance, the file is read as it is now and this run's changes since
 // it last read or wrote it are merged in (MergeSettings), so entries another instance saved meanwhile
-// survive; a link is written through to the file it leads to. The file is replaced atomically: on
-// failure (also when the result would be larger than start-up reads) it keeps its old contents, message
-// is "Unable to write to <path>" for the caller to show, and false is returned. A file nobody may write
-// (mode 0444) is left alone: true, with message saying so. On success s holds what was written.
+// survive; when no lock can be had the file is read again just before it is replaced and merged anew
+// if it changed, and message says the save ran without a lock. A run that changed nothing leaves the
+// file's bytes alone. A link is written through to the file it leads to, but only when that file is
+// missing, empty or holds a "High Scores" or "Settings" section; anything else is left alone, false
+// and message naming it. A file too large to read (or to read back once saved) is kept under another
+// name (platform::MoveAside) and a new one written, message saying so. The file is replaced
+// atomically: on failure it keeps its old contents, message is "Unable to write to <path>" for the
+// caller to show, and false is returned. A file nobody may write (mode 0444) is left alone: true, with
+// message saying so. On success s holds what was written.
 bool SaveSettings(SettingsState& s, std::string& message);
 
 // The merge of a save: disk is what the file holds now, read what this run last read or wrote, now what

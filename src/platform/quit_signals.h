@@ -7,9 +7,12 @@
 namespace platform {
 
 // Installs the handlers for SIGHUP, SIGQUIT, SIGINT and SIGTERM (on Windows: the console's Ctrl+C,
-// Ctrl+Break, close, log-off and shut-down). The first such signal only sets a flag; a second one of
-// the same kind takes its default action, so a stuck shut-down can still be ended.
+// Ctrl+Break, close, log-off and shut-down). The first such signal only sets a flag, and so does a
+// second, of any kind, so that the shut-down it interrupts still saves; a third or later one that comes
+// within kQuitInsistMs of the one before takes its default action, so a stuck shut-down can still be
+// ended.
 void CatchQuitSignals();
+inline constexpr int kQuitInsistMs = 1000;
 // Whether one of them has arrived.
 bool QuitSignalArrived();
 

@@ -70,18 +70,10 @@ bool PrepareConfigFolder(const fs::path& dir, std::string& error) {
         return false;
     }
     // A trial file tells what the permission bits do not (a read-only mount, or root's bypass of them).
-    const fs::path probe = dir / ".quillane-write-test";
-    {
-        std::ofstream out(probe, std::ios::binary);
-        out << "x";
-        out.flush();
-        if (!out) {
-            error = "--config-dir " + platform::Utf8FromPath(dir) + " cannot be written";
-            fs::remove(probe, ec);
-            return false;
-        }
+    if (!platform::FolderWritable(platform::Utf8FromPath(dir))) {
+        error = "--config-dir " + platform::Utf8FromPath(dir) + " cannot be written";
+        return false;
     }
-    fs::remove(probe, ec);
     return true;
 }
 

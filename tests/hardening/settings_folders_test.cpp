@@ -3,9 +3,14 @@
 // read-only game folder keeps game.ini in the user's own folder, which starts from the one beside the
 // program (the default the build ships, or the scores of earlier games).
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "support/test_game.h"
 
@@ -163,6 +168,69 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShippedSettings, TheBuildPutsGameIniBesideTheProgram) {
     EXPECT_TRUE(fs::is_regular_file(QUILLANE_GAME_DIR "/game.ini"));
 }
+
+// Whatever stands at the name of the start-up's trial file in --config-dir is left as it was: the game
+// starts, does not wait for a reader of a FIFO, and a file a link leads to keeps its bytes.
+struct ProbePlaceCase {
+    const char* name;
+    std::function<void(const fs::path& dir)> arrange;
+};
+
+void PrintTo(const ProbePlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ConfigFolderProbe : public ::testing::TestWithParam<ProbePlaceCase> {};
+
+TEST_P(ConfigFolderProbe, LeavesWhatStandsThereAlone) {
+    const ProbePlaceCase& c = GetParam();
+    testing::GameFolder dir;
+    const fs::path config = dir.path() / "config";
+    fs::create_directory(config);
+    WriteFile(dir.File("precious.sh"), "#!/bin/sh\necho hello\n");
+    c.arrange(config);
+    testing::ProcessOptions options;
+    options.dir = dir.path().string();
+    options.err_file = dir.File("stderr.txt");
+    const int pid = testing::StartProcess(
+        {QUILLANE_BINARY, "--headless", "--frames", "2", "--config-dir", config.string()}, options);
+    int status = -1;
+    for (int waited = 0; waited < 2000; ++waited) {
+        int raw = 0;
+        if (waitpid(pid, &raw, WNOHANG) == pid) {
+            status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (status == -1) {
+        kill(pid, SIGKILL);
+        testing::WaitProcess(pid);
+        FAIL() << "start-up hung";
+    }
+    EXPECT_EQ(status, 0) << ReadFile(options.err_file);
+    EXPECT_EQ(ReadFile(dir.File("precious.sh")), "#!/bin/sh\necho hello\n");
+    EXPECT_TRUE(fs::exists(config / "game.ini"));
+    const fs::path probe = config / ".quillane-write-test";
+    EXPECT_TRUE(fs::exists(fs::symlink_status(probe))) << "what stood there was removed";
+    for (const auto& e : fs::directory_iterator(config))
+        EXPECT_TRUE(e.path() == probe || e.path().filename() == "game.ini") << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigFolderProbe,
+    ::testing::Values(ProbePlaceCase{"ALinkToAFile",
+                                     [](const fs::path& d) {
+                                         fs::create_symlink("../precious.sh", d / ".quillane-write-test");
+                                     }},
+                      ProbePlaceCase{"AFifo",
+                                     [](const fs::path& d) {
+                                         ASSERT_EQ(mkfifo((d / ".quillane-write-test").c_str(), 0644), 0);
+                                     }},
+                      ProbePlaceCase{
+                          "AFolder",
+                          [](const fs::path& d) { fs::create_directory(d / ".quillane-write-test"); }}),
+    [](const ::testing::TestParamInfo<ProbePlaceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quillane

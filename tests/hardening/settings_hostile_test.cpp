@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
+#include <vector>
 
 #include "persistence/ini_file.h"
 #include "persistence/settings.h"
@@ -74,7 +76,7 @@ TEST_P(HostileSettings, LoadWhatCanBeReadAndSaveWhatLoadsBack) {
     EXPECT_EQ(s.ControlSetting, c.control);
 
     const std::string before = c.text.front() == '<' ? "" : ReadFile(path);
-    s.HighScores[8] = {"NEW", 42};
+    InsertHighScore(s.HighScores, {"NEW", 42});
     std::string error;
     ASSERT_EQ(SaveSettings(s, error), c.saves) << error;
     if (!c.saves) {
@@ -118,20 +120,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Names are cut after 30 bytes, even inside a character of several bytes.
         IniCase{"Utf8CutAfterThirtyBytes", Scores("Name1=" + std::string(29, 'A') + "\xC3\xA9Z\r\n"),
                 std::string(29, 'A') + "\xC3", "", 0, 0, 3, 0, 0, true},
-        IniCase{"NameLineLongerThanIsRead", Scores("Name1=" + kLong + "\r\nName2=BOB\r\n"), "", "BOB", 0, 0,
-                3, 0, 0, true},
+        IniCase{"NameLineLongerThanTheGameWrites", Scores("Name1=" + kLong + "\r\nName2=BOB\r\n"),
+                kLong.substr(0, kMaxNameLength), "BOB", 0, 0, 3, 0, 0, true},
+        // The table is put in order, so the lowest score ranks below the empty entries.
         IniCase{"Int32Edges",
                 "[High Scores]\r\nScores1=2147483647\r\nScores2=-2147483648\r\n[Settings]\r\n"
                 "Music Volume=2147483647\r\nSound Volume=-2147483648\r\nControl=-0x80000000\r\n",
-                "", "", 2147483647, -2147483648, 9, 0, -2147483648, true},
+                "", "", 2147483647, 0, 9, 0, -2147483648, true},
         IniCase{"PastInt32",
                 "[High Scores]\r\nScores1=2147483648\r\nScores2=-2147483649\r\n[Settings]\r\n"
                 "Control=0x100000000\r\n",
-                "", "", 0, 0, 0, 0, 0, true},
+                "", "", 2147483647, 0, 0, 0, 2147483647, true},
+        // Too large to read: loaded as defaults, and saved into a new file (the old one kept aside).
         IniCase{"OverTheSizeCap", Scores("Name1=ANN\r\n") + std::string(IniFile::kMaxFileBytes, '#'), "", "",
-                0, 0, 0, 0, 0, false},
-        // Under the cap as read, over it once every line ends in CR LF: saving it would make the next
-        // start-up refuse the file and lose the table, so the save is refused and the file kept.
+                0, 0, 0, 0, 0, true},
+        // Under the cap as read, over it once every line ends in CR LF: a new file holds the table.
         IniCase{"GrowsPastTheCapOnSave",
                 Scores("Name1=ANN\r\n") +
                     [] {
@@ -139,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                         while (lines.size() < IniFile::kMaxFileBytes - 1000) lines += ";\n";
                         return lines;
                     }(),
-                "ANN", "", 0, 0, 3, 0, 0, false}),
+                "ANN", "", 0, 0, 3, 0, 0, true}),
     [](const ::testing::TestParamInfo<IniCase>& info) { return std::string(info.param.name); });
 
 // What stands at game.ini's name: links are saved through to the file they lead to, so the scores are
@@ -210,6 +213,99 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"ALinkToAReadOnlyFile", "real/scores.ini", "real/scores.ini", true, true,
                                 false, "# is read-only: the high scores and settings were not saved"}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
+// A link is saved through only to a file that already reads as a game.ini; any other file it leads to
+// keeps its bytes, and nothing is made beside it.
+struct LinkTargetCase {
+    const char* name;
+    std::string text;  // the file the link leads to
+    bool saves;
+};
+
+void PrintTo(const LinkTargetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LinkedSettings : public ::testing::TestWithParam<LinkTargetCase> {};
+
+TEST_P(LinkedSettings, SavesOnlyIntoAGameIni) {
+    const LinkTargetCase& c = GetParam();
+    TempDir dir;
+    fs::create_directories(dir.path() / "elsewhere");
+    const std::string path = dir.File("game.ini"), target = dir.File("elsewhere/file");
+    WriteFile(target, c.text);
+    fs::create_symlink("elsewhere/file", path);
+    SettingsState s;
+    s.SettingsPath = path;
+    LoadSettings(s);
+    InsertHighScore(s.HighScores, {"NEW", 900});
+    std::string message;
+    EXPECT_EQ(SaveSettings(s, message), c.saves) << message;
+    SettingsState back;
+    back.SettingsPath = target;
+    LoadSettings(back);
+    if (c.saves) {
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(back.HighScores[0], (HighScoreEntry{"NEW", 900}));
+    } else {
+        EXPECT_EQ(message, path + " leads to " + target +
+                               ", which is no game.ini: the high scores and settings were not saved there");
+        EXPECT_EQ(ReadFile(target), c.text);
+    }
+    EXPECT_TRUE(fs::is_symlink(path));
+    std::vector<std::string> beside;
+    for (const auto& e : fs::directory_iterator(dir.path() / "elsewhere"))
+        beside.push_back(e.path().string());
+    EXPECT_EQ(beside, std::vector<std::string>{target});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinkedSettings,
+    ::testing::Values(LinkTargetCase{"AShellScript", "#!/bin/sh\necho hello\n", false},
+                      LinkTargetCase{"ANote", "Name1=not a hall of fame\n", false},
+                      LinkTargetCase{"AnEmptyFile", "", true},
+                      LinkTargetCase{"AGameIni", "[High Scores]\nName1=OLD\nScores1=5\n", true},
+                      LinkTargetCase{"OnlySettings", "; mine\n[Settings]\nMusic Volume=4\n", true}),
+    [](const ::testing::TestParamInfo<LinkTargetCase>& info) { return std::string(info.param.name); });
+
+// A run that changed nothing leaves the file's bytes alone, whatever its line ends and spacing.
+TEST(UnchangedSettings, ARunThatChangedNothingWritesNothing) {
+    const auto complete = [](const std::string& eol, const std::string& eq) {
+        std::string text = "; by hand" + eol + "[High Scores]" + eol;
+        for (int n = 1; n <= 9; ++n)
+            text += "Name" + std::to_string(n) + eq + "P" + std::to_string(n) + eol + "Scores" +
+                    std::to_string(n) + eq + std::to_string(100 - n) + eol;
+        return text + "[Settings]" + eol + "Music Volume" + eq + "4" + eol + "Sound Volume" + eq + "5" + eol +
+               "Control" + eq + "1";  // no line end at the very end
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        bool linked;
+    } cases[] = {
+        {"line feeds", complete("\n", "="), false},
+        {"carriage returns and line feeds", complete("\r\n", "="), false},
+        {"spaced", complete("\n", " = "), false},
+        {"through a link", complete("\n", "="), true},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string file = dir.File(c.linked ? "scores.ini" : "game.ini");
+        WriteFile(file, c.text);
+        if (c.linked) fs::create_symlink("scores.ini", dir.File("game.ini"));
+        const auto written = fs::last_write_time(file);
+        SettingsState s;
+        s.SettingsPath = dir.File("game.ini");
+        LoadSettings(s);
+        std::string message;
+        ASSERT_TRUE(SaveSettings(s, message)) << c.name << ": " << message;
+        EXPECT_EQ(ReadFile(file), c.text) << c.name;
+        EXPECT_EQ(fs::last_write_time(file), written) << c.name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()),
+                  c.linked ? 2 : 1)
+            << c.name;
+    }
+}
 
 }  // namespace
 }  // namespace quillane

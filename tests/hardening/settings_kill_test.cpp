@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "persistence/settings.h"
+#include "platform/quit_signals.h"
 #include "support/test_game.h"
 
 namespace quillane {
@@ -141,33 +142,39 @@ void PrintTo(const QuitSignalCase& c, std::ostream* os) {
 
 class QuitSignal : public ::testing::TestWithParam<QuitSignalCase> {};
 
-TEST_P(QuitSignal, SavesTheScores) {
-    const QuitSignalCase& c = GetParam();
-    testing::GameFolder dir;
-    const std::string ini = dir.File("game.ini");
-    testing::WriteFile(ini, "[High Scores]\r\nName1=ANN\r\nScores1=700\r\n");
+// The game playing in dir from a game.ini with one entry, until a signal ends it; 0 when it did not
+// start. err_file names its standard error.
+int StartPlaying(const testing::GameFolder& dir, bool headless, std::string& err_file) {
+    testing::WriteFile(dir.File("game.ini"), "[High Scores]\r\nName1=ANN\r\nScores1=700\r\n");
     const std::string running = dir.File("running.json");
     testing::WriteFile(dir.File("script.txt"), "1 state " + running + "\n");
     testing::ProcessOptions options;
     options.dir = dir.path().string();
-    options.err_file = dir.File("stderr.txt");
+    options.err_file = err_file = dir.File("stderr.txt");
     std::vector<std::string> args = {QUILLANE_BINARY,        "--config-dir", dir.path().string(), "--script",
                                      dir.File("script.txt"), "--frames",     "2000000000"};
-    if (c.headless) {
+    if (headless) {
         args.push_back("--headless");
     } else {
         args.push_back("--window");
         options.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
     }
     const int pid = testing::StartProcess(args, options);
-    ASSERT_GT(pid, 0);
     // Frames run once the state of frame 1 is written; the signal comes while the game plays.
-    for (int waited = 0; !fs::exists(running) && waited < 3000; ++waited)
+    for (int waited = 0; pid > 0 && !fs::exists(running) && waited < 3000; ++waited)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(fs::exists(running)) << "the game did not start: " << testing::ReadFile(options.err_file);
+    return pid > 0 && fs::exists(running) ? pid : 0;
+}
+
+TEST_P(QuitSignal, SavesTheScores) {
+    const QuitSignalCase& c = GetParam();
+    testing::GameFolder dir;
+    std::string err;
+    const int pid = StartPlaying(dir, c.headless, err);
+    ASSERT_GT(pid, 0) << "the game did not start: " << testing::ReadFile(err);
     ASSERT_EQ(kill(pid, c.sig), 0);
-    EXPECT_EQ(testing::WaitProcess(pid), 0) << testing::ReadFile(options.err_file);
-    const std::string saved = testing::ReadFile(ini);
+    EXPECT_EQ(testing::WaitProcess(pid), 0) << testing::ReadFile(err);
+    const std::string saved = testing::ReadFile(dir.File("game.ini"));
     EXPECT_NE(saved.find("Name1=ANN\r\nScores1=700\r\nName2=Noname"), std::string::npos) << saved;
     EXPECT_NE(saved.find("[Settings]"), std::string::npos) << "the shut-down did not save: " << saved;
 }
@@ -180,6 +187,80 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitSignalCase{"QuitOnSdl", SIGQUIT, false},
                       QuitSignalCase{"TerminateOnSdl", SIGTERM, false}),
     [](const ::testing::TestParamInfo<QuitSignalCase>& info) { return std::string(info.param.name); });
+
+// A repeated quit signal while the game shuts down is held back, so the save still runs; the first and
+// the second may be of different kinds.
+struct RepeatedSignalCase {
+    const char* name;
+    int first, second;
+    int gap_us;  // between the two
+};
+
+void PrintTo(const RepeatedSignalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RepeatedQuitSignal : public ::testing::TestWithParam<RepeatedSignalCase> {};
+
+TEST_P(RepeatedQuitSignal, TheSecondDoesNotStopTheSave) {
+    const RepeatedSignalCase& c = GetParam();
+    for (int round = 0; round < 4; ++round) {
+        testing::GameFolder dir;
+        std::string err;
+        const int pid = StartPlaying(dir, true, err);
+        ASSERT_GT(pid, 0) << "the game did not start: " << testing::ReadFile(err);
+        ASSERT_EQ(kill(pid, c.first), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(c.gap_us));
+        kill(pid, c.second);
+        EXPECT_EQ(testing::WaitProcess(pid), 0) << "round " << round << testing::ReadFile(err);
+        EXPECT_NE(testing::ReadFile(dir.File("game.ini")).find("[Settings]"), std::string::npos)
+            << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, RepeatedQuitSignal,
+    ::testing::Values(RepeatedSignalCase{"TwoInterruptsAMillisecondApart", SIGINT, SIGINT, 1000},
+                      RepeatedSignalCase{"TwoInterruptsFiveMillisecondsApart", SIGINT, SIGINT, 5000},
+                      RepeatedSignalCase{"TwoTerminationsAMillisecondApart", SIGTERM, SIGTERM, 1000},
+                      RepeatedSignalCase{"AnInterruptThenATermination", SIGINT, SIGTERM, 1000}),
+    [](const ::testing::TestParamInfo<RepeatedSignalCase>& info) { return std::string(info.param.name); });
+
+// Signals raised at a process of their own: how many it takes, and how close together, to end it at once.
+TEST(QuitSignals, OnlyAThirdWithinASecondEndsTheProcess) {
+    struct Case {
+        const char* name;
+        std::vector<int> gaps_ms;  // before each signal after the first
+        bool ended;
+    };
+    const Case cases[] = {
+        {"one", {}, false},
+        {"two at once", {0}, false},
+        {"three seconds apart", {1100, 1100}, false},
+        {"three at once", {0, 0}, true},
+        {"the third soon after the second", {1100, 0}, true},
+    };
+    for (const Case& c : cases) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            platform::CatchQuitSignals();
+            raise(SIGINT);
+            for (int gap : c.gaps_ms) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(gap));
+                raise(SIGINT);
+            }
+            _exit(platform::QuitSignalArrived() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (c.ended) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << c.name;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace quillane

@@ -161,12 +161,15 @@ TEST(IniFileTest, NamesThatCouldNotBeReadBackAreRefused) {
     EXPECT_EQ(ini.Serialize(), before);
 }
 
-TEST(IniFileTest, OverlongLinesAreKeptButNotRead) {
-    const std::string value(IniFile::kMaxLineBytes, '7');
-    const std::string text = "[s]\r\nk=" + value + "\r\nk=1\r\n";
-    const IniFile ini = Parsed(text);
-    EXPECT_EQ(ini.GetInt("s", "k", -1), 1);
+// A line longer than any the file itself writes is still an entry: its key counts, and setting that key
+// replaces the line instead of adding a second one.
+TEST(IniFileTest, OverlongLinesAreReadAndReplacedInPlace) {
+    const std::string text = "[s]\r\nk=" + std::string(3 * IniFile::kMaxLineBytes, '0') + "7\r\nk=1\r\n";
+    IniFile ini = Parsed(text);
+    EXPECT_EQ(ini.GetInt("s", "k", -1), 7);
     EXPECT_EQ(ini.Serialize(), text);
+    ASSERT_TRUE(ini.SetString("s", "k", "8"));
+    EXPECT_EQ(ini.Serialize(), "[s]\r\nk=8\r\nk=1\r\n");
 }
 
 TEST(IniFileTest, IntegersParseOrGiveTheFallback) {
@@ -189,11 +192,13 @@ TEST(IniFileTest, IntegersParseOrGiveTheFallback) {
         {"2147483647", 2147483647},
         {"-2147483648", -2147483647 - 1},
         {"-0x80000000", -2147483647 - 1},
-        {"2147483648", kFallback},
-        {"-2147483649", kFallback},
-        {"0x80000000", kFallback},
-        {"0xFFFFFFFF", kFallback},
-        {"99999999999999999999999999", kFallback},
+        // Past the range: the nearest int32.
+        {"2147483648", 2147483647},
+        {"-2147483649", -2147483647 - 1},
+        {"0x80000000", 2147483647},
+        {"0xFFFFFFFF", 2147483647},
+        {"99999999999999999999999999", 2147483647},
+        {"-0x" + std::string(40, 'f'), -2147483647 - 1},
         {"", kFallback},
         {"abc", kFallback},
         {"-", kFallback},
@@ -208,7 +213,7 @@ TEST(IniFileTest, IntegersParseOrGiveTheFallback) {
         {"1.0", kFallback},
         {"$10", kFallback},
         {std::string("1\0", 2), kFallback},
-        {std::string(1000, '9'), kFallback},
+        {std::string(1000, '9'), 2147483647},
     };
     for (const Case& c : cases) {
         const IniFile ini = Parsed("[s]\r\nk=" + c.text + "\r\n");

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "persistence/ini_file.h"
 #include "support/test_game.h"
@@ -100,7 +101,7 @@ TEST_F(SettingsTest, MissingOrUnreadableFileGivesDefaults) {
 TEST_F(SettingsTest, FirstSaveWritesEveryKeyAndEmptyNamesComeBackAsNoname) {
     Save(Loaded());
     EXPECT_EQ(ReadFile(), FreshFile());
-    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"game.ini", "game.ini.lock"}));
+    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"game.ini"}));
     for (const HighScoreEntry& e : Loaded().HighScores) EXPECT_EQ(e.Name, "Noname");
 }
 
@@ -149,19 +150,65 @@ TEST_F(SettingsTest, NamesInMemoryAreWrittenAsOneCleanLine) {
     EXPECT_EQ(ReadFile(), expected);
 }
 
+// A name line of any length is read (its first 30 characters) and replaced by the save, never written
+// a second time beside it.
+TEST_F(SettingsTest, LongNameLinesAreReadAndWrittenOnce) {
+    for (const size_t length : {size_t{1018}, size_t{1019}, size_t{1024}, size_t{5000}}) {
+        std::string name;
+        for (size_t i = 0; i < length; ++i) name += static_cast<char>('A' + i % 26);
+        WriteFile("[High Scores]\r\nName1=" + name + "\r\nScores1=50\r\n");
+        SettingsState s = Loaded();
+        EXPECT_EQ(s.HighScores[0].Name, name.substr(0, kMaxNameLength)) << length;
+        InsertHighScore(s.HighScores, {"NEW", 10});
+        Save(s);
+        const std::string text = ReadFile();
+        size_t keys = 0;
+        for (size_t at = text.find("Name1="); at != std::string::npos; at = text.find("Name1=", at + 1))
+            ++keys;
+        EXPECT_EQ(keys, 1u) << length;
+        EXPECT_NE(text.find("Name1=" + name.substr(0, kMaxNameLength) + "\r\n"), std::string::npos) << length;
+    }
+}
+
+// A table kept out of order by hand is put in order when read, equal scores keeping theirs, so a new
+// entry ranks where it belongs; numbers out of range take the nearest value allowed.
+TEST_F(SettingsTest, TableIsSortedAndNumbersClampedWhenRead) {
+    WriteFile(
+        "[High Scores]\r\nName1=LOW\r\nScores1=10\r\nName2=TOP\r\nScores2=900\r\nName3=TIE1\r\n"
+        "Scores3=50\r\nName4=TIE2\r\nScores4=50\r\n[Settings]\r\nMusic Volume=-4\r\n"
+        "Sound Volume=99999999999\r\n");
+    SettingsState s = Loaded();
+    InsertHighScore(s.HighScores, {"NEW", 60});
+    const std::vector<HighScoreEntry> expected = {
+        {"TOP", 900}, {"NEW", 60}, {"TIE1", 50}, {"TIE2", 50}, {"LOW", 10}};
+    EXPECT_EQ(std::vector<HighScoreEntry>(s.HighScores.begin(), s.HighScores.begin() + 5), expected);
+    EXPECT_EQ(s.MusicVolume, 0);
+    EXPECT_EQ(s.SoundVolume, 9);
+}
+
 TEST_F(SettingsTest, IntegersReadWithTheirDefaults) {
     struct Case {
         const char* text;
         int32_t value;
     };
     const Case cases[] = {
-        {"abc", 0}, {"0x10", 16}, {"-12", -12}, {"-", 0}, {"0x", 0}, {"99999999999", 0}, {"", 0},
+        {"abc", 0},
+        {"0x10", 16},
+        {"-12", -12},
+        {"-", 0},
+        {"0x", 0},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
+        {"", 0},
     };
     for (const Case& c : cases) {
         WriteFile(std::string("[High Scores]\r\nScores3=") + c.text + "\r\n[Settings]\r\nControl=" + c.text +
                   "\r\n");
         const SettingsState s = Loaded();
-        EXPECT_EQ(s.HighScores[2].Score, c.value) << c.text;
+        // The table is put in order, so entry 3's score is wherever it ranks among the zeros.
+        int64_t sum = 0;
+        for (const HighScoreEntry& e : s.HighScores) sum += e.Score;
+        EXPECT_EQ(sum, c.value) << c.text;
         EXPECT_EQ(s.ControlSetting, c.value) << c.text;
     }
 }
@@ -256,7 +303,7 @@ TEST_F(SettingsSaveFailureTest, WriteFailingPartWay) {
             setrlimit(RLIMIT_FSIZE, &saved_limit);
             std::signal(SIGXFSZ, saved_handler);
         });
-    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"game.ini", "game.ini.lock"}));
+    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"game.ini"}));
 }
 
 // Run as user nobody when the tests run as root, for whom the folder's permissions would not bind.
@@ -277,11 +324,43 @@ TEST_F(SettingsSaveFailureTest, ReadOnlyFolder) {
     EXPECT_EQ(failed_check, 0) << "1 writable, 2 saved, 3 message, 4 file changed, 5 files left";
 }
 
-TEST_F(SettingsSaveFailureTest, FileTooLargeToKeepIsNotReplaced) {
-    const std::string big = old_ + std::string(IniFile::kMaxFileBytes, ';') + "\r\n";
-    WriteFile(big);
-    ExpectSaveFailsAndKeeps(big);
-    EXPECT_EQ(FolderEntries(), (std::set<std::string>{"game.ini", "game.ini.lock"}));
+// A file too large to read loses no run's entry: it is kept under a name of its own, never replacing one
+// kept before, and a new file holds the table; so is one that would grow too large once saved.
+TEST_F(SettingsTest, FileTooLargeToReadIsKeptAsideAndANewOneWritten) {
+    const std::string big =
+        "[High Scores]\r\nName1=OLD\r\nScores1=5\r\n" + std::string(IniFile::kMaxFileBytes, ';') + "\r\n";
+    // Readable as it is, too large once every line ends in CR LF.
+    std::string lines = "[High Scores]\nName1=OLD\nScores1=5\n";
+    while (lines.size() < IniFile::kMaxFileBytes - 100) lines += ";\n";
+    const std::string earlier = "an earlier file kept aside";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> kept_before;  // names beside game.ini already taken
+        std::string kept_as;
+    };
+    const Case cases[] = {
+        {"over the cap", big, {}, ".bad"},
+        {"over the cap once saved", lines, {}, ".bad"},
+        {"an earlier one kept", big, {".bad"}, ".bad2"},
+        {"two earlier ones kept", big, {".bad", ".bad2"}, ".bad3"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
+        WriteFile(c.text);
+        for (const std::string& name : c.kept_before) testing::WriteFile(path_ + name, earlier);
+        SettingsState s = Loaded();
+        InsertHighScore(s.HighScores, {"NEW", 1000});
+        std::string message;
+        ASSERT_TRUE(SaveSettings(s, message)) << c.name << ": " << message;
+        EXPECT_EQ(message, path_ + " was too large to read: kept as " + path_ + c.kept_as +
+                               ", and a new one holds the high scores and settings")
+            << c.name;
+        EXPECT_EQ(testing::ReadFile(path_ + c.kept_as), c.text) << c.name;
+        for (const std::string& name : c.kept_before) EXPECT_EQ(testing::ReadFile(path_ + name), earlier);
+        EXPECT_EQ(Loaded().HighScores[0], (HighScoreEntry{"NEW", 1000})) << c.name;
+        EXPECT_LE(fs::file_size(path_), 1000u) << c.name;
+    }
 }
 
 // Every save has a temporary file of its own, so a folder at the name an older save used is no obstacle

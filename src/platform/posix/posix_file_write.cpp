@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -107,11 +108,39 @@ bool IsReadOnlyFile(const std::string& path) {
 }
 
 bool FolderWritable(const std::string& dir) {
-    return access(dir.c_str(), W_OK) == 0;
+    // mkstemp creates a new name with O_EXCL: it never follows a link or opens a FIFO planted there.
+    std::string probe = (dir.empty() ? std::string(".") : dir) + "/.quillane-write-test-XXXXXX";
+    const int fd = mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    close(fd);
+    unlink(probe.c_str());
+    return true;
 }
 
-FileLock::FileLock(const std::string& lock_path) {
-    const int fd = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+bool MoveAside(const std::string& path, std::string& moved_to) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+        // A hard link never replaces what has the name already; the old name stays until it is
+        // replaced, so the file is never missing. A file system without hard links renames instead.
+        int result = link(path.c_str(), name.c_str());
+        if (result != 0 && errno != EEXIST) {
+            struct stat st {};
+            if (lstat(name.c_str(), &st) == 0) continue;
+            result = rename(path.c_str(), name.c_str());
+        }
+        if (result == 0) {
+            moved_to = name;
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+SaveLock::SaveLock(const std::string& path) {
+    // Anyone who may save in the folder may lock it, and nothing planted beside the file (a link, a
+    // folder, a file of another owner) stands in the way.
+    const int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     // A save holds the lock for milliseconds; one held far longer belongs to a stopped process, and
     // the shut-down goes on without it rather than hang.
@@ -128,7 +157,7 @@ FileLock::FileLock(const std::string& lock_path) {
     close(fd);
 }
 
-FileLock::~FileLock() {
+SaveLock::~SaveLock() {
     if (handle_ != -1) close(static_cast<int>(handle_));
 }
 

@@ -1,5 +1,5 @@
 // Windows whole-file writes through a unique temporary file moved over the old one, link following
-// through the file's final path, and locks on a lock file.
+// through the file's final path, moving a file aside, and locks on a lock file.
 #include "platform/file_write.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -139,11 +139,34 @@ bool FolderWritable(const std::string& dir) {
     return true;
 }
 
-FileLock::FileLock(const std::string& lock_path) {
-    HANDLE file = CreateFileW(WideFromUtf8(lock_path).c_str(), GENERIC_READ | GENERIC_WRITE,
+bool MoveAside(const std::string& path, std::string& moved_to) {
+    const std::wstring from = WideFromUtf8(path);
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+        // Without MOVEFILE_REPLACE_EXISTING a name already taken is never replaced.
+        if (MoveFileExW(from.c_str(), WideFromUtf8(name).c_str(), MOVEFILE_WRITE_THROUGH)) {
+            moved_to = name;
+            return true;
+        }
+        const DWORD error = GetLastError();
+        if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) return false;
+    }
+    return false;
+}
+
+SaveLock::SaveLock(const std::string& path) {
+    // A directory cannot take a byte-range lock, so the lock is a file beside game.ini, opened as what
+    // stands there rather than through a link, and used only when it is a plain file.
+    HANDLE file = CreateFileW(WideFromUtf8(path + ".lock").c_str(), GENERIC_READ | GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const DWORD odd = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+    if (!GetFileInformationByHandle(file, &info) || (info.dwFileAttributes & odd) != 0) {
+        CloseHandle(file);
+        return;
+    }
     // A save holds the lock for milliseconds; one held far longer belongs to a stopped process, and
     // the shut-down goes on without it rather than hang.
     for (int n = 0; n < 500; ++n) {
@@ -158,7 +181,7 @@ FileLock::FileLock(const std::string& lock_path) {
     CloseHandle(file);
 }
 
-FileLock::~FileLock() {
+SaveLock::~SaveLock() {
     // Closing the handle releases its lock.
     if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
 }

@@ -8,15 +8,24 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdint>
 
 namespace platform {
 namespace {
 
 std::atomic<bool> quit_signal{false};
+std::atomic<int> events_seen{0};
+std::atomic<uint64_t> last_repeat_ms{0};
 
 BOOL WINAPI OnControlEvent(DWORD) {
-    // A second event gets the default handling, which ends the process.
-    return quit_signal.exchange(true) ? FALSE : TRUE;
+    quit_signal = true;
+    const uint64_t now = GetTickCount64();
+    const int seen = events_seen.fetch_add(1);
+    // The second is held back so that the shut-down still saves; from the third on, one within a
+    // second of the one before gets the default handling, which ends the process.
+    const bool insists = seen >= 2 && now - last_repeat_ms.load() < static_cast<uint64_t>(kQuitInsistMs);
+    if (seen >= 1) last_repeat_ms = now;
+    return insists ? FALSE : TRUE;
 }
 
 }  // namespace
