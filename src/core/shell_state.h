@@ -18,11 +18,14 @@ struct ShellState {
     bool HighResTimer = false;
     int64_t TimerFrequency = 0;
     int32_t FramePeriod = 0;
+    // When the last frame was due: deadlines follow one another a period apart from the start, so
+    // the time a wait oversleeps is not carried into the next frame.
     int64_t LastFrameTime = 0;
-    // Frames in a row that showed nothing new, and whether the last wait took the next frame's slot
-    // as well, so that frame runs at once: a still screen wakes the program every other frame.
+    // Frames in a row that showed nothing new, the length of the last such run that ended in a
+    // change, and how many frames' slots the last sleep took beyond its own: those frames run at once.
     int32_t StillFrames = 0;
-    bool FrameOwed = false;
+    int32_t StillRun = 0;
+    int32_t FramesOwed = 0;
 
     bool CloseRequested = false;      // the window is to close after this frame
     bool SettingsSaveFailed = false;  // the shut-down could not write game.ini

@@ -25,6 +25,8 @@ class Display {
     // frame shown, and the display clears that log. DDERR_SURFACELOST when the display was lost and
     // must be restored.
     virtual HResult Present(Surface& back) = 0;
+    // Whether the last Present changed the picture shown; a display that does not compare says so.
+    virtual bool PresentChanged() const { return true; }
     virtual HResult Restore() = 0;
     virtual void Hide() = 0;
     virtual void Close() = 0;
@@ -103,8 +105,8 @@ class EventSource {
   public:
     virtual ~EventSource() = default;
     virtual bool PollEvent(Event& event) = 0;
-    // Gives up the processor until an event arrives or about `ms` milliseconds have passed; true when
-    // an event may be waiting. A source that cannot wait says so at once.
+    // Gives up the processor until an event arrives (a stream's end counts) or about `ms` milliseconds
+    // have passed; true when an event may be waiting. A source that cannot wait says so at once.
     virtual bool WaitForEvent(int32_t ms) {
         (void)ms;
         return true;

@@ -1,6 +1,7 @@
 // The frame: the mode read once decides both the update and the drawing of this frame.
 #include "shell/frame_loop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/demo.h"
@@ -30,52 +31,93 @@ void StartFrameTimer(Game& g) {
 
 namespace {
 
-// Frames that show nothing new before the waits between them are joined in pairs.
+// Frames that show nothing new before the frames' waits are joined into one sleep.
 constexpr int32_t kStillBeforeJoining = 2;
+// The most frames one sleep of a still screen takes: such a screen wakes the program four times a
+// second, and at once for an event.
+constexpr int32_t kMostJoined = 15;
+// While the game is deactivated no frames run and the loop sleeps until an event comes (the focus
+// back, a quit, the end of a stream); it looks again at least this often.
+constexpr int32_t kInactiveWaitMs = 250;
+
+// How many frames the sleep before the next frame may take, that frame's own slot included: as many
+// as the screen has been still, but never past the frame at which the last still run ended in a
+// change, so that a steady animation shows each of its steps in that step's own slot.
+int32_t FramesToJoin(const ShellState& g) {
+    if (g.StillFrames < kStillBeforeJoining) return 1;
+    int32_t frames = std::min(g.StillFrames, kMostJoined);
+    if (g.StillFrames <= g.StillRun) frames = std::min(frames, g.StillRun + 1 - g.StillFrames);
+    return frames;
+}
+
+// The coarse clock: a frame every 16 ms, counted from the last deadline in the same way.
+void WaitForNextMillisecondFrame(Game& g) {
+    platform::Clock& clock = g.platform.clock;
+    constexpr uint32_t kPeriodMs = 16;
+    const uint32_t last = static_cast<uint32_t>(g.LastFrameTime);
+    uint32_t now = clock.Milliseconds();
+    // Differences modulo 2^32: the clock's wrap after 49.7 days is one more difference.
+    if (static_cast<uint32_t>(now - last) >= 2 * kPeriodMs) {
+        g.LastFrameTime = now;
+        return;
+    }
+    while (static_cast<uint32_t>(now - last) < kPeriodMs) {
+        clock.Wait(kPeriodMs - static_cast<uint32_t>(now - last), false);
+        now = clock.Milliseconds();
+    }
+    g.LastFrameTime = static_cast<uint32_t>(last + kPeriodMs);
+}
 
 }  // namespace
 
+// Frame N is due at the start plus N periods. A frame less than a period late keeps that schedule
+// (the next one may follow at once); one a period or more late (a stall, a debugger, a frame of
+// several periods) starts the deadlines again from now, so no burst of frames catches up.
 void WaitForNextFrame(Game& g) {
+    if (!g.HighResTimer) {
+        WaitForNextMillisecondFrame(g);
+        return;
+    }
     platform::Clock& clock = g.platform.clock;
-    if (g.HighResTimer) {
-        int64_t now = clock.QueryCounter();
-        if (g.FrameOwed) {
-            g.FrameOwed = false;
-            g.LastFrameTime = now;
+    const int64_t period = g.FramePeriod;
+    const int64_t due = g.LastFrameTime + period;
+    if (g.FramesOwed > 0) {
+        // Its slot went by in the last sleep.
+        --g.FramesOwed;
+        g.LastFrameTime = due;
+        return;
+    }
+    int64_t now = clock.QueryCounter();
+    if (now - due >= period) {
+        g.LastFrameTime = now;
+        return;
+    }
+    const int32_t joined = FramesToJoin(g);
+    if (joined > 1 && now < due && g.TimerFrequency > 0) {
+        // Nothing to show: one sleep to the last joined frame's deadline, unless an event comes first.
+        // The frames whose slots it took then run at once, each reading the input before it.
+        const int64_t left = due + (joined - 1) * period - now;
+        const int64_t ms = (left * 1000 + g.TimerFrequency - 1) / g.TimerFrequency;
+        g.platform.events.WaitForEvent(static_cast<int32_t>(ms));
+        now = clock.QueryCounter();
+        if (now >= due) {
+            g.FramesOwed = static_cast<int32_t>(std::min<int64_t>((now - due) / period, joined - 1));
+            g.LastFrameTime = due;
             return;
         }
-        if (g.StillFrames >= kStillBeforeJoining && g.TimerFrequency > 0) {
-            // Nothing to show: the next frame's slot is waited out too, unless an event comes, and
-            // that frame then runs at once after this one. Input is still read before every frame.
-            const int64_t left = g.LastFrameTime + 2 * int64_t{g.FramePeriod} - now;
-            const int64_t ms = (left * 1000 + g.TimerFrequency / 2) / g.TimerFrequency;
-            if (ms > 0) {
-                if (!g.platform.events.WaitForEvent(static_cast<int32_t>(ms))) {
-                    g.FrameOwed = true;
-                    g.LastFrameTime = clock.QueryCounter();
-                    return;
-                }
-                now = clock.QueryCounter();
-            }
-        }
-        while (now - g.LastFrameTime < g.FramePeriod) {
-            clock.Wait(g.FramePeriod - (now - g.LastFrameTime), true);
-            now = clock.QueryCounter();
-        }
-        g.LastFrameTime = now;
-    } else {
-        const uint32_t last = static_cast<uint32_t>(g.LastFrameTime);
-        uint32_t now = clock.Milliseconds();
-        while (static_cast<uint32_t>(now - last) < 16u) {
-            clock.Wait(16 - static_cast<uint32_t>(now - last), false);
-            now = clock.Milliseconds();
-        }
-        g.LastFrameTime = clock.Milliseconds();
     }
+    while (now < due) {
+        clock.Wait(due - now, true);
+        now = clock.QueryCounter();
+    }
+    g.LastFrameTime = due;
 }
 
 void ApplicationEvents1Idle(Game& g) {
-    if (!g.FActive) return;
+    if (!g.FActive) {
+        g.platform.events.WaitForEvent(kInactiveWaitMs);
+        return;
+    }
     PollInput(g);
     if (g.DemoRunning) DemoInput(g);
     const Mode mode = g.GameMode;
@@ -87,10 +129,16 @@ void ApplicationEvents1Idle(Game& g) {
         DrawGameScreen(g);
         if (g.DemoRunning) DrawDemoMarker(g);
     }
-    const bool drew =
+    // New is what the display really changed: a surface may log a part drawn again as it stood.
+    const bool logged =
         g.NoticeFrames > 0 || !g.FDDSBack || !g.FDDSBack->Changes(platform::Surface::kShown).Empty();
     PresentWithNotice(g);
-    g.StillFrames = drew ? 0 : g.StillFrames + 1;
+    if (!g.FDDSBack || (logged && g.platform.display.PresentChanged())) {
+        g.StillRun = g.StillFrames;
+        g.StillFrames = 0;
+    } else {
+        ++g.StillFrames;
+    }
     WaitForNextFrame(g);
     g.FrameCounter = g.FrameCounter + 1;
 }

@@ -1,4 +1,5 @@
-// Frame pacing: the period's rounding, waits measured from the end of the last wait, the coarse clock.
+// Frame pacing: the period's rounding, deadlines counted from the start, the coarse clock, and the
+// sleeps of a screen that shows nothing new.
 #include <gtest/gtest.h>
 
 #include "input/input.h"
@@ -44,6 +45,50 @@ TEST(WaitForNextFrame, WaitsAFullPeriodFromTheEndOfTheLastWait) {
 
     WaitForNextFrame(t.game);  // and the one after waits a whole period again
     EXPECT_EQ(t.game.LastFrameTime, 400);
+}
+
+// A clock whose every wait ends late, as a real sleep does.
+struct OversleepingClock : platform::VirtualClock {
+    void Wait(int64_t ticks, bool counter_ticks) override {
+        VirtualClock::Wait(ticks, counter_ticks);
+        counter += oversleep;
+    }
+    int64_t oversleep = 0;
+};
+
+TEST(WaitForNextFrame, SixHundredFramesTakeTenSecondsThoughEveryWaitOversleeps) {
+    OversleepingClock clock;  // microsecond ticks
+    clock.oversleep = 100;
+    platform::HeadlessPlatform devices;
+    platform::Platform platform{devices.display, devices.input, devices.audio, clock, devices.events};
+    Game game{platform};
+    StartFrameTimer(game);
+    for (int frame = 0; frame < 600; ++frame) {
+        clock.counter += 3000;  // the frame's own work
+        WaitForNextFrame(game);
+    }
+    EXPECT_NEAR(static_cast<double>(clock.counter), 10e6, 10e3);
+}
+
+// Lateness of a frame at its wait, period 100: under a period it keeps the schedule, so the next frame
+// is due at 200 whatever it overran by; from a period on the deadlines start again from now.
+TEST(WaitForNextFrame, ALateFrameKeepsTheScheduleUntilAPeriodLate) {
+    const struct {
+        int64_t now;
+        int64_t starts;      // when the next frame starts
+        int64_t after_next;  // and the one after it, with no work between
+    } cases[] = {{30, 100, 200},  {100, 100, 200}, {150, 150, 200},         {199, 199, 200},
+                 {200, 200, 300}, {250, 250, 350}, {100000, 100000, 100100}};
+    for (const auto& c : cases) {
+        TestGame t;
+        t.clock.frequency = 6000;
+        StartFrameTimer(t.game);  // at 0: the first frame is due at 100
+        t.clock.counter = c.now;
+        WaitForNextFrame(t.game);
+        EXPECT_EQ(t.clock.counter, c.starts) << c.now;
+        WaitForNextFrame(t.game);
+        EXPECT_EQ(t.clock.counter, c.after_next) << c.now << ": never sooner than due, never a burst";
+    }
 }
 
 TEST(WaitForNextFrame, MillisecondClockWaitsSixteenAndSurvivesTheWrap) {
@@ -100,33 +145,34 @@ struct StillScreen : platform::HeadlessPlatform {
     Game game{timed_platform};
 };
 
-TEST(WaitForNextFrame, AStillScreenJoinsTwoFramesIntoOneWaitUnlessAnEventComes) {
+TEST(WaitForNextFrame, AStillScreenSleepsThroughTheSlotsItJoinsUnlessAnEventComes) {
     StillScreen s;
     s.game.StillFrames = 1;  // one still frame: the frames keep their pace
     WaitForNextFrame(s.game);
     EXPECT_TRUE(s.timed.waits.empty());
     EXPECT_EQ(s.game.LastFrameTime, 100);
 
-    s.game.StillFrames = 2;  // two: one wait to the end of the next frame's slot, which then runs at once
+    s.game.StillFrames = 2;  // two: one sleep to the end of the next frame's slot, which then runs at once
     s.clock.counter += 10;
     const int sleeps = s.clock.waits;
     WaitForNextFrame(s.game);
-    EXPECT_EQ(s.timed.waits, std::vector<int32_t>{32});  // 190 ticks, 31.7 ms
-    EXPECT_EQ(s.clock.counter, 302);                     // to the millisecond
+    EXPECT_EQ(s.timed.waits, std::vector<int32_t>{32});  // 190 ticks, 31.7 ms, rounded up
+    EXPECT_EQ(s.clock.counter, 302);
     EXPECT_EQ(s.clock.waits, sleeps);
+    EXPECT_EQ(s.game.LastFrameTime, 200) << "the frame is counted at its deadline";
     WaitForNextFrame(s.game);
-    EXPECT_EQ(s.clock.counter, 302) << "the owed frame runs at once";
-    EXPECT_EQ(s.game.LastFrameTime, 302);
+    EXPECT_EQ(s.clock.counter, 302) << "the joined frame runs at once";
+    EXPECT_EQ(s.game.LastFrameTime, 300);
 
-    // An event during the wait: the frame keeps its own slot, and nothing is owed.
+    // An event during the sleep: the frame keeps its own slot, and nothing is owed.
     s.timed.waits.clear();
     s.timed.event_at = 330;
     WaitForNextFrame(s.game);
     EXPECT_EQ(s.timed.waits.size(), 1u);
-    EXPECT_EQ(s.game.LastFrameTime, 402);
+    EXPECT_EQ(s.clock.counter, 400);
+    EXPECT_EQ(s.game.LastFrameTime, 400);
     WaitForNextFrame(s.game);
-    EXPECT_EQ(s.timed.waits.size(), 2u) << "the next still frame waits again";
-    WaitForNextFrame(s.game);  // and owes the frame after
+    EXPECT_EQ(s.timed.waits.size(), 2u) << "the next still frame sleeps again";
 
     // A frame that showed something: back to one frame a slot.
     s.timed.waits.clear();
@@ -135,6 +181,29 @@ TEST(WaitForNextFrame, AStillScreenJoinsTwoFramesIntoOneWaitUnlessAnEventComes) 
     WaitForNextFrame(s.game);
     EXPECT_TRUE(s.timed.waits.empty());
     EXPECT_EQ(s.game.LastFrameTime, last + 100);
+}
+
+// How many frames one sleep takes: as many as have been still, at most 15, and never past the frame at
+// which the last still run (StillRun frames) ended in a change.
+TEST(WaitForNextFrame, TheSleepJoinsNoFramePastTheLastRunsChange) {
+    const struct {
+        int32_t still, last_run, joined;
+    } cases[] = {{1, 0, 1}, {2, 0, 2}, {5, 0, 5}, {40, 0, 15}, {4, 7, 4}, {6, 7, 2}, {7, 7, 1}, {9, 7, 9}};
+    for (const auto& c : cases) {
+        StillScreen s;
+        s.game.StillFrames = c.still;
+        s.game.StillRun = c.last_run;
+        WaitForNextFrame(s.game);  // from 0: the frame due at 100
+        int32_t joined = 1;
+        while (s.game.FramesOwed > 0) {
+            WaitForNextFrame(s.game);
+            ++joined;
+        }
+        EXPECT_EQ(joined, c.joined) << c.still << " still after a run of " << c.last_run;
+        EXPECT_EQ(s.game.LastFrameTime, 100 * c.joined);
+        EXPECT_EQ(s.timed.waits.size(), c.joined > 1 ? 1u : 0u);
+        EXPECT_LT(s.clock.counter - s.game.LastFrameTime, 6) << "the last one within a millisecond of due";
+    }
 }
 
 TEST(ApplicationEvents1Idle, CountsTheFramesThatShowNothingNew) {
@@ -154,6 +223,65 @@ TEST(ApplicationEvents1Idle, CountsTheFramesThatShowNothingNew) {
     ShowNotice(t.game, "Screenshot saved");
     ApplicationEvents1Idle(t.game);
     EXPECT_EQ(t.game.StillFrames, 0) << "a notice over the picture is shown";
+}
+
+TEST(ApplicationEvents1Idle, AFrameTheDisplayFoundUnchangedIsStill) {
+    TestGame t;
+    t.game.FDDSBack = std::make_unique<platform::Surface>(800, 600);
+    t.game.FActive = true;
+    t.game.GameMode = kModeGame;
+    t.display.changed = false;  // drawn again, but as it stood
+    const platform::Rect r{10, 10, 20, 20};
+    for (int frame = 0; frame < 3; ++frame) {
+        t.game.FDDSBack->Fill(&r, 0x1234);
+        ApplicationEvents1Idle(t.game);
+    }
+    EXPECT_EQ(t.game.StillFrames, 3);
+    t.display.changed = true;
+    t.game.FDDSBack->Fill(&r, 0x4321);
+    ApplicationEvents1Idle(t.game);
+    EXPECT_EQ(t.game.StillFrames, 0);
+    EXPECT_EQ(t.game.StillRun, 3) << "the run that ended in this change";
+}
+
+// 600 frames of a screen that changes every `step` frames (0: never), on virtual time: each change is
+// shown in its own frame's slot from the animation's second step on, no frame starts before it is due,
+// and a screen with nothing to show sleeps a few times a second.
+TEST(ApplicationEvents1Idle, AStillScreenSleepsLongAndAnAnimationKeepsItsSteps) {
+    const struct {
+        int step;
+        size_t most_sleeps;
+    } cases[] = {{0, 50}, {8, 310}, {30, 130}};
+    for (const auto& c : cases) {
+        StillScreen s;
+        s.game.FDDSBack = std::make_unique<platform::Surface>(800, 600);
+        s.game.FActive = true;
+        s.game.GameMode = kModeGame;     // no level: only the test draws
+        ApplicationEvents1Idle(s.game);  // a new surface shows whole
+        for (int frame = 1; frame <= 600; ++frame) {
+            const int64_t due = 100 * frame;
+            EXPECT_GE(s.clock.counter, due) << "step " << c.step << ", frame " << frame;
+            if (c.step > 0 && frame % c.step == 0) {
+                const platform::Rect r{0, 0, 8, 8};
+                s.game.FDDSBack->Fill(&r, static_cast<uint16_t>(frame));
+                if (frame >= 2 * c.step) {
+                    EXPECT_LT(s.clock.counter - due, 6)
+                        << "step " << c.step << ", frame " << frame << " late";
+                }
+            }
+            ApplicationEvents1Idle(s.game);
+        }
+        const size_t sleeps = s.timed.waits.size() + static_cast<size_t>(s.clock.waits);
+        EXPECT_LE(sleeps, c.most_sleeps) << "step " << c.step;
+    }
+}
+
+TEST(ApplicationEvents1Idle, SleepsUntilAnEventWhileInactive) {
+    StillScreen s;
+    s.game.FActive = false;
+    ApplicationEvents1Idle(s.game);
+    EXPECT_EQ(s.timed.waits, std::vector<int32_t>{250});
+    EXPECT_EQ(s.game.FrameCounter, 0);
 }
 
 TEST(ApplicationEvents1Idle, DoesNothingWhileInactive) {

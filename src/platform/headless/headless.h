@@ -31,6 +31,7 @@ class HeadlessDisplay : public Display {
         lost = false;
         return restore_result;
     }
+    bool PresentChanged() const override { return changed; }
     void Hide() override { hidden = true; }
     void Close() override { closed = true; }
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
@@ -38,6 +39,7 @@ class HeadlessDisplay : public Display {
     HResult open_result = DD_OK;  // a failure here makes start-up fail as a refused mode would
     HResult restore_result = DD_OK;
     bool lose_next_present = false;
+    bool changed = true;  // what PresentChanged says: a test's display that found nothing new says no
     bool lost = false;
     bool hidden = false;
     bool closed = false;

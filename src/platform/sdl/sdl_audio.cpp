@@ -32,8 +32,14 @@ struct EndNotices {
     std::deque<int32_t> ended;
 
     void Queue(int32_t stream) {
-        std::lock_guard<std::mutex> lock(mutex);
-        ended.push_back(stream);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ended.push_back(stream);
+        }
+        // Wakes the game's thread if it sleeps waiting for events; the event itself means nothing.
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
     }
 };
 EndNotices g_notices;

@@ -316,6 +316,7 @@ bool SdlDisplay::DrawToWindow(const std::vector<Band>& changed) {
 }
 
 HResult SdlDisplay::Present(Surface& back) {
+    changed_ = true;
     if (lost_) return DDERR_SURFACELOST;
     if (!use_surface_ && !frame_) return DDERR_GENERIC;
     if (back.Width() != kWidth || back.Height() != kHeight) return DDERR_INVALIDPARAMS;
@@ -355,7 +356,8 @@ HResult SdlDisplay::Present(Surface& back) {
     }
     back.ClearChanges(Surface::kShown);
     // Nothing changed: the window still shows this frame (exposure and resizing redraw it).
-    if (bands_.empty()) return DD_OK;
+    changed_ = !bands_.empty();
+    if (!changed_) return DD_OK;
     if (use_surface_) {
         if (!DrawToWindow(bands_)) {
             // The window's picture went with a size change; the next frame makes it again.

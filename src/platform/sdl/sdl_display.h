@@ -23,6 +23,7 @@ class SdlDisplay : public Display {
 
     HResult Open() override;
     HResult Present(Surface& back) override;
+    bool PresentChanged() const override { return changed_; }
     HResult Restore() override;
     void Hide() override;
     void Close() override;
@@ -67,6 +68,7 @@ class SdlDisplay : public Display {
     bool lost_ = false;
     bool device_reset_ = false;
     bool has_frame_ = false;
+    bool changed_ = true;  // the last Present sent something to the window
     // Without a renderer: the window's picture, the frame's place in it and the size it was laid out
     // for (a change clears the bars once).
     bool use_surface_ = false;

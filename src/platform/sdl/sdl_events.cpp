@@ -3,14 +3,6 @@
 
 namespace platform {
 
-namespace {
-
-// While the game is deactivated no frames run and the loop only asks for events; waiting this long
-// for one keeps that loop from spinning a core.
-constexpr int kUnfocusedWaitMs = 10;
-
-}  // namespace
-
 bool SdlEvents::PollEvent(Event& event) {
     for (;;) {
         if (!pending_.empty()) {
@@ -21,16 +13,21 @@ bool SdlEvents::PollEvent(Event& event) {
         if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
         input_.PollPads();
         SDL_Event e;
-        const int got = unfocused_ ? SDL_WaitEventTimeout(&e, kUnfocusedWaitMs) : SDL_PollEvent(&e);
-        if (!got) return false;
+        if (!SDL_PollEvent(&e)) return false;
         Translate(e);
     }
 }
 
 bool SdlEvents::WaitForEvent(int32_t ms) {
-    // A pad is read between frames only, so with one plugged in the frames keep their pace.
-    if (!pending_.empty() || unfocused_ || input_.PadsAttached() || !SDL_WasInit(SDL_INIT_EVENTS))
+    if (!pending_.empty() || !SDL_WasInit(SDL_INIT_EVENTS)) return true;
+    if (input_.PadsAttached()) {
+        // A pad is read between frames only, so with one plugged in the frames keep their pace. While
+        // unfocused the pads are not read; SDL would wait for events by polling them every
+        // millisecond, so the time is slept out instead.
+        if (unfocused_) SDL_Delay(static_cast<Uint32>(ms));
         return true;
+    }
+    // The mixer's thread pushes an event when a stream ends, which ends this wait too.
     SDL_Event e;
     if (!SDL_WaitEventTimeout(&e, ms)) return false;
     Translate(e);
