@@ -76,7 +76,7 @@ void SpawnRandomBonus(ActorContext& g) {
     if (!slot) return;
     int32_t kind = g.Random(9);
     if (kind == kBonusLife) {
-        if (g.LifeBonusCount < 2) {
+        if (g.LifeBonusCount < kLifeBonusesPerLevel) {
             g.LifeBonusCount += 1;
         } else {
             while (kind == kBonusLife) kind = g.Random(9);
@@ -92,7 +92,7 @@ void CollectBonus(ActorContext& g, TBonus& bonus) {
         int32_t kind = 0;
         do {
             kind = g.Random(9);
-        } while (kind == kBonusQuestion || (kind == kBonusLife && g.LifeBonusCount >= 2));
+        } while (kind == kBonusQuestion || (kind == kBonusLife && g.LifeBonusCount >= kLifeBonusesPerLevel));
         if (kind == kBonusLife) g.LifeBonusCount += 1;
         if (kind == kBonusDeath) kind = kBonusFastMonsters;
         bonus.Kind = static_cast<uint8_t>(kind);

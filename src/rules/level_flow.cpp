@@ -17,7 +17,6 @@ namespace quillane {
 
 namespace {
 
-constexpr int32_t kStartLives = 3;
 constexpr int32_t kStartAmmo = 1;
 constexpr int32_t kKeyDelay = 20;  // frames the tutorial and the game-over panel ignore keys
 constexpr int32_t kPasswordEvery = 6;

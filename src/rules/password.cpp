@@ -1,6 +1,10 @@
 // The password codec: base32hex score groups, scrambled level and lives characters, two weighted checks.
 #include "rules/password.h"
 
+#include <algorithm>
+
+#include "core/lifetimes.h"
+
 namespace quillane {
 
 namespace {
@@ -10,6 +14,7 @@ constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr char kLevelChars[] = "Q7K2XD9M";
 // Lives 1 to 35; the one character left out ('O') stands for no count.
 constexpr char kLivesChars[] = "H3WB8PZ1LE6UC4YJ9N2RFA5SKT7GXD0MQIV";
+constexpr int32_t kMostStoredLives = sizeof(kLivesChars) - 1;
 // Check multipliers of the two halves, both prime to 36 so every sum maps onto all 36 characters.
 constexpr int32_t kCheckFactor1 = 23;
 constexpr int32_t kCheckFactor2 = 31;
@@ -36,13 +41,17 @@ int32_t CharValue(char c) {
 
 }  // namespace
 
+int32_t MostLivesAtLevelStart(int32_t level) {
+    return kStartLives + kLifeBonusesPerLevel * (level - 1);
+}
+
 std::string MakePasswordText(int32_t score, int32_t level, int32_t lives) {
     if (level < 6 || level > 48 || level % 6 != 0) return "";
     std::string text;
     const uint32_t bits = static_cast<uint32_t>(score) & 0xFFFFF;
     for (int group = 0; group < 4; ++group) text += kDigits[(bits >> (5 * group)) & 31];
     text += kLevelChars[level / 6 - 1];
-    const int32_t stored = lives < 1 ? 1 : (lives > 35 ? 35 : lives);
+    const int32_t stored = std::clamp(lives, 1, std::min(kMostStoredLives, MostLivesAtLevelStart(level)));
     text += kLivesChars[stored - 1];
     text += CheckChar(text, 0, kCheckFactor1);
     text += CheckChar(text, 3, kCheckFactor2);
@@ -61,10 +70,13 @@ bool DecodePassword(const std::string& text, PasswordState& out) {
     const int32_t level_index = IndexOf(kLevelChars, text[4]);
     const int32_t lives_index = IndexOf(kLivesChars, text[5]);
     if (level_index < 0 || lives_index < 0) return false;
+    const int32_t level = (level_index + 1) * 6;
+    const int32_t lives = lives_index + 1;
+    if (lives > MostLivesAtLevelStart(level)) return false;
     out.score = 0;
     for (int group = 0; group < 4; ++group) out.score |= CharValue(text[group]) << (5 * group);
-    out.level = (level_index + 1) * 6;
-    out.lives = lives_index + 1;
+    out.level = level;
+    out.lives = lives;
     return true;
 }
 

@@ -11,14 +11,18 @@ namespace quillane {
 struct PasswordState {
     int32_t score = 0;  // the low 20 bits
     int32_t level = 0;  // 6, 12, ..., 48
-    int32_t lives = 0;  // 1 .. 35
+    int32_t lives = 0;  // 1 .. MostLivesAtLevelStart(level), and never above 35
 };
 
-// The password for a level start. Lives beyond 35 are stored as 35; a level that holds no password
-// gives an empty string.
+// The most lives a game can carry into the start of a level: the start's lives and every Life bonus
+// the earlier levels could give.
+int32_t MostLivesAtLevelStart(int32_t level);
+
+// The password for a level start. Lives beyond what the level allows, or beyond 35, are stored as the
+// most the password can hold; a level that holds no password gives an empty string.
 std::string MakePasswordText(int32_t score, int32_t level, int32_t lives);
-// True when the text has 8 characters, both checks match and the level and lives characters stand for
-// a level and a lives count.
+// True when the text has 8 characters, both checks match, the level and lives characters stand for a
+// level and a lives count, and a game could have reached that level with those lives.
 bool DecodePassword(const std::string& text, PasswordState& out);
 bool PasswordChecksMatch(const std::string& text);
 

@@ -118,6 +118,32 @@ TEST_F(MenuTest, ValidPasswordStartsAGameAndEscLeaves) {
     EXPECT_FALSE(g.PasswordEntered);
 }
 
+// Lives no game could carry into the level make a password as incorrect as a bad check does.
+TEST_F(MenuTest, PasswordWithLivesTheLevelCannotHaveIsIncorrect) {
+    const struct {
+        std::string text;
+        bool starts;
+    } cases[] = {
+        {MakePasswordText(0, 6, 13), true},  // the most lives level 6 allows
+        {"4000Q0KF", false},                 // level 6, 31 lives
+        {"4000Q0KG", false},                 // a bad check character
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        g.GameMode = kModeMenu;
+        OpenPasswordScreen(g);
+        g.TypedPassword = c.text;
+        Frame();
+        Frame({DIK_RETURN});
+        EXPECT_EQ(g.GameMode, c.starts ? kModeGame : kModeMenu);
+        EXPECT_EQ(g.PasswordWrong, !c.starts);
+        EXPECT_EQ(g.MenuScreen, c.starts ? kMainMenu : kPasswordEntry);
+        if (c.starts) {
+            EXPECT_EQ(g.Lives, 13);
+        }
+    }
+}
+
 TEST_F(MenuTest, OptionsVolumesStopAtTheirLimitsSilently) {
     g.MenuScreen = kOptionsScreen;
     g.MusicVolume = 9;

@@ -1,14 +1,26 @@
 // Level passwords: every password level round-trips, checks refuse tampering, odd characters are refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "rules/password.h"
 
 namespace quillane {
 namespace {
 
+constexpr char kPasswordChars[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The six state characters followed by the two check characters the password check accepts for them.
+std::string WithChecks(const std::string& state) {
+    for (char c1 : std::string(kPasswordChars))
+        for (char c2 : std::string(kPasswordChars))
+            if (PasswordChecksMatch(state + c1 + c2)) return state + c1 + c2;
+    return "";
+}
+
 TEST(Password, RoundTripsAtEveryPasswordLevel) {
     for (int32_t level = 6; level <= 48; level += 6) {
-        for (int32_t lives : {1, 3, 17, 35}) {
+        for (int32_t lives : {1, 3, std::min(MostLivesAtLevelStart(level), 35)}) {
             const std::string text = MakePasswordText(123456 + level, level, lives);
             ASSERT_EQ(text.size(), 8u);
             PasswordState s;
@@ -42,11 +54,16 @@ TEST(Password, PasswordsPlayersNotedStillReadTheSame) {
     }
 }
 
+// Lives are capped at what the level allows and at the 35 the lives character can hold.
 TEST(Password, KeepsOnlyTheScoresLow20BitsAndCapsLives) {
-    PasswordState s;
-    ASSERT_TRUE(DecodePassword(MakePasswordText(1048580, 12, 40), s));
-    EXPECT_EQ(s.score, 4);
-    EXPECT_EQ(s.lives, 35);
+    const struct { int32_t level, lives, stored; } cases[] = {{12, 40, 25}, {48, 40, 35}, {6, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        PasswordState s;
+        ASSERT_TRUE(DecodePassword(MakePasswordText(1048580, c.level, c.lives), s));
+        EXPECT_EQ(s.score, 4);
+        EXPECT_EQ(s.lives, c.stored);
+    }
 }
 
 TEST(Password, PasswordsDifferAcrossLevels) {
@@ -76,14 +93,14 @@ TEST(Password, RefusesWhatTheChecksOrTablesDoNotAllow) {
 // Texts whose checks match but whose level or lives character stands for nothing are refused too.
 TEST(Password, MatchingChecksAloneAreNotEnough) {
     int refused = 0;
-    for (char level : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+    for (char level : std::string(kPasswordChars)) {
         for (char lives : std::string("OH")) {
             std::string text = "0000";
             text += level;
             text += lives;
             // Find the check characters that make it pass the checks.
-            for (char c1 : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
-                for (char c2 : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+            for (char c1 : std::string(kPasswordChars))
+                for (char c2 : std::string(kPasswordChars)) {
                     const std::string t = text + c1 + c2;
                     if (!PasswordChecksMatch(t)) continue;
                     PasswordState s;
@@ -94,6 +111,41 @@ TEST(Password, MatchingChecksAloneAreNotEnough) {
         }
     }
     EXPECT_GT(refused, 0);
+}
+
+TEST(Password, TheMostLivesGrowByTwoLifeBonusesPerEarlierLevel) {
+    const struct { int32_t level, most; } cases[] = {{1, 3}, {6, 13}, {48, 97}};
+    for (const auto& c : cases) EXPECT_EQ(MostLivesAtLevelStart(c.level), c.most) << c.level;
+}
+
+// A password whose checks match but whose lives no game could have at its level is refused: none at
+// all, or more than the start's 3 and two Life bonuses for every earlier level.
+TEST(Password, RefusesLivesNoGameCouldCarryIntoItsLevel) {
+    // The level and lives characters as a level-48 password writes them, where every count 1..35 is
+    // allowed; 'O' stands for no lives.
+    const auto state = [](int32_t level, int32_t lives) {
+        std::string text = MakePasswordText(0, level, 1).substr(0, 5);
+        return text + (lives == 0 ? 'O' : MakePasswordText(0, 48, lives)[5]);
+    };
+    const struct {
+        int32_t level, lives;
+        bool accepted;
+    } cases[] = {
+        {6, 0, false},   {6, 13, true},  {6, 14, false}, {6, 31, false}, {12, 25, true},
+        {12, 26, false}, {18, 35, true}, {48, 35, true}, {42, 0, false},
+    };
+    for (const auto& c : cases) {
+        const std::string text = WithChecks(state(c.level, c.lives));
+        SCOPED_TRACE(text);
+        ASSERT_EQ(text.size(), 8u);
+        PasswordState s;
+        EXPECT_EQ(DecodePassword(text, s), c.accepted) << "level " << c.level << ", lives " << c.lives;
+        if (c.accepted) {
+            EXPECT_EQ(s.lives, c.lives);
+        }
+    }
+    PasswordState s;
+    EXPECT_FALSE(DecodePassword("4000Q0KF", s)) << "level 6 with 31 lives";
 }
 
 }  // namespace

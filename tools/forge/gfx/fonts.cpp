@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "gfx/glyph_marks.h"
 #include "gfx/layout.h"
 
 namespace forge {
@@ -15,16 +16,22 @@ namespace {
 
 struct FontPlan {
     FontMetrics metrics;
-    int gap;  // blank columns after each glyph beyond its outline and shadow
+    int gap;      // blank columns after each glyph beyond its outline and shadow
+    bool marked;  // the look-alike glyphs carry their marks (the password font and its twin)
 };
 
 // Fonts 0 and 1 share every measure, so a text measured in one and drawn in the other lines up.
 constexpr FontPlan kPlans[quillane::manifest::kFontCount] = {
-    {{layout::kLargeGlyphHeight, 27}, 0},
-    {{layout::kLargeGlyphHeight, 27}, 0},
-    {{20, 15}, 1},
-    {{18, 14}, 1},
+    {{layout::kLargeGlyphHeight, 27}, 0, true},
+    {{layout::kLargeGlyphHeight, 27}, 0, true},
+    {{20, 15}, 1, false},
+    {{18, 14}, 1, false},
 };
+
+Typeface::Box GlyphInk(const Lettering& style, const FontPlan& plan, char c) {
+    return plan.marked ? MarkedInkBox(*style.face, c, style.size, style.xscale)
+                       : style.face->InkBox(c, style.size, style.xscale);
+}
 
 constexpr int kFirstRowGlyphs = 36;  // digits and letters; the marks go on the second row
 
@@ -51,7 +58,7 @@ GlyphCell MeasureGlyph(const Lettering& style, const FontPlan& plan, char c, dou
         left = 0;
         width = std::max(2.0, style.size * 0.11);
     } else {
-        const Typeface::Box box = style.face->InkBox(c, style.size, style.xscale);
+        const Typeface::Box box = GlyphInk(style, plan, c);
         left = box.left;
         width = box.right - box.left;
     }
@@ -65,7 +72,7 @@ GlyphCell MeasureGlyph(const Lettering& style, const FontPlan& plan, char c, dou
 std::vector<GlyphCell> MeasureFont(const Lettering& style, const FontPlan& plan) {
     double digitWidth = 0;
     for (char c = '0'; c <= '9'; ++c) {
-        const Typeface::Box b = style.face->InkBox(c, style.size, style.xscale);
+        const Typeface::Box b = GlyphInk(style, plan, c);
         digitWidth = std::max(digitWidth, b.right - b.left);
     }
     std::vector<GlyphCell> cells;
@@ -172,6 +179,8 @@ bool ForgeFonts(const Typefaces& faces, const std::filesystem::path& out, std::s
                     AddCursor(c2, style, originX + dx, baseline + dy);
                 else
                     style.face->AddGlyph(c2, c, originX + dx, baseline + dy, style.size, style.xscale);
+                if (plan.marked)
+                    AddGlyphMarks(c2, *style.face, c, originX + dx, baseline + dy, style.size, style.xscale);
             });
             cairo_restore(cr);
             bounds[row].push_back(x0 + cell.width);

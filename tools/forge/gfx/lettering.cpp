@@ -130,6 +130,26 @@ Typeface::Box Typeface::InkBox(char c, double size, double xscale) const {
     return {box.xMin * k * xscale, box.xMax * k * xscale, box.yMin * k, box.yMax * k};
 }
 
+Typeface::Ends Typeface::Extremes(char c, double size, double xscale) const {
+    if (!Load(c) || face_->glyph->outline.n_points == 0) return {};
+    const FT_Outline& outline = face_->glyph->outline;
+    const FT_Vector* top = nullptr;
+    const FT_Vector* bottom = nullptr;
+    for (int i = 0; i < outline.n_points; ++i) {
+        if (FT_CURVE_TAG(outline.tags[i]) != FT_CURVE_TAG_ON) continue;  // control points lie off the ink
+        const FT_Vector* p = &outline.points[i];
+        if (!top || p->y > top->y) top = p;
+        if (!bottom || p->y < bottom->y) bottom = p;
+    }
+    if (!top) return {};
+    const double k = size / face_->units_per_EM * xscale;
+    return {top->x * k, bottom->x * k};
+}
+
+bool Typeface::OuterClockwise(char c) const {
+    return !Load(c) || FT_Outline_Get_Orientation(&face_->glyph->outline) == FT_ORIENTATION_TRUETYPE;
+}
+
 double Typeface::CapHeight(double size) const {
     return InkBox('H', size, 1.0).top;
 }

@@ -33,6 +33,13 @@ class Typeface {
     };
     Box InkBox(char c, double size, double xscale) const;
     double CapHeight(double size) const;  // height of "H"
+    // Across from the origin, where the outline of c reaches its top and where its bottom.
+    struct Ends {
+        double topX, bottomX;
+    };
+    Ends Extremes(char c, double size, double xscale) const;
+    // Whether outer contours run clockwise with y up (TrueType's way) rather than anticlockwise.
+    bool OuterClockwise(char c) const;
 
   private:
     bool Load(char c) const;
