@@ -55,7 +55,10 @@ bool PumpEvents(Game& g) {
             case platform::Event::Type::kQuit:
                 return false;
             case platform::Event::Type::kDeactivate:
-                if (g.FActive) ApplicationEvents1Deactivate(g);
+                if (g.FActive) {
+                    PauseForFocusLoss(g);
+                    ApplicationEvents1Deactivate(g);
+                }
                 break;
             case platform::Event::Type::kRestore:
                 if (!g.FActive) ApplicationEvents1Restore(g);
