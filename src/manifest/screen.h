@@ -15,6 +15,17 @@ inline constexpr int32_t kFieldOriginY = 44;
 inline constexpr int32_t kFieldWidth = 688;
 inline constexpr int32_t kFieldHeight = 512;
 
+// The status panel's texts, by their top-left corners: the score, level and lives on the top bar, the
+// message line and the progress box on the bottom bar.
+inline constexpr int32_t kScoreX = 178, kLevelX = 474, kLivesX = 679, kPanelTextY = 16;
+inline constexpr int32_t kProgressX = 641, kProgressWidth = 46, kProgressY = 569;
+inline constexpr int32_t kMessageX = 106, kMessageY = 570;
+// Each status text sits in a well kWellMargin pixels taller than the panel font's glyphs, the text that
+// far below the well's top. The message line's well reaches from a little left of the message to short
+// of the progress box.
+inline constexpr int32_t kWellMargin = 3;
+inline constexpr int32_t kMessageWellLeft = kMessageX - 8, kMessageWellRight = kProgressX - 10;
+
 // The help screen: monster kind k at field (80 k + 20, 230), every bonus beside its description.
 constexpr int32_t HelpMonsterX(int32_t kind) {
     return 80 * kind + 20;

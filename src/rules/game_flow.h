@@ -31,6 +31,11 @@ void StartWarpedGame(RulesContext& g, int32_t level);
 void StartNextLevel(RulesContext& g);
 // First thing in every frame of a running game: tutorial, game over, password panel, quit, pause.
 void HandleGameKeys(RulesContext& g);
+// The window lost the focus: a game in play pauses, so that the player comes back to the pause panel
+// rather than to a game that moves on at once. The opening animation counts as play, since play begins
+// the moment it ends. The menus, a demo, a game already paused, and one that the tutorial, a password
+// panel, the quit question, game over or the level-won phase holds still stay as they are.
+void PauseForFocusLoss(RulesContext& g);
 // Every frame of the level-won phase: fireworks, the texts' fade, and a key that moves on.
 void UpdateLevelComplete(RulesContext& g);
 // Back to the main menu with the menu music, and on into the hall of fame when the game has ended;

@@ -118,6 +118,13 @@ void HandleGameKeys(RulesContext& g) {
     if (KeyJustPressed(g, DIK_P) || KeyJustPressed(g, DIK_PAUSE)) g.Paused = !g.Paused;
 }
 
+void PauseForFocusLoss(RulesContext& g) {
+    if (g.GameMode != kModeGame || g.DemoRunning) return;
+    if (g.Paused || g.TutorialPending || g.PasswordShown || g.QuitAsked || g.GameOver || g.LevelComplete)
+        return;
+    g.Paused = true;
+}
+
 void LeaveGame(RulesContext& g, bool ended) {
     // The theme that was playing is the one the next game moves away from: music 1 gives 0, 2 gives 1.
     g.MusicTheme = static_cast<uint8_t>((g.CurrentMusic + 1) % 2);

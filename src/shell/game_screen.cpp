@@ -22,6 +22,15 @@ namespace {
 
 using platform::Rect;
 
+using manifest::kLevelX;
+using manifest::kLivesX;
+using manifest::kMessageX;
+using manifest::kMessageY;
+using manifest::kPanelTextY;
+using manifest::kProgressWidth;
+using manifest::kProgressX;
+using manifest::kProgressY;
+using manifest::kScoreX;
 using manifest::kScreenHeight;
 using manifest::kScreenWidth;
 constexpr int32_t kTile = 16;
@@ -224,12 +233,14 @@ bool LayBackdropAndPanel(Game& g, const std::vector<platform::Layer>& backdrop) 
 }  // namespace
 
 void DrawStatusPanel(Game& g) {
-    WriteText(g, 178, 16, ScoreText(g.ShownScore), kPanelFont, 255);
-    WriteText(g, 474, 16, TwoDigitText(g.CurrentLevel), kPanelFont, 255);
-    WriteText(g, 679, 16, TwoDigitText(g.Lives), kPanelFont, 255);
+    WriteText(g, kScoreX, kPanelTextY, ScoreText(g.ShownScore), kPanelFont, 255);
+    WriteText(g, kLevelX, kPanelTextY, TwoDigitText(g.CurrentLevel), kPanelFont, 255);
+    WriteText(g, kLivesX, kPanelTextY, TwoDigitText(g.Lives), kPanelFont, 255);
     const std::string progress = ProgressText(g.ClaimedCount, g.TargetCount);
-    WriteText(g, 641 + (46 - TextWidth(g, progress, kPanelFont)) / 2, 569, progress, kPanelFont, 255);
-    if (ShowsMessage(g)) WriteText(g, 106, 570, GameMessages[g.MessageIndex], kPanelFont, g.MessageAlpha);
+    WriteText(g, kProgressX + (kProgressWidth - TextWidth(g, progress, kPanelFont)) / 2, kProgressY, progress,
+              kPanelFont, 255);
+    if (ShowsMessage(g))
+        WriteText(g, kMessageX, kMessageY, GameMessages[g.MessageIndex], kPanelFont, g.MessageAlpha);
 }
 
 void DrawFieldTransition(Game& g) {

@@ -93,9 +93,9 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, std::
             if (c.op == ScriptCommand::Op::kScreenshot && !IsScreenshotName(rest))
                 return bad("screenshot writes .png or .bmp, not \"" + rest + "\"");
             c.text = rest;
-        } else if (op == "quit") {
-            c.op = ScriptCommand::Op::kQuit;
-            if (!rest.empty()) return bad("quit takes nothing after it");
+        } else if (op == "quit" || op == "unfocus") {
+            c.op = op == "quit" ? ScriptCommand::Op::kQuit : ScriptCommand::Op::kUnfocus;
+            if (!rest.empty()) return bad(op + " takes nothing after it");
         } else {
             return bad("unknown command \"" + op + "\"");
         }
@@ -149,6 +149,9 @@ void ScriptDirector::BeforeFrame(Game& g) {
                 break;
             case ScriptCommand::Op::kType:
                 for (char ch : c.text) typed_->PushChar(static_cast<unsigned char>(ch));
+                break;
+            case ScriptCommand::Op::kUnfocus:
+                typed_->PushFocusLoss();
                 break;
             default:
                 break;

@@ -1,6 +1,7 @@
 // The harness script: keys, typed text, screenshots, state dumps and the end of a run, by frame.
 //
-//     <frame> down <KEY> | up <KEY> | tap <KEY> | type <TEXT> | screenshot <FILE> | state <FILE> | quit
+//     <frame> down <KEY> | up <KEY> | tap <KEY> | type <TEXT> | unfocus | screenshot <FILE> | state <FILE>
+//           | quit
 #pragma once
 
 #include <array>
@@ -21,7 +22,7 @@ namespace quillane {
 constexpr size_t kMaxHarnessFile = 64u << 20;
 
 struct ScriptCommand {
-    enum class Op : uint8_t { kDown, kUp, kTap, kType, kScreenshot, kState, kQuit };
+    enum class Op : uint8_t { kDown, kUp, kTap, kType, kUnfocus, kScreenshot, kState, kQuit };
     int32_t frame = 0;
     int32_t key = 0;
     int32_t line = 0;
@@ -36,7 +37,7 @@ bool LoadScript(const std::string& path, std::vector<ScriptCommand>& out, std::s
 class ScriptDirector : public FrameDirector {
   public:
     // keys: the input device whose snapshot the key commands set, and typed: the queue typed characters
-    // go to (both null when a replay gives the input).
+    // and the window's focus changes go to (both null when a replay gives the input).
     ScriptDirector(std::vector<ScriptCommand> commands, platform::ScriptedInput* keys,
                    platform::QueuedEvents* typed);
     void BeforeFrame(Game& g) override;

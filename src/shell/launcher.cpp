@@ -241,7 +241,9 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     int32_t frame_storage = 0;
     platform::ScriptedInput scripted;
     platform::SignalQuitEvents signalled(drivers->events());
-    platform::QueuedEvents typed(&signalled);
+    WithoutFocusChanges unfocusable(signalled);
+    platform::QueuedEvents typed(cl.replay.empty() ? static_cast<platform::EventSource*>(&signalled)
+                                                   : &unfocusable);
     Player player(replay, typed, frame_storage);
     platform::InputDevice* input = &drivers->input();
     platform::EventSource* events = &typed;

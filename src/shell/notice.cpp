@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "manifest/screen.h"
 #include "presentation/display.h"
 #include "presentation/font.h"
 #include "shell/game.h"
@@ -13,8 +14,6 @@ namespace quillane {
 namespace {
 
 constexpr int32_t kFont = 2;  // the game panel's small font
-constexpr int32_t kPadding = 6;
-constexpr int32_t kTop = 8;
 
 }  // namespace
 
@@ -23,27 +22,36 @@ void ShowNotice(Game& g, std::string text) {
     g.NoticeFrames = kNoticeFrames;
 }
 
+platform::Rect NoticeArea(const Game& g) {
+    using namespace manifest;
+    // The well's own border shows around the notice's.
+    const int32_t top = kMessageY - kWellMargin;
+    return {kMessageWellLeft, top, kMessageWellRight, top + FontGlyphHeight(g, kFont) + kWellMargin};
+}
+
 platform::HResult PresentWithNotice(Game& g) {
     if (g.NoticeFrames <= 0 || !g.FDDSBack) return PresentFrame(g);
     g.NoticeFrames -= 1;
     platform::Surface& back = *g.FDDSBack;
-    const int32_t w = std::min(back.Width(), TextWidth(g, g.NoticeText, kFont) + 2 * kPadding);
-    const int32_t h = std::min(back.Height() - kTop, FontGlyphHeight(g, kFont) + 2 * kPadding);
-    const int32_t x = (back.Width() - w) / 2;
+    platform::Rect area = NoticeArea(g);
+    // A text longer than the well runs on over the bar rather than leave pixels behind.
+    area.right = std::min(std::max(area.right, manifest::kMessageX + TextWidth(g, g.NoticeText, kFont) + 8),
+                          back.Width());
+    area.bottom = std::min(area.bottom, back.Height());
+    const int32_t w = area.Width(), h = area.Height();
     // What the notice covers, to be put back after the frame is shown.
     std::vector<uint16_t> under(static_cast<size_t>(w) * h);
     for (int32_t row = 0; row < h; ++row)
-        std::copy_n(back.Pixels() + static_cast<size_t>(kTop + row) * back.Width() + x, w,
+        std::copy_n(back.Pixels() + static_cast<size_t>(area.top + row) * back.Width() + area.left, w,
                     under.begin() + static_cast<ptrdiff_t>(row) * w);
-    const platform::Rect frame{x, kTop, x + w, kTop + h};
-    const platform::Rect inside{x + 1, kTop + 1, x + w - 1, kTop + h - 1};
-    back.Fill(&frame, platform::Pack565(200, 200, 220));
+    const platform::Rect inside{area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};
+    back.Fill(&area, platform::Pack565(200, 200, 220));
     back.Fill(&inside, platform::Pack565(16, 20, 40));
-    WriteText(g, x + kPadding, kTop + kPadding, g.NoticeText, kFont, 255);
+    WriteText(g, manifest::kMessageX, manifest::kMessageY, g.NoticeText, kFont, 255);
     const platform::HResult result = PresentFrame(g);
     for (int32_t row = 0; row < h; ++row)
         std::copy_n(under.begin() + static_cast<ptrdiff_t>(row) * w, w,
-                    back.Pixels() + static_cast<size_t>(kTop + row) * back.Width() + x);
+                    back.Pixels() + static_cast<size_t>(area.top + row) * back.Width() + area.left);
     return result;
 }
 

@@ -1,4 +1,4 @@
-// A short line over the picture that belongs to the program, not to the game: F12's confirmation.
+// A short line that belongs to the program, not to the game: F12's word on the file it wrote.
 #pragma once
 
 #include <string>
@@ -14,6 +14,9 @@ constexpr int32_t kNoticeFrames = 90;
 
 // Shows the text for kNoticeFrames frames from the next one.
 void ShowNotice(Game& g, std::string text);
+// Where a notice stands: over the message line's well on the bottom bar, clear of the score, level and
+// lives above and the progress box beside it; the menus leave that strip free as well.
+platform::Rect NoticeArea(const Game& g);
 // PresentFrame with the notice, if one is showing, drawn into the frame sent to the screen only: the
 // back surface the game composed is put back as it was right after, so neither its drawing, its state
 // nor the harness's screenshots ever see the notice. Counts the notice's frames down.

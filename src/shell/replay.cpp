@@ -112,6 +112,8 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
                 entry.value = static_cast<int32_t>(out.joysticks.size());
                 out.joysticks.push_back(
                     {static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<uint8_t>(b)});
+            } else if (op == "unfocus") {
+                entry.kind = ReplayEntry::Kind::kUnfocus;
             } else if (op == "char") {
                 if (!ReadNumber(words, 0, 255, v)) return bad("bad character");
                 entry.kind = ReplayEntry::Kind::kChar;
@@ -214,7 +216,17 @@ bool Recorder::PollEvent(platform::Event& event) {
     if (!events_.PollEvent(event)) return false;
     if (file_ && event.type == platform::Event::Type::kChar)
         pending_ += std::to_string(frame_) + " char " + std::to_string(event.ch) + "\n";
+    // A focus loss can pause the game, so it is input as a key is.
+    if (file_ && event.type == platform::Event::Type::kDeactivate)
+        pending_ += std::to_string(frame_) + " unfocus\n";
     return true;
+}
+
+bool WithoutFocusChanges::PollEvent(platform::Event& event) {
+    while (events_.PollEvent(event))
+        if (event.type != platform::Event::Type::kDeactivate && event.type != platform::Event::Type::kRestore)
+            return true;
+    return false;
 }
 
 void Player::Advance(int32_t frame) {
@@ -222,7 +234,7 @@ void Player::Advance(int32_t frame) {
     current_ = frame;
     lost_ = false;
     frame_keys_ = frame_joy_ = -1;
-    chars_.clear();
+    events_.clear();
     const std::vector<ReplayEntry>& entries = replay_.entries;
     while (next_ < entries.size() && entries[next_].frame < frame) ++next_;
     for (; next_ < entries.size() && entries[next_].frame == frame; ++next_) {
@@ -238,7 +250,8 @@ void Player::Advance(int32_t frame) {
                 frame_joy_ = e.value;
                 break;
             case ReplayEntry::Kind::kChar:
-                chars_.push_back(e.value);
+            case ReplayEntry::Kind::kUnfocus:
+                events_.push_back(e);
                 break;
         }
     }
@@ -265,8 +278,13 @@ platform::HResult Player::ReadJoystick(platform::JoystickState& state) {
 
 void Player::BeforeFrame(Game& g) {
     Advance(g.FrameCounter);
-    for (int32_t ch : chars_) typed_.PushChar(ch);
-    chars_.clear();
+    for (const ReplayEntry& e : events_) {
+        if (e.kind == ReplayEntry::Kind::kChar)
+            typed_.PushChar(e.value);
+        else
+            typed_.PushFocusLoss();
+    }
+    events_.clear();
 }
 
 bool Player::AfterFrame(Game& g) {

@@ -8,6 +8,7 @@
 //     <frame> lost                      this frame's keyboard read reported lost input
 //     <frame> joy <x> <y> <button>      the joystick from this frame on
 //     <frame> char <code>               a typed character before this frame
+//     <frame> unfocus                   the window lost the focus before this frame, and had it back
 //     end <frames>
 #pragma once
 
@@ -31,7 +32,7 @@ namespace quillane {
 // One input line of a replay. Entries are kept in frame order, a few bytes each, so a replay costs about
 // its file's size and playing it walks the list once.
 struct ReplayEntry {
-    enum class Kind : uint8_t { kKeys, kLost, kJoystick, kChar };
+    enum class Kind : uint8_t { kKeys, kLost, kJoystick, kChar, kUnfocus };
     int32_t frame = 0;
     Kind kind = Kind::kLost;
     int32_t value = 0;  // kKeys: index into key_sets; kJoystick: index into joysticks; kChar: the character
@@ -89,7 +90,20 @@ class Recorder : public platform::InputDevice, public platform::EventSource, pub
     bool joystick_written_ = false;
 };
 
-// Gives back a recorded run's input; the game's own events (window close) still come through.
+// The window's events less its focus changes, for a replay: like its keys, a replay's focus losses
+// come from the recording, so that the window it plays in cannot pause it.
+class WithoutFocusChanges : public platform::EventSource {
+  public:
+    explicit WithoutFocusChanges(platform::EventSource& events) : events_(events) {}
+    bool PollEvent(platform::Event& event) override;
+    bool WaitForEvent(int32_t ms) override { return events_.WaitForEvent(ms); }
+
+  private:
+    platform::EventSource& events_;
+};
+
+// Gives back a recorded run's input, typed characters and focus losses; the game's own events (window
+// close) still come through.
 class Player : public platform::InputDevice, public FrameDirector {
   public:
     Player(const Replay& replay, platform::QueuedEvents& typed, const int32_t& frame_counter)
@@ -112,12 +126,13 @@ class Player : public platform::InputDevice, public FrameDirector {
     const Replay& replay_;
     platform::QueuedEvents& typed_;
     const int32_t& frame_;
-    size_t next_ = 0;             // the first entry not yet taken
-    int32_t current_ = -1;        // the frame whose entries were taken last
-    bool lost_ = false;           // of the current frame
-    int32_t frame_keys_ = -1;     // the current frame's key set, or -1
-    int32_t frame_joy_ = -1;      // the current frame's joystick, or -1
-    std::vector<int32_t> chars_;  // the current frame's typed characters, until they are queued
+    size_t next_ = 0;          // the first entry not yet taken
+    int32_t current_ = -1;     // the frame whose entries were taken last
+    bool lost_ = false;        // of the current frame
+    int32_t frame_keys_ = -1;  // the current frame's key set, or -1
+    int32_t frame_joy_ = -1;   // the current frame's joystick, or -1
+    // The current frame's typed characters and focus losses in their order, until they are queued.
+    std::vector<ReplayEntry> events_;
     std::array<uint8_t, 256> keys_{};
     platform::JoystickState joystick_;
 };

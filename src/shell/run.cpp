@@ -33,7 +33,7 @@ std::string NextScreenshotPath(const std::string& dir) {
 
 namespace {
 
-// F12: the back surface as it was last composed, confirmed on screen for a moment.
+// F12: the back surface as it was last composed; the screen names the file for a moment.
 void SaveScreenshot(Game& g) {
     const std::string path = NextScreenshotPath(g.options.screenshot_dir);
     if (path.empty()) {
@@ -41,7 +41,7 @@ void SaveScreenshot(Game& g) {
     } else if (!g.FDDSBack || !platform::WriteScreenshot(path, *g.FDDSBack)) {
         std::fprintf(stderr, "quillane: cannot write screenshot %s\n", path.c_str());
     } else {
-        ShowNotice(g, "Screenshot saved");
+        ShowNotice(g, "Saved " + platform::Utf8FromPath(platform::PathFromUtf8(path).filename()));
         return;
     }
     ShowNotice(g, "Screenshot not saved");
@@ -55,7 +55,10 @@ bool PumpEvents(Game& g) {
             case platform::Event::Type::kQuit:
                 return false;
             case platform::Event::Type::kDeactivate:
-                if (g.FActive) ApplicationEvents1Deactivate(g);
+                if (g.FActive) {
+                    PauseForFocusLoss(g);
+                    ApplicationEvents1Deactivate(g);
+                }
                 break;
             case platform::Event::Type::kRestore:
                 if (!g.FActive) ApplicationEvents1Restore(g);

@@ -40,6 +40,7 @@ TEST(ParseScript, RefusesBadLinesWithTheirNumber) {
         {"1 tap\n", "line 1: unknown key \"\""},
         {"1 screenshot\n", "line 1: screenshot needs a file name"},
         {"1 quit now\n", "line 1: quit takes nothing after it"},
+        {"1 unfocus 3\n", "line 1: unfocus takes nothing after it"},
         {"99999999999 quit\n", "line 1: expected a frame number, found \"99999999999\""},
         {"0 quit\n2 screenshot shot.jpg\n", "line 2: screenshot writes .png or .bmp, not \"shot.jpg\""},
         {"2 screenshot shot\n", "line 1: screenshot writes .png or .bmp, not \"shot\""},

@@ -3,17 +3,22 @@
 
 #include "support/test_game.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "input/input.h"
+#include "manifest/screen.h"
 #include "platform/headless/headless.h"
 #include "platform/image_io.h"
+#include "presentation/font.h"
 #include "shell/game.h"
+#include "shell/game_screen.h"
 #include "shell/notice.h"
 #include "shell/run.h"
 #include "shell/state_json.h"
@@ -188,6 +193,110 @@ TEST_F(ScreenshotTest, F12IsConfirmedOnScreenWithoutTouchingTheGame) {
     }
     // The game moved meanwhile, so the comparison covers a game in play, not a still screen.
     EXPECT_NE(plain.states[59], plain.states[150]);
+}
+
+// A display that keeps a copy of the last frame it was sent.
+class KeptFrame : public platform::HeadlessDisplay {
+  public:
+    platform::HResult Present(platform::Surface& back) override {
+        const uint16_t* p = std::as_const(back).Pixels();
+        pixels.assign(p, p + static_cast<size_t>(back.Width()) * back.Height());
+        return HeadlessDisplay::Present(back);
+    }
+    std::vector<uint16_t> pixels;
+};
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// A warped game in play, F12 before frame 50; after frame 52 what the screen got, what the game
+// composed, the notice's text and where the status panel wrote the score, level, lives and progress.
+struct ShotInPlay : FrameDirector {
+    platform::QueuedEvents events;
+    platform::ScriptedInput input;
+    KeptFrame display;
+    std::vector<uint16_t> shown, back;
+    int32_t width = 0;
+    std::string notice;
+    std::vector<std::pair<const char*, platform::Rect>> texts;
+
+    void BeforeFrame(Game& g) override {
+        if (g.FrameCounter == 50)
+            events.queue.push_back(platform::Event{platform::Event::Type::kScreenshot, 0});
+    }
+    bool AfterFrame(Game& g) override {
+        if (g.FrameCounter < 53) return true;
+        using namespace manifest;
+        const int32_t h = FontGlyphHeight(g, 2);
+        auto at = [&](int32_t x, int32_t y, const std::string& text) {
+            return platform::Rect{x, y, x + TextWidth(g, text, 2), y + h};
+        };
+        texts = {{"score", at(kScoreX, kPanelTextY, ScoreText(g.ShownScore))},
+                 {"level", at(kLevelX, kPanelTextY, TwoDigitText(g.CurrentLevel))},
+                 {"lives", at(kLivesX, kPanelTextY, TwoDigitText(g.Lives))},
+                 {"progress", {kProgressX, kProgressY, kProgressX + kProgressWidth, kProgressY + h}}};
+        shown = display.pixels;
+        const uint16_t* p = std::as_const(*g.FDDSBack).Pixels();
+        back.assign(p, p + shown.size());
+        width = g.FDDSBack->Width();
+        notice = g.NoticeText;
+        return false;
+    }
+    // The smallest rectangle holding every pixel where the screen differs from the game's frame.
+    platform::Rect NoticeFootprint() const {
+        platform::Rect r{width, static_cast<int32_t>(shown.size()) / std::max(width, 1), 0, 0};
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (shown[i] == back[i]) continue;
+            const int32_t x = static_cast<int32_t>(i) % width, y = static_cast<int32_t>(i) / width;
+            r = {std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1),
+                 std::max(r.bottom, y + 1)};
+        }
+        return r;
+    }
+};
+
+TEST_F(ScreenshotTest, F12NamesTheFileWrittenWhereNoStatusTextIsCovered) {
+    testing::GameFolder folder;
+    testing::ScopedCurrentDir cd(folder.path());
+    Touch("quillane-001.png");
+    struct Case {
+        const char* folder;
+        const char* notice;
+        const char* written;  // the file F12 wrote, relative to dir_; null for none
+    } cases[] = {
+        {".", "Saved quillane-002.png", "quillane-002.png"},
+        {"missing", "Screenshot not saved", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        ShotInPlay run;
+        platform::HeadlessAudio audio;
+        platform::VirtualClock clock;
+        platform::Platform platform{run.display, run.input, audio, clock, run.events};
+        RunOptions options;
+        options.has_seed = true;
+        options.seed = 3;
+        options.warp_level = 2;
+        options.screenshot_dir = (dir_ / c.folder).string();
+        Game g(platform, options);
+        g.SettingsPath = (dir_ / "game.ini").string();
+        ASSERT_EQ(RunGame(g, &run), 0);
+
+        EXPECT_EQ(run.notice, c.notice);
+        if (c.written) {
+            EXPECT_TRUE(fs::exists(dir_ / c.written));
+        }
+        EXPECT_FALSE(fs::exists(dir_ / "quillane-003.png"));
+        const platform::Rect notice = run.NoticeFootprint();
+        ASSERT_FALSE(notice.Empty()) << "the notice is on the screen";
+        for (const auto& [name, text] : run.texts) {
+            ASSERT_FALSE(text.Empty()) << name;
+            EXPECT_FALSE(Overlap(notice, text))
+                << "the notice (" << notice.left << ", " << notice.top << ", " << notice.right << ", "
+                << notice.bottom << ") covers the " << name;
+        }
+    }
 }
 
 }  // namespace

@@ -152,6 +152,12 @@ class QueuedEvents : public EventSource {
     }
     bool WaitForEvent(int32_t ms) override { return !queue.empty() || !then_ || then_->WaitForEvent(ms); }
     void PushChar(int32_t ch) { queue.push_back(Event{Event::Type::kChar, ch}); }
+    // The window loses the focus and has it back before the next frame: frames stop in between, and
+    // nobody else would give a headless window its focus back.
+    void PushFocusLoss() {
+        queue.push_back(Event{Event::Type::kDeactivate, 0});
+        queue.push_back(Event{Event::Type::kRestore, 0});
+    }
     std::deque<Event> queue;
 
   private:

@@ -85,7 +85,7 @@ void Frame(cairo_t* cr, const Typefaces& faces) {
     // Top bar: score, level and lives, each a well the game writes its digits into.
     const FontMetrics panel = GetFontMetrics(2);
     const double textTop = kPanelTextY, baseline = textTop + panel.baseline;
-    const double wellTop = textTop - 3, wellHeight = panel.glyphHeight + 3;
+    const double wellTop = textTop - kWellMargin, wellHeight = panel.glyphHeight + kWellMargin;
     auto well = [&](double textX, std::string_view widest) {
         ui::Well(cr, textX - 6, wellTop, ForgedTextWidth(faces, 2, widest) + 12, wellHeight);
     };
@@ -106,8 +106,8 @@ void Frame(cairo_t* cr, const Typefaces& faces) {
     cairo_restore(cr);
 
     // Bottom bar: the message line and the progress box with its per cent sign.
-    const double msgTop = kMessageY - 3;
-    ui::Well(cr, kMessageX - 8, msgTop, kProgressX - 10 - (kMessageX - 8), wellHeight);
+    const double msgTop = kMessageY - kWellMargin;
+    ui::Well(cr, kMessageWellLeft, msgTop, kMessageWellRight - kMessageWellLeft, wellHeight);
     ui::Well(cr, kProgressX - 4, kProgressY - 3, kProgressWidth + 8, wellHeight + 1);
     DrawText(cr, ui::Title(faces, 17, 1), kProgressX + kProgressWidth + 9, kProgressY + panel.baseline, "%");
     // A speech mark before the message line.

@@ -119,9 +119,11 @@ inline constexpr int kCharactersHeight = 540;
 inline constexpr int kFieldX = quillane::manifest::kFieldOriginX, kFieldY = quillane::manifest::kFieldOriginY;
 inline constexpr Rect kField{kFieldX, kFieldY, kFieldX + quillane::manifest::kFieldWidth,
                              kFieldY + quillane::manifest::kFieldHeight};
-inline constexpr int kScoreX = 178, kLevelX = 474, kLivesX = 679, kPanelTextY = 16;
-inline constexpr int kProgressX = 641, kProgressWidth = 46, kProgressY = 569;
-inline constexpr int kMessageX = 106, kMessageY = 570;
+using quillane::manifest::kLevelX, quillane::manifest::kLivesX, quillane::manifest::kPanelTextY,
+    quillane::manifest::kScoreX;
+using quillane::manifest::kMessageWellLeft, quillane::manifest::kMessageWellRight,
+    quillane::manifest::kMessageX, quillane::manifest::kMessageY, quillane::manifest::kWellMargin;
+using quillane::manifest::kProgressWidth, quillane::manifest::kProgressX, quillane::manifest::kProgressY;
 inline constexpr int kPasswordTextY = 305;
 inline constexpr int kTileSize = quillane::manifest::kGroundTileSize;
 inline constexpr int kTileCount = quillane::manifest::kGroundTileCount;
