@@ -81,11 +81,17 @@ bool DecodeBmp(const uint8_t* data, size_t size, Image& out, std::string* error)
     return true;
 }
 
-bool LoadBmpFile(const std::string& path, Image& out, std::string* error) {
+bool LoadBmpFile(const std::string& path, size_t max_bytes, Image& out, std::string* error) {
     std::vector<uint8_t> bytes;
-    // 8192 x 8192 x 4 bytes plus headers is the most a valid file needs.
-    if (!ReadFileBytes(path, bytes, 270u * 1024 * 1024)) return Fail(error, "cannot read file");
-    return DecodeBmp(bytes.data(), bytes.size(), out, error);
+    switch (ReadFileCapped(path, max_bytes, bytes)) {
+        case ReadResult::Ok:
+            return DecodeBmp(bytes.data(), bytes.size(), out, error);
+        case ReadResult::Missing:
+            return Fail(error, "the file is missing");
+        case ReadResult::Failed:
+            break;
+    }
+    return Fail(error, "unreadable, not a plain file or too large");
 }
 
 bool WriteBmp(const std::string& path, const Image& image) {

@@ -33,23 +33,13 @@ void HugeOgg(const std::string& path) {
     fs::resize_file(path, 100u << 20);
 }
 
-// The game folder with real copies of the music and sound folders' links, so one file can be replaced.
-void UnshareFolder(const TempDir& dir, const std::string& folder) {
-    const fs::path link = dir.path() / folder;
-    const fs::path target = fs::read_symlink(link);
-    fs::remove(link);
-    fs::create_directory(link);
-    for (const auto& entry : fs::directory_iterator(target))
-        fs::create_symlink(entry.path(), link / entry.path().filename());
-}
-
 class HostileAudioFiles : public ::testing::TestWithParam<AudioFileCase> {};
 
 TEST_P(HostileAudioFiles, NamedOnceAndSkippedWithoutDelay) {
     const AudioFileCase& c = GetParam();
     GameFolder dir;
     const std::string file = c.file;
-    UnshareFolder(dir, file.substr(0, file.find('/')));
+    dir.Unshare(file);
     fs::remove(dir.path() / file);
     c.place(dir.File(file));
     // A time limit and a kill, so a regression cannot hang the suite or fill the machine's memory.
@@ -72,7 +62,7 @@ TEST_P(HostileAudioFiles, NamedOnceAndSkippedWithoutDelay) {
     EXPECT_EQ(err.find(file, at + line.size()), std::string::npos) << "named more than once:\n" << err;
 }
 
-const char* const kRefused = "unreadable, not a plain file or over 16 MiB";
+const char* const kRefused = "unreadable, not a plain file or over 8 MiB";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileAudioFiles,

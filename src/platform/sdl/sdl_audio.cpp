@@ -19,8 +19,9 @@ constexpr int kStreamChannels = 8;  // channels 0..7, one per open stream
 constexpr int kSampleChannels = 32;
 constexpr int kSampleGroup = 1;
 constexpr int kChunkFrames = 1024;  // about 23 ms at 44100 Hz
-// The largest track the forge writes is about 1.1 MB; a file past this is not a sound of the game's.
-constexpr size_t kMaxAudioFile = 16u << 20;
+// The largest track the forge writes is about 2.3 MB; a file past this is not a sound of the game's,
+// and is refused after reading no more than this.
+constexpr size_t kMaxAudioFile = 8u << 20;
 
 // Shared with the mixer's callback; SDL_mixer allows one device per process, so one of these.
 struct EndNotices {
@@ -101,7 +102,7 @@ std::unique_ptr<std::string> SdlAudio::Read(const std::string& path) {
                 reason = "the file is missing";
                 break;
             case ReadResult::Failed:
-                reason = "unreadable, not a plain file or over 16 MiB";
+                reason = "unreadable, not a plain file or over 8 MiB";
                 break;
         }
     }
