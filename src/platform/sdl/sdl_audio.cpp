@@ -8,6 +8,7 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/audio_format.h"
 #include "platform/file_read.h"
 #include "platform/sdl_codes.h"
 
@@ -97,7 +98,11 @@ std::unique_ptr<std::string> SdlAudio::Read(const std::string& path) {
     if (open_) {
         switch (ReadFileCapped(path, kMaxAudioFile, *bytes)) {
             case ReadResult::Ok:
-                return bytes;
+                // Only Ogg Vorbis reaches a decoder: SDL_mixer would hand anything else to whichever
+                // of its decoders claims it (MOD, MIDI, MP3, WAV ...).
+                if (IsOggVorbis(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size())) return bytes;
+                reason = "not an Ogg Vorbis stream";
+                break;
             case ReadResult::Missing:
                 reason = "the file is missing";
                 break;
@@ -111,7 +116,8 @@ std::unique_ptr<std::string> SdlAudio::Read(const std::string& path) {
 }
 
 Mix_Chunk* SdlAudio::DecodeChunk(const std::string& bytes, const std::string& path) {
-    // Decoded whole here, so the bytes can go when this returns.
+    // Decoded whole here, so the bytes can go when this returns. Read let only Ogg Vorbis through, and
+    // SDL_mixer takes an Ogg stream to its Ogg decoder.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) std::fprintf(stderr, "quillane: cannot load %s: %s\n", path.c_str(), SDL_GetError());
@@ -132,7 +138,7 @@ int32_t SdlAudio::OpenMusic(const std::string& path) {
     // The track decodes from the bytes as it plays: they live as long as the Mix_Music, which owns
     // the memory stream and closes it when it is freed.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    Mix_Music* music = rw ? Mix_LoadMUSType_RW(rw, MUS_OGG, 1) : nullptr;
     if (!music) {
         std::fprintf(stderr, "quillane: cannot load %s: %s\n", path.c_str(), SDL_GetError());
         return 0;
