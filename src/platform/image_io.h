@@ -23,7 +23,8 @@ constexpr int32_t kMaxImageSide = 8192;
 
 // Uncompressed 24- and 32-bit, and 1-, 4- and 8-bit palettised bitmaps, bottom-up or top-down.
 bool DecodeBmp(const uint8_t* data, size_t size, Image& out, std::string* error = nullptr);
-// A file larger than max_bytes is refused after reading no more than that.
+// A file larger than max_bytes is refused after reading no more than that, and so is a bitmap of more
+// pixels than max_bytes holds at 24 bits a pixel.
 bool LoadBmpFile(const std::string& path, size_t max_bytes, Image& out, std::string* error = nullptr);
 bool DecodeJpeg(const uint8_t* data, size_t size, Image& out, std::string* error = nullptr);
 

@@ -1,6 +1,7 @@
 // A data file of 4 GiB (sparse, so it costs the disk nothing) in the place of each bitmap, sound and
 // music file, played by the real program on SDL's dummy drivers: the file is refused as soon as it
 // passes its cap, the refusal names it, and the run never holds more than a normal one and the cap.
+// So is a small bitmap of one bit a pixel that would decode to far more than the file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,9 +27,28 @@ constexpr const char* kToTheMenu = "30 tap Return\n90 quit\n";
 constexpr const char* kToTheHelp =
     "30 tap Return\n60 tap Down\n70 tap Down\n80 tap Down\n90 tap Down\n100 tap Return\n160 quit\n";
 
+void Sparse4GiB(const std::string& path) {
+    { std::ofstream(path, std::ios::binary) << "BM"; }
+    fs::resize_file(path, uintmax_t{4} << 30);
+}
+
+// 8192 x 2800 pixels of one bit each: 2.8 MB on disk, 69 MB as 24-bit pixels, 46 MB on a surface.
+void ManyPixelsFewBits(const std::string& path) {
+    constexpr uint32_t kWidth = 8192, kHeight = 2800, kStride = kWidth / 8, kOffset = 54 + 8;
+    std::string b(kOffset + kStride * kHeight, '\0');
+    auto put = [&b](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(v >> (8 * i));
+    };
+    b[0] = 'B', b[1] = 'M';
+    put(2, static_cast<uint32_t>(b.size())), put(10, kOffset), put(14, 40), put(18, kWidth), put(22, kHeight);
+    b[26] = 1, b[28] = 1;  // one plane, one bit a pixel, two colours
+    WriteFile(path, b);
+}
+
 struct OversizedCase {
     const char* name;
-    const char* file;    // under the game folder
+    const char* file;  // under the game folder
+    void (*place)(const std::string& path);
     const char* script;  // null: 30 frames from start-up
     int status;
     std::string message;  // what stderr says of the file
@@ -46,12 +66,10 @@ TEST_P(OversizedDataFiles, RefusedWithinABoundedPeak) {
     dir.Unshare(c.file);
     const std::string path = dir.File(c.file);
     fs::remove(path);
-    { std::ofstream(path, std::ios::binary) << "BM"; }
-    fs::resize_file(path, uintmax_t{4} << 30);
+    c.place(path);
 
-    std::vector<std::string> argv = {
-        "/usr/bin/timeout",  "-s",      "KILL", "120", QUILLANE_BINARY, "--config-dir",
-        dir.path().string(), "--window"};
+    std::vector<std::string> argv = {"/usr/bin/timeout", "-s", "KILL", "120", QUILLANE_BINARY};
+    argv.insert(argv.end(), {"--config-dir", dir.path().string(), "--window"});
     if (c.script) {
         WriteFile(dir.File("script.txt"), c.script);
         argv.insert(argv.end(), {"--script", dir.File("script.txt")});
@@ -75,26 +93,29 @@ const std::string kAudioRefused = ": unreadable, not a plain file or over 8 MiB\
 INSTANTIATE_TEST_SUITE_P(
     Files, OversizedDataFiles,
     ::testing::Values(
-        OversizedCase{"Frame", "Data/Game/gamefield.bmp", nullptr, 1,
+        OversizedCase{"Frame", "Data/Game/gamefield.bmp", Sparse4GiB, nullptr, 1,
                       "DDLoadBitMap gamefield.bmp: Can't load a surface\n"},
-        OversizedCase{"Characters", "Data/characters.bmp", nullptr, 1,
+        OversizedCase{"Characters", "Data/characters.bmp", Sparse4GiB, nullptr, 1,
                       "DDLoadBitMap characters.bmp: Can't load a surface\n"},
-        OversizedCase{"GroundTiles", "Data/Game/bg.bmp", nullptr, 1,
+        OversizedCase{"GroundTiles", "Data/Game/bg.bmp", Sparse4GiB, nullptr, 1,
                       "DDLoadBitMap Data\\Game\\bg.bmp: Can't load a surface\n"},
-        OversizedCase{"Intro", "Data/Menu/intro.bmp", nullptr, 1,
+        OversizedCase{"Intro", "Data/Menu/intro.bmp", Sparse4GiB, nullptr, 1,
                       "DDLoadBitMap Data\\Menu\\intro.bmp: Can't load a surface\n"},
-        OversizedCase{"Menu", "Data/Menu/menu.bmp", kToTheMenu, 0, "handle is null: Data\\Menu\\menu.bmp\n"},
-        OversizedCase{"Help", "Data/Menu/help.bmp", kToTheHelp, 1,
+        OversizedCase{"Menu", "Data/Menu/menu.bmp", Sparse4GiB, kToTheMenu, 0,
+                      "handle is null: Data\\Menu\\menu.bmp\n"},
+        OversizedCase{"Help", "Data/Menu/help.bmp", Sparse4GiB, kToTheHelp, 1,
                       "DDLoadBitMap Data\\Menu\\help.bmp: Can't load a surface\n"},
-        OversizedCase{"Sprite", "Data/Hero/Hero.bmp", nullptr, 1,
+        OversizedCase{"Sprite", "Data/Hero/Hero.bmp", Sparse4GiB, nullptr, 1,
                       "DDLoadBitMapEX Data\\Hero\\Hero.bmp: Can't load a surface\n"},
-        OversizedCase{"Font", "Data/Fonts/quiet.bmp", nullptr, 1,
+        OversizedCase{"Font", "Data/Fonts/quiet.bmp", Sparse4GiB, nullptr, 1,
                       "DDLoadBitMapEX quiet.bmp: Can't load a surface\n"},
-        OversizedCase{"Icon", "Data/icon.bmp", nullptr, 0,
+        OversizedCase{"Icon", "Data/icon.bmp", Sparse4GiB, nullptr, 0,
                       "quillane: cannot load Data/icon.bmp: unreadable, not a plain file or too large\n"},
-        OversizedCase{"Music", "music/menu.ogg", nullptr, 0,
+        OversizedCase{"Music", "music/menu.ogg", Sparse4GiB, nullptr, 0,
                       "quillane: cannot load music/menu.ogg" + kAudioRefused},
-        OversizedCase{"Sound", "sounds/MenuMove.ogg", nullptr, 0,
+        OversizedCase{"FrameOfFewBitsAndManyPixels", "Data/Game/gamefield.bmp", ManyPixelsFewBits, nullptr, 1,
+                      "DDLoadBitMap gamefield.bmp: Can't load a surface\n"},
+        OversizedCase{"Sound", "sounds/MenuMove.ogg", Sparse4GiB, nullptr, 0,
                       "quillane: cannot load sounds/MenuMove.ogg" + kAudioRefused}),
     [](const ::testing::TestParamInfo<OversizedCase>& info) { return std::string(info.param.name); });
 
