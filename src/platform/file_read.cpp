@@ -2,6 +2,7 @@
 #include "platform/file_read.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 
@@ -15,7 +16,7 @@ ReadResult ReadInto(const std::string& path, size_t max_bytes, Bytes& out) {
     InputFile file;
     const ReadResult opened = file.Open(path);
     if (opened != ReadResult::Ok) return opened;
-    const size_t limit = max_bytes + 1;
+    const size_t limit = std::min(max_bytes, SIZE_MAX - 1) + 1;
     constexpr size_t kStep = 65536;
     size_t used = 0;
     // Room for the size it has now and the one byte that tells it has grown since.
