@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "manifest/paths.h"
+#include "manifest/screen.h"
 
 namespace quillane::manifest {
 
@@ -102,6 +104,11 @@ inline constexpr const char* kGroundFile = "Data\\Game\\bg.bmp";
 inline constexpr const char* kIntroFile = "Data\\Menu\\intro.bmp";
 inline constexpr const char* kMenuFile = "Data\\Menu\\menu.bmp";
 inline constexpr const char* kHelpFile = "Data\\Menu\\help.bmp";
+inline constexpr const char* kIconFile = "Data\\icon.bmp";  // the window's
+inline constexpr int32_t kIconSize = 64;
+// The largest bitmaps the forge writes are whole screens at 24 bits a pixel (the frame, the menus, the
+// help). A bitmap file past twice that is refused unread, so a huge one costs no more than this.
+inline constexpr size_t kMaxBitmapFileBytes = 2 * (54 + size_t{kScreenWidth} * kScreenHeight * 3);
 inline constexpr int32_t kGroundTileSize = 80;  // bg.bmp: tiles of 80 x 80 side by side
 inline constexpr int32_t kGroundTileCount = 12;
 

@@ -1,5 +1,6 @@
 // BMP decoding: every header field is checked before it is trusted.
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -23,9 +24,7 @@ bool Fail(std::string* error, const char* text) {
     return false;
 }
 
-}  // namespace
-
-bool DecodeBmp(const uint8_t* data, size_t size, Image& out, std::string* error) {
+bool Decode(const uint8_t* data, size_t size, size_t max_rgb_bytes, Image& out, std::string* error) {
     if (size < 54 || data[0] != 'B' || data[1] != 'M') return Fail(error, "not a bitmap");
     const uint32_t pixel_offset = U32(data + 10);
     const uint32_t header_size = U32(data + 14);
@@ -43,7 +42,8 @@ bool DecodeBmp(const uint8_t* data, size_t size, Image& out, std::string* error)
     if (raw_height == INT32_MIN) return Fail(error, "bad size");
     const bool top_down = raw_height < 0;
     const int32_t height = top_down ? -raw_height : raw_height;
-    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide)
+    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide ||
+        static_cast<uint64_t>(width) * height * 3 > max_rgb_bytes)
         return Fail(error, "bad size");
     std::vector<uint8_t> palette;  // BGRX entries
     if (bits <= 8) {
@@ -81,11 +81,25 @@ bool DecodeBmp(const uint8_t* data, size_t size, Image& out, std::string* error)
     return true;
 }
 
-bool LoadBmpFile(const std::string& path, Image& out, std::string* error) {
+}  // namespace
+
+bool DecodeBmp(const uint8_t* data, size_t size, Image& out, std::string* error) {
+    return Decode(data, size, SIZE_MAX, out, error);
+}
+
+bool LoadBmpFile(const std::string& path, size_t max_bytes, Image& out, std::string* error) {
     std::vector<uint8_t> bytes;
-    // 8192 x 8192 x 4 bytes plus headers is the most a valid file needs.
-    if (!ReadFileBytes(path, bytes, 270u * 1024 * 1024)) return Fail(error, "cannot read file");
-    return DecodeBmp(bytes.data(), bytes.size(), out, error);
+    switch (ReadFileCapped(path, max_bytes, bytes)) {
+        case ReadResult::Ok:
+            // A few palette bits a pixel could stand for far more than the file: the decoded image is
+            // held to what the largest 24-bit file would give.
+            return Decode(bytes.data(), bytes.size(), max_bytes, out, error);
+        case ReadResult::Missing:
+            return Fail(error, "the file is missing");
+        case ReadResult::Failed:
+            break;
+    }
+    return Fail(error, "unreadable, not a plain file or too large");
 }
 
 bool WriteBmp(const std::string& path, const Image& image) {

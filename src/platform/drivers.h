@@ -1,6 +1,7 @@
 // A set of drivers for one run, chosen at start-up: SDL for play, headless for tests and tools.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,8 @@ namespace platform {
 struct DisplaySettings {
     bool window = false;         // a window instead of full screen
     bool integer_scale = false;  // whole multiples of 800 x 600 only
+    std::string icon_file;       // the window's icon, a bitmap; none when empty
+    size_t icon_max_bytes = 0;   // a larger icon file is refused unread
 };
 
 class DriverSet {

@@ -23,7 +23,9 @@ constexpr int32_t kMaxImageSide = 8192;
 
 // Uncompressed 24- and 32-bit, and 1-, 4- and 8-bit palettised bitmaps, bottom-up or top-down.
 bool DecodeBmp(const uint8_t* data, size_t size, Image& out, std::string* error = nullptr);
-bool LoadBmpFile(const std::string& path, Image& out, std::string* error = nullptr);
+// A file larger than max_bytes is refused after reading no more than that, and so is a bitmap of more
+// pixels than max_bytes holds at 24 bits a pixel.
+bool LoadBmpFile(const std::string& path, size_t max_bytes, Image& out, std::string* error = nullptr);
 bool DecodeJpeg(const uint8_t* data, size_t size, Image& out, std::string* error = nullptr);
 
 // Copies the image 1:1 onto the surface's top-left corner (clipped).
@@ -42,8 +44,5 @@ bool WritePng(const std::string& path, const Image& image);
 bool WriteBmp(const std::string& path, const Image& image);
 // By the file's extension: .png or .bmp.
 bool WriteScreenshot(const std::string& path, const Surface& surface);
-
-// The whole regular file at path; false (out empty) when it is missing, unreadable, not a regular file
-// (a FIFO would block) or larger than max_size.
 
 }  // namespace platform

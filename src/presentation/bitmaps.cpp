@@ -14,7 +14,7 @@ using platform::Surface;
 namespace {
 
 bool LoadBitmap(const std::string& name, Image& out) {
-    return platform::LoadBmpFile(DiskPath(name), out);
+    return platform::LoadBmpFile(DiskPath(name), manifest::kMaxBitmapFileBytes, out);
 }
 
 // The loaded bitmap at the size asked for, or its own size for 0.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "manifest/sprites.h"
 #include "platform/file_write.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
@@ -209,7 +210,9 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     if (cl.headless) {
         drivers = platform::CreateHeadlessDrivers();
     } else {
-        drivers = create_sdl(platform::DisplaySettings{cl.window, cl.integer_scale});
+        drivers = create_sdl(platform::DisplaySettings{cl.window, cl.integer_scale,
+                                                       manifest::OnDisk(manifest::kIconFile),
+                                                       manifest::kMaxBitmapFileBytes});
     }
 
     // game.ini lives beside a program that has its data beside it (the build or unpacked folder) when

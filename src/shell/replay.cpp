@@ -47,7 +47,7 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         std::istringstream words(line);
-        auto bad = [&](const char* why) {
+        auto bad = [&](const std::string& why) {
             error = "line " + std::to_string(number) + ": " + why;
             return false;
         };
@@ -81,6 +81,11 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
             std::istringstream frame_in(first);
             int64_t frame = 0;
             if (!ReadNumber(frame_in, 0, 2000000000, frame)) return bad("expected a frame number");
+            // A recording is in frame order; a frame that goes back was changed by hand, and would
+            // play otherwise than it was recorded.
+            if (!out.entries.empty() && frame < out.entries.back().frame)
+                return bad("frame " + std::to_string(frame) + " after frame " +
+                           std::to_string(out.entries.back().frame));
             ReplayEntry entry;
             entry.frame = static_cast<int32_t>(frame);
             std::string op;
@@ -128,11 +133,6 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
         error = "empty replay";
         return false;
     }
-    // A recording is in frame order; a file put together by hand may not be. Entries of one frame keep
-    // their order, so the last keys line of a frame is the one that counts.
-    auto earlier = [](const ReplayEntry& a, const ReplayEntry& b) { return a.frame < b.frame; };
-    if (!std::is_sorted(out.entries.begin(), out.entries.end(), earlier))
-        std::stable_sort(out.entries.begin(), out.entries.end(), earlier);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // What stands at a music or sound file's name, played by the real program on SDL's dummy drivers: a
-// device, a FIFO or a huge file is named once and skipped, start-up stays prompt, and the game plays on.
+// device, a FIFO, a huge file or anything but Ogg Vorbis is named once and skipped (no decoder sees
+// it, so it gets no handle), start-up stays prompt, and the game plays on.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -33,14 +34,28 @@ void HugeOgg(const std::string& path) {
     fs::resize_file(path, 100u << 20);
 }
 
-// The game folder with real copies of the music and sound folders' links, so one file can be replaced.
-void UnshareFolder(const TempDir& dir, const std::string& folder) {
-    const fs::path link = dir.path() / folder;
-    const fs::path target = fs::read_symlink(link);
-    fs::remove(link);
-    fs::create_directory(link);
-    for (const auto& entry : fs::directory_iterator(target))
-        fs::create_symlink(entry.path(), link / entry.path().filename());
+// Half a second of a square wave as an 8-bit WAV file, which SDL_mixer would play under any name.
+void Wav(const std::string& path) {
+    constexpr uint32_t kRate = 22050, kSamples = kRate / 2;
+    std::string wav;
+    auto put = [&wav](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav += static_cast<char>(v >> (8 * i));
+    };
+    wav += "RIFF";
+    put(36 + kSamples, 4);
+    wav += "WAVEfmt ";
+    put(16, 4), put(1, 2), put(1, 2), put(kRate, 4), put(kRate, 4), put(1, 2), put(8, 2);  // PCM, mono
+    wav += "data";
+    put(kSamples, 4);
+    for (uint32_t i = 0; i < kSamples; ++i) wav += static_cast<char>((i / 25) % 2 ? 0xC0 : 0x40);
+    WriteFile(path, wav);
+}
+
+// Bytes no decoder should take for sound; libmodplug claims them as a module.
+void Garbage(const std::string& path) {
+    std::string bytes(5000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37 + 11);
+    WriteFile(path, bytes);
 }
 
 class HostileAudioFiles : public ::testing::TestWithParam<AudioFileCase> {};
@@ -49,7 +64,7 @@ TEST_P(HostileAudioFiles, NamedOnceAndSkippedWithoutDelay) {
     const AudioFileCase& c = GetParam();
     GameFolder dir;
     const std::string file = c.file;
-    UnshareFolder(dir, file.substr(0, file.find('/')));
+    dir.Unshare(file);
     fs::remove(dir.path() / file);
     c.place(dir.File(file));
     // A time limit and a kill, so a regression cannot hang the suite or fill the machine's memory.
@@ -57,7 +72,7 @@ TEST_P(HostileAudioFiles, NamedOnceAndSkippedWithoutDelay) {
     const std::string cmd = "cd " + dir.path().string() +
                             " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s KILL 60 " +
                             QUILLANE_BINARY + " --config-dir " + dir.path().string() +
-                            " --window --frames 30 >/dev/null 2>" + err_file;
+                            " --window --frames 30 --audio-log audio.log >/dev/null 2>" + err_file;
     const auto start = std::chrono::steady_clock::now();
     const int rc = std::system(cmd.c_str());
     const auto took = std::chrono::steady_clock::now() - start;
@@ -70,9 +85,16 @@ TEST_P(HostileAudioFiles, NamedOnceAndSkippedWithoutDelay) {
     const size_t at = err.find(line);
     EXPECT_NE(at, std::string::npos) << err;
     EXPECT_EQ(err.find(file, at + line.size()), std::string::npos) << "named more than once:\n" << err;
+    // Opened or loaded at start-up, and skipped: no handle, so nothing of it ever plays.
+    const std::string log = ReadFile(dir.File("audio.log"));
+    const size_t open = log.find(" " + file + " ");
+    ASSERT_NE(open, std::string::npos) << log;
+    const std::string opened = log.substr(open, log.find('\n', open) - open);
+    EXPECT_EQ(opened.substr(opened.size() - 2), " 0") << opened;
 }
 
-const char* const kRefused = "unreadable, not a plain file or over 16 MiB";
+const char* const kRefused = "unreadable, not a plain file or over 8 MiB";
+const char* const kNotVorbis = "not an Ogg Vorbis stream";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileAudioFiles,
@@ -89,7 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
         AudioFileCase{"SampleOf100MB", "sounds/TrackBurn.ogg", HugeOgg, kRefused},
         AudioFileCase{"SampleAFolder", "sounds/Fire.ogg",
                       [](const std::string& p) { fs::create_directory(p); }, kRefused},
-        AudioFileCase{"SampleMissing", "sounds/Score.ogg", [](const std::string&) {}, "the file is missing"}),
+        AudioFileCase{"SampleMissing", "sounds/Score.ogg", [](const std::string&) {}, "the file is missing"},
+        AudioFileCase{"MusicOfGarbage", "music/menu.ogg", Garbage, kNotVorbis},
+        AudioFileCase{"MusicAWav", "music/menu.ogg", Wav, kNotVorbis},
+        AudioFileCase{"JingleAWav", "sounds/GameOver.ogg", Wav, kNotVorbis},
+        AudioFileCase{"SampleAWav", "sounds/MenuMove.ogg", Wav, kNotVorbis},
+        AudioFileCase{"SampleEmpty", "sounds/MenuEnter.ogg", [](const std::string& p) { WriteFile(p, ""); },
+                      kNotVorbis},
+        AudioFileCase{"SampleOfGarbage", "sounds/HeroDeath.ogg", Garbage, kNotVorbis}),
     [](const ::testing::TestParamInfo<AudioFileCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -122,7 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ShortDataFingerprint", kHead + "data 0123456789abcde\n", "line 2: bad data fingerprint", 0},
         TextCase{"DataFingerprintInCapitals", kHead + "data 0123456789ABCDEF\n",
                  "line 2: bad data fingerprint", 0},
-        TextCase{"VeryLongKeyList", kHead + ManyCodes(100000), "", 1}),
+        TextCase{"VeryLongKeyList", kHead + ManyCodes(100000), "", 1},
+        TextCase{"FrameNumberCutShort", kHead + "seed 7\n0 keys -\n600 keys 208\n60 keys 208\n",
+                 "line 5: frame 60 after frame 600", 0},
+        TextCase{"FrameGoingBackByOne", kHead + "4 char 65\n4 keys 30\n3 lost\n",
+                 "line 4: frame 3 after frame 4", 0},
+        TextCase{"FrameGoingBackPastOtherLines", kHead + "9 lost\nseed 1\n\nwarp 2\n8 lost\n",
+                 "line 6: frame 8 after frame 9", 0},
+        TextCase{"EntriesOfOneFrameKeepTheirOrder", kHead + "0 keys 1\n5 keys 2\n5 char 66\n5 keys 3\n", "",
+                 4}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 // What stands at the file's name: a FIFO would block a plain read, and a file past the size cap is

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "manifest/sprites.h"
 #include "platform/image_io.h"
 #include "support/test_game.h"
 
@@ -82,8 +83,8 @@ TEST(WholeLevel, TwoCutsWinLevelOneAndAKeyStartsLevelTwo) {
     // In play the open ground showed the ground texture; the won screen shows the picture over the
     // whole field, so almost no pixel of the open area stays as it was, while the claimed ring does.
     platform::Image play, picture;
-    ASSERT_TRUE(platform::LoadBmpFile(dir.File("play.bmp"), play));
-    ASSERT_TRUE(platform::LoadBmpFile(dir.File("won.bmp"), picture));
+    ASSERT_TRUE(platform::LoadBmpFile(dir.File("play.bmp"), manifest::kMaxBitmapFileBytes, play));
+    ASSERT_TRUE(platform::LoadBmpFile(dir.File("won.bmp"), manifest::kMaxBitmapFileBytes, picture));
     ASSERT_EQ(play.width, 800);
     EXPECT_LT(SharedPercent(play, picture, 3, 3, 84, 62), 5);
     EXPECT_GT(SharedPercent(play, picture, 1, 63, 86, 64), 90);

@@ -1,9 +1,12 @@
 // The SDL_mixer device on SDL's dummy audio driver, which plays in real time: a music track streamed
 // from memory and a jingle each tell their end when asked, and a track halted or cut short does not.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -80,11 +83,21 @@ TEST_F(SdlAudioTest, UnreadableFileOpensNothing) {
 namespace platform {
 namespace {
 
-// Sounds are decoded when they first play: a good one plays on its first request, a broken one plays
-// nothing and keeps its handle, so a sound loaded after it gets a handle of its own.
+// Sounds are decoded when they first play: a good one plays on its first request, a broken one (an Ogg
+// Vorbis first page, then garbage) plays nothing and keeps its handle, so a sound loaded after it gets
+// a handle of its own.
 TEST_F(SdlAudioTest, SoundsDecodeOnTheirFirstPlay) {
-    const std::string broken = std::string(QUILLANE_GAME_DIR) + "/game.dat";
+    const std::string broken =
+        (std::filesystem::temp_directory_path() / ("quillane-broken-" + std::to_string(getpid()) + ".ogg"))
+            .string();
+    {
+        std::ifstream good_file(kShort, std::ios::binary);
+        std::string page(58, '\0');
+        good_file.read(page.data(), 58);
+        std::ofstream(broken, std::ios::binary) << page << std::string(4000, '\x5A');
+    }
     const int32_t bad = audio.SampleLoad(broken, false);
+    std::filesystem::remove(broken);
     const int32_t good = audio.SampleLoad(kShort, false);
     ASSERT_GT(bad, 0);
     ASSERT_GT(good, 0);

@@ -42,7 +42,7 @@ class SdlPadsTest : public ::testing::Test {
         return state;
     }
 
-    DisplaySettings settings{true, false};
+    DisplaySettings settings{true, false, "", 0};
     SdlDisplay display{settings};
     SdlInput input;
     SdlEvents events{display, input};

@@ -44,6 +44,21 @@ GameFolder::GameFolder() {
     }
 }
 
+void GameFolder::Unshare(const std::string& file) const {
+    namespace fs = std::filesystem;
+    fs::path folder = path();
+    const fs::path parent = fs::path(file).parent_path();
+    for (const fs::path& part : parent) {
+        folder /= part;
+        if (!fs::is_symlink(folder)) continue;
+        const fs::path target = fs::read_symlink(folder);
+        fs::remove(folder);
+        fs::create_directory(folder);
+        for (const auto& entry : fs::directory_iterator(target))
+            fs::create_symlink(entry.path(), folder / entry.path().filename());
+    }
+}
+
 int RunGameBinary(const std::string& args, const TempDir& dir, std::string* err) {
     const std::string errfile = dir.File("stderr.txt");
     const std::string cmd = "cd " + dir.path().string() + " && " + QUILLANE_BINARY + " --config-dir " +
@@ -91,9 +106,11 @@ int StartProcess(const std::vector<std::string>& argv, const ProcessOptions& opt
     _exit(127);
 }
 
-int WaitProcess(int pid) {
+int WaitProcess(int pid, size_t* peak_bytes) {
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return -1;
+    if (peak_bytes) *peak_bytes = static_cast<size_t>(usage.ru_maxrss) * 1024;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

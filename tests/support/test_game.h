@@ -44,6 +44,9 @@ class ScopedCurrentDir {
 class GameFolder : public TempDir {
   public:
     GameFolder();
+    // Makes the linked folders on the way to file (a path under the folder) folders of links of their
+    // own, so that file can be replaced without touching the build's.
+    void Unshare(const std::string& file) const;
 };
 
 // Runs the game binary in `dir` (a GameFolder) with game.ini kept there; returns its exit status and
@@ -60,8 +63,9 @@ struct ProcessOptions {
 };
 // Starts argv[0] with argv; returns its process id.
 int StartProcess(const std::vector<std::string>& argv, const ProcessOptions& options);
-// Waits for it: its exit status, or 128 + the signal that ended it.
-int WaitProcess(int pid);
+// Waits for it: its exit status, or 128 + the signal that ended it. peak_bytes, when given, receives
+// the largest resident size of the process and of the children it waited for.
+int WaitProcess(int pid, size_t* peak_bytes = nullptr);
 // Runs body in a forked child (as user nobody when run as root) and returns what it returns, or -1 when
 // the child died otherwise.
 int RunUnprivileged(const std::function<int()>& body);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "manifest/sprites.h"
 #include "platform/image_io.h"
 
 namespace {
@@ -137,7 +138,8 @@ int main(int argc, char** argv) {
     const int factor = std::atoi(argv[2]);
     platform::Image image;
     std::string error;
-    if (factor < 1 || factor > 8 || !platform::LoadBmpFile(argv[1], image, &error)) {
+    if (factor < 1 || factor > 8 ||
+        !platform::LoadBmpFile(argv[1], quillane::manifest::kMaxBitmapFileBytes, image, &error)) {
         std::fprintf(stderr, "shrink_screenshot: %s: %s\n", argv[1],
                      error.empty() ? "bad factor" : error.c_str());
         return 1;

@@ -8,6 +8,7 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/audio_format.h"
 #include "platform/file_read.h"
 #include "platform/sdl_codes.h"
 
@@ -19,8 +20,9 @@ constexpr int kStreamChannels = 8;  // channels 0..7, one per open stream
 constexpr int kSampleChannels = 32;
 constexpr int kSampleGroup = 1;
 constexpr int kChunkFrames = 1024;  // about 23 ms at 44100 Hz
-// The largest track the forge writes is about 1.1 MB; a file past this is not a sound of the game's.
-constexpr size_t kMaxAudioFile = 16u << 20;
+// The largest track the forge writes is about 2.3 MB; a file past this is not a sound of the game's,
+// and is refused after reading no more than this.
+constexpr size_t kMaxAudioFile = 8u << 20;
 
 // Shared with the mixer's callback; SDL_mixer allows one device per process, so one of these.
 struct EndNotices {
@@ -102,12 +104,16 @@ std::unique_ptr<std::string> SdlAudio::Read(const std::string& path) {
     if (open_) {
         switch (ReadFileCapped(path, kMaxAudioFile, *bytes)) {
             case ReadResult::Ok:
-                return bytes;
+                // Only Ogg Vorbis reaches a decoder: SDL_mixer would hand anything else to whichever
+                // of its decoders claims it (MOD, MIDI, MP3, WAV ...).
+                if (IsOggVorbis(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size())) return bytes;
+                reason = "not an Ogg Vorbis stream";
+                break;
             case ReadResult::Missing:
                 reason = "the file is missing";
                 break;
             case ReadResult::Failed:
-                reason = "unreadable, not a plain file or over 16 MiB";
+                reason = "unreadable, not a plain file or over 8 MiB";
                 break;
         }
     }
@@ -116,7 +122,8 @@ std::unique_ptr<std::string> SdlAudio::Read(const std::string& path) {
 }
 
 Mix_Chunk* SdlAudio::DecodeChunk(const std::string& bytes, const std::string& path) {
-    // Decoded whole here, so the bytes can go when this returns.
+    // Decoded whole here, so the bytes can go when this returns. Read let only Ogg Vorbis through, and
+    // SDL_mixer takes an Ogg stream to its Ogg decoder.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) std::fprintf(stderr, "quillane: cannot load %s: %s\n", path.c_str(), SDL_GetError());
@@ -137,7 +144,7 @@ int32_t SdlAudio::OpenMusic(const std::string& path) {
     // The track decodes from the bytes as it plays: they live as long as the Mix_Music, which owns
     // the memory stream and closes it when it is freed.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    Mix_Music* music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    Mix_Music* music = rw ? Mix_LoadMUSType_RW(rw, MUS_OGG, 1) : nullptr;
     if (!music) {
         std::fprintf(stderr, "quillane: cannot load %s: %s\n", path.c_str(), SDL_GetError());
         return 0;

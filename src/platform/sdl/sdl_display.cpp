@@ -100,11 +100,16 @@ void RealWindowSize(SDL_Window* window, bool fullscreen, int& w, int& h) {
 #endif
 }
 
-// The forged icon, its magenta key made transparent. A missing or broken file leaves the default icon:
-// the game plays the same without it.
-void SetIcon(SDL_Window* window) {
+// The forged icon, its magenta key made transparent. A missing or broken file is named and leaves the
+// default icon: the game plays the same without it.
+void SetIcon(SDL_Window* window, const DisplaySettings& settings) {
+    if (settings.icon_file.empty()) return;
     Image icon;
-    if (!LoadBmpFile("Data/icon.bmp", icon)) return;
+    std::string error;
+    if (!LoadBmpFile(settings.icon_file, settings.icon_max_bytes, icon, &error)) {
+        std::fprintf(stderr, "quillane: cannot load %s: %s\n", settings.icon_file.c_str(), error.c_str());
+        return;
+    }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, icon.width, icon.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return;
@@ -152,7 +157,7 @@ HResult SdlDisplay::Open() {
         return DDERR_UNSUPPORTEDMODE;
     }
     SDL_SetWindowMinimumSize(window_, kWidth / 4, kHeight / 4);
-    SetIcon(window_);
+    SetIcon(window_, settings_);
     SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
     use_surface_ = !RendererNamed();
     if (use_surface_) {

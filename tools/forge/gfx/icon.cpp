@@ -63,7 +63,9 @@ bool ForgeIcon(const std::filesystem::path& out, std::string* error) {
     {
         Canvas canvas(layout::kWindowIconSize, layout::kWindowIconSize);
         Icon(canvas.cr(), layout::kWindowIconSize);
-        if (!WriteBmp(out / "Data" / "icon.bmp", Keyed(canvas, kMagenta), error)) return false;
+        if (!WriteBmp(out / quillane::manifest::OnDisk(quillane::manifest::kIconFile),
+                      Keyed(canvas, kMagenta), error))
+            return false;
     }
     for (int size : layout::kIconSizes) {
         Canvas canvas(size, size);

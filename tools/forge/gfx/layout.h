@@ -129,7 +129,7 @@ inline constexpr int kTileSize = quillane::manifest::kGroundTileSize;
 inline constexpr int kTileCount = quillane::manifest::kGroundTileCount;
 
 // The program's icon: the window's (Data/icon.bmp) and the desktop's sizes (icons/hicolor/NxN/apps).
-inline constexpr int kWindowIconSize = 64;
+inline constexpr int kWindowIconSize = quillane::manifest::kIconSize;
 inline constexpr std::array<int, 7> kIconSizes = {16, 24, 32, 48, 64, 128, 256};
 
 // Where the help screen stands its sprites (screen pixels).
