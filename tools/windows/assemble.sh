@@ -31,7 +31,10 @@ copy_imports() {
 x86_64-w64-mingw32-strip --strip-unneeded "$out/quillane.exe"
 copy_imports "$out/quillane.exe"
 
-# SDL2 and SDL2_mixer are DLLs; libjpeg-turbo, zlib and the MinGW runtime (winpthreads) are linked in.
+# The game's licence and a short readme, with Windows line ends. SDL2 and SDL2_mixer are DLLs;
+# libjpeg-turbo, zlib and the MinGW runtime (winpthreads) are linked in.
+sed 's/$/\r/' "$here/../../LICENSE" >"$out/LICENSE.txt"
+sed 's/$/\r/' "$here/readme.txt" >"$out/readme.txt"
 mkdir -p "$out/licenses"
 cp "$prefix/share/licenses/SDL2/LICENSE.txt" "$out/licenses/SDL2.txt"
 cp "$prefix/share/licenses/SDL2_mixer/LICENSE.txt" "$out/licenses/SDL2_mixer.txt"
