@@ -122,7 +122,9 @@ case "$mode" in
         cp build-package/quillane_*.deb build/
         deb=$(ls build/quillane_*.deb)
         echo "lintian $deb:"
-        lintian --display-info "$deb"
+        # The project has no mail address of its own: the maintainer and the changelog name the
+        # developers without one, which lintian would count as errors.
+        lintian --display-info --suppress-tags malformed-contact,bogus-mail-host-in-debian-changelog "$deb"
         echo "$deb: $(stat -c %s "$deb") bytes"
         ;;
     *)
