@@ -18,7 +18,8 @@ done
 if grep -q WinThreads <<<"$strings"; then fail "the version block is winpthreads': $strings"; fi
 
 mkdir "$work/built" "$work/forged"
-wrestool -x --type=14 "$exe" -o "$work/built.ico" || fail "quillane.exe has no icon"
+wrestool -x --type=14 "$exe" -o "$work/built.ico"
+[ -s "$work/built.ico" ] || fail "quillane.exe has no icon"
 icotool -x -o "$work/built" "$work/built.ico"
 icotool -x -o "$work/forged" "$ico"
 sizes_of() { ls "$1" | sed 's/.*_\([0-9]*x[0-9]*\)x32\.png$/\1/' | sort -n | tr '\n' ' '; }
