@@ -50,6 +50,13 @@ configure_and_build() {
     cmake --build "$dir" ${targets[@]:+--target "${targets[@]}"}
 }
 
+# Two builds of the same sources give the same zip and package, byte for byte: every time stamp they
+# carry (file times, a library's build date) is the release's, the newest entry of packaging/changelog.
+export_source_date() {
+    SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l packaging/changelog -STimestamp)}
+    export SOURCE_DATE_EPOCH
+}
+
 mode=${1:-run}
 [ $# -gt 0 ] && shift
 [ "$mode" = test ] && PACKAGES+=("${TEST_PACKAGES[@]}")
@@ -82,6 +89,7 @@ case "$mode" in
         ;;
     windows)
         # The forge runs on this machine; the libraries are cross-built once into build-windows/deps.
+        export_source_date
         cmake -S . -B build -G Ninja >/dev/null
         cmake --build build --target forge
         export QUILLANE_WINDOWS_PREFIX=$PWD/build-windows/deps/prefix
@@ -100,6 +108,7 @@ case "$mode" in
         # Built apart from the test tree, with Debian's hardening flags; only the game and what it installs,
         # in Debian's places for a game: /usr/games and /usr/share/games.
         export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+        export_source_date
         configure_and_build build-package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
             -DQUILLANE_INSTALL_BINDIR=games -DQUILLANE_INSTALL_DATADIR=share/games/quillane \
             -DQUILLANE_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
@@ -113,7 +122,9 @@ case "$mode" in
         cp build-package/quillane_*.deb build/
         deb=$(ls build/quillane_*.deb)
         echo "lintian $deb:"
-        lintian --display-info "$deb"
+        # The project has no mail address of its own: the maintainer and the changelog name the
+        # developers without one, which lintian would count as errors.
+        lintian --display-info --suppress-tags malformed-contact,bogus-mail-host-in-debian-changelog "$deb"
         echo "$deb: $(stat -c %s "$deb") bytes"
         ;;
     *)

@@ -3,7 +3,7 @@
 # from Debian's source packages, cross-built with mingw-w64 into DEPS/prefix. The sources come through a
 # private apt configuration whose deb-src entries are derived from this machine's own apt sources (same
 # URIs, suites and keyrings), so the system's apt state is left alone. A library already built is kept:
-# its stamp names the source version, and a second run only checks it.
+# its stamp names the source version, the toolchain and the options, and a second run only checks it.
 #   tools/windows/libraries.sh DEPS TOOLCHAIN_FILE
 set -euo pipefail
 deps=$(realpath -m "$1")
@@ -92,12 +92,13 @@ fetch_source() {
 build_cmake() {
     local name=$1 src=$2; shift 2
     local stamp=$deps/$name.stamp version
-    version=$(basename "$src")
+    # The source version, the toolchain and the options: a change to any builds the library again.
+    version="$(basename "$src") $(sha256sum <"$toolchain" | cut -c1-16) $*"
     if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
-        echo "libraries: $version already built"
+        echo "libraries: $(basename "$src") already built"
         return
     fi
-    echo "libraries: building $version"
+    echo "libraries: building $(basename "$src")"
     rm -rf "$deps/build-$name"
     cmake -S "$src" -B "$deps/build-$name" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -Wno-dev "$@" >/dev/null

@@ -36,15 +36,14 @@ uint32_t Canvas::Pixel(int x, int y) const {
     return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
 }
 
-namespace {
-
-// Un-premultiplies one ARGB32 pixel.
-Rgb Colour(uint32_t p) {
+Rgb Unpremultiplied(uint32_t p) {
     const uint32_t a = p >> 24;
     if (a == 0) return {};
     auto c = [a](uint32_t v) { return static_cast<uint8_t>(std::min<uint32_t>(255, (v * 255 + a / 2) / a)); };
     return {c((p >> 16) & 0xFF), c((p >> 8) & 0xFF), c(p & 0xFF)};
 }
+
+namespace {
 
 constexpr int kBayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
@@ -85,7 +84,7 @@ Image Keyed(const Canvas& canvas, Rgb key, bool dither) {
             const uint32_t p = canvas.Pixel(x, y);
             const int a = static_cast<int>(p >> 24);
             const int threshold = dither ? kBayer4[y & 3][x & 3] * 16 + 8 : 128;
-            if (a >= threshold && a > 0) out.Set(x, y, AwayFromKey(Colour(p), key));
+            if (a >= threshold && a > 0) out.Set(x, y, AwayFromKey(Unpremultiplied(p), key));
         }
     return out;
 }

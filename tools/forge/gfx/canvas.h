@@ -39,6 +39,9 @@ class Canvas {
     cairo_t* cr_;
 };
 
+// The colour of one premultiplied ARGB32 pixel, rounded as Cairo's PNG writer rounds it; black where clear.
+Rgb Unpremultiplied(uint32_t p);
+
 // Composites the canvas over an opaque colour.
 Image Flatten(const Canvas& canvas, Rgb background);
 

@@ -39,19 +39,21 @@ std::string ReadAll(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Little-endian fields of a file's bytes.
+uint32_t U16(const std::string& bytes, size_t at) {
+    return static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8;
+}
+uint32_t U32(const std::string& bytes, size_t at) {
+    return U16(bytes, at) | U16(bytes, at + 2) << 16;
+}
+
 // The bitmap, after checking the header the game's loader expects.
 Image Load(const fs::path& file) {
     const std::string bytes = ReadAll(file);
-    auto u32 = [&](size_t at) {
-        return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at]) |
-                                     static_cast<uint8_t>(bytes[at + 1]) << 8 |
-                                     static_cast<uint8_t>(bytes[at + 2]) << 16 |
-                                     static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 3])) << 24);
-    };
     EXPECT_GE(bytes.size(), 54u) << file;
     if (bytes.size() < 54) return {};
-    EXPECT_EQ(u32(14), 40u) << file << ": BITMAPINFOHEADER";
-    EXPECT_GT(static_cast<int32_t>(u32(22)), 0) << file << ": bottom-up rows";
+    EXPECT_EQ(U32(bytes, 14), 40u) << file << ": BITMAPINFOHEADER";
+    EXPECT_GT(static_cast<int32_t>(U32(bytes, 22)), 0) << file << ": bottom-up rows";
     std::string error;
     auto bmp = forge::ReadBmp(file, &error);
     EXPECT_TRUE(bmp.has_value()) << error;
@@ -440,8 +442,8 @@ TEST_F(ForgeGraphicsRuns, ForgingTwiceGivesIdenticalBytesAndTheBuiltFiles) {
     ASSERT_EQ(forge::ForgeGraphics(In("a")), 0);
     ASSERT_EQ(forge::ForgeGraphics(In("b")), 0);
     const auto a = Tree(root_ / "a"), b = Tree(root_ / "b");
-    EXPECT_EQ(a.size(), 29u + 6u + 5u + 1u + 7u);  // the table, characters and five screens, four fonts and
-    // fonts.dat, the window icon and the desktop icons
+    EXPECT_EQ(a.size(), 29u + 6u + 5u + 1u + 7u + 1u);  // the table, characters and five screens, four fonts
+    // and fonts.dat, the window icon, the desktop icons and the Windows icon
     EXPECT_TRUE(a == b);
     for (const auto& [name, bytes] : a)
         EXPECT_EQ(bytes, ReadAll(kGame / name)) << name << " differs from the build";
@@ -479,6 +481,66 @@ TEST(ForgeGraphics, IconsHaveTheirSizesWithTransparentCornersAndTheTrainInside) 
         EXPECT_GT(red, size * size / 144);  // a sixteenth of the middle ninth at least
         cairo_surface_destroy(s);
     }
+}
+
+// The Windows icon holds every desktop size: the largest as the very PNG, the others as bitmaps with the
+// same pixels (premultiplied here as Cairo premultiplies a PNG it reads) and a mask of the clear ones.
+TEST(ForgeGraphics, TheWindowsIconHoldsTheDesktopIconsAtEverySize) {
+    const std::string ico = ReadAll(kGame / "icons/quillane.ico");
+    const std::vector<int> sizes = {16, 24, 32, 48, 64, 128, 256};
+    ASSERT_GE(ico.size(), 6 + 16 * sizes.size());
+    ASSERT_EQ(U16(ico, 0), 0u);
+    ASSERT_EQ(U16(ico, 2), 1u);  // an icon, not a cursor
+    ASSERT_EQ(U16(ico, 4), sizes.size());
+    size_t end = 6 + 16 * sizes.size();
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const int s = sizes[i];
+        const std::string n = std::to_string(s);
+        const fs::path png = kGame / "icons/hicolor" / (n + "x" + n) / "apps/quillane.png";
+        SCOPED_TRACE(png.string());
+        const size_t entry = 6 + 16 * i, length = U32(ico, entry + 8), at = U32(ico, entry + 12);
+        EXPECT_EQ(static_cast<uint8_t>(ico[entry]), s % 256);
+        EXPECT_EQ(static_cast<uint8_t>(ico[entry + 1]), s % 256);
+        EXPECT_EQ(U16(ico, entry + 6), 32u);
+        ASSERT_EQ(at, end);  // the images follow each other in the directory's order
+        ASSERT_LE(at + length, ico.size());
+        end = at + length;
+        const std::string image = ico.substr(at, length);
+        if (s == 256) {
+            EXPECT_TRUE(image == ReadAll(png));
+            continue;
+        }
+        const int maskStride = (s + 31) / 32 * 4;
+        ASSERT_EQ(length, 40u + s * s * 4 + maskStride * s);
+        EXPECT_EQ(U32(image, 0), 40u);
+        EXPECT_EQ(U32(image, 4), static_cast<uint32_t>(s));
+        EXPECT_EQ(U32(image, 8), static_cast<uint32_t>(2 * s));
+        EXPECT_EQ(U16(image, 14), 32u);
+        cairo_surface_t* surface = cairo_image_surface_create_from_png(png.string().c_str());
+        ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        auto premultiplied = [](uint32_t c, uint32_t a) {
+            const uint32_t t = c * a + 0x80;
+            return ((t >> 8) + t) >> 8;
+        };
+        int wrong = 0, wrongMask = 0;
+        for (int y = 0; y < s; ++y)
+            for (int x = 0; x < s; ++x) {
+                const size_t p = 40 + (static_cast<size_t>(s - 1 - y) * s + x) * 4;  // bottom-up BGRA
+                const uint32_t a = static_cast<uint8_t>(image[p + 3]);
+                for (int c = 0; c < 3; ++c)
+                    wrong +=
+                        premultiplied(static_cast<uint8_t>(image[p + c]), a) != data[y * stride + x * 4 + c];
+                wrong += a != data[y * stride + x * 4 + 3];
+                const size_t m = 40 + static_cast<size_t>(s) * s * 4 + (s - 1 - y) * maskStride + x / 8;
+                wrongMask += ((static_cast<uint8_t>(image[m]) >> (7 - x % 8) & 1) != 0) != (a == 0);
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(wrongMask, 0);
+        cairo_surface_destroy(surface);
+    }
+    EXPECT_EQ(end, ico.size());
 }
 
 TEST_F(ForgeGraphicsRuns, AFolderThatCannotBeWrittenIsReported) {
