@@ -44,6 +44,9 @@ class ScopedCurrentDir {
 class GameFolder : public TempDir {
   public:
     GameFolder();
+    // Puts the game binary into the folder (a hard link where it can, else a copy) and returns its path.
+    // Run from there, the program's own data is this folder's: what a test changes in it is played.
+    std::string PlaceProgram() const;
 };
 
 // Runs the game binary in `dir` (a GameFolder) with game.ini kept there; returns its exit status and
