@@ -13,6 +13,9 @@ struct AudioState {
     uint8_t CurrentMusic = 0;
     std::array<int32_t, 40> SoundHandles{};
     int32_t BurnChannel = -1;
+    // The device did not start (a machine without sound): the game plays on silently and asks nothing
+    // more of it than to shut down.
+    bool NoSoundDevice = false;
 };
 
 // What the sound functions work with: the ground, the settings' volumes and the handles.

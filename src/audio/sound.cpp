@@ -15,53 +15,71 @@ int32_t VolumeOf(int32_t setting) {
     return static_cast<int32_t>(std::nearbyint(static_cast<double>(setting) * 100.0 / 9.0));
 }
 
+namespace {
+
+// The device, or null while the game plays without sound.
+platform::AudioDevice* Device(AudioContext& g) {
+    return g.NoSoundDevice ? nullptr : &g.platform.audio;
+}
+
+}  // namespace
+
 bool InitSound(AudioContext& g) {
-    if (!g.platform.audio.Init(44100)) return false;
-    return g.platform.audio.Start();
+    g.NoSoundDevice = !g.platform.audio.Init(44100) || !g.platform.audio.Start();
+    return !g.NoSoundDevice;
 }
 
 void OpenMusic(AudioContext& g) {
+    platform::AudioDevice* audio = Device(g);
+    if (!audio) return;
     for (int n = 0; n < kMusicCount; ++n)
-        g.MusicStreams[n] = g.platform.audio.StreamOpenFile(
-            std::string(manifest::kMusicFolder) + kMusicFiles[n], platform::StreamKind::kMusic);
+        g.MusicStreams[n] = audio->StreamOpenFile(std::string(manifest::kMusicFolder) + kMusicFiles[n],
+                                                  platform::StreamKind::kMusic);
 }
 
 void LoadSounds(AudioContext& g) {
-    platform::AudioDevice& audio = g.platform.audio;
+    platform::AudioDevice* audio = Device(g);
+    if (!audio) return;
     for (int n = 0; n < kSoundCount; ++n) {
         const std::string path = std::string(manifest::kSoundFolder) + kSoundFiles[n];
         if (manifest::IsStreamed(n)) {
             // The jingles sound over the music (the level-won one) or outlast a change of track (the
             // game-start one, whose end brings the music back).
-            g.SoundHandles[n] = audio.StreamOpenFile(path, platform::StreamKind::kJingle);
+            g.SoundHandles[n] = audio->StreamOpenFile(path, platform::StreamKind::kJingle);
         } else {
-            g.SoundHandles[n] = audio.SampleLoad(path, n == manifest::kLoopingSound);
+            g.SoundHandles[n] = audio->SampleLoad(path, n == manifest::kLoopingSound);
         }
     }
 }
 
 void ApplyVolumes(AudioContext& g) {
-    platform::AudioDevice& audio = g.platform.audio;
-    for (int32_t stream : g.MusicStreams) audio.StreamSetVolume(stream, VolumeOf(g.MusicVolume));
-    audio.StreamSetVolume(g.SoundHandles[kSoundGameOver], VolumeOf(g.SoundVolume));
-    audio.StreamSetVolume(g.SoundHandles[kSoundStartGame], VolumeOf(g.SoundVolume));
+    platform::AudioDevice* audio = Device(g);
+    if (!audio) return;
+    for (int32_t stream : g.MusicStreams) audio->StreamSetVolume(stream, VolumeOf(g.MusicVolume));
+    audio->StreamSetVolume(g.SoundHandles[kSoundGameOver], VolumeOf(g.SoundVolume));
+    audio->StreamSetVolume(g.SoundHandles[kSoundStartGame], VolumeOf(g.SoundVolume));
 }
 
 void PlayMusic(AudioContext& g, int32_t number, bool loop) {
     // A demo plays under the menu music and no louder than the menu.
     if (number < 0 || number > 2 || g.DemoRunning) return;
-    g.platform.audio.StreamStop(g.MusicStreams[g.CurrentMusic]);
-    g.platform.audio.StreamPlay(g.MusicStreams[number], loop);
+    // The track is the current one without sound too, so the game's state reads the same either way.
+    const uint8_t previous = g.CurrentMusic;
     g.CurrentMusic = static_cast<uint8_t>(number);
+    platform::AudioDevice* audio = Device(g);
+    if (!audio) return;
+    audio->StreamStop(g.MusicStreams[previous]);
+    audio->StreamPlay(g.MusicStreams[number], loop);
 }
 
 void StopMusic(AudioContext& g) {
-    g.platform.audio.StreamStop(g.MusicStreams[g.CurrentMusic]);
+    if (platform::AudioDevice* audio = Device(g)) audio->StreamStop(g.MusicStreams[g.CurrentMusic]);
 }
 
 void PlaySound(AudioContext& g, int32_t n, int32_t volume) {
-    if (n < 0 || n >= 40 || g.DemoRunning) return;
-    platform::AudioDevice& audio = g.platform.audio;
+    platform::AudioDevice* device = Device(g);
+    if (n < 0 || n >= 40 || g.DemoRunning || !device) return;
+    platform::AudioDevice& audio = *device;
     switch (n) {
         case kSoundTrackBurn:
             g.BurnChannel = audio.SamplePlay(g.SoundHandles[n], VolumeOf(g.SoundVolume));
@@ -87,10 +105,9 @@ void PlaySound(AudioContext& g, int32_t n, int32_t volume) {
 }
 
 void StopChannel(AudioContext& g, int32_t& channel) {
-    if (channel >= 0) {
-        g.platform.audio.ChannelStop(channel);
-        channel = -1;
-    }
+    if (channel < 0) return;
+    if (platform::AudioDevice* audio = Device(g)) audio->ChannelStop(channel);
+    channel = -1;
 }
 
 void OnJingleEnd(AudioContext& g, int32_t stream) {
@@ -98,15 +115,19 @@ void OnJingleEnd(AudioContext& g, int32_t stream) {
 }
 
 void CloseMusic(AudioContext& g) {
-    for (int32_t stream : g.MusicStreams) g.platform.audio.StreamClose(stream);
+    platform::AudioDevice* audio = Device(g);
+    if (!audio) return;
+    for (int32_t stream : g.MusicStreams) audio->StreamClose(stream);
 }
 
 void UnloadSounds(AudioContext& g) {
+    platform::AudioDevice* audio = Device(g);
+    if (!audio) return;
     for (int n = 0; n < 40; ++n) {
         if (manifest::IsStreamed(n)) {
-            g.platform.audio.StreamClose(g.SoundHandles[n]);
+            audio->StreamClose(g.SoundHandles[n]);
         } else {
-            g.platform.audio.SampleUnload(g.SoundHandles[n]);
+            audio->SampleUnload(g.SoundHandles[n]);
         }
     }
 }

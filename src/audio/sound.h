@@ -15,6 +15,8 @@ using namespace manifest::sound_numbers;
 // A volume setting 0..9 as the device's 0..100.
 int32_t VolumeOf(int32_t setting);
 
+// False when the device cannot start; the game then plays on without sound and the other functions ask
+// nothing of the device.
 bool InitSound(AudioContext& g);
 void OpenMusic(AudioContext& g);
 void LoadSounds(AudioContext& g);

@@ -69,6 +69,8 @@ class AudioDevice {
     virtual ~AudioDevice() = default;
     virtual bool Init(int32_t rate) = 0;
     virtual bool Start() = 0;
+    // Why Init or Start failed, for the one line that tells the player the game runs without sound.
+    virtual std::string StartFault() const { return "no sound device"; }
     // Handles are positive; 0 means the file could not be opened (it then plays nothing).
     virtual int32_t StreamOpenFile(const std::string& path, StreamKind kind) = 0;
     virtual int32_t SampleLoad(const std::string& path, bool loop) = 0;

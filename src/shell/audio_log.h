@@ -19,6 +19,7 @@ class AudioLog : public platform::AudioDevice {
 
     bool Init(int32_t rate) override;
     bool Start() override;
+    std::string StartFault() const override { return inner_.StartFault(); }
     int32_t StreamOpenFile(const std::string& path, platform::StreamKind kind) override;
     int32_t SampleLoad(const std::string& path, bool loop) override;
     void StreamPlay(int32_t stream, bool loop) override;

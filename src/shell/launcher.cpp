@@ -34,17 +34,13 @@ fs::path ProgramFolder(const char* argv0) {
     return exe.parent_path();
 }
 
-bool HoldsData(const fs::path& folder) {
-    std::error_code ec;
-    return fs::is_directory(folder / "Data", ec);
-}
-
-// Data files are read from the current folder; a game started from elsewhere finds its own, beside the
-// program or in an installed prefix's data folder. Returns the folder the game then reads from.
+// Data files are read from the current folder, so the game changes into the folder of its own data:
+// beside the program or in an installed prefix's data folder, the current folder only when neither has
+// it. Returns the folder the game then reads from.
 fs::path EnterDataFolder(const fs::path& program) {
     std::error_code ec;
     const fs::path current = fs::current_path(ec);
-    const fs::path data = FindDataFolder(DataFolderCandidates(current, program), HoldsData);
+    const fs::path data = FindDataFolder(DataFolderCandidates(current, program), HoldsGameData);
     if (data.empty() || data == current) return current;
     fs::current_path(data, ec);
     return ec ? current : data;
@@ -217,16 +213,19 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
 
     // game.ini lives beside a program that has its data beside it (the build or unpacked folder) when
     // that folder can be written; otherwise, and always for an installed program, in the user's own
-    // folder, which starts from the one beside the program or, installed, the default in the data folder.
+    // folder. A folder of the user's, that one or the one --config-dir names, starts from the file beside
+    // the program or, installed, the default in the data folder.
+    const bool data_beside = HoldsGameData(program);
+    const std::string shipped_ini = platform::Utf8FromPath((data_beside ? program : data) / "game.ini");
     fs::path config = platform::PathFromUtf8(cl.config_dir);
-    std::string shipped;
+    std::string shipped = config.empty() ? "" : shipped_ini;
     if (config.empty()) {
         config = program;
-        if (!HoldsData(program) || !platform::FolderWritable(platform::Utf8FromPath(config))) {
+        if (!data_beside || !platform::FolderWritable(platform::Utf8FromPath(config))) {
             const std::string pref = drivers->PrefPath();
             if (!pref.empty()) {
                 config = platform::PathFromUtf8(pref);
-                shipped = platform::Utf8FromPath((HoldsData(program) ? program : data) / "game.ini");
+                shipped = shipped_ini;
             }
         }
     }

@@ -38,7 +38,10 @@ void FormCreate(Game& g) {
     g.rng.Seed(g.options.has_seed ? g.options.seed : g.platform.clock.Seed());
     g.MusicTheme = static_cast<uint8_t>(g.Random(2));
     ShuffleTileOrder(g);
-    if (!InitSound(g)) ReportError(-1, "Init IMixerPro");
+    // A machine without sound (a virtual machine, a remote desktop) plays silently; the options still
+    // change and keep the volumes.
+    if (!InitSound(g))
+        std::fprintf(stderr, "quillane: playing without sound: %s\n", g.platform.audio.StartFault().c_str());
     OpenMusic(g);
     LoadSounds(g);
     ApplyVolumes(g);

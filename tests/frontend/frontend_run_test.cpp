@@ -17,6 +17,8 @@ using testing::WriteFile;
 
 TEST(FrontendRun, EveryScreenAndBackThenExit) {
     GameFolder dir;
+    // Both volumes from 0, so the presses on the options screen count from there.
+    WriteFile(dir.File("game.ini"), "[Settings]\r\nMusic Volume=0\r\nSound Volume=0\r\n");
     const std::string script =
         "0 tap Space\n"  // leaves the intro; the menu ignores this press
         "10 tap Down\n14 tap Down\n18 tap Down\n22 tap Return\n"   // Options

@@ -71,7 +71,7 @@ TEST_P(HostileAudioFiles, NamedOnceAndSkippedWithoutDelay) {
     const std::string err_file = dir.File("stderr.txt");
     const std::string cmd = "cd " + dir.path().string() +
                             " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s KILL 60 " +
-                            QUILLANE_BINARY + " --config-dir " + dir.path().string() +
+                            dir.PlaceProgram() + " --config-dir " + dir.path().string() +
                             " --window --frames 30 --audio-log audio.log >/dev/null 2>" + err_file;
     const auto start = std::chrono::steady_clock::now();
     const int rc = std::system(cmd.c_str());

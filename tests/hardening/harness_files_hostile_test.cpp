@@ -180,13 +180,15 @@ TEST(HarnessAtScale, MillionLineScriptPlaysInOrderAtAFlatCostPerFrame) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
-// The real binary on whole harness files, with a time limit so a regression cannot hang the suite.
-int RunLimited(const testing::TempDir& dir, const std::string& args, std::string* err = nullptr) {
+// The real binary (or the copy a test placed with its own data) on whole harness files, with a time
+// limit so a regression cannot hang the suite.
+int RunLimited(const testing::TempDir& dir, const std::string& args, std::string* err = nullptr,
+               const std::string& program = QUILLANE_BINARY) {
     const std::string err_file = dir.File("stderr.txt");
     const std::string cmd = "cd " + dir.path().string() +
                             " && ASAN_OPTIONS=${ASAN_OPTIONS:-}:quarantine_size_mb=16 " +
-                            "timeout -s KILL 120 " + QUILLANE_BINARY + " --config-dir " +
-                            dir.path().string() + " " + args + " >/dev/null 2>" + err_file;
+                            "timeout -s KILL 120 " + program + " --config-dir " + dir.path().string() + " " +
+                            args + " >/dev/null 2>" + err_file;
     const int rc = std::system(cmd.c_str());
     if (err) *err = testing::ReadFile(err_file);
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -290,10 +292,14 @@ class ReplayAgainstData : public ::testing::TestWithParam<DataCase> {};
 TEST_P(ReplayAgainstData, PlaysOnlyAgainstItsOwnData) {
     const DataCase& c = GetParam();
     testing::GameFolder dir;
+    // The level files changed below are the program's own data only beside a program of its own.
+    const std::string program = dir.PlaceProgram();
     testing::WriteFile(dir.File("s.txt"),
                        "0 down Right\n50 up Right\n59 state " + dir.File("rec.json") + "\n");
-    ASSERT_EQ(RunLimited(dir, "--headless --warp 1 --seed 7 --frames 60 --script " + dir.File("s.txt") +
-                                  " --record " + dir.File("r.txt")),
+    ASSERT_EQ(RunLimited(dir,
+                         "--headless --warp 1 --seed 7 --frames 60 --script " + dir.File("s.txt") +
+                             " --record " + dir.File("r.txt"),
+                         nullptr, program),
               0);
     std::string recording = testing::ReadFile(dir.File("r.txt"));
     ASSERT_NE(recording.find("\ndata "), std::string::npos) << recording;
@@ -306,9 +312,9 @@ TEST_P(ReplayAgainstData, PlaysOnlyAgainstItsOwnData) {
     std::filesystem::remove(dir.File("game.ini"));
     testing::WriteFile(dir.File("p.txt"), "59 state " + dir.File("play.json") + "\n");
     std::string err;
-    EXPECT_EQ(
-        RunLimited(dir, "--headless --replay " + dir.File("r.txt") + " --script " + dir.File("p.txt"), &err),
-        c.status);
+    EXPECT_EQ(RunLimited(dir, "--headless --replay " + dir.File("r.txt") + " --script " + dir.File("p.txt"),
+                         &err, program),
+              c.status);
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
     if (c.status == 0) {
         EXPECT_EQ(testing::ReadFile(dir.File("play.json")), testing::ReadFile(dir.File("rec.json")));

@@ -1,7 +1,7 @@
 // The real game where game.ini cannot simply be written: a full disk or a folder in its place end the
 // run with a failure status that names the file, and leave no empty screenshot or state file; a
 // read-only game folder keeps game.ini in the user's own folder, which starts from the one beside the
-// program (the default the build ships, or the scores of earlier games).
+// program (the default the build ships, or the scores of earlier games), as a --config-dir folder does.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -164,6 +164,57 @@ INSTANTIATE_TEST_SUITE_P(
                            {"\"Name\": \"MINE\"", "\"MusicVolume\": 0"},
                            {"Name1=MINE\r\nScores1=5\r\n"}}),
     [](const ::testing::TestParamInfo<ReadOnlyFolderCase>& info) { return std::string(info.param.name); });
+
+// A folder named by --config-dir starts from the file beside the program, as the user's own folder does,
+// until it holds a game.ini of its own.
+struct ConfigDirCase {
+    const char* name;
+    bool made;          // the folder exists before the run
+    std::string ini;    // its game.ini before the run, or "" for none
+    const char* shown;  // in the state dump
+    const char* saved;  // in its game.ini afterwards
+};
+
+void PrintTo(const ConfigDirCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ConfigDirFolder : public ::testing::TestWithParam<ConfigDirCase> {};
+
+TEST_P(ConfigDirFolder, StartsFromTheShippedDefault) {
+    const ConfigDirCase& c = GetParam();
+    testing::GameFolder program;
+    fs::copy_file(QUILLANE_BINARY, program.File("quillane"));
+    WriteFile(program.File("game.ini"), ReadFile(QUILLANE_SOURCE_DIR "/content/game.ini"));
+    testing::TempDir user;
+    const fs::path config = user.path() / "config";
+    if (c.made) fs::create_directory(config);
+    if (!c.ini.empty()) WriteFile((config / "game.ini").string(), c.ini);
+    const std::string state = user.File("state.json");
+    WriteFile(user.File("script.txt"), "1 state " + state + "\n2 quit\n");
+
+    testing::ProcessOptions options;
+    options.dir = user.path().string();
+    options.err_file = user.File("stderr.txt");
+    const int pid = testing::StartProcess({program.File("quillane"), "--headless", "--config-dir",
+                                           config.string(), "--script", user.File("script.txt")},
+                                          options);
+    EXPECT_EQ(testing::WaitProcess(pid), 0) << ReadFile(options.err_file);
+    const std::string dump = ReadFile(state);
+    EXPECT_NE(dump.find(c.shown), std::string::npos) << dump;
+    const std::string saved = ReadFile((config / "game.ini").string());
+    EXPECT_NE(saved.find(c.saved), std::string::npos) << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigDirFolder,
+    ::testing::Values(ConfigDirCase{"EmptyFolder", true, "", "\"MusicVolume\": 6",
+                                    "Music Volume=6\r\nSound Volume=7\r\n"},
+                      ConfigDirCase{"FolderNotYetMade", false, "", "\"SoundVolume\": 7",
+                                    "Music Volume=6\r\nSound Volume=7\r\n"},
+                      ConfigDirCase{"ItsOwnFileWins", true, "[Settings]\r\nMusic Volume=2\r\n",
+                                    "\"MusicVolume\": 2", "Music Volume=2\r\nSound Volume=0\r\n"}),
+    [](const ::testing::TestParamInfo<ConfigDirCase>& info) { return std::string(info.param.name); });
 
 TEST(ShippedSettings, TheBuildPutsGameIniBesideTheProgram) {
     EXPECT_TRUE(fs::is_regular_file(QUILLANE_GAME_DIR "/game.ini"));

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and plays from there: the desktop's files land where
-# desktops look, the program finds its data from any folder, keeps its settings in the per-user folder
-# and still runs after the whole prefix is moved.
+# desktops look, the program finds its data from any folder (even one with a Data folder of its own),
+# keeps its settings in the per-user folder and still runs after the whole prefix is moved.
 #   installed_run.sh BUILD_DIR SCRATCH_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
 scratch=$2
 source=$3
 rm -rf "$scratch"
-mkdir -p "$scratch/elsewhere"
+# The folder played from holds a Data folder of the user's own, which is not the game's data.
+mkdir -p "$scratch/elsewhere/Data"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
@@ -24,21 +25,27 @@ for size in 16 24 32 48 64 128 256; do
     [ -s "$scratch/prefix/share/icons/hicolor/${size}x${size}/apps/quillane.png" ] || fail "no ${size}px icon"
 done
 
-# Plays level 1 from a folder without data; the exit status and game.ini's place are what count, and
-# the player's game.ini starts from the installed default (whose volumes differ from the built-in ones).
+# Plays level 1 from a folder without the game's data; the exit status and game.ini's place are what
+# count, and the player's game.ini starts from the installed default (whose volumes differ from the
+# built-in ones), in the per-user folder or in the one --config-dir names.
+#   play PROGRAM GAME_INI [OPTIONS...]
 play() {
-    (cd "$scratch/elsewhere" && env -u HOME XDG_DATA_HOME="$scratch/user" "$1" --headless --warp 1 --frames 300) ||
-        fail "$1 exited with status $?"
-    local ini="$scratch/user/quillane/game.ini"
-    [ -s "$ini" ] || fail "$1 kept no game.ini in the per-user folder"
+    local program=$1 ini=$2
+    shift 2
+    (cd "$scratch/elsewhere" &&
+        env -u HOME XDG_DATA_HOME="$scratch/user" "$program" --headless --warp 1 --frames 300 "$@") ||
+        fail "$program exited with status $?"
+    [ -s "$ini" ] || fail "$program kept no game.ini in $(dirname "$ini")"
     grep -q "^Music Volume=6" "$ini" && grep -q "^Sound Volume=7" "$ini" ||
-        fail "$1 did not start from the installed game.ini: $(grep Volume "$ini" | tr '\n' ' ')"
+        fail "$program did not start from the installed game.ini: $(grep Volume "$ini" | tr '\n' ' ')"
     rm -f "$ini"
 }
 
-play "$scratch/prefix/bin/quillane"
+play "$scratch/prefix/bin/quillane" "$scratch/user/quillane/game.ini"
 mv "$scratch/prefix" "$scratch/moved"
-play "$scratch/moved/bin/quillane"
+play "$scratch/moved/bin/quillane" "$scratch/user/quillane/game.ini"
+mkdir -p "$scratch/config"
+play "$scratch/moved/bin/quillane" "$scratch/config/game.ini" --config-dir "$scratch/config"
 
 stray=$(find "$scratch/moved" "$scratch/elsewhere" -name 'game.ini*' ! -path '*/share/quillane/game.ini' -o \
         -name Debug.txt)

@@ -1,6 +1,8 @@
-// Start-up failures: the one line of Debug.txt, what runs before and after, and a clean shut-down.
+// Start-up failures: the one line of Debug.txt, what runs before and after, and a clean shut-down; and
+// a start without sound, which is no failure.
 #include <gtest/gtest.h>
 
+#include "audio/sound.h"
 #include "shell/run.h"
 #include "shell/startup.h"
 #include "support/test_game.h"
@@ -38,14 +40,22 @@ struct FailureCase {
     friend std::ostream& operator<<(std::ostream& out, const FailureCase& c) { return out << c.name; }
 };
 
+// A game started in a folder of the game's data, with its game.ini there holding `ini`.
+struct GameInItsFolder {
+    explicit GameInItsFolder(const std::string& ini) {
+        t.game.SettingsPath = dir.File("game.ini");
+        testing::WriteFile(t.game.SettingsPath, ini);
+    }
+    testing::GameFolder dir;
+    testing::ScopedCurrentDir cd{dir.path()};
+    TestGame t;
+};
+
 class StartupFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(StartupFailure, WritesOneLineAndEndsWithStatusOne) {
-    testing::GameFolder dir;
-    testing::ScopedCurrentDir cd(dir.path());
-    TestGame t;
-    t.game.SettingsPath = dir.File("game.ini");
-    testing::WriteFile(t.game.SettingsPath, "[Settings]\r\nMusic Volume=4\r\n");
+    GameInItsFolder folder("[Settings]\r\nMusic Volume=4\r\n");
+    TestGame& t = folder.t;
     GetParam().arrange(t);
     EXPECT_EQ(RunGame(t.game, nullptr), 1);
     EXPECT_EQ(ReadFile("Debug.txt"), std::string(GetParam().line) + "\r\n");
@@ -63,9 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](TestGame& t) { t.display.open_result = static_cast<int32_t>(0x88760078); },
                     "InitDD: DirectDraw does not support the requested mode.", false},
         FailureCase{"NoKeyboard", [](TestGame& t) { t.input.init_result = static_cast<int32_t>(0x80040154); },
-                    "Direct Input Init: Unrecognized Error", false},
-        FailureCase{"NoAudio", [](TestGame& t) { t.audio.init_ok = false; },
-                    "Init IMixerPro: Can't load a surface", true}),
+                    "Direct Input Init: Unrecognized Error", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartupFailure, SecondFailedRunReplacesTheLog) {
@@ -74,7 +82,7 @@ TEST(StartupFailure, SecondFailedRunReplacesTheLog) {
     {
         TestGame t;
         t.game.SettingsPath = dir.File("game.ini");
-        t.audio.init_ok = false;
+        t.input.init_result = static_cast<int32_t>(0x80040154);
         RunGame(t.game, nullptr);
     }
     TestGame t;
@@ -101,6 +109,42 @@ TEST(Startup, EndsInTheMenuWithTheMenuMusic) {
     EXPECT_TRUE(t.display.hidden);
     EXPECT_FALSE(t.game.FDDSBack);
     EXPECT_FALSE(std::filesystem::exists("Debug.txt"));
+}
+
+// A machine without a sound device: the game starts all the same, says so in one line, asks the device
+// nothing more, and the options' volumes still reach game.ini.
+TEST(Startup, WithoutASoundDevicePlaysSilently) {
+    GameInItsFolder folder("[Settings]\r\nMusic Volume=4\r\nSound Volume=5\r\n");
+    TestGame& t = folder.t;
+    t.audio.init_ok = false;
+    ::testing::internal::CaptureStderr();
+    FormCreate(t.game);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "quillane: playing without sound: no sound device\n");
+    EXPECT_TRUE(t.game.FActive);
+    EXPECT_EQ(t.game.GameMode, 0);
+    EXPECT_FALSE(std::filesystem::exists("Debug.txt"));
+
+    // What the options screen and a game ask for.
+    t.game.MusicVolume = 8;
+    ApplyVolumes(t.game);
+    t.game.SoundVolume = 2;
+    PlaySound(t.game, kSoundBullet, -1);
+    PlaySound(t.game, kSoundTrackBurn, -1);
+    EXPECT_EQ(t.game.BurnChannel, -1) << "no fire sound to stop later";
+    PlaySound(t.game, kSoundStartGame, -1);
+    PlayMusic(t.game, 1, true);
+    EXPECT_EQ(t.game.CurrentMusic, 1);
+    StopMusic(t.game);
+    EXPECT_TRUE(t.audio.played.empty());
+    EXPECT_TRUE(t.audio.streams_played.empty());
+    EXPECT_TRUE(t.audio.streams_stopped.empty());
+    EXPECT_TRUE(t.audio.stream_volume.empty());
+
+    FormClose(t.game);
+    FormDestroy(t.game);
+    const std::string ini = ReadFile(t.game.SettingsPath);
+    EXPECT_NE(ini.find("Music Volume=8\r\nSound Volume=2\r\n"), std::string::npos) << ini;
 }
 
 }  // namespace

@@ -59,6 +59,14 @@ void GameFolder::Unshare(const std::string& file) const {
     }
 }
 
+std::string GameFolder::PlaceProgram() const {
+    const std::filesystem::path program = path() / "quillane";
+    std::error_code ec;
+    std::filesystem::create_hard_link(QUILLANE_BINARY, program, ec);
+    if (ec) std::filesystem::copy_file(QUILLANE_BINARY, program);
+    return program.string();
+}
+
 int RunGameBinary(const std::string& args, const TempDir& dir, std::string* err) {
     const std::string errfile = dir.File("stderr.txt");
     const std::string cmd = "cd " + dir.path().string() + " && " + QUILLANE_BINARY + " --config-dir " +

@@ -47,6 +47,9 @@ class GameFolder : public TempDir {
     // Makes the linked folders on the way to file (a path under the folder) folders of links of their
     // own, so that file can be replaced without touching the build's.
     void Unshare(const std::string& file) const;
+    // Puts the game binary into the folder (a hard link where it can, else a copy) and returns its path.
+    // Run from there, the program's own data is this folder's: what a test changes in it is played.
+    std::string PlaceProgram() const;
 };
 
 // Runs the game binary in `dir` (a GameFolder) with game.ini kept there; returns its exit status and

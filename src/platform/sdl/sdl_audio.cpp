@@ -77,7 +77,7 @@ bool SdlAudio::Init(int32_t rate) {
     if (open_) return true;
     if (!subsystem_) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            std::fprintf(stderr, "quillane: cannot start the audio: %s\n", SDL_GetError());
+            fault_ = std::string("cannot start the audio: ") + SDL_GetError();
             return false;
         }
         subsystem_ = true;
@@ -85,7 +85,7 @@ bool SdlAudio::Init(int32_t rate) {
     // The result only says which decoders load; a missing one shows as files that cannot be loaded.
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
-        std::fprintf(stderr, "quillane: cannot open the audio device: %s\n", Mix_GetError());
+        fault_ = std::string("cannot open the audio device: ") + Mix_GetError();
         Mix_Quit();
         return false;
     }

@@ -26,6 +26,7 @@ class SdlAudio : public AudioDevice {
 
     bool Init(int32_t rate) override;
     bool Start() override { return open_; }
+    std::string StartFault() const override { return fault_; }
     int32_t StreamOpenFile(const std::string& path, StreamKind kind) override;
     int32_t SampleLoad(const std::string& path, bool loop) override;
     void StreamPlay(int32_t stream, bool loop) override;
@@ -67,6 +68,7 @@ class SdlAudio : public AudioDevice {
 
     bool subsystem_ = false;  // the audio subsystem is ours to quit
     bool open_ = false;
+    std::string fault_;           // why Init failed
     std::vector<Entry> entries_;  // by handle - 1
 };
 
