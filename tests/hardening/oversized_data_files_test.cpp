@@ -68,7 +68,7 @@ TEST_P(OversizedDataFiles, RefusedWithinABoundedPeak) {
     fs::remove(path);
     c.place(path);
 
-    std::vector<std::string> argv = {"/usr/bin/timeout", "-s", "KILL", "120", QUILLANE_BINARY};
+    std::vector<std::string> argv = {"/usr/bin/timeout", "-s", "KILL", "120", dir.PlaceProgram()};
     argv.insert(argv.end(), {"--config-dir", dir.path().string(), "--window"});
     if (c.script) {
         WriteFile(dir.File("script.txt"), c.script);
