@@ -59,10 +59,10 @@ void EndDemo(FrontendContext& g) {
 }
 
 void DemoInput(FrontendContext& g) {
-    if (AnyKeyDown(g) || DemoOver(g)) {
+    if (AnyKeyToContinue(g) || DemoOver(g)) {
         EndDemo(g);
-        // The key that ended the demo is not a press for the menu.
-        g.PrevKeyState = g.KeyState;
+        // The key that ended the demo does nothing else: the game sees it up until it is let go.
+        WithholdKeysDown(g);
         return;
     }
     g.DemoFrames = g.DemoFrames + 1;
