@@ -58,8 +58,8 @@ void EndDemo(FrontendContext& g) {
     g.MenuIdleFrames = 0;
 }
 
-void DemoInput(FrontendContext& g) {
-    if (AnyKeyToContinue(g) || DemoOver(g)) {
+void DemoInput(FrontendContext& g, bool keys_read) {
+    if ((keys_read && AnyKeyToContinue(g)) || DemoOver(g)) {
         EndDemo(g);
         // The key that ended the demo does nothing else: the game sees it up until it is let go.
         WithholdKeysDown(g);

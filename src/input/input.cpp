@@ -52,12 +52,13 @@ HResult InitDirectInput(InputContext& g) {
     return DD_OK;
 }
 
-void PollInput(InputContext& g) {
+bool PollInput(InputContext& g) {
     g.PrevKeyState = g.KeyState;
     const HResult result = g.platform.input.ReadKeyboard(g.KeyState.data());
-    if (result == platform::DIERR_INPUTLOST && g.platform.input.AcquireKeyboard() == DD_OK) return;
+    if (result == platform::DIERR_INPUTLOST && g.platform.input.AcquireKeyboard() == DD_OK) return false;
     FoldJoystick(g);
     WithholdShellShortcuts(g);
+    return true;
 }
 
 HResult FoldJoystick(InputContext& g) {

@@ -29,7 +29,8 @@ constexpr uint8_t DIK_DOWN = 208;
 constexpr int32_t kJoystickDeadZone = 307;
 
 platform::HResult InitDirectInput(InputContext& g);
-void PollInput(InputContext& g);
+// False when the keyboard's input was lost and the snapshot is the last frame's again.
+bool PollInput(InputContext& g);
 platform::HResult FoldJoystick(InputContext& g);
 bool KeyJustPressed(const InputState& g, uint8_t code);
 bool AnyKeyDown(const InputState& g);

@@ -76,8 +76,8 @@ void WaitForNextFrame(Game& g) {
 
 void ApplicationEvents1Idle(Game& g) {
     if (!g.FActive) return;
-    PollInput(g);
-    if (g.DemoRunning) DemoInput(g);
+    const bool keys_read = PollInput(g);
+    if (g.DemoRunning) DemoInput(g, keys_read);
     const Mode mode = g.GameMode;
     if (mode == kModeMenu) {
         UpdateMenu(g);
