@@ -35,6 +35,17 @@ shortcuts() {
     sleep 0.5
 }
 
+# The state the recorded run ended in, from its replay, into $WORK/end.json.
+end_state() {
+    local last
+    last=$(awk '$1 == "end" { print $2 }' "$WORK/run.rec")
+    [ -n "$last" ] || { echo "FAIL: $1: the recording has no end"; exit 1; }
+    echo "$((last - 1)) state $WORK/end.json" >"$WORK/end.txt"
+    (cd "$GAME_DIR" && "$GAME" --headless --replay "$WORK/run.rec" --script "$WORK/end.txt" \
+        --config-dir "$WORK/replay") >"$WORK/replay.out" 2>&1 ||
+        { echo "FAIL: $1: the replay did not run"; cat "$WORK/replay.out"; exit 1; }
+}
+
 # run NAME FIELD VALUE KEY... : the keys lead to a screen; after the shortcuts FIELD must read VALUE.
 run() {
     local name=$1 field=$2 value=$3
@@ -45,13 +56,7 @@ run() {
     sleep 0.5
     shortcuts
     end_game || { echo "FAIL: $name: the game ended badly"; cat "$WORK/game.out"; exit 1; }
-    local last
-    last=$(awk '$1 == "end" { print $2 }' "$WORK/run.rec")
-    [ -n "$last" ] || { echo "FAIL: $name: the recording has no end"; exit 1; }
-    echo "$((last - 1)) state $WORK/end.json" >"$WORK/end.txt"
-    (cd "$GAME_DIR" && "$GAME" --headless --replay "$WORK/run.rec" --script "$WORK/end.txt" \
-        --config-dir "$WORK/replay") >"$WORK/replay.out" 2>&1 ||
-        { echo "FAIL: $name: the replay did not run"; cat "$WORK/replay.out"; exit 1; }
+    end_state "$name"
     local got
     got=$(grep -o "\"$field\": *[^,}]*" "$WORK/end.json" | head -1 | sed 's/.*: *//')
     [ "$got" = "$value" ] || { echo "FAIL: $name: $field is $got after the shortcuts, not $value"; exit 1; }
@@ -71,9 +76,6 @@ xdotool windowfocus --sync "$WINDOW"
 xdotool keydown alt keydown F4 sleep 1 keyup F4 keyup alt
 for _ in $(seq 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$GAME_PID" 2>/dev/null; then end_game; else wait "$GAME_PID"; GAME_PID=; fi
-last=$(awk '$1 == "end" { print $2 }' "$WORK/run.rec")
-echo "$((last - 1)) state $WORK/end.json" >"$WORK/end.txt"
-(cd "$GAME_DIR" && "$GAME" --headless --replay "$WORK/run.rec" --script "$WORK/end.txt" \
-    --config-dir "$WORK/replay") >"$WORK/replay.out" 2>&1
+end_state Alt+F4
 grep -q '"IntroShowing": *true' "$WORK/end.json" || { echo "FAIL: Alt+F4 left the intro"; exit 1; }
 echo "ok: Alt+F4"
