@@ -13,9 +13,9 @@ PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer
           libvorbis-dev libogg-dev libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev espeak-ng
           clang-format-14 nlohmann-json3-dev)
 # Only the tests need these: a private X server with key presses and screenshots for the window tests,
-# the session-bus launcher whose leftover process they look for, and the validators of the desktop
-# entry, the metainfo and the manual page.
-TEST_PACKAGES=(xvfb xdotool x11-utils imagemagick dbus-x11 desktop-file-utils appstream groff-base)
+# a window manager for the shortcut keys' test, the session-bus launcher whose leftover process they look
+# for, and the validators of the desktop entry, the metainfo and the manual page.
+TEST_PACKAGES=(xvfb xdotool x11-utils imagemagick openbox dbus-x11 desktop-file-utils appstream groff-base)
 # Only for ./build.sh package: the package's dependencies, its build and its checks.
 PACKAGE_TOOLS=(dpkg-dev file lintian)
 # Only for ./build.sh windows: the cross-compiler, its zlib, apt's source tools and zip.

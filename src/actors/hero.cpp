@@ -279,6 +279,7 @@ void THero::UpdateDying(ActorContext& g) {
 void RaiseGameOver(ActorContext& g) {
     g.GameOver = true;
     g.KeyDelay = 20;
+    BeginKeyWait(g);
 }
 
 void THero::Respawn(ActorContext& g) {

@@ -58,11 +58,11 @@ void EndDemo(FrontendContext& g) {
     g.MenuIdleFrames = 0;
 }
 
-void DemoInput(FrontendContext& g) {
-    if (AnyKeyDown(g) || DemoOver(g)) {
+void DemoInput(FrontendContext& g, bool keys_read) {
+    if ((keys_read && AnyKeyToContinue(g)) || DemoOver(g)) {
         EndDemo(g);
-        // The key that ended the demo is not a press for the menu.
-        g.PrevKeyState = g.KeyState;
+        // The key that ended the demo does nothing else: the game sees it up until it is let go.
+        WithholdKeysDown(g);
         return;
     }
     g.DemoFrames = g.DemoFrames + 1;

@@ -18,8 +18,9 @@ constexpr int32_t kDemoFrames = 120 * 60;
 // Called by the main menu every frame it runs: counts the frames with no key and starts the demo.
 void CountMenuIdle(FrontendContext& g);
 // Called by the frame loop right after the key snapshot while a demo runs: a key of the player's ends
-// the demo (and is not seen by the menu as a press); otherwise the snapshot becomes the autoplayer's.
-void DemoInput(FrontendContext& g);
+// the demo and does nothing else; otherwise the snapshot becomes the autoplayer's. keys_read is false
+// when no snapshot was read this frame: what stands in it is then the autoplayer's, not the player's.
+void DemoInput(FrontendContext& g, bool keys_read);
 // Draws the marker over the game screen while a demo runs.
 void DrawDemoMarker(FrontendContext& g);
 

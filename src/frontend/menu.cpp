@@ -188,7 +188,7 @@ void SkipIntro(FrontendState& g) {
 
 void UpdateMenu(FrontendContext& g) {
     if (g.IntroShowing) {
-        if (AnyKeyDown(g)) SkipIntro(g);
+        if (AnyKeyToContinue(g)) SkipIntro(g);
         return;
     }
     UpdateMenuScreen(g);

@@ -29,7 +29,7 @@ bool PasswordValid(const RulesState& g) {
 
 void UpdatePasswordScreen(FrontendContext& g) {
     if (g.PasswordWrong) g.WrongTimer = g.WrongTimer + 1;
-    if (KeyJustPressed(g, DIK_ESCAPE) || (AnyKeyDown(g) && g.PasswordWrong && g.WrongTimer >= 20)) {
+    if (KeyJustPressed(g, DIK_ESCAPE) || (AnyKeyToContinue(g) && g.PasswordWrong && g.WrongTimer >= 20)) {
         g.MenuScreen = kMainMenu;
         return;
     }
@@ -42,6 +42,7 @@ void UpdatePasswordScreen(FrontendContext& g) {
         } else {
             g.PasswordWrong = true;
             g.WrongTimer = 0;
+            BeginKeyWait(g);
         }
     }
 }
@@ -129,11 +130,12 @@ void DrawOptions(FrontendContext& g) {
 
 // --- Hall of fame ---
 
-void OpenHallOfFame(FrontendState& g) {
+void OpenHallOfFame(FrontendContext& g) {
     g.HofRows = 0;
     g.ReturnDelay = 40;
     g.NameEntryActive = false;
     g.MenuScreen = kHallOfFame;
+    BeginKeyWait(g);
 }
 
 void EnterHallOfFame(FrontendContext& g, int32_t score) {
@@ -151,6 +153,7 @@ void EnterHallOfFame(FrontendContext& g, int32_t score) {
     }
     g.MenuScreen = kHallOfFame;
     g.ReturnDelay = 40;
+    BeginKeyWait(g);
 }
 
 void UpdateHallOfFame(FrontendContext& g) {
@@ -159,8 +162,9 @@ void UpdateHallOfFame(FrontendContext& g) {
             g.NameEntryActive = false;
             std::string& name = g.HighScores[g.NewEntryRank - 1].Name;
             if (name.empty()) name = "Noname";
+            BeginKeyWait(g);
         }
-    } else if (KeyJustPressed(g, DIK_ESCAPE) || (g.ReturnDelay <= 0 && AnyKeyDown(g))) {
+    } else if (KeyJustPressed(g, DIK_ESCAPE) || (g.ReturnDelay <= 0 && AnyKeyToContinue(g))) {
         g.MenuScreen = kMainMenu;
         PlaySound(g, kSoundMenuEnter, -1);
     }

@@ -21,7 +21,7 @@ void UpdateOptions(FrontendContext& g);
 void DrawOptions(FrontendContext& g);
 
 // From the main menu: rows appear one by one, no new entry.
-void OpenHallOfFame(FrontendState& g);
+void OpenHallOfFame(FrontendContext& g);
 // At the end of a game, with its Score: a ranking score asks for a name.
 void EnterHallOfFame(FrontendContext& g, int32_t score);
 void UpdateHallOfFame(FrontendContext& g);

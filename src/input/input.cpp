@@ -11,17 +11,54 @@ namespace quillane {
 using platform::DD_OK;
 using platform::HResult;
 
+namespace {
+
+constexpr uint8_t kLeftAlt = 0x38, kRightAlt = 0xB8;
+
+// Modifiers and lock keys, and the keys the desktop or the window's shell takes for itself: F12 (the
+// game's screenshot), Print Screen, the Windows and menu keys, power, sleep, wake, and the media,
+// volume and web keys.
+constexpr std::array<bool, 256> ShellKeys() {
+    std::array<bool, 256> keys{};
+    for (int k : {0x1D, 0x9D, 0x2A, 0x36, 0x38, 0xB8, 0x3A, 0x45, 0x46, 0x58, 0xB7, 0xDB, 0xDC,
+                  0xDD, 0xDE, 0xDF, 0xE3, 0x90, 0x99, 0xA0, 0xA1, 0xA2, 0xA4, 0xAE, 0xB0, 0xB2})
+        keys[static_cast<size_t>(k)] = true;
+    for (int k = 0xE5; k <= 0xED; ++k) keys[static_cast<size_t>(k)] = true;
+    return keys;
+}
+constexpr std::array<bool, 256> kShellKeys = ShellKeys();
+
+// Keys let go are free again. A key that goes down while Alt is held is the shell's (Alt+Enter switches
+// the screen mode, Alt+F4 closes the window, Alt+Tab leaves it), not the game's, until it is let go,
+// whichever of the two is let go first.
+void WithholdShellShortcuts(InputState& g) {
+    const bool alt = g.KeyState[kLeftAlt] == 0x80 || g.KeyState[kRightAlt] == 0x80;
+    for (size_t k = 0; k < 256; ++k) {
+        if (g.KeyState[k] != 0x80) {
+            g.KeysWithheld.reset(k);
+            g.KeysHeldOver.reset(k);
+            continue;
+        }
+        if (alt && g.PrevKeyState[k] == 0 && !kShellKeys[k]) g.KeysWithheld.set(k);
+        if (g.KeysWithheld[k]) g.KeyState[k] = 0;
+    }
+}
+
+}  // namespace
+
 HResult InitDirectInput(InputContext& g) {
     const HResult result = g.platform.input.Init();
     if (result < 0) return result;
     return DD_OK;
 }
 
-void PollInput(InputContext& g) {
+bool PollInput(InputContext& g) {
     g.PrevKeyState = g.KeyState;
     const HResult result = g.platform.input.ReadKeyboard(g.KeyState.data());
-    if (result == platform::DIERR_INPUTLOST && g.platform.input.AcquireKeyboard() == DD_OK) return;
+    if (result == platform::DIERR_INPUTLOST && g.platform.input.AcquireKeyboard() == DD_OK) return false;
     FoldJoystick(g);
+    WithholdShellShortcuts(g);
+    return true;
 }
 
 HResult FoldJoystick(InputContext& g) {
@@ -56,6 +93,24 @@ bool AnyKeyDown(const InputState& g) {
     for (uint8_t b : g.KeyState)
         if (b == 0x80) return true;
     return false;
+}
+
+bool AnyKeyToContinue(const InputState& g) {
+    for (size_t k = 0; k < 256; ++k)
+        if (g.KeyState[k] == 0x80 && !g.KeysHeldOver[k] && !kShellKeys[k]) return true;
+    return false;
+}
+
+void BeginKeyWait(InputState& g) {
+    for (size_t k = 0; k < 256; ++k) g.KeysHeldOver[k] = g.KeyState[k] == 0x80;
+}
+
+void WithholdKeysDown(InputState& g) {
+    for (size_t k = 0; k < 256; ++k) {
+        if (g.KeyState[k] != 0x80) continue;
+        g.KeysWithheld.set(k);
+        g.KeyState[k] = 0;
+    }
 }
 
 int32_t SetJoystickAcquired(InputContext& g, bool acquire) {

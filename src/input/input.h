@@ -29,10 +29,20 @@ constexpr uint8_t DIK_DOWN = 208;
 constexpr int32_t kJoystickDeadZone = 307;
 
 platform::HResult InitDirectInput(InputContext& g);
-void PollInput(InputContext& g);
+// False when the keyboard's input was lost and the snapshot is the last frame's again.
+bool PollInput(InputContext& g);
 platform::HResult FoldJoystick(InputContext& g);
 bool KeyJustPressed(const InputState& g, uint8_t code);
 bool AnyKeyDown(const InputState& g);
+// What a screen that waits for any key takes: a key down that went down while it waited (see
+// BeginKeyWait) and is neither a modifier nor a key of the window's shell (F12, Print Screen, the
+// volume keys ...). Alt+Enter, Alt+F4 or F12, quick or held, thus never ends the wait.
+bool AnyKeyToContinue(const InputState& g);
+// Called where a screen begins to wait for any key: the keys down now are taken for it only once
+// they have been let go and pressed again.
+void BeginKeyWait(InputState& g);
+// The keys down now are let go for the game: the snapshot shows them up until they really are.
+void WithholdKeysDown(InputState& g);
 int32_t SetJoystickAcquired(InputContext& g, bool acquire);
 int32_t FreeJoystick(InputContext& g);
 void FormShow(InputContext& g);

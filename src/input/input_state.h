@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include "audio/audio_state.h"
 
@@ -10,6 +11,11 @@ namespace quillane {
 struct InputState {
     std::array<uint8_t, 256> KeyState{};
     std::array<uint8_t, 256> PrevKeyState{};
+    // Keys the snapshot shows up until they are let go: pressed as a shortcut of the window's shell (with
+    // Alt held), or the key that ended the demo.
+    std::bitset<256> KeysWithheld;
+    // Keys that were down when a screen began to wait for any key: until let go they do not end it.
+    std::bitset<256> KeysHeldOver;
 };
 
 // What input works with, and the ground of everything that reads keys.

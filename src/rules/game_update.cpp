@@ -3,6 +3,7 @@
 
 #include "actors/actors.h"
 #include "audio/sound.h"
+#include "input/input.h"
 #include "presentation/effects.h"
 #include "presentation/messages.h"
 #include "rules/contacts.h"
@@ -89,6 +90,7 @@ void BeginLevelComplete(RulesContext& g) {
         g.PhaseTimer = 60;
     }
     g.LevelComplete = true;
+    BeginKeyWait(g);
     PlaySound(g, kSoundLevelComplete, -1);
     g.CompleteAlpha = 255;
     ShowGameMessage(g, 14);

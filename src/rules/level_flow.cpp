@@ -28,7 +28,10 @@ constexpr uint8_t kMessagePressAnyKey = 14;
 // The common part of every game start, once the game's state is reset and the score, the level before
 // the first and the lives are set.
 void StartGame(RulesContext& g) {
-    if (g.TutorialPending) g.KeyDelay = kKeyDelay;
+    if (g.TutorialPending) {
+        g.KeyDelay = kKeyDelay;
+        BeginKeyWait(g);
+    }
     g.GameMode = kModeGame;
     g.Ammo = kStartAmmo;
     g.Track.Clear(g);
@@ -89,9 +92,9 @@ void StartNextLevel(RulesContext& g) {
 }
 
 void HandleGameKeys(RulesContext& g) {
-    if (g.TutorialPending && AnyKeyDown(g) && g.KeyDelay <= 0) {
+    if (g.TutorialPending && AnyKeyToContinue(g) && g.KeyDelay <= 0) {
         g.TutorialPending = false;
-    } else if (g.GameOver && AnyKeyDown(g) && g.KeyDelay <= 0) {
+    } else if (g.GameOver && AnyKeyToContinue(g) && g.KeyDelay <= 0) {
         LeaveGame(g, true);
     }
     // The tests below see the same keys: an Esc that closes the tutorial also asks to quit.
@@ -146,7 +149,7 @@ void UpdateLevelComplete(RulesContext& g) {
             g.CompleteAlpha = g.CompleteAlpha - 10;
         }
     }
-    if (AnyKeyDown(g) && g.PhaseTimer <= 0) {
+    if (AnyKeyToContinue(g) && g.PhaseTimer <= 0) {
         if (!g.GameComplete) {
             StartNextLevel(g);
         } else {

@@ -118,8 +118,8 @@ void ApplicationEvents1Idle(Game& g) {
         g.platform.events.WaitForEvent(kInactiveWaitMs);
         return;
     }
-    PollInput(g);
-    if (g.DemoRunning) DemoInput(g);
+    const bool keys_read = PollInput(g);
+    if (g.DemoRunning) DemoInput(g, keys_read);
     const Mode mode = g.GameMode;
     if (mode == kModeMenu) {
         UpdateMenu(g);

@@ -5,6 +5,8 @@
 
 #include <sstream>
 
+#include "frontend/demo.h"
+#include "rules/rules_fixture.h"
 #include "support/test_game.h"
 
 namespace quillane::testing {
@@ -94,6 +96,26 @@ TEST(Demo, TwoRunsPlayTheSameDemo) {
     EXPECT_EQ(StateField(first.playing, "Score"), StateField(second.playing, "Score"));
     EXPECT_EQ(StateNumber(first.playing, "ClaimedCount"), StateNumber(second.playing, "ClaimedCount"));
     EXPECT_EQ(StateField(first.playing, "RandSeed"), StateField(second.playing, "RandSeed"));
+}
+
+// A frame whose keyboard read was lost keeps the last snapshot, which in a demo is the autoplayer's
+// keys: they are no key of the player's, so the demo plays on until the player presses one.
+TEST_F(RulesTest, ADemoPlaysOnThroughFramesWhoseKeysWereLost) {
+    g.IntroShowing = false;
+    StartDemo(g);
+    int autoplayer_keys = 0;
+    for (int i = 0; i < 120; ++i) {
+        t.input.read_result = i % 2 ? platform::DIERR_INPUTLOST : platform::DD_OK;
+        Frame();
+        ASSERT_TRUE(g.DemoRunning) << "frame " << i;
+        autoplayer_keys += AnyKeyDown(g);
+    }
+    EXPECT_GT(autoplayer_keys, 0) << "the autoplayer pressed keys that a lost read kept";
+    t.input.read_result = platform::DD_OK;
+    Frame({DIK_SPACE});
+    EXPECT_FALSE(g.DemoRunning);
+    Frame({DIK_SPACE});
+    EXPECT_EQ(g.GameMode, kModeMenu) << "the key that ended the demo chooses nothing";
 }
 
 }  // namespace

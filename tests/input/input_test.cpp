@@ -41,6 +41,44 @@ TEST(PollInput, LostKeyboardKeepsTheOldSnapshotForAFrame) {
     EXPECT_EQ(t.game.KeyState[DIK_P], 0x80);
 }
 
+// Snapshots one after the other, each the keys down; BeginKeyWait before the first.
+TEST(AnyKeyToContinue, TakesAKeyPressedWhileTheScreenWaits) {
+    constexpr uint8_t kAlt = 0x38, kShift = 0x2A, kF12 = 0x58;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> held_before;  // down when the wait begins
+        std::vector<std::vector<uint8_t>> frames;
+        bool taken;  // in the last frame
+        bool shown;  // the last frame's last key stands in the snapshot
+    } cases[] = {
+        {"a new key", {}, {{}, {DIK_N}}, true, true},
+        {"held from before", {DIK_N}, {{DIK_N}, {DIK_N}}, false, true},
+        {"held from before, let go, pressed anew", {DIK_N}, {{DIK_N}, {}, {DIK_N}}, true, true},
+        {"another key beside the held one", {DIK_N}, {{DIK_N}, {DIK_N, DIK_Y}}, true, true},
+        {"Shift alone", {}, {{kShift}}, false, true},
+        {"F12", {}, {{kF12}}, false, true},
+        {"with Alt held", {}, {{kAlt}, {kAlt, DIK_RETURN}}, false, false},
+        {"with Alt, Alt let go first", {}, {{kAlt}, {kAlt, DIK_RETURN}, {DIK_RETURN}}, false, false},
+        {"with Alt, let go, pressed alone", {}, {{kAlt}, {kAlt, DIK_RETURN}, {}, {DIK_RETURN}}, true, true},
+        {"held before Alt went down", {}, {{DIK_RIGHT}, {kAlt, DIK_RIGHT}}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame t;
+        Game& g = t.game;
+        for (uint8_t k : c.held_before) t.input.keys[k] = 0x80;
+        PollInput(g);
+        BeginKeyWait(g);
+        for (const auto& frame : c.frames) {
+            t.input.keys.fill(0);
+            for (uint8_t k : frame) t.input.keys[k] = 0x80;
+            PollInput(g);
+        }
+        EXPECT_EQ(AnyKeyToContinue(g), c.taken);
+        EXPECT_EQ(g.KeyState[c.frames.back().back()] == 0x80, c.shown);
+    }
+}
+
 TEST(FoldJoystick, DeadZoneAndDirections) {
     const struct {
         int32_t x, y;
