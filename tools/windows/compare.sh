@@ -76,7 +76,9 @@ for run in "${runs[@]}"; do
         cmp -s "$f" "$win_out/$(basename "$f")" || { echo "compare: $name: $(basename "$f") differs" >&2; exit 1; }
         files=$((files + 1))
     done
-    [ "$(ls "$win_out" | wc -l)" -eq "$files" ] || { echo "compare: $name: the file lists differ" >&2; exit 1; }
+    # Windows saves under a lock file beside game.ini; Linux locks the folder instead.
+    [ "$(ls "$win_out" | grep -cvx 'game.ini.lock')" -eq "$files" ] ||
+        { echo "compare: $name: the file lists differ" >&2; exit 1; }
     last=$(ls "$lin_out"/state-*.json | tail -1)
     last=$(sed -n 's/^ *"FrameCounter": \([0-9]*\).*/\1/p' "$last" | head -1)
     echo "compare: $name ($args, $last frames): $(ls "$lin_out" | grep -c json) state dumps," \
