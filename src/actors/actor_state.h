@@ -11,6 +11,7 @@
 #include "actors/monster.h"
 #include "actors/score_text.h"
 #include "actors/track.h"
+#include "manifest/kinds.h"
 #include "playfield/playfield_state.h"
 
 namespace quillane {
@@ -21,6 +22,8 @@ constexpr int32_t kBulletPool = 3;
 constexpr int32_t kScoreTextPool = 10;
 
 struct ActorState {
+    // What the actors know of each enemy and bonus kind.
+    manifest::KindTables Kinds = manifest::kKindTables;
     THero Hero;
     TTrack Track;
     std::array<TMonster, kMonsterPool> Monsters{};

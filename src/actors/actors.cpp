@@ -73,15 +73,6 @@ void PlainActorDraws(const ActorContext& g, std::vector<KeyedDraw>& out) {
     });
 }
 
-namespace {
-
-// Monster kinds that keep the ground they reach from being claimed, and so lower the target.
-bool HoldsGround(int32_t kind) {
-    return kind == 1 || kind == 3 || kind == 4 || kind == 5 || kind == 7;
-}
-
-}  // namespace
-
 void PlaceMonsters(ActorContext& g) {
     g.TargetCount = kFieldCells;
     if (g.CurrentLevel < 1 || g.CurrentLevel > kLevelCount) return;
@@ -90,7 +81,7 @@ void PlaceMonsters(ActorContext& g) {
         const MonsterStart& start = level.MonsterStarts[i];
         if (start.Kind == 0) break;
         g.Monsters[i].Init(g, start.X, start.Y, start.Kind);
-        if (HoldsGround(start.Kind)) g.TargetCount -= 25;
+        if (g.Kinds.HoldsGround(start.Kind)) g.TargetCount -= 25;
     }
 }
 

@@ -34,7 +34,7 @@ bool TBonus::PlaceIsFree(const ActorState& g) const {
 
 bool TBonus::Spawn(ActorContext& g, uint8_t kind) {
     Kind = kind;
-    SetImage(g, manifest::SpriteNumber(manifest::BonusSheet(kind)));
+    if (const manifest::BonusKind* k = g.Kinds.Bonus(kind)) SetImage(g, manifest::SpriteNumber(k->sheet));
     bool placed = false;
     for (int32_t tries = 0; tries < kBonusPlaceTries && !placed; ++tries) {
         X = g.Random(688 - Width);
@@ -71,27 +71,36 @@ void TBonus::Draw(ActorContext& g) {
     }
 }
 
+namespace {
+
+// One draw of a kind by the kinds' spawn shares.
+int32_t RandomBonusKind(ActorContext& g) {
+    return g.Kinds.BonusOfDraw(g.Random(g.Kinds.BonusDraws()));
+}
+
+}  // namespace
+
 void SpawnRandomBonus(ActorContext& g) {
     TBonus* slot = FirstFree(g.Bonuses);
     if (!slot) return;
-    int32_t kind = g.Random(9);
+    int32_t kind = RandomBonusKind(g);
     if (kind == kBonusLife) {
         if (g.LifeBonusCount < kLifeBonusesPerLevel) {
             g.LifeBonusCount += 1;
         } else {
-            while (kind == kBonusLife) kind = g.Random(9);
+            while (kind == kBonusLife) kind = RandomBonusKind(g);
         }
     }
     slot->Spawn(g, static_cast<uint8_t>(kind));
 }
 
 void CollectBonus(ActorContext& g, TBonus& bonus) {
-    PlaySound(g, kSoundScore + bonus.Kind, -1);
+    if (const manifest::BonusKind* k = g.Kinds.Bonus(bonus.Kind)) PlaySound(g, k->sound, -1);
     if (bonus.Kind == kBonusQuestion) {
         // A question never gives another question, a third Life or the train's death.
         int32_t kind = 0;
         do {
-            kind = g.Random(9);
+            kind = RandomBonusKind(g);
         } while (kind == kBonusQuestion || (kind == kBonusLife && g.LifeBonusCount >= kLifeBonusesPerLevel));
         if (kind == kBonusLife) g.LifeBonusCount += 1;
         if (kind == kBonusDeath) kind = kBonusFastMonsters;
@@ -131,14 +140,16 @@ void CollectBonus(ActorContext& g, TBonus& bonus) {
             break;
     }
     bonus.Active = false;
-    ShowGameMessage(g, bonus.Kind);
-    if (bonus.Kind < 9) ShowScoreText(g, bonus.X, bonus.Y, kBonusValues[bonus.Kind]);
+    if (const manifest::BonusKind* k = g.Kinds.Bonus(bonus.Kind)) {
+        ShowGameMessage(g, k->message);
+        if (k->value > 0) ShowScoreText(g, bonus.X, bonus.Y, k->value);
+    }
 }
 
 void SpoilBonus(ActorContext& g, TBonus& bonus, TMonster& monster) {
     bonus.Fading = true;
     PlaySound(g, kSoundCrashBonus, -1);
-    if (monster.Kind != 7) {
+    if (monster.Traits && monster.Traits->Has(manifest::kTurnsAtBonus)) {
         monster.SpeedX = -monster.SpeedX;
         monster.SpeedY = -monster.SpeedY;
     }

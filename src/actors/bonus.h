@@ -24,9 +24,6 @@ constexpr uint8_t kBonusQuestion = 6;
 constexpr uint8_t kBonusDeath = 7;
 constexpr uint8_t kBonusFreezing = 8;
 
-// The number shown when a bonus of each kind is collected.
-constexpr int32_t kBonusValues[9] = {500, 50, 50, 70, 50, 30, 100, 10, 40};
-
 // A placing gives up after this many random places that are not free; the bonus is then not spawned.
 constexpr int32_t kBonusPlaceTries = 500;
 

@@ -33,7 +33,7 @@ void Capture(ActorContext& g) {
     GridArray work = g.Grid;
     // Frozen and dying monsters hold their ground as long as they are active.
     for (const TMonster& m : g.Monsters)
-        if (m.Active && m.Kind != 2 && m.Kind != 6) FloodMark(work, m.CellX, m.CellY);
+        if (m.Active && g.Kinds.HoldsGround(m.Kind)) FloodMark(work, m.CellX, m.CellY);
     ClaimRegions(g, work);
 }
 

@@ -9,12 +9,9 @@
 
 namespace quillane {
 
-float MonsterSpeed(int32_t kind, int32_t mode) {
-    static constexpr float kSlow[7] = {1.4f, 1.4f, 1.4f, 1.8f, 1.4f, 0.45f, 0.8f};
-    static constexpr float kNormal[7] = {1.8f, 1.8f, 1.8f, 2.3f, 1.8f, 0.65f, 0.8f};
-    static constexpr float kFast[7] = {2.2f, 2.2f, 2.2f, 2.6f, 2.2f, 0.9f, 0.8f};
-    if (kind < 1 || kind > 7) return 0.0f;
-    return mode < 0 ? kSlow[kind - 1] : mode > 0 ? kFast[kind - 1] : kNormal[kind - 1];
+float MonsterSpeed(const manifest::EnemyKind* kind, int32_t mode) {
+    if (!kind) return 0.0f;
+    return kind->speeds[mode < 0 ? 0 : mode > 0 ? 2 : 1];
 }
 
 CellPos CellOf(double x, double y) {
@@ -29,9 +26,11 @@ void TMonster::SetAngle(float a) {
 
 void TMonster::Init(ActorContext& g, int32_t x, int32_t y, int32_t kind) {
     Kind = kind;
-    Speed = MonsterSpeed(kind, 0);
-    SetImage(g, manifest::SpriteNumber(manifest::MonsterSheet(kind)));
-    if (kind == 7) {
+    Traits = g.Kinds.Enemy(kind);
+    Speed = MonsterSpeed(Traits, 0);
+    if (Traits) SetImage(g, manifest::SpriteNumber(Traits->sheet));
+    // A runner starts straight down; the others at a random angle of 40 to 49 degrees.
+    if (Traits && Traits->motion == manifest::kMotionRun) {
         SpeedX = 0;
         SpeedY = Speed;
         Angle = 1.5707964f;
@@ -55,7 +54,7 @@ void TMonster::Init(ActorContext& g, int32_t x, int32_t y, int32_t kind) {
 
 void TMonster::SetSpeedMode(int32_t mode) {
     SpeedTimer = mode;
-    Speed = MonsterSpeed(Kind, mode);
+    Speed = MonsterSpeed(Traits, mode);
     // The signs of the present motion survive; the magnitudes follow the angle.
     if (SpeedX != 0 && std::fabs(SpeedX) != Speed) {
         const float m =
@@ -81,30 +80,7 @@ void TMonster::Update(ActorContext& g) {
     if (FreezeTimer > 0) {
         FreezeTimer -= 1;
     } else {
-        switch (Kind) {
-            case 1:
-            case 4:
-                Bounce(g, CellOpen);
-                break;
-            case 2:
-                Bounce(g, CellClaimed);
-                break;
-            case 3:
-                EaterBounce(g);
-                break;
-            case 5:
-                Bounce(g, CellOpen);
-                FireAtTrain(g);
-                break;
-            case 6:
-                Home(g);
-                break;
-            case 7:
-                Run(g);
-                break;
-            default:
-                break;
-        }
+        Move(g);
         PosX = PosX + SpeedX;
         PosY = PosY + SpeedY;
         X = Nearest(PosX);
@@ -113,7 +89,7 @@ void TMonster::Update(ActorContext& g) {
         CellX = cell.x;
         CellY = cell.y;
     }
-    if (Kind >= 1 && Kind <= 5) ReboundAge += 1;
+    if (Traits && Traits->reboundSound >= 0) ReboundAge += 1;
     Animate();
     if (SpeedTimer > 0) {
         SpeedTimer -= 1;

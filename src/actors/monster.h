@@ -4,14 +4,15 @@
 
 #include <cstdint>
 
+#include "manifest/kinds.h"
 #include "presentation/sprite.h"
 
 namespace quillane {
 
 struct ActorContext;
 
-// Field pixels per update of a kind 1..7 in a speed mode (< 0 slow, 0 normal, > 0 fast).
-float MonsterSpeed(int32_t kind, int32_t mode);
+// Field pixels per update of a kind in a speed mode (< 0 slow, 0 normal, > 0 fast); 0 for no kind.
+float MonsterSpeed(const manifest::EnemyKind* kind, int32_t mode);
 
 // The cell of a field point: the nearest pixel, divided by 8 toward zero, counted from 1.
 struct CellPos {
@@ -30,7 +31,7 @@ class TMonster : public TBaseSprite {
     void SettleRow() { Row = Direction; }
     void Draw(ActorContext& g);
     // Whether Draw makes a plain keyed copy (else it blends).
-    bool DrawsPlain() const { return !Dying && Kind != 6; }
+    bool DrawsPlain() const { return !Dying && !(Traits && Traits->Has(manifest::kTranslucent)); }
     // Starts the death fade (again, for a monster already dying).
     void Kill(ActorContext& g);
     void SetSpeedMode(int32_t mode);
@@ -41,6 +42,7 @@ class TMonster : public TBaseSprite {
     float PosX = 0, PosY = 0;
     int32_t CellX = 0, CellY = 0;  // the cell of the top-left pixel, kept up to date as it moves
     int32_t Kind = 0;
+    const manifest::EnemyKind* Traits = nullptr;  // the row of Kind, set by Init
     bool Active = false;
     int32_t SpeedTimer = 0;
     int32_t FreezeTimer = 0;
@@ -54,6 +56,7 @@ class TMonster : public TBaseSprite {
 
     // The behaviours of the kinds (monster_kinds.cpp), run before the move.
     void SetAngle(float a);
+    void Move(ActorContext& g);
     void Bounce(ActorContext& g, int32_t ground);
     void EaterBounce(ActorContext& g);
     void FireAtTrain(ActorContext& g);

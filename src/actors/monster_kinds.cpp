@@ -49,6 +49,22 @@ Probe VerticalProbe(const TMonster& m) {
 
 }  // namespace
 
+void TMonster::Move(ActorContext& g) {
+    using Motion = void (*)(TMonster&, ActorContext&);
+    static constexpr Motion kMotions[manifest::kMotionCount] = {
+        [](TMonster& m, ActorContext& c) { m.Bounce(c, CellOpen); },
+        [](TMonster& m, ActorContext& c) { m.Bounce(c, CellClaimed); },
+        [](TMonster& m, ActorContext& c) { m.EaterBounce(c); },
+        [](TMonster& m, ActorContext& c) {
+            m.Bounce(c, CellOpen);
+            m.FireAtTrain(c);
+        },
+        [](TMonster& m, ActorContext& c) { m.Home(c); },
+        [](TMonster& m, ActorContext& c) { m.Run(c); },
+    };
+    if (Traits) kMotions[Traits->motion](*this, g);
+}
+
 void TMonster::Bounce(ActorContext& g, int32_t ground) {
     const CellPos centre = CellOf(X + Width / 2, Y + Height / 2);
     const int32_t under = CellAt(g, centre.x, centre.y);
@@ -60,7 +76,7 @@ void TMonster::Bounce(ActorContext& g, int32_t ground) {
             const int32_t cx = p.CellX(i);
             const int32_t cy = p.CellY(i);
             const int32_t code = CellAt(g, cx, cy);
-            if (code == CellTrack && Kind != 2) {
+            if (code == CellTrack && Traits->Has(manifest::kIgnitesTrack)) {
                 if (!g.Track.Ignite(g, cx, cy)) Kill(g);
             }
             if (code == ground) continue;
@@ -76,7 +92,7 @@ void TMonster::Bounce(ActorContext& g, int32_t ground) {
             } else {
                 SpeedY = -SpeedY;
             }
-            PlaySound(g, kSoundMonsterRebound, ReboundVolume(ReboundAge));
+            PlaySound(g, Traits->reboundSound, ReboundVolume(ReboundAge));
             ReboundAge = 0;
             return;
         }
@@ -109,7 +125,7 @@ void TMonster::EaterBounce(ActorContext& g) {
             } else {
                 SpeedY = -SpeedY;
             }
-            PlaySound(g, kSoundMonsterRebound2, ReboundVolume(ReboundAge));
+            PlaySound(g, Traits->reboundSound, ReboundVolume(ReboundAge));
             ReboundAge = 0;
             return;
         }

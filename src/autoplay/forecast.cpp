@@ -110,7 +110,8 @@ struct Path {
 void PredictBouncing(const RulesContext& g, const TMonster& m, Forecast& f,
                      std::array<int16_t, kSlices>& holds, Path& path) {
     Body b = BodyOf(m);
-    const int32_t ground = m.Kind == 2 ? CellClaimed : CellOpen;
+    const bool on_claimed = m.Traits->forecast == manifest::kForecastBounceOnClaimed;
+    const int32_t ground = on_claimed ? CellClaimed : CellOpen;
     int frozen = m.FreezeTimer;
     for (int t = 0; t < kHorizon; ++t) {
         if (t % kSliceFrames == 0) {
@@ -119,7 +120,7 @@ void PredictBouncing(const RulesContext& g, const TMonster& m, Forecast& f,
             path.y[t / kSliceFrames] = static_cast<int16_t>(b.y);
         }
         const SliceMask bit = SliceMask{1} << SliceOf(t);
-        if (m.Kind == 2) {
+        if (on_claimed) {
             MarkBox(f.claimed, b.x, b.y, b.x + b.w, b.y + b.h, kTrainMargin, bit);
         } else {
             MarkBox(f.track, b.x, b.y, b.x + b.w, b.y + b.h, kTrackMargin, bit);
@@ -215,31 +216,35 @@ void Predict(const RulesContext& g, Forecast& f) {
     for (auto& h : f.holds) h.fill(-1);
     for (int i = 0; i < kMonsterSlots; ++i) {
         const TMonster& m = g.Monsters[i];
-        if (!m.Active) continue;
+        if (!m.Active || !m.Traits) continue;
         auto& holds = f.holds[i];
-        const bool keeps_ground = m.Kind != 2 && m.Kind != 6;
+        const bool keeps_ground = m.Traits->Has(manifest::kHoldsGround);
         if (m.Dying) {
             // Harmless, but it still keeps its region open until the fade ends.
             if (keeps_ground) holds.fill(HoldCell(m.X, m.Y));
             continue;
         }
-        switch (m.Kind) {
-            case 6: {
+        switch (m.Traits->forecast) {
+            case manifest::kForecastCircle: {
                 const double reach = m.Width / 2.0 + g.Hero.Width / 2.0 + kTrainMargin;
                 const double cx = m.X + m.Width / 2.0, cy = m.Y + m.Height / 2.0;
                 const int from = m.FreezeTimer;
-                MarkCircle(f.laying, cx, cy, reach, MonsterSpeed(6, 1), from);
-                MarkCircle(f.claimed, cx, cy, reach, MonsterSpeed(6, 1), from);
+                const double top_speed = MonsterSpeed(m.Traits, 1);
+                MarkCircle(f.laying, cx, cy, reach, top_speed, from);
+                MarkCircle(f.claimed, cx, cy, reach, top_speed, from);
+                // Where it might be is all that is known, so its region is taken to be where it is.
+                if (keeps_ground) holds.fill(HoldCell(m.X, m.Y));
                 break;
             }
-            case 7:
+            case manifest::kForecastRunner:
                 PredictRunner(m, f, holds);
                 break;
-            default: {
+            case manifest::kForecastBounceOnOpen:
+            case manifest::kForecastBounceOnClaimed: {
                 std::array<int16_t, kSlices> scratch{};
                 Path path;
                 PredictBouncing(g, m, f, keeps_ground ? holds : scratch, path);
-                if (m.Kind == 5) PredictShots(g, m, path, f);
+                if (m.Traits->Has(manifest::kFires)) PredictShots(g, m, path, f);
                 break;
             }
         }

@@ -26,7 +26,7 @@ void StartHelp(FrontendContext& g) {
     g.HelpWiping = true;
     for (TMonster& m : g.Monsters) m.Active = false;
     for (TBonus& b : g.Bonuses) b.Active = false;
-    for (int32_t k = 1; k <= 7; ++k)
+    for (int32_t k = 1; k <= kHelpMonsterCount; ++k)
         g.Monsters[k - 1].Init(g, manifest::HelpMonsterX(k), manifest::kHelpMonsterY, k);
     for (int32_t i = 0; i < kHelpBonusCount; ++i) {
         TBonus& b = g.Bonuses[i];
@@ -48,7 +48,7 @@ void UpdateHelp(FrontendContext& g) {
         g.MenuScreen = kMainMenu;
         PlaySound(g, kSoundMenuEnter, -1);
     }
-    for (int32_t i = 0; i < 7; ++i) g.Monsters[i].Animate();
+    for (int32_t i = 0; i < kHelpMonsterCount; ++i) g.Monsters[i].Animate();
     for (int32_t i = 0; i < kHelpBonusCount; ++i) g.Bonuses[i].Animate();
 }
 
@@ -64,7 +64,7 @@ void DrawHelp(FrontendContext& g) {
         return;
     }
     g.FDDSBack->LayBackdrop({{{0, 0, 800, 600}, g.HelpBitmap.get()}});
-    for (int32_t i = 0; i < 7; ++i) g.Monsters[i].Draw(g);
+    for (int32_t i = 0; i < kHelpMonsterCount; ++i) g.Monsters[i].Draw(g);
     for (int32_t i = 0; i < kHelpBonusCount; ++i) g.Bonuses[i].Draw(g);
 }
 
@@ -72,7 +72,7 @@ void SettleHelp(FrontendContext& g) {
     if (g.HelpWiping) {
         g.HelpWipeStep = g.HelpWipeStep + 1;
     } else {
-        for (int32_t i = 0; i < 7; ++i) g.Monsters[i].SettleRow();
+        for (int32_t i = 0; i < kHelpMonsterCount; ++i) g.Monsters[i].SettleRow();
     }
 }
 

@@ -2,6 +2,7 @@
 // descriptions.
 #pragma once
 
+#include "manifest/kinds.h"
 #include "manifest/screen.h"
 #include "platform/surface.h"
 
@@ -11,6 +12,8 @@ struct FrontendState;
 
 struct FrontendContext;
 
+// Monster slots 1, 2, ... show every enemy kind in order.
+constexpr int32_t kHelpMonsterCount = static_cast<int32_t>(manifest::kEnemyKinds.size());
 // Bonus slots 1 to 10 show every bonus kind, 0 to 9.
 constexpr int32_t kHelpBonusCount = static_cast<int32_t>(manifest::kHelpBonuses.size());
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/startup_error.h"
+#include "manifest/kinds.h"
 #include "platform/file_read.h"
 #include "playfield/playfield_state.h"
 
@@ -144,9 +145,11 @@ std::string LevelFault(const PlayfieldContext& g, int32_t level) {
         const MonsterStart& start = def.MonsterStarts[i];
         if (start.Kind == 0) break;
         const std::string monster = LevelPrefix(level) + ", monster " + std::to_string(i + 1) + ": ";
-        if (start.Kind < 1 || start.Kind > 7)
-            return monster + "Kind " + std::to_string(start.Kind) + " is outside 1..7";
-        const SpriteBitmap& bitmap = SheetOf(g.SpriteBitmaps, manifest::MonsterSheet(start.Kind));
+        const manifest::EnemyKind* kind = manifest::kKindTables.Enemy(start.Kind);
+        if (!kind)
+            return monster + "Kind " + std::to_string(start.Kind) + " is outside 1.." +
+                   std::to_string(manifest::kEnemyKinds.size());
+        const SpriteBitmap& bitmap = SheetOf(g.SpriteBitmaps, kind->sheet);
         const int32_t w = bitmap.FrameWidth;
         const int32_t h = bitmap.FrameHeight;
         if (start.X < 0 || start.Y < 0 || start.X > 688 - w || start.Y > 512 - h)

@@ -3,11 +3,15 @@
 
 #include <cstdint>
 
+#include "manifest/messages.h"
+
 namespace quillane {
 
 struct PresentationContext;
 
-constexpr int32_t kGameMessageCount = 15;
+using namespace manifest::message_numbers;
+
+constexpr int32_t kGameMessageCount = kMessageCount;
 extern const char* const GameMessages[kGameMessageCount];
 
 void ShowGameMessage(PresentationContext& g, uint8_t index);

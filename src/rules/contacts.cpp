@@ -6,17 +6,16 @@
 
 namespace quillane {
 
-bool MonsterDangerous(int32_t kind, bool laying_track) {
-    if (kind == 6 || kind == 7) return true;
-    if (laying_track) return kind == 1 || kind == 3 || kind == 4 || kind == 5;
-    return kind == 2;
+bool MonsterDangerous(const manifest::EnemyKind* kind, bool laying_track) {
+    if (!kind) return false;
+    return laying_track ? kind->Has(manifest::kHurtsLaying) : kind->Has(manifest::kHurtsOnClaimed);
 }
 
 void CheckHeroMonsters(RulesContext& g) {
     THero& hero = g.Hero;
     for (TMonster& m : g.Monsters) {
         if (!m.Active || m.Dying) continue;
-        if (!MonsterDangerous(m.Kind, hero.LayingTrack)) continue;
+        if (!MonsterDangerous(m.Traits, hero.LayingTrack)) continue;
         if (RectsOverlap(hero.GetBounds(kHeroMonsterBox), m.GetBounds(kHeroMonsterBox))) hero.Die(g);
     }
 }
@@ -33,7 +32,7 @@ void CheckMonsterBonuses(RulesContext& g) {
         if (!b.Active) continue;
         for (TMonster& m : g.Monsters) {
             // Dying and frozen monsters spoil bonuses too; the ghost passes over them.
-            if (!m.Active || m.Kind == 6 || b.Fading) continue;
+            if (!m.Active || !m.Traits || !m.Traits->Has(manifest::kSpoilsBonuses) || b.Fading) continue;
             if (RectsOverlap(m.GetBounds(kMonsterBonusBoxM), b.GetBounds(kMonsterBonusBoxB)))
                 SpoilBonus(g, b, m);
         }

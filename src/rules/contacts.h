@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "manifest/kinds.h"
+
 namespace quillane {
 
 struct RulesContext;
@@ -15,9 +17,9 @@ constexpr int32_t kMonsterBonusBoxB = 15;  // bonus
 constexpr int32_t kBulletMonsterBox = 15;  // monster, bullet
 constexpr int32_t kBulletHeroBox = 5;      // train, bullet
 
-// Whether a monster of `kind` hurts the train on its present ground: kinds 1, 3, 4 and 5 only while it
-// lays track, kind 2 only on claimed ground, kinds 6 and 7 everywhere.
-bool MonsterDangerous(int32_t kind, bool laying_track);
+// Whether a monster of `kind` hurts the train on its present ground (laying track or not); no kind
+// hurts nobody.
+bool MonsterDangerous(const manifest::EnemyKind* kind, bool laying_track);
 
 // Called by UpdateGame in this order, after the actors have moved.
 void CheckHeroMonsters(RulesContext& g);

@@ -93,7 +93,7 @@ void BeginLevelComplete(RulesContext& g) {
     BeginKeyWait(g);
     PlaySound(g, kSoundLevelComplete, -1);
     g.CompleteAlpha = 255;
-    ShowGameMessage(g, 14);
+    ShowGameMessage(g, kMessagePressAnyKey);
     if (g.FDDSField && g.FDDSPicture)
         g.FDDSField->BltFast(0, 0, *g.FDDSPicture, platform::Rect{0, 0, 688, 512}, false);
 }

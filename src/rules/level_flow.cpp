@@ -21,9 +21,6 @@ constexpr int32_t kStartAmmo = 1;
 constexpr int32_t kKeyDelay = 20;  // frames the tutorial and the game-over panel ignore keys
 constexpr int32_t kPasswordEvery = 6;
 constexpr int32_t kThemeEvery = 5;
-constexpr uint8_t kMessageWelcome = 11;
-constexpr uint8_t kMessagePressSpace = 13;
-constexpr uint8_t kMessagePressAnyKey = 14;
 
 // The common part of every game start, once the game's state is reset and the score, the level before
 // the first and the lives are set.

@@ -10,6 +10,7 @@
 #include "frontend/menu.h"
 #include "input/input.h"
 #include "platform/headless/headless.h"
+#include "rules/contacts.h"
 #include "rules/game_flow.h"
 #include "shell/game.h"
 #include "shell/game_screen.h"
@@ -19,25 +20,17 @@ namespace quillane::autoplay {
 
 namespace {
 
-const char* CauseName(int kind) {
-    static constexpr const char* kNames[8] = {"",        "firebug", "warden", "eater",
-                                              "spinner", "gunner",  "ghost",  "runner"};
-    return kind >= 1 && kind <= 7 ? kNames[kind] : "monster";
-}
-
 // Why the train has just died, read from the frame that killed it.
 std::string DeathCause(const Game& g, bool was_burning, int monster_bullets_before) {
     const THero& h = g.Hero;
-    if (g.MessageIndex == 7 && g.MessageHold == 120) return "bonus";
+    if (g.MessageIndex == manifest::kMessageLifeLost && g.MessageHold == 120) return "bonus";
     int bullets = 0;
     for (const TBullet& b : g.Bullets) bullets += b.Active && b.Owner == 0;
     if (bullets < monster_bullets_before) return "bullet";
     const platform::Rect hero = h.GetBounds(10);
     for (const TMonster& m : g.Monsters) {
         if (!m.Active || m.Dying || !RectsOverlap(hero, m.GetBounds(10))) continue;
-        const bool laying_danger = m.Kind != 2;
-        const bool claimed_danger = m.Kind == 2 || m.Kind == 6 || m.Kind == 7;
-        if (h.LayingTrack ? laying_danger : claimed_danger) return CauseName(m.Kind);
+        if (MonsterDangerous(m.Traits, h.LayingTrack)) return m.Traits->name;
     }
     if (was_burning) return "fire";
     return "track";

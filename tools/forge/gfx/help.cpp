@@ -6,6 +6,7 @@
 #include "gfx/menus.h"
 #include "gfx/sheet.h"
 #include "gfx/ui.h"
+#include "manifest/kinds.h"
 
 namespace forge {
 
@@ -13,28 +14,8 @@ namespace {
 
 using namespace layout;
 
-struct Entry {
-    const char* name;
-    const char* line1;
-    const char* line2;
-};
-
-// By kind 1..7, named as the level sources name them.
-constexpr Entry kEnemies[7] = {
-    {"Firebug", "Sets track", "on fire"}, {"Warden", "Roams your", "own land"},
-    {"Eater", "Eats your", "land back"},  {"Spinner", "Faster,", "burns track"},
-    {"Gunner", "Shoots at", "the train"}, {"Ghost", "Flies over", "everything"},
-    {"Runner", "Eats all", "it crosses"},
-};
-
-// By bonus kind 0..9.
-constexpr Entry kBonuses[10] = {
-    {"500 Points", "added to the score", ""}, {"Extra Life", "one more train", ""},
-    {"Speed Up", "a faster train", ""},       {"Enemies Faster", "look out!", ""},
-    {"Slow Down", "train and enemies", ""},   {"Ammo", "Space fires it", ""},
-    {"Surprise", "another bonus", ""},        {"Danger!", "costs you a life", ""},
-    {"Freeze", "enemies stop", ""},           {"Dud Bomb", "does nothing", ""},
-};
+using quillane::manifest::kBonusKinds;
+using quillane::manifest::kEnemyKinds;
 
 void Help(cairo_t* cr, const Typefaces& faces) {
     menus::Backdrop(cr, 0.35);
@@ -54,14 +35,15 @@ void Help(cairo_t* cr, const Typefaces& faces) {
     DrawText(cr, ui::Title(faces, 22, 1), 44, kHelpMonsterY + 20, "Enemies");
     const Lettering name = ui::Body(faces, 12.5, ui::kGold, true);
     const Lettering small = ui::Body(faces, 11, ui::kTextDim, true);
-    for (int k = 1; k <= 7; ++k) {
-        const double cx = HelpMonsterX(k) + (k == 7 ? kRunnerSize : kMonsterSize) / 2.0;
-        DrawTextCentred(cr, name, cx, kHelpMonsterY - 40, kEnemies[k - 1].name);
-        DrawTextCentred(cr, small, cx, kHelpMonsterY - 26, kEnemies[k - 1].line1);
-        DrawTextCentred(cr, small, cx, kHelpMonsterY - 13, kEnemies[k - 1].line2);
+    for (int k = 1; k <= static_cast<int>(kEnemyKinds.size()); ++k) {
+        const quillane::manifest::EnemyKind& enemy = kEnemyKinds[k - 1];
+        const double cx = HelpMonsterX(k) + enemy.size / 2.0;
+        DrawTextCentred(cr, name, cx, kHelpMonsterY - 40, enemy.helpName);
+        DrawTextCentred(cr, small, cx, kHelpMonsterY - 26, enemy.helpLines[0]);
+        DrawTextCentred(cr, small, cx, kHelpMonsterY - 13, enemy.helpLines[1]);
         // A dark disc for the sprite to stand on.
         cairo_save(cr);
-        cairo_translate(cr, cx, kHelpMonsterY + (k == 7 ? kRunnerSize : kMonsterSize) - 1);
+        cairo_translate(cr, cx, kHelpMonsterY + enemy.size - 1);
         cairo_scale(cr, 1.0, 0.3);
         Circle(cr, 0, 0, 15);
         cairo_restore(cr);
@@ -76,8 +58,8 @@ void Help(cairo_t* cr, const Typefaces& faces) {
     const Lettering bonusLine = ui::Body(faces, 11.5, ui::kText);
     for (const HelpBonus& b : kHelpBonuses) {
         const double x = b.x + kBonusSize + 7;
-        DrawText(cr, bonusName, x, b.y + 12, kBonuses[b.kind].name);
-        DrawText(cr, bonusLine, x, b.y + 26, kBonuses[b.kind].line1);
+        DrawText(cr, bonusName, x, b.y + 12, kBonusKinds[b.kind].helpName);
+        DrawText(cr, bonusLine, x, b.y + 26, kBonusKinds[b.kind].helpLine);
     }
 
     // Controls.
@@ -106,7 +88,8 @@ void Help(cairo_t* cr, const Typefaces& faces) {
 }  // namespace
 
 const char* HelpEnemyName(int kind) {
-    return kind >= 1 && kind <= 7 ? kEnemies[kind - 1].name : "?";
+    const quillane::manifest::EnemyKind* k = quillane::manifest::kKindTables.Enemy(kind);
+    return k ? k->helpName : "?";
 }
 
 bool ForgeHelp(const Typefaces& faces, const std::filesystem::path& out, std::string* error) {

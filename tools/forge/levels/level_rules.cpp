@@ -14,8 +14,8 @@ struct CellRect {
     int left, top, right, bottom;  // inclusive cell numbers
 };
 
-CellRect CellsUnder(const MonsterStart& m) {
-    int size = SpriteSize(m.kind);
+CellRect CellsUnder(const MonsterStart& m, const Kinds& kinds) {
+    int size = SpriteSize(m.kind, kinds);
     return {m.x / 8 + 1, m.y / 8 + 1, (m.x + size - 1) / 8 + 1, (m.y + size - 1) / 8 + 1};
 }
 
@@ -71,48 +71,53 @@ int WayOutSteps(const FieldMap& map) {
     return -1;
 }
 
-std::string MonsterFault(const MonsterStart& m, const FieldMap& map, const std::string& map_name) {
+std::string MonsterFault(const MonsterStart& m, const FieldMap& map, const std::string& map_name,
+                         const Kinds& kinds) {
+    using namespace quillane::manifest;
     const std::string of_map = " of " + map_name;
-    if (m.kind < 1 || m.kind > kKindCount) return "has an unknown kind";
-    int size = SpriteSize(m.kind);
+    const EnemyKind* kind = kinds.Enemy(m.kind);
+    if (!kind) return "has an unknown kind";
+    int size = kind->size;
     if (m.x < 0 || m.y < 0 || m.x + size > kFieldWidth || m.y + size > kFieldHeight)
         return "reaches outside the field (its sprite is " + std::to_string(size) + " x " +
                std::to_string(size) + " pixels)";
 
     // The train appears on this cell at the start and after every death; a monster there kills at once.
-    CellRect cells = CellsUnder(m);
+    CellRect cells = CellsUnder(m, kinds);
     if (cells.left <= kTrainStartX + 1 && cells.right >= kTrainStartX - 1 && cells.top <= kTrainStartY + 1)
         return "is on or next to the train's start cell (43, 1)";
 
-    switch (m.kind) {
-        case 1:
-        case 3:
-        case 4:
-        case 5:
+    switch (kind->motion) {
+        case kMotionBounceOnOpen:
+        case kMotionEat:
+        case kMotionBounceAndFire:
             // These kinds die when their centre is on claimed ground, and the margin keeps one from being
             // wedged against a wall on its first rebound.
             if (!AllGround(map, cells, true)) return "is not wholly on open ground" + of_map;
             if (!AllGround(map, Grow(cells), true))
                 return "has no room to move: open ground" + of_map + " must reach a cell beyond it";
             return "";
-        case 2:
+        case kMotionBounceOnClaimed:
             // The frame alone is two cells wide, too narrow for the warden's sprite to bounce in.
             if (!AllGround(map, cells, false)) return "is not wholly on claimed ground" + of_map;
             if (!AllGround(map, Grow(cells), false))
                 return "has no room to move: claimed ground" + of_map + " must reach a cell beyond it";
             return "";
-        case 7:
+        case kMotionRun:
             // The runner decides at multiples of 8 and keeps its sprite within columns 3..83, rows 3..61.
             if (m.x % 8 != 0 || m.y % 8 != 0) return "is off the 8-pixel grid";
             if (cells.left < 3 || cells.right > 83 || cells.top < 3 || cells.bottom > 61)
                 return "is outside the runner's lane (columns 3 to 83, rows 3 to 61)";
             return "";
-        default:  // the ghost drifts over everything, so only its distance from the train counts
-            return GhostStartFault(m);
+        case kMotionHome:
+        case kMotionCount:
+            break;
     }
+    // The ghost drifts over everything, so only its distance from the train counts.
+    return GhostStartFault(m);
 }
 
-int FreeOpenCells(const LevelDef& level, const FieldMap& map) {
+int FreeOpenCells(const LevelDef& level, const FieldMap& map, const Kinds& kinds) {
     // The capture's fill: from the cell of each monster's top-left pixel through open cells by sides.
     std::vector<bool> reached(kMapColumns * kMapRows, false);
     auto index = [](int x, int y) { return (x - kMapLeft) * kMapRows + (y - kMapTop); };
@@ -129,7 +134,7 @@ int FreeOpenCells(const LevelDef& level, const FieldMap& map) {
         visit(x, y + 1);
     };
     for (const MonsterStart& m : level.monsters) {
-        if (!HoldsGround(m.kind)) continue;
+        if (!kinds.HoldsGround(m.kind)) continue;
         // A start off open ground marks only itself; the fill goes on from its open neighbours.
         visit(m.x / 8 + 1, m.y / 8 + 1);
         spread(m.x / 8 + 1, m.y / 8 + 1);
@@ -145,14 +150,14 @@ int FreeOpenCells(const LevelDef& level, const FieldMap& map) {
     return free;
 }
 
-int TargetCount(const LevelDef& level, const FieldMap& map) {
+int TargetCount(const LevelDef& level, const FieldMap& map, const Kinds& kinds) {
     int cells = kFieldColumns * kFieldRows - map.ClaimedCount();
     for (const MonsterStart& m : level.monsters)
-        if (HoldsGround(m.kind)) cells -= 25;
+        if (kinds.HoldsGround(m.kind)) cells -= 25;
     return static_cast<int>(std::nearbyint(cells * 70.0 / 100.0));  // halves to even, as the game rounds
 }
 
-void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors) {
+void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors, const Kinds& kinds) {
     if (static_cast<int>(set.maps.size()) != kMapCount)
         errors.push_back("maps: " + std::to_string(set.maps.size()) + " maps, expected " +
                          std::to_string(kMapCount));
@@ -167,7 +172,7 @@ void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors) {
         std::string prefix = "levels.txt:";
         for (size_t i = 0; i < level.monsters.size(); ++i) {
             const MonsterStart& m = level.monsters[i];
-            std::string fault = MonsterFault(m, map, MapFileName(level.field));
+            std::string fault = MonsterFault(m, map, MapFileName(level.field), kinds);
             if (fault.empty()) continue;
             errors.push_back(prefix + std::to_string(m.line) + ": level " + std::to_string(level.number) +
                              ": monster " + std::to_string(i + 1) + " (kind " + std::to_string(m.kind) +
@@ -189,10 +194,10 @@ void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors) {
         int open = kMapColumns * kMapRows - map.ClaimedCount();
         int room = open;
         for (const MonsterStart& m : level.monsters)
-            if (HoldsGround(m.kind)) room -= 25;
-        int target = TargetCount(level, map);
+            if (kinds.HoldsGround(m.kind)) room -= 25;
+        int target = TargetCount(level, map, kinds);
         // The first closing claims all the open ground no monster reaches, and its own track.
-        const int free = FreeOpenCells(level, map);
+        const int free = FreeOpenCells(level, map, kinds);
         const std::string at =
             prefix + std::to_string(level.line) + ": level " + std::to_string(level.number);
         if (free >= target) {

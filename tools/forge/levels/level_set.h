@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "manifest/kinds.h"
 #include "manifest/levels.h"
 #include "manifest/sprites.h"
 
@@ -38,14 +39,14 @@ constexpr double kTrainClaimedSpeed = 2.0;
 // The ghost's top speed (sped up by a bonus), pixels per update along each axis at most.
 constexpr double kGhostTopSpeed = 0.9;
 
-// Kinds 1..7: firebug, warden (bounces in claimed ground), eater, spinner (fast), gunner, ghost, runner.
-constexpr int kKindCount = 7;
-inline int SpriteSize(int kind) {
-    return kind == 7 ? 16 : 24;
-}
-// Kinds that keep the ground they can reach open, and so count against the level's target.
-inline bool HoldsGround(int kind) {
-    return kind != 2 && kind != 6;
+// The enemy kinds, 1..kKindCount, as the game knows them; the rules below read the kinds they are given.
+using Kinds = quillane::manifest::KindTables;
+inline constexpr const Kinds& kGameKinds = quillane::manifest::kKindTables;
+constexpr int kKindCount = static_cast<int>(quillane::manifest::kEnemyKinds.size());
+// The side of a kind's sprite in pixels; 0 for no kind.
+inline int SpriteSize(int kind, const Kinds& kinds = kGameKinds) {
+    const quillane::manifest::EnemyKind* k = kinds.Enemy(kind);
+    return k ? k->size : 0;
 }
 
 struct FieldMap {
@@ -94,7 +95,8 @@ const char* KindName(int kind);       // "firebug" .. "runner"
 
 // level_rules.cpp: the checks a level set must pass before it is written.
 // Why the monster cannot start there, or an empty string when it can.
-std::string MonsterFault(const MonsterStart& monster, const FieldMap& map, const std::string& map_name);
+std::string MonsterFault(const MonsterStart& monster, const FieldMap& map, const std::string& map_name,
+                         const Kinds& kinds = kGameKinds);
 // Why a ghost would catch the train at its start, or an empty string when it cannot: the train has no
 // protection there when a level begins, so the ghost must need as long to reach it as a respawn guards.
 std::string GhostStartFault(const MonsterStart& ghost);
@@ -102,13 +104,13 @@ std::string GhostStartFault(const MonsterStart& ghost);
 // a respawned train can begin a track; -1 when there is none.
 int WayOutSteps(const FieldMap& map);
 // Cells the player must claim to win a level on this map with these monsters (70 % rule of the game).
-int TargetCount(const LevelDef& level, const FieldMap& map);
+int TargetCount(const LevelDef& level, const FieldMap& map, const Kinds& kinds = kGameKinds);
 // Open cells of the map that no monster keeping ground reaches from its start: what the first closed
 // track claims besides itself.
-int FreeOpenCells(const LevelDef& level, const FieldMap& map);
+int FreeOpenCells(const LevelDef& level, const FieldMap& map, const Kinds& kinds = kGameKinds);
 // The shortest first track a level must not be won by: a short cut out and back from the frame.
 constexpr int kFirstTrackCells = 16;
-void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors);
+void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors, const Kinds& kinds = kGameKinds);
 // Reads and checks in-memory sources; true when the set is complete and every rule holds.
 bool CompileLevels(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors);
 

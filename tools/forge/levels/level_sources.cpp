@@ -9,9 +9,6 @@ namespace forge::levels {
 
 namespace {
 
-constexpr const char* kKindNames[kKindCount] = {"firebug", "warden", "eater", "spinner",
-                                                "gunner",  "ghost",  "runner"};
-
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     size_t start = 0;
@@ -53,7 +50,7 @@ bool ToInt(std::string_view s, int& value) {
 // A kind is written by name or by number.
 int KindOf(std::string_view word) {
     for (int k = 1; k <= kKindCount; ++k)
-        if (word == kKindNames[k - 1]) return k;
+        if (word == kGameKinds.Enemy(k)->name) return k;
     int n = 0;
     if (ToInt(word, n) && n >= 1 && n <= kKindCount) return n;
     return 0;
@@ -78,7 +75,8 @@ std::string MapFileName(int number) {
 }
 
 const char* KindName(int kind) {
-    return kind >= 1 && kind <= kKindCount ? kKindNames[kind - 1] : "?";
+    const quillane::manifest::EnemyKind* k = kGameKinds.Enemy(kind);
+    return k ? k->name : "?";
 }
 
 FieldMap ParseMap(const std::string& text, const std::string& name, std::vector<std::string>& errors) {
