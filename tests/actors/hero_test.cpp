@@ -2,6 +2,7 @@
 // around the first and last cells of a track, deaths, firing, speed spells and engine sounds.
 #include "actor_fixture.h"
 #include "input/input.h"
+#include "input/key_codes.h"
 
 namespace quillane::testing {
 namespace {
