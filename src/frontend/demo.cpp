@@ -68,7 +68,7 @@ void DemoInput(FrontendContext& g, bool keys_read) {
     g.DemoFrames = g.DemoFrames + 1;
     ActionSet actions;
     g.DemoPlayer->Decide(g, actions);
-    g.KeyState = SnapshotOfActions(g.Bindings, actions);
+    PlayActions(g, actions);
 }
 
 void DrawDemoMarker(FrontendContext& g) {

@@ -44,4 +44,8 @@ KeySnapshot SnapshotOfActions(const ActionBindings& bindings, const ActionSet& a
     return keys;
 }
 
+void PlayActions(InputState& g, const ActionSet& actions) {
+    g.KeyState = SnapshotOfActions(g.Bindings, actions);
+}
+
 }  // namespace quillane

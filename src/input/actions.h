@@ -52,5 +52,7 @@ bool ActionHeld(const InputState& g, Action action);
 bool ActionPressed(const InputState& g, Action action);
 // The snapshot that asks for these actions: each one's first key down. The autoplayer plays through it.
 KeySnapshot SnapshotOfActions(const ActionBindings& bindings, const ActionSet& actions);
+// This frame's snapshot becomes the one that asks for these actions (the demo's autoplayer).
+void PlayActions(InputState& g, const ActionSet& actions);
 
 }  // namespace quillane
