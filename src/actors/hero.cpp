@@ -21,10 +21,6 @@ float Sign(float v) {
     return v > 0 ? 1.0f : -1.0f;
 }
 
-bool Held(const ActorContext& g, uint8_t code) {
-    return g.KeyState[code] == 0x80;
-}
-
 }  // namespace
 
 float HeroSpeed(bool laying_track, int32_t speed_timer) {
@@ -59,13 +55,13 @@ void THero::ReadControls(const ActorContext& g) {
     const float v = HeroSpeed(LayingTrack, SpeedTimer);
     WantX = 0;
     WantY = 0;
-    if (Held(g, DIK_DOWN)) {
+    if (ActionHeld(g, Action::Down)) {
         WantY = v;
-    } else if (Held(g, DIK_UP)) {
+    } else if (ActionHeld(g, Action::Up)) {
         WantY = -v;
-    } else if (Held(g, DIK_RIGHT)) {
+    } else if (ActionHeld(g, Action::Right)) {
         WantX = v;
-    } else if (Held(g, DIK_LEFT)) {
+    } else if (ActionHeld(g, Action::Left)) {
         WantX = -v;
     }
 }
@@ -161,7 +157,7 @@ void THero::SetSpeedMode(int32_t mode) {
 }
 
 void THero::Fire(ActorContext& g) {
-    if (!Held(g, DIK_SPACE) || g.Ammo <= 0 || FireCooldown > 0) return;
+    if (!ActionHeld(g, Action::Fire) || g.Ammo <= 0 || FireCooldown > 0) return;
     g.Ammo -= 1;
     FireCooldown = 100;
     // With three bullets in flight the shot is lost, the ammunition spent all the same.

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kDx[4] = {-1, 1, 0, 0};  // the train's directions: 0 left, 1 right, 2 up, 3 down
 constexpr int kDy[4] = {0, 0, -1, 1};
-constexpr uint8_t kDirKey[4] = {DIK_LEFT, DIK_RIGHT, DIK_UP, DIK_DOWN};
+constexpr Action kDirAction[4] = {Action::Left, Action::Right, Action::Up, Action::Down};
 constexpr int kDelta[4] = {-kGridHeight, kGridHeight, -1, 1};  // the same steps as cell indices
 
 constexpr int kCloseMargin = 12;      // frames a closed track must stay untouched after the closing
@@ -519,13 +519,13 @@ void AutoPlayer::Think(const RulesContext& g) {
     if (Risk(g, route_, idx) != 0) Plan(g);
 }
 
-void AutoPlayer::Steer(const ActorState& g, KeySnapshot& keys) const {
+void AutoPlayer::Steer(const ActorState& g, ActionSet& actions) const {
     const int d = NextCentre(g.Hero);
     const auto& cells = route_.cells;
     const int idx = Locate(d);
     if (idx < 0 || idx + 1 >= static_cast<int>(cells.size())) return;
     const int dir = DirectionBetween(cells[idx], cells[idx + 1]);
-    if (dir >= 0) keys[kDirKey[dir]] = 0x80;
+    if (dir >= 0) actions.set(static_cast<size_t>(kDirAction[dir]));
 }
 
 // A shot from the train now would meet a monster on its way.
@@ -548,14 +548,14 @@ bool AutoPlayer::WorthAShot(const ActorContext& g) const {
     return false;
 }
 
-void AutoPlayer::Decide(const RulesContext& g, KeySnapshot& keys) {
-    keys.fill(0);
+void AutoPlayer::Decide(const RulesContext& g, ActionSet& actions) {
+    actions.reset();
     // Panels and pauses: the keys that move on, pressed afresh each time.
     const bool waiting_key =
         (g.TutorialPending && g.KeyDelay <= 0) || g.PasswordShown || (g.LevelComplete && g.PhaseTimer <= 0);
     if (waiting_key) {
         tapped_ = !tapped_;
-        if (tapped_) keys[DIK_SPACE] = 0x80;
+        if (tapped_) actions.set(static_cast<size_t>(Action::Fire));
         Reset();
         return;
     }
@@ -568,8 +568,8 @@ void AutoPlayer::Decide(const RulesContext& g, KeySnapshot& keys) {
         return;
     }
     Think(g);
-    Steer(g, keys);
-    if (WorthAShot(g)) keys[DIK_SPACE] = 0x80;
+    Steer(g, actions);
+    if (WorthAShot(g)) actions.set(static_cast<size_t>(Action::Fire));
 }
 
 }  // namespace quillane::autoplay

@@ -1,4 +1,4 @@
-// The autoplayer: plays the game through the key snapshot, deciding each frame's keys from the game's
+// The autoplayer: plays the game through actions, deciding each frame's actions from the game's
 // state as a careful player would. It plans short incursions from claimed ground that no monster is
 // expected to touch, closes the regions away from the monsters, fires at what it can hit, takes the
 // good bonuses and runs home when a plan turns bad. It reads the game and never changes it.
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "autoplay/forecast.h"
+#include "input/actions.h"
 
 namespace quillane {
 
@@ -19,13 +20,10 @@ struct RulesContext;
 
 namespace quillane::autoplay {
 
-using KeySnapshot = std::array<uint8_t, 256>;
-
 class AutoPlayer {
   public:
-    // The keys this frame, 0x80 for a key held: play, and the keys that move past panels and won
-    // levels.
-    void Decide(const RulesContext& g, KeySnapshot& keys);
+    // The actions held this frame: play, and the presses that move past panels and won levels.
+    void Decide(const RulesContext& g, ActionSet& actions);
     // Forgets the plan (a new level, a new game).
     void Reset();
 
@@ -41,7 +39,7 @@ class AutoPlayer {
     void Escape(const RulesContext& g);
     int Risk(const RulesContext& g, const Route& r, int from) const;
     int Gain(const RulesContext& g, const std::vector<int>& cells, int open_from, int close_frame);
-    void Steer(const ActorState& g, KeySnapshot& keys) const;
+    void Steer(const ActorState& g, ActionSet& actions) const;
     int Locate(int cell) const;
     bool WorthAShot(const ActorContext& g) const;
     double FramesToNextCentre(const ActorState& g) const;

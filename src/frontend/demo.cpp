@@ -66,9 +66,9 @@ void DemoInput(FrontendContext& g, bool keys_read) {
         return;
     }
     g.DemoFrames = g.DemoFrames + 1;
-    autoplay::KeySnapshot keys;
-    g.DemoPlayer->Decide(g, keys);
-    for (size_t i = 0; i < keys.size(); ++i) g.KeyState[i] = keys[i];
+    ActionSet actions;
+    g.DemoPlayer->Decide(g, actions);
+    PlayActions(g, actions);
 }
 
 void DrawDemoMarker(FrontendContext& g) {

@@ -44,7 +44,7 @@ void StartHelp(FrontendContext& g) {
 
 void UpdateHelp(FrontendContext& g) {
     if (g.HelpWipeStep >= 40) g.HelpWiping = false;
-    if (KeyJustPressed(g, DIK_ESCAPE)) {
+    if (ActionPressed(g, Action::Back)) {
         g.MenuScreen = kMainMenu;
         PlaySound(g, kSoundMenuEnter, -1);
     }

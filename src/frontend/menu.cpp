@@ -25,7 +25,7 @@ using manifest::kMenuFile;
 
 void UpdateMainMenu(FrontendContext& g) {
     MoveSelection(g, g.MenuItem, 1, 6);
-    if (KeyJustPressed(g, DIK_RETURN) || KeyJustPressed(g, DIK_SPACE)) {
+    if (ActionPressed(g, Action::Confirm) || ActionPressed(g, Action::Fire)) {
         PlaySound(g, kSoundMenuEnter, -1);
         switch (g.MenuItem) {
             case 1:
@@ -244,8 +244,8 @@ void DrawStar(FrontendContext& g, int32_t x, int32_t y, bool top_row) {
 }
 
 void MoveSelection(FrontendContext& g, uint8_t& item, uint8_t first, uint8_t last) {
-    const bool up = KeyJustPressed(g, DIK_UP);
-    const bool down = KeyJustPressed(g, DIK_DOWN);
+    const bool up = ActionPressed(g, Action::Up);
+    const bool down = ActionPressed(g, Action::Down);
     if (up) item = item == first ? last : item - 1;
     if (down) item = item == last ? first : item + 1;
     if (up || down) PlaySound(g, kSoundMenuMove, -1);

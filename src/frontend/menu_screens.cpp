@@ -29,11 +29,11 @@ bool PasswordValid(const RulesState& g) {
 
 void UpdatePasswordScreen(FrontendContext& g) {
     if (g.PasswordWrong) g.WrongTimer = g.WrongTimer + 1;
-    if (KeyJustPressed(g, DIK_ESCAPE) || (AnyKeyToContinue(g) && g.PasswordWrong && g.WrongTimer >= 20)) {
+    if (ActionPressed(g, Action::Back) || (AnyKeyToContinue(g) && g.PasswordWrong && g.WrongTimer >= 20)) {
         g.MenuScreen = kMainMenu;
         return;
     }
-    if (KeyJustPressed(g, DIK_RETURN)) {
+    if (ActionPressed(g, Action::Confirm)) {
         if (PasswordValid(g)) {
             g.PasswordEntered = true;
             g.MenuScreen = kMainMenu;
@@ -67,12 +67,12 @@ void OpenOptions(FrontendState& g) {
 
 void UpdateOptions(FrontendContext& g) {
     MoveSelection(g, g.OptionsItem, 0, 2);
-    if (KeyJustPressed(g, DIK_ESCAPE)) {
+    if (ActionPressed(g, Action::Back)) {
         g.MenuScreen = kMainMenu;
         PlaySound(g, kSoundMenuEnter, -1);
     }
-    const int32_t step = KeyJustPressed(g, DIK_LEFT) ? -1 : 0;
-    for (int32_t change : {step, KeyJustPressed(g, DIK_RIGHT) ? 1 : 0}) {
+    const int32_t step = ActionPressed(g, Action::Left) ? -1 : 0;
+    for (int32_t change : {step, ActionPressed(g, Action::Right) ? 1 : 0}) {
         if (change == 0) continue;
         if (g.OptionsItem == 0) {
             const int32_t v = g.MusicVolume + change;
@@ -88,7 +88,7 @@ void UpdateOptions(FrontendContext& g) {
             }
         }
     }
-    if ((KeyJustPressed(g, DIK_RETURN) || KeyJustPressed(g, DIK_SPACE)) && g.OptionsItem == 2) {
+    if ((ActionPressed(g, Action::Confirm) || ActionPressed(g, Action::Fire)) && g.OptionsItem == 2) {
         g.MenuScreen = kMainMenu;
         PlaySound(g, kSoundMenuEnter, -1);
     }
@@ -158,13 +158,13 @@ void EnterHallOfFame(FrontendContext& g, int32_t score) {
 
 void UpdateHallOfFame(FrontendContext& g) {
     if (g.NameEntryActive) {
-        if (KeyJustPressed(g, DIK_RETURN)) {
+        if (ActionPressed(g, Action::Confirm)) {
             g.NameEntryActive = false;
             std::string& name = g.HighScores[g.NewEntryRank - 1].Name;
             if (name.empty()) name = "Noname";
             BeginKeyWait(g);
         }
-    } else if (KeyJustPressed(g, DIK_ESCAPE) || (g.ReturnDelay <= 0 && AnyKeyToContinue(g))) {
+    } else if (ActionPressed(g, Action::Back) || (g.ReturnDelay <= 0 && AnyKeyToContinue(g))) {
         g.MenuScreen = kMainMenu;
         PlaySound(g, kSoundMenuEnter, -1);
     }

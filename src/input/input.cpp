@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "input/input_state.h"
+#include "input/key_codes.h"
 
 namespace quillane {
 
@@ -44,6 +45,30 @@ void WithholdShellShortcuts(InputState& g) {
     }
 }
 
+bool PadControlDown(const platform::JoystickState& js, PadControl control) {
+    switch (control) {
+        case PadControl::StickUp:
+            return js.y < -kJoystickDeadZone;
+        case PadControl::StickDown:
+            return js.y > kJoystickDeadZone;
+        case PadControl::StickLeft:
+            return js.x < -kJoystickDeadZone;
+        case PadControl::StickRight:
+            return js.x > kJoystickDeadZone;
+        case PadControl::A:
+            return (js.button0 & 0x80) != 0;
+        case PadControl::B:
+            return (js.button1 & 0x80) != 0;
+        case PadControl::Start:
+            return (js.start & 0x80) != 0;
+        case PadControl::Back:
+            return (js.back & 0x80) != 0;
+        case PadControl::None:
+            break;
+    }
+    return false;
+}
+
 }  // namespace
 
 HResult InitDirectInput(InputContext& g) {
@@ -73,15 +98,15 @@ HResult FoldJoystick(InputContext& g) {
         if (attempt == 8) return result;
     }
     if (result != DD_OK) return result;
-    if (js.x > kJoystickDeadZone) g.KeyState[DIK_RIGHT] = 0x80;
-    if (js.x < -kJoystickDeadZone) g.KeyState[DIK_LEFT] = 0x80;
-    if (js.y > kJoystickDeadZone) g.KeyState[DIK_DOWN] = 0x80;
-    if (js.y < -kJoystickDeadZone) g.KeyState[DIK_UP] = 0x80;
-    if (js.button0 & 0x80) g.KeyState[DIK_SPACE] = 0x80;
-    // A pad's menu buttons: Start pauses, Back asks to quit, B goes back from a menu screen.
-    if (js.start & 0x80) g.KeyState[DIK_P] = 0x80;
-    if (js.back & 0x80) g.KeyState[DIK_ESCAPE] = 0x80;
-    if ((js.button1 & 0x80) && g.GameMode == kModeMenu) g.KeyState[DIK_ESCAPE] = 0x80;
+    // The pad presses the first key of the action its control is bound to, so the snapshot (and what
+    // records it) holds the pad as keys.
+    const auto press = [&g](Action action) {
+        const uint8_t key = g.Bindings[static_cast<size_t>(action)].keys[0];
+        if (key != 0) g.KeyState[key] = 0x80;
+    };
+    for (size_t a = 0; a < kActionCount; ++a)
+        if (PadControlDown(js, g.Bindings[a].pad)) press(static_cast<Action>(a));
+    if (g.GameMode == kModeMenu && PadControlDown(js, kMenuPadBinding.pad)) press(kMenuPadBinding.action);
     return DD_OK;
 }
 

@@ -5,26 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "input/actions.h"
 #include "platform/surface.h"
 
 namespace quillane {
 
 struct InputContext;
 struct InputState;
-
-// DirectInput key codes the game reacts to.
-constexpr uint8_t DIK_ESCAPE = 1;
-constexpr uint8_t DIK_Y = 21;
-constexpr uint8_t DIK_P = 25;
-constexpr uint8_t DIK_RETURN = 28;
-constexpr uint8_t kKeyBackspace = 14;
-constexpr uint8_t DIK_N = 49;
-constexpr uint8_t DIK_SPACE = 57;
-constexpr uint8_t DIK_PAUSE = 197;
-constexpr uint8_t DIK_UP = 200;
-constexpr uint8_t DIK_LEFT = 203;
-constexpr uint8_t DIK_RIGHT = 205;
-constexpr uint8_t DIK_DOWN = 208;
 
 constexpr int32_t kJoystickDeadZone = 307;
 

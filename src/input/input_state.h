@@ -5,6 +5,7 @@
 #include <bitset>
 #include <cstdint>
 #include "audio/audio_state.h"
+#include "input/actions.h"
 
 namespace quillane {
 
@@ -16,6 +17,8 @@ struct InputState {
     std::bitset<256> KeysWithheld;
     // Keys that were down when a screen began to wait for any key: until let go they do not end it.
     std::bitset<256> KeysHeldOver;
+    // The keys and pad controls of each action.
+    ActionBindings Bindings = DefaultBindings();
 };
 
 // What input works with, and the ground of everything that reads keys.

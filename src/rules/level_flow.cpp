@@ -96,18 +96,18 @@ void HandleGameKeys(RulesContext& g) {
     }
     // The tests below see the same keys: an Esc that closes the tutorial also asks to quit.
     if (g.PasswordShown) {
-        if (KeyJustPressed(g, DIK_SPACE)) g.PasswordShown = false;
+        if (ActionPressed(g, Action::Fire)) g.PasswordShown = false;
         return;
     }
     if (g.QuitAsked) {
-        if (KeyJustPressed(g, DIK_Y)) {
+        if (ActionPressed(g, Action::Yes)) {
             PlaySound(g, kSoundStartDiscover, -1);
             LeaveGame(g);
         }
-        if (KeyJustPressed(g, DIK_N) || KeyJustPressed(g, DIK_ESCAPE)) g.QuitAsked = false;
+        if (ActionPressed(g, Action::No) || ActionPressed(g, Action::Back)) g.QuitAsked = false;
         return;
     }
-    if (KeyJustPressed(g, DIK_ESCAPE)) {
+    if (ActionPressed(g, Action::Back)) {
         if (g.Paused) {
             g.Paused = false;
         } else {
@@ -115,7 +115,7 @@ void HandleGameKeys(RulesContext& g) {
         }
         return;
     }
-    if (KeyJustPressed(g, DIK_P) || KeyJustPressed(g, DIK_PAUSE)) g.Paused = !g.Paused;
+    if (ActionPressed(g, Action::Pause)) g.Paused = !g.Paused;
 }
 
 void PauseForFocusLoss(RulesContext& g) {

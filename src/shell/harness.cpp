@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "input/input.h"
+#include "input/key_codes.h"
 #include "platform/file_read.h"
 #include "platform/file_write.h"
 #include "platform/headless/headless.h"

@@ -9,6 +9,7 @@
 
 #include "actors/actors.h"
 #include "audio/sound.h"
+#include "input/key_codes.h"
 #include "platform/headless/headless.h"
 #include "shell/game.h"
 

@@ -2,6 +2,7 @@
 // around the first and last cells of a track, deaths, firing, speed spells and engine sounds.
 #include "actor_fixture.h"
 #include "input/input.h"
+#include "input/key_codes.h"
 
 namespace quillane::testing {
 namespace {
@@ -45,6 +46,28 @@ TEST_F(HeroTest, DownUpRightLeftIsThePriority) {
         EXPECT_EQ(hero().SpeedY, c.speed_y);
         EXPECT_EQ(world.Played(kSoundStartMove), c.keys.empty() ? 0 : 1);
     }
+}
+
+// The train steers and fires by the action table: W bound to Up steers it up, Space unbound fires nothing.
+TEST_F(HeroTest, SteersAndFiresByTheKeysBoundToTheActions) {
+    constexpr uint8_t kW = 17, kLeftCtrl = 0x1D;
+    g().Bindings[static_cast<size_t>(Action::Up)].keys = {kW, 0};
+    g().Bindings[static_cast<size_t>(Action::Fire)].keys = {kLeftCtrl, 0};
+    g().Ammo = 5;
+    hero().FireCooldown = 0;
+    world.PlaceHero(20, 20, 1);
+    world.Hold(DIK_UP);
+    world.Hold(DIK_SPACE);
+    Step();
+    EXPECT_EQ(hero().SpeedY, 0);
+    EXPECT_EQ(g().Ammo, 5);
+    world.ReleaseKeys();
+    world.Hold(kW);
+    world.Hold(kLeftCtrl);
+    Step();
+    EXPECT_EQ(hero().Direction, 2);
+    EXPECT_EQ(hero().SpeedY, -2);
+    EXPECT_EQ(g().Ammo, 4);
 }
 
 TEST_F(HeroTest, OnClaimedGroundItStopsOrReversesAtTheNextCentre) {

@@ -2,6 +2,7 @@
 // sixteenth front, the explosion and the full list.
 #include "actor_fixture.h"
 #include "input/input.h"
+#include "input/key_codes.h"
 #include "manifest/sprites.h"
 
 namespace quillane::testing {

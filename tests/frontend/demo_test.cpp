@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "frontend/demo.h"
+#include "input/key_codes.h"
 #include "rules/rules_fixture.h"
 #include "support/test_game.h"
 

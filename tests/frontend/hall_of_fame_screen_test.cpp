@@ -8,6 +8,7 @@
 #include "frontend/menu_screens.h"
 #include "frontend/text_entry.h"
 #include "input/input.h"
+#include "input/key_codes.h"
 #include "presentation/font.h"
 #include "shell/startup.h"
 #include "support/test_game.h"

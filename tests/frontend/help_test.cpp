@@ -6,6 +6,7 @@
 #include "frontend/help.h"
 #include "frontend/menu.h"
 #include "input/input.h"
+#include "input/key_codes.h"
 #include "shell/startup.h"
 #include "support/test_game.h"
 

@@ -5,6 +5,7 @@
 #include "frontend/menu.h"
 #include "frontend/menu_screens.h"
 #include "input/input.h"
+#include "input/key_codes.h"
 #include "rules/password.h"
 #include "support/test_game.h"
 

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "input/input.h"
+#include "input/key_codes.h"
 #include "shell/harness.h"
 #include "shell/replay.h"
 #include "support/test_game.h"

@@ -11,6 +11,7 @@
 #include "actors/actors.h"
 #include "actors/bonus.h"
 #include "input/input.h"
+#include "input/key_codes.h"
 #include "playfield/grid.h"
 #include "presentation/display.h"
 #include "presentation/effects.h"

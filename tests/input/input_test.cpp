@@ -3,6 +3,7 @@
 
 #include "frontend/text_entry.h"
 #include "input/input.h"
+#include "input/key_codes.h"
 #include "support/test_game.h"
 
 namespace quillane {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "input/input.h"
+#include "input/key_codes.h"
 #include "platform/image_io.h"
 
 namespace platform {

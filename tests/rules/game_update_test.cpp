@@ -1,5 +1,6 @@
 // The frame of a running game: the win seen in the frame after the capture, the delays of the
 // level-won phase, what a held play keeps still, the panel's score and the message line.
+#include "input/key_codes.h"
 #include "presentation/messages.h"
 #include "rules_fixture.h"
 

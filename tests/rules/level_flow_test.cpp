@@ -2,6 +2,7 @@
 // passwords read back, and the keys of the tutorial, pause, quit question and game over.
 #include "actors/hero.h"
 #include "audio/sound.h"
+#include "input/key_codes.h"
 #include "presentation/messages.h"
 
 #include "rules/password.h"

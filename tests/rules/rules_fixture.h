@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/input.h"
+#include "input/key_codes.h"
 #include "rules/game_flow.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"

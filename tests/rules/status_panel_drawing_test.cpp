@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/menu.h"
+#include "input/key_codes.h"
 #include "platform/image_io.h"
 #include "presentation/messages.h"
 #include "rules_fixture.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/track_layer.h"
+#include "input/key_codes.h"
 #include "rules_fixture.h"
 #include "shell/game_screen.h"
 #include "shell/notice.h"

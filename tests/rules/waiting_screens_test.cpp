@@ -6,6 +6,7 @@
 
 #include "actors/hero.h"
 #include "frontend/menu_screens.h"
+#include "input/key_codes.h"
 #include "rules_fixture.h"
 
 namespace quillane::testing {

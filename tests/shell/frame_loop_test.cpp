@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "input/input.h"
+#include "input/key_codes.h"
 #include "shell/frame_loop.h"
 #include "shell/notice.h"
 #include "support/test_game.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "input/input.h"
+#include "input/key_codes.h"
 #include "manifest/screen.h"
 #include "platform/headless/headless.h"
 #include "platform/image_io.h"

@@ -55,9 +55,9 @@ struct Session::Impl {
 
     void Frame() {
         Game& g = game;
-        KeySnapshot keys;
-        player.Decide(g, keys);
-        input.keys = keys;
+        ActionSet actions;
+        player.Decide(g, actions);
+        input.keys = SnapshotOfActions(g.Bindings, actions);
         PollInput(g);
         UpdateGame(g);
         if (g.LevelIntro) DrawGameScreen(g);
