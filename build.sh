@@ -4,6 +4,7 @@
 #   ./build.sh test                 build and run every test (also under the sanitizers with --sanitize)
 #   ./build.sh windows              cross-build the Windows folder build-windows/game/ and its zip
 #   ./build.sh format-check         every tracked C++ file as clang-format 14 would leave it
+#   ./build.sh tidy                 clang-tidy 14 with the checks of .clang-tidy over src/ and tools/
 #   ./build.sh package              build the Debian package build/quillane_VERSION_ARCH.deb, check it
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -16,6 +17,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer
 # the session-bus launcher whose leftover process they look for, and the validators of the desktop
 # entry, the metainfo and the manual page.
 TEST_PACKAGES=(xvfb xdotool x11-utils imagemagick dbus-x11 desktop-file-utils appstream groff-base)
+# Only for ./build.sh tidy.
+TIDY_PACKAGES=(clang-tidy-14)
 # Only for ./build.sh package: the package's dependencies, its build and its checks.
 PACKAGE_TOOLS=(dpkg-dev file lintian)
 # Only for ./build.sh windows: the cross-compiler, its zlib, apt's source tools and zip.
@@ -61,6 +64,7 @@ mode=${1:-run}
 [ $# -gt 0 ] && shift
 [ "$mode" = test ] && PACKAGES+=("${TEST_PACKAGES[@]}")
 [ "$mode" = package ] && PACKAGES+=("${PACKAGE_TOOLS[@]}")
+[ "$mode" = tidy ] && PACKAGES+=("${TIDY_PACKAGES[@]}")
 [ "$mode" = windows ] && PACKAGES+=("${WINDOWS_PACKAGES[@]}")
 install_missing
 case "$mode" in
@@ -104,6 +108,15 @@ case "$mode" in
     format-check)
         git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format-14 --dry-run -Werror
         ;;
+    tidy)
+        # Every file the Linux build compiles under src/ and tools/ (the forge's tests included), with the
+        # flags it compiles them with, less the one only GCC knows. Configuring is enough: no source
+        # includes a generated file.
+        cmake -S . -B build -G Ninja >/dev/null
+        mkdir -p build/tidy
+        sed 's/ -fvect-cost-model=dynamic//g' build/compile_commands.json >build/tidy/compile_commands.json
+        run-clang-tidy-14 -p build/tidy -j"$(nproc)" -quiet "$PWD/(src|tools)/"
+        ;;
     package)
         # Built apart from the test tree, with Debian's hardening flags; only the game and what it installs,
         # in Debian's places for a game: /usr/games and /usr/share/games.
@@ -128,7 +141,7 @@ case "$mode" in
         echo "$deb: $(stat -c %s "$deb") bytes"
         ;;
     *)
-        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror] | ./build.sh package | ./build.sh windows | ./build.sh format-check" >&2
+        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror] | ./build.sh package | ./build.sh windows | ./build.sh format-check | ./build.sh tidy" >&2
         exit 2
         ;;
 esac
