@@ -4,7 +4,8 @@
 #   ./build.sh test                 build and run every test (also under the sanitizers with --sanitize)
 #   ./build.sh windows              cross-build the Windows folder build-windows/game/ and its zip
 #   ./build.sh format-check         every tracked C++ file as clang-format 14 would leave it
-#   ./build.sh tidy                 clang-tidy 14 with the checks of .clang-tidy over src/ and tools/
+#   ./build.sh tidy [--tests]       clang-tidy 14 with the checks of .clang-tidy over src/ and tools/
+#                                   (and tests/ and bench/ with --tests)
 #   ./build.sh package              build the Debian package build/quillane_VERSION_ARCH.deb, check it
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -112,10 +113,17 @@ case "$mode" in
         # Every file the Linux build compiles under src/ and tools/ (the forge's tests included), with the
         # flags it compiles them with, less the one only GCC knows. Configuring is enough: no source
         # includes a generated file.
+        folders='src|tools'
+        for a in "$@"; do
+            case "$a" in
+                --tests) folders='src|tools|tests|bench' ;;
+                *) echo "unknown tidy option: $a" >&2; exit 2 ;;
+            esac
+        done
         cmake -S . -B build -G Ninja >/dev/null
         mkdir -p build/tidy
         sed 's/ -fvect-cost-model=dynamic//g' build/compile_commands.json >build/tidy/compile_commands.json
-        run-clang-tidy-14 -p build/tidy -j"$(nproc)" -quiet "$PWD/(src|tools)/"
+        run-clang-tidy-14 -p build/tidy -j"$(nproc)" -quiet "$PWD/($folders)/"
         ;;
     package)
         # Built apart from the test tree, with Debian's hardening flags; only the game and what it installs,
@@ -141,7 +149,7 @@ case "$mode" in
         echo "$deb: $(stat -c %s "$deb") bytes"
         ;;
     *)
-        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror] | ./build.sh package | ./build.sh windows | ./build.sh format-check | ./build.sh tidy" >&2
+        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror] | ./build.sh package | ./build.sh windows | ./build.sh format-check | ./build.sh tidy [--tests]" >&2
         exit 2
         ;;
 esac
