@@ -4,6 +4,8 @@
 #   ./build.sh test                 build and run every test (also under the sanitizers with --sanitize)
 #   ./build.sh windows              cross-build the Windows folder build-windows/game/ and its zip
 #   ./build.sh format-check         every tracked C++ file as clang-format 14 would leave it
+#   ./build.sh tidy [--tests]       clang-tidy 14 with the checks of .clang-tidy over src/ and tools/
+#                                   (and tests/ and bench/ with --tests)
 #   ./build.sh package              build the Debian package build/quillane_VERSION_ARCH.deb, check it
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -16,6 +18,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer
 # a window manager for the shortcut keys' test, the session-bus launcher whose leftover process they look
 # for, and the validators of the desktop entry, the metainfo and the manual page.
 TEST_PACKAGES=(xvfb xdotool x11-utils imagemagick openbox dbus-x11 desktop-file-utils appstream groff-base)
+# Only for ./build.sh tidy.
+TIDY_PACKAGES=(clang-tidy-14)
 # Only for ./build.sh package: the package's dependencies, its build and its checks.
 PACKAGE_TOOLS=(dpkg-dev file lintian)
 # Only for ./build.sh windows: the cross-compiler, its zlib, apt's source tools and zip.
@@ -61,6 +65,7 @@ mode=${1:-run}
 [ $# -gt 0 ] && shift
 [ "$mode" = test ] && PACKAGES+=("${TEST_PACKAGES[@]}")
 [ "$mode" = package ] && PACKAGES+=("${PACKAGE_TOOLS[@]}")
+[ "$mode" = tidy ] && PACKAGES+=("${TIDY_PACKAGES[@]}")
 [ "$mode" = windows ] && PACKAGES+=("${WINDOWS_PACKAGES[@]}")
 install_missing
 case "$mode" in
@@ -104,6 +109,22 @@ case "$mode" in
     format-check)
         git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format-14 --dry-run -Werror
         ;;
+    tidy)
+        # Every file the Linux build compiles under src/ and tools/ (the forge's tests included), with the
+        # flags it compiles them with, less the one only GCC knows. Configuring is enough: no source
+        # includes a generated file.
+        folders='src|tools'
+        for a in "$@"; do
+            case "$a" in
+                --tests) folders='src|tools|tests|bench' ;;
+                *) echo "unknown tidy option: $a" >&2; exit 2 ;;
+            esac
+        done
+        cmake -S . -B build -G Ninja >/dev/null
+        mkdir -p build/tidy
+        sed 's/ -fvect-cost-model=dynamic//g' build/compile_commands.json >build/tidy/compile_commands.json
+        run-clang-tidy-14 -p build/tidy -j"$(nproc)" -quiet "$PWD/($folders)/"
+        ;;
     package)
         # Built apart from the test tree, with Debian's hardening flags; only the game and what it installs,
         # in Debian's places for a game: /usr/games and /usr/share/games.
@@ -128,7 +149,7 @@ case "$mode" in
         echo "$deb: $(stat -c %s "$deb") bytes"
         ;;
     *)
-        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror] | ./build.sh package | ./build.sh windows | ./build.sh format-check" >&2
+        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror] | ./build.sh package | ./build.sh windows | ./build.sh format-check | ./build.sh tidy [--tests]" >&2
         exit 2
         ;;
 esac

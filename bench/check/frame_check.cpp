@@ -4,7 +4,9 @@
 // the ratio stays put. Where a run's memory lands moves its figure by a third either way, more than
 // any number of rounds evens out, so the figure is the median of several runs, each a process of its
 // own.
-// usage: quillane_frame_check [--record]   (--record prints the figure to write below)
+// usage: quillane_frame_check [--record | --margin FACTOR]
+//   --record prints the figure to write below; --margin allows FACTOR times the recorded figure
+//   instead of 1.2 (CI gives 1.5, which a loaded two-core machine passes and a large regression fails).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,7 +25,7 @@ namespace {
 
 // Frame time / time of one copy of the frame's bytes, median of the rounds, on the recording machine.
 constexpr double kRecordedRatio = 2.2;
-constexpr double kAllowedSlowdown = 1.20;
+constexpr double kAllowedSlowdown = 1.20;  // a developer's run
 constexpr double kGoalRatio = 3.0;
 constexpr int kRounds = 21;
 constexpr int kRuns = 15;  // processes
@@ -65,7 +67,7 @@ double Measure() {
     return Median(ratios);
 }
 
-int Check(const char* self, bool record) {
+int Check(const char* self, bool record, double allowed) {
     // A name of its own, so that two checks at once do not read each other's figures.
     const std::filesystem::path out = std::filesystem::temp_directory_path() /
                                       ("quillane-frame-check-" + std::to_string(std::random_device{}()));
@@ -87,10 +89,9 @@ int Check(const char* self, bool record) {
     std::printf(
         "busiest frame = %.2f x a copy of its bytes (median of %d runs, %.2f .. %.2f; recorded %.2f, limit"
         " %.2f, goal %.1f)\n",
-        ratio, kRuns, runs.front(), runs.back(), kRecordedRatio, kRecordedRatio * kAllowedSlowdown,
-        kGoalRatio);
+        ratio, kRuns, runs.front(), runs.back(), kRecordedRatio, kRecordedRatio * allowed, kGoalRatio);
     if (record) return 0;
-    if (ratio > kRecordedRatio * kAllowedSlowdown) {
+    if (ratio > kRecordedRatio * allowed) {
         std::printf("FAIL: the busiest frame is %.0f %% slower than recorded\n",
                     (ratio / kRecordedRatio - 1.0) * 100.0);
         return 1;
@@ -109,5 +110,20 @@ int main(int argc, char** argv) {
         std::ofstream(argv[2]) << ratio << "\n";
         return ratio > 0 ? 0 : 3;
     }
-    return quillane::Check(argv[0], argc > 1 && std::strcmp(argv[1], "--record") == 0);
+    if (argc == 2 && std::strcmp(argv[1], "--record") == 0)
+        return quillane::Check(argv[0], true, quillane::kAllowedSlowdown);
+    double allowed = quillane::kAllowedSlowdown;
+    if (argc == 3 && std::strcmp(argv[1], "--margin") == 0) {
+        char* end = nullptr;
+        allowed = std::strtod(argv[2], &end);
+        if (end == argv[2] || *end != '\0' || !(allowed >= 1.0)) {
+            std::fprintf(stderr, "quillane_frame_check: --margin needs a factor of 1 or more, not %s\n",
+                         argv[2]);
+            return 2;
+        }
+    } else if (argc != 1) {
+        std::fprintf(stderr, "usage: quillane_frame_check [--record | --margin FACTOR]\n");
+        return 2;
+    }
+    return quillane::Check(argv[0], false, allowed);
 }

@@ -44,13 +44,10 @@ void TScores::Update(const PresentationState& g) {
     if (std::abs(Wobble) >= WobbleLimit) StepX = -StepX;
     // The text ends once it leaves the area around the playfield; the width is measured only when
     // the cheaper tests pass.
-    if (X - kFieldOriginX <= -10 || Y - kFieldOriginY <= 0) {
+    if (X - kFieldOriginX <= -10 || Y - kFieldOriginY <= 0 ||
+        X - kFieldOriginX + TextWidth(g, Text, kScoreFont) > 698 ||
+        Y - kFieldOriginY + FontGlyphHeight(g, kScoreFont) > 507)
         Active = false;
-    } else if (X - kFieldOriginX + TextWidth(g, Text, kScoreFont) > 698) {
-        Active = false;
-    } else if (Y - kFieldOriginY + FontGlyphHeight(g, kScoreFont) > 507) {
-        Active = false;
-    }
 }
 
 void TScores::Draw(ActorContext& g) const {

@@ -104,7 +104,7 @@ bool UpdateTrackLayer(ActorContext& g, TrackLayerShown& shown) {
         shown.strips = strips;
         shown.strips_version = strips->Version();
     }
-    shown.stale.resize(static_cast<size_t>(kColumns * kRows));
+    shown.stale.resize(static_cast<size_t>(kColumns) * kRows);
     shown.stale_columns.resize(static_cast<size_t>(kRows), {kColumns, 0});
     const size_t n = std::max(shown.pieces.size(), shown.wanted.size());
     const TrackPiece none{};

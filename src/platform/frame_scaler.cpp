@@ -35,6 +35,8 @@ void Taps(int32_t n, int32_t m, std::vector<int32_t>& first, std::vector<int32_t
         int32_t f = static_cast<int32_t>(pos);
         if (f >= m - 1) f = m - 1;
         first[i] = f;
+        // pos - f is never negative, so adding a half rounds to nearest.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         weight[i] = f >= m - 1 ? 0 : static_cast<int32_t>((pos - f) * 256.0 + 0.5);
     }
 }

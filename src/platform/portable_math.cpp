@@ -145,6 +145,8 @@ double PortableAtan(double x) {
     if (inverted) a = 1.0 / a;
     // atan a = atan c + atan t with c the nearest sixteenth and t = (a - c) / (1 + a c), |t| <= 1/32;
     // the series to t^13 leaves less than 2^-70.
+    // a is in [0, 1], so adding a half rounds to nearest.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const int k = static_cast<int>(a * 16.0 + 0.5);
     const double c = k / 16.0;
     const double t = (a - c) / (1.0 + a * c);

@@ -33,6 +33,7 @@ constexpr uint8_t KeyCodeFromScancode(int32_t scancode) {
         case 46: return 0x0D;   // Equals
         case 47: return 0x1A;   // Left bracket
         case 48: return 0x1B;   // Right bracket
+        // NOLINTNEXTLINE(bugprone-branch-clone): two keys, one position
         case 49: return 0x2B;   // Backslash
         case 50: return 0x2B;   // ISO hash: the same key position, so the same code
         case 51: return 0x27;   // Semicolon

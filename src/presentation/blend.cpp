@@ -43,7 +43,7 @@ void BlendRow565Kept(const uint16_t* s, uint16_t* d, const uint16_t* keep, int32
     for (int32_t i = 0; i < n; ++i) {
         const uint16_t sv = s[i], dv = d[i];
         const uint16_t blended = Blend565(sv, dv, alpha);
-        d[i] = (sv != key) & (keep[i] != 0) ? blended : dv;
+        d[i] = ((sv != key) & (keep[i] != 0)) ? blended : dv;
     }
 }
 
@@ -79,7 +79,7 @@ void BlendPixels(PresentationContext& g, const LockedPixels& src, const Rect& fr
         // The numbers in their order, column by column; the pixels are independent of each other, so
         // the blend can then go row by row.
         for (int32_t c = 0; c < w; ++c)
-            for (int32_t r = 0; r < h; ++r) keep[static_cast<size_t>(r * w + c)] = g.Random(3) != 0 ? 1 : 0;
+            for (int32_t r = 0; r < h; ++r) keep[static_cast<size_t>(r) * w + c] = g.Random(3) != 0 ? 1 : 0;
     }
     // The visible part, row by row.
     const int32_t c0 = std::max({0, -frame.left, -x});

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/track_layer.h"
@@ -24,7 +25,7 @@ struct RunOptions {
 
 struct Game : FrontendContext {
     Game(platform::Platform& platform, RunOptions options = {})
-        : FrontendContext(platform), options(options) {}
+        : FrontendContext(platform), options(std::move(options)) {}
 
     RunOptions options;
     StatusPanelShown StatusShown;  // the game screen's, for leaving the panel standing

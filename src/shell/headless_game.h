@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/headless/headless.h"
 #include "shell/game.h"
@@ -9,7 +10,7 @@
 namespace quillane {
 
 struct HeadlessGame : platform::HeadlessPlatform {
-    explicit HeadlessGame(uint32_t seed = 1, RunOptions options = {}) : game(platform, options) {
+    explicit HeadlessGame(uint32_t seed = 1, RunOptions options = {}) : game(platform, std::move(options)) {
         game.rng.Seed(seed);
     }
 

@@ -39,7 +39,7 @@ fs::path ProgramFolder(const char* argv0) {
 // it. Returns the folder the game then reads from.
 fs::path EnterDataFolder(const fs::path& program) {
     std::error_code ec;
-    const fs::path current = fs::current_path(ec);
+    fs::path current = fs::current_path(ec);
     const fs::path data = FindDataFolder(DataFolderCandidates(current, program), HoldsGameData);
     if (data.empty() || data == current) return current;
     fs::current_path(data, ec);

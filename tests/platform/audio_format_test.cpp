@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"ForgedMusic", ReadFile(std::string(QUILLANE_GAME_DIR) + "/music/theme1.ogg"), true},
         FormatCase{"Empty", "", false}, FormatCase{"CaptureOnly", "OggS", false},
         FormatCase{"CutInsideThePage", FirstPage().substr(0, 57), false},
-        FormatCase{"Wav", "RIFF\x24\x00\x00\x00WAVEfmt " + std::string(46, '\0'), false},
+        // The header's 16 bytes whole: a literal alone would end at its first zero byte.
+        FormatCase{"Wav", std::string("RIFF\x24\x00\x00\x00WAVEfmt ", 16) + std::string(46, '\0'), false},
         FormatCase{"OpusInOgg", With(FirstPage(), [](std::string& s) { s.replace(28, 8, "OpusHead"); }),
                    false},
         FormatCase{"FlacInOgg",

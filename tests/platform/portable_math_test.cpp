@@ -87,6 +87,7 @@ TEST(PortableMath, WithinOneUnitInTheLastPlace) {
 // on the field (Home), each with every speed it can move at, as the floats the game keeps.
 TEST(PortableMath, TheGamesHeadingsRoundAsWithTheCLibrary) {
     std::vector<float> angles;
+    angles.reserve(14);
     for (int r = 0; r < 10; ++r) angles.push_back(static_cast<float>((40 + r) * std::numbers::pi / 180.0));
     for (float a : {0.0f, 3.1415927f, 1.5707964f, -1.5707964f}) angles.push_back(a);  // the smoke
     int32_t atan_differences = 0;

@@ -176,6 +176,7 @@ TEST_P(FontsDatFault, EndsStartupNamingFileFontAndFault) {
 
 std::vector<int32_t> Rising(int32_t n, int32_t from, int32_t step) {
     std::vector<int32_t> row;
+    row.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) row.push_back(from + i * step);
     return row;
 }

@@ -97,6 +97,7 @@ TEST_F(StandingSpritesTest, TheSurfaceHoldsWhatDrawingEverythingAfreshMakes) {
     std::mt19937 random(5);
     auto pick = [&](int32_t n) { return static_cast<int32_t>(random() % static_cast<uint32_t>(n)); };
     std::vector<Item> items;
+    items.reserve(7);
     for (int32_t n = 0; n < 6; ++n) items.push_back({true, pick(4), pick(kW - 8) - 4, pick(kH - 8) - 4});
     items.push_back({false, 0, 30, 30, 0x07E0});
     for (int32_t frame = 0; frame < 3000; ++frame) {

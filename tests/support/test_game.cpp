@@ -90,6 +90,7 @@ bool DropToNobody() {
 
 int StartProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     const pid_t pid = fork();

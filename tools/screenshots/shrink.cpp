@@ -93,6 +93,7 @@ std::vector<Colour> Palette(const platform::Image& image) {
         boxes.push_back(std::move(upper));
     }
     std::vector<Colour> palette;
+    palette.reserve(boxes.size());
     for (const Box& b : boxes) palette.push_back(b.Mean());
     return palette;
 }

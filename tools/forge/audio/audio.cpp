@@ -75,6 +75,7 @@ bool MakeEffect(const std::filesystem::path& sources, const std::string& name, M
 std::vector<std::string> AudioFiles() {
     std::vector<std::string> files;
     namespace manifest = quillane::manifest;
+    files.reserve(manifest::kMusicFiles.size() + manifest::kSoundFiles.size());
     for (const char* name : manifest::kMusicFiles)
         files.push_back(std::string(manifest::kMusicFolder) + name);
     for (const char* name : manifest::kSoundFiles)

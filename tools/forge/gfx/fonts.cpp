@@ -76,6 +76,7 @@ std::vector<GlyphCell> MeasureFont(const Lettering& style, const FontPlan& plan)
         digitWidth = std::max(digitWidth, b.right - b.left);
     }
     std::vector<GlyphCell> cells;
+    cells.reserve(kGlyphCount);
     for (int g = 0; g < kGlyphCount; ++g)
         cells.push_back(MeasureGlyph(style, plan, kGlyphOrder[g], digitWidth));
     return cells;

@@ -93,6 +93,7 @@ TEST(Manifest, CharactersHoldEveryStripAndPanel) {
 
 TEST(Manifest, EverySoundAndMusicFileDecodes) {
     std::vector<std::string> files;
+    files.reserve(manifest::kMusicFiles.size() + manifest::kSoundFiles.size());
     for (const char* name : manifest::kMusicFiles)
         files.push_back(std::string(manifest::kMusicFolder) + name);
     for (const char* name : manifest::kSoundFiles)
