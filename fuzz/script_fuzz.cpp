@@ -1,5 +1,5 @@
 // Fuzz target: a harness script. A script the parser accepts is in frame order, names only real key
-// codes, and plays its key and typing commands into the input devices.
+// codes, and plays its key, typing and focus commands into the input devices.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,7 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             director.BeforeFrame(f->game);
         }
     }
+    // Typing gives characters; an unfocus command loses the focus and gives it back.
+    using Type = platform::Event::Type;
     platform::Event event;
-    while (f->events.PollEvent(event)) FUZZ_CHECK(event.type == platform::Event::Type::kChar);
+    while (f->events.PollEvent(event))
+        FUZZ_CHECK(event.type == Type::kChar || event.type == Type::kDeactivate ||
+                   event.type == Type::kRestore);
     return 0;
 }
