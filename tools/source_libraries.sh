@@ -1,10 +1,15 @@
 # Libraries from Debian's source packages of this release, sourced by the platforms' libraries scripts
-# after they set deps (the cache folder), prefix (the install folder), toolchain (a CMake toolchain file)
-# and jobs. The sources come through a private apt configuration whose deb-src entries are derived from
-# this machine's own apt sources (same URIs, suites and keyrings), so the system's apt state is left
-# alone. A library already built is kept: its stamp names the source version, the toolchain and the
+# with their arguments DEPS (the cache folder; the libraries install into DEPS/prefix) and
+# TOOLCHAIN_FILE (CMake's). The sources come through a private apt configuration whose deb-src entries
+# are derived from this machine's own apt sources (same URIs, suites and keyrings), so the system's apt
+# state is left alone. A library already built is kept: its stamp names the source version, the toolchain and the
 # options, and a second run only checks it.
+deps=$(realpath -m "$1")
+toolchain=$(realpath "$2")
+jobs=${QUILLANE_JOBS:-$(nproc)}
+prefix=$deps/prefix
 apt_dir=$deps/apt
+mkdir -p "$deps" "$prefix"
 
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$codename" ] || { echo "libraries: no VERSION_CODENAME in /etc/os-release" >&2; exit 1; }

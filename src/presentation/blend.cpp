@@ -43,7 +43,7 @@ void BlendRow565Kept(const uint16_t* s, uint16_t* d, const uint16_t* keep, int32
     for (int32_t i = 0; i < n; ++i) {
         const uint16_t sv = s[i], dv = d[i];
         const uint16_t blended = Blend565(sv, dv, alpha);
-        d[i] = (sv != key) & (keep[i] != 0) ? blended : dv;
+        d[i] = ((sv != key) & (keep[i] != 0)) ? blended : dv;
     }
 }
 

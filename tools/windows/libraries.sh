@@ -3,15 +3,9 @@
 # from Debian's source packages, cross-built with mingw-w64 into DEPS/prefix (tools/source_libraries.sh).
 #   tools/windows/libraries.sh DEPS TOOLCHAIN_FILE
 set -euo pipefail
-deps=$(realpath -m "$1")
-toolchain=$(realpath "$2")
-jobs=${QUILLANE_JOBS:-$(nproc)}
-prefix=$deps/prefix
-mkdir -p "$deps" "$prefix"
-export QUILLANE_WINDOWS_PREFIX=$prefix
-
 # shellcheck source=tools/source_libraries.sh
-. "$(dirname "$0")/../source_libraries.sh"
+. "$(dirname "$0")/../source_libraries.sh" "$@"
+export QUILLANE_WINDOWS_PREFIX=$prefix
 
 sdl=$(fetch_source libsdl2)
 mixer=$(fetch_source libsdl2-mixer)
