@@ -2,8 +2,8 @@
 # with their arguments DEPS (the cache folder; the libraries install into DEPS/prefix) and
 # TOOLCHAIN_FILE (CMake's). The sources come through a private apt configuration whose deb-src entries
 # are derived from this machine's own apt sources (same URIs, suites and keyrings), so the system's apt
-# state is left alone. A library already built is kept: its stamp names the source version, the toolchain and the
-# options, and a second run only checks it.
+# state is left alone. A library already built is kept: its stamp names the source version, the
+# toolchain and the options, and a second run only checks it.
 deps=$(realpath -m "$1")
 toolchain=$(realpath "$2")
 jobs=${QUILLANE_JOBS:-$(nproc)}

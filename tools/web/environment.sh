@@ -1,6 +1,7 @@
 # Sourced before any Emscripten tool runs. Debian's Emscripten ships a frozen cache of its system
-# libraries; a writable copy (an empty EM_FROZEN_CACHE is false) in the build tree lets it add the variants a link asks for. Its own tools
-# run on the machine's node, which finds Debian's JavaScript modules only through NODE_PATH.
+# libraries; a writable copy in the build tree (an empty EM_FROZEN_CACHE is false) lets it add the
+# variants a link asks for. Its own tools run on the machine's node, which finds Debian's JavaScript
+# modules only through NODE_PATH.
 #   . tools/web/environment.sh CACHE_DIR
 web_cache=$(realpath -m "$1")
 if [ ! -d "$web_cache" ]; then
