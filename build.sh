@@ -3,6 +3,7 @@
 #   ./build.sh run [game options]   build and start the game
 #   ./build.sh test                 build and run every test (also under the sanitizers with --sanitize)
 #   ./build.sh windows              cross-build the Windows folder build-windows/game/ and its zip
+#   ./build.sh web                  build the browser's site build-web/site/ and the program for node
 #   ./build.sh format-check         every tracked C++ file as clang-format 14 would leave it
 #   ./build.sh tidy [--tests]       clang-tidy 14 with the checks of .clang-tidy over src/ and tools/
 #                                   (and tests/ and bench/ with --tests)
@@ -25,6 +26,8 @@ PACKAGE_TOOLS=(dpkg-dev file lintian)
 # Only for ./build.sh windows: the cross-compiler, its zlib, apt's source tools and zip.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                   libz-mingw-w64-dev dpkg-dev zip)
+# Only for ./build.sh web: Debian's Emscripten and apt's source tools.
+WEB_PACKAGES=(emscripten dpkg-dev)
 
 install_missing() {
     local missing=()
@@ -67,6 +70,7 @@ mode=${1:-run}
 [ "$mode" = package ] && PACKAGES+=("${PACKAGE_TOOLS[@]}")
 [ "$mode" = tidy ] && PACKAGES+=("${TIDY_PACKAGES[@]}")
 [ "$mode" = windows ] && PACKAGES+=("${WINDOWS_PACKAGES[@]}")
+[ "$mode" = web ] && PACKAGES+=("${WEB_PACKAGES[@]}")
 install_missing
 case "$mode" in
     run)
@@ -105,6 +109,20 @@ case "$mode" in
         tools/windows/assemble.sh build-windows/cmake/game "$QUILLANE_WINDOWS_PREFIX" build-windows/game \
             "build-windows/quillane-$(sed -n 's/^project(quillane VERSION \([0-9.]*\).*/\1/p' \
             CMakeLists.txt)-windows-x86_64.zip"
+        ;;
+    web)
+        # As for Windows: the forge runs on this machine, the libraries are built once into build-web/deps.
+        export_source_date
+        cmake -S . -B build -G Ninja >/dev/null
+        cmake --build build --target forge
+        # shellcheck source=tools/web/environment.sh
+        . tools/web/environment.sh build-web/emcache
+        export QUILLANE_WEB_PREFIX=$PWD/build-web/deps/prefix
+        tools/web/libraries.sh build-web/deps tools/web/toolchain.cmake
+        PKG_CONFIG_LIBDIR=$QUILLANE_WEB_PREFIX/lib/pkgconfig \
+            configure_and_build build-web/cmake -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/web/toolchain.cmake" \
+            -DCMAKE_BUILD_TYPE=Release -DQUILLANE_FORGE="$PWD/build/tools/forge/forge" -DQUILLANE_WERROR=ON "$@"
+        tools/web/assemble.sh build-web/cmake build-web/site
         ;;
     format-check)
         git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format-14 --dry-run -Werror
@@ -149,7 +167,7 @@ case "$mode" in
         echo "$deb: $(stat -c %s "$deb") bytes"
         ;;
     *)
-        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror] | ./build.sh package | ./build.sh windows | ./build.sh format-check | ./build.sh tidy [--tests]" >&2
+        echo "usage: ./build.sh run [game options] | ./build.sh test [--sanitize] [--werror] | ./build.sh package | ./build.sh windows | ./build.sh web | ./build.sh format-check | ./build.sh tidy [--tests]" >&2
         exit 2
         ;;
 esac

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The game and the forge compile for Windows: every source outside the SDL and POSIX drivers and the
-# entry on SDL (src/main.cpp), and the Windows platform files, checked with Debian's mingw-w64
+# The game and the forge compile for Windows: every source outside the SDL, POSIX and web drivers and
+# the entry on SDL (src/main.cpp), and the Windows platform files, checked with Debian's mingw-w64
 # (x86_64-w64-mingw32-g++, threads: posix).
 # The libraries' headers are the build machine's own (their declarations do not depend on the system).
 set -euo pipefail
@@ -24,7 +24,7 @@ ln -s "/usr/include/$(gcc -print-multiarch)/jconfig.h" "$stage/jconfig.h"
 flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Werror -DQUILLANE_VERSION=\"0\" -D_USE_MATH_DEFINES -Isrc -Itools/forge
        -isystem "$stage" -isystem /usr/include/cairo -isystem /usr/include/freetype2)
 {
-    find src -name '*.cpp' ! -path 'src/platform/sdl/*' ! -path 'src/platform/posix/*' ! -path src/main.cpp
+    find src -name '*.cpp' ! -path 'src/platform/sdl/*' ! -path 'src/platform/posix/*' ! -path 'src/platform/web/*' ! -path src/main.cpp
     find tools/forge -name '*.cpp' ! -path 'tools/forge/tests/*'
 } | sort >build-cross-check/files
 echo "cross_check: $(wc -l <build-cross-check/files) files with $CXX"

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_clock.h"
@@ -44,11 +45,12 @@ struct SdlLibrary {
 
 class SdlDrivers : public DriverSet {
   public:
-    explicit SdlDrivers(const DisplaySettings& settings) : display_(settings), events_(display_, input_) {}
+    SdlDrivers(const DisplaySettings& settings, std::unique_ptr<Clock> clock)
+        : display_(settings), clock_(std::move(clock)), events_(display_, input_) {}
     Display& display() override { return display_; }
     InputDevice& input() override { return input_; }
     AudioDevice& audio() override { return audio_; }
-    Clock& clock() override { return clock_; }
+    Clock& clock() override { return *clock_; }
     EventSource& events() override { return events_; }
     std::string PrefPath() override {
         char* path = SDL_GetPrefPath("", "quillane");
@@ -63,14 +65,18 @@ class SdlDrivers : public DriverSet {
     SdlDisplay display_;
     SdlInput input_;
     SdlAudio audio_;
-    SdlClock clock_;
+    std::unique_ptr<Clock> clock_;
     SdlEvents events_;
 };
 
 }  // namespace
 
 std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings& settings) {
-    return std::make_unique<SdlDrivers>(settings);
+    return CreateSdlDrivers(settings, std::make_unique<SdlClock>());
+}
+
+std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings& settings, std::unique_ptr<Clock> clock) {
+    return std::make_unique<SdlDrivers>(settings, std::move(clock));
 }
 
 }  // namespace platform
