@@ -20,36 +20,26 @@ class JsonWriter {
     void Field(const char* key, uint32_t v) { Raw(key, std::to_string(v)); }
     void Field(const char* key, uint8_t v) { Raw(key, std::to_string(v)); }
     void Field(const char* key, bool v) { Raw(key, v ? "true" : "false"); }
-    void Field(const char* key, double v) {
-        // As printf's %.9g, but the same text from every C library. Emscripten's libc++ has no
-        // floating-point to_chars; its C library (musl) prints correctly rounded digits, the same text.
+    void Field(const char* key, double v) { Raw(key, Number(v)); }
+    void Field(const char* key, float v) { Field(key, static_cast<double>(v)); }
+    void Field(const char* key, const std::string& v) { Raw(key, Quote(v)); }
+    void Field(const char* key, const char* v) { Raw(key, Quote(v)); }
+    // Array elements.
+    void Value(int32_t v) { Raw(nullptr, std::to_string(v)); }
+    void Value(const std::string& v) { Raw(nullptr, Quote(v)); }
+    const std::string& Text() const { return out_; }
+
+    // As printf's %.9g, but the same text from every C library. Emscripten's libc++ has no
+    // floating-point to_chars; its C library (musl) prints correctly rounded digits, the same text.
+    static std::string Number(double v) {
         char buffer[40];
 #ifdef __EMSCRIPTEN__
         const int length = std::snprintf(buffer, sizeof buffer, "%.9g", v);
-        Raw(key, std::string(buffer, static_cast<size_t>(length)));
+        return std::string(buffer, static_cast<size_t>(length));
 #else
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 9);
-        Raw(key, std::string(buffer, end.ptr));
+        return std::string(buffer, end.ptr);
 #endif
-    }
-    void Field(const char* key, float v) {
-        Field(key, static_cast<double>(v));
-    }
-    void Field(const char* key, const std::string& v) {
-        Raw(key, Quote(v));
-    }
-    void Field(const char* key, const char* v) {
-        Raw(key, Quote(v));
-    }
-    // Array elements.
-    void Value(int32_t v) {
-        Raw(nullptr, std::to_string(v));
-    }
-    void Value(const std::string& v) {
-        Raw(nullptr, Quote(v));
-    }
-    const std::string& Text() const {
-        return out_;
     }
 
     static std::string Quote(const std::string& s) {

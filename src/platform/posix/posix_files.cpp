@@ -47,10 +47,11 @@ std::filesystem::path ProgramFile() {
 #ifdef __EMSCRIPTEN__
     // Under node the process is node itself; the program is the script, which argv[0] names.
     return {};
-#endif
+#else
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path() : exe;
+#endif
 }
 
 std::string UserDataFolder() {
