@@ -148,7 +148,8 @@ bool RenderSpeech(const Params& p, std::vector<float>* out, std::string* error) 
     if (!SpeakAt(s, &raw, &rate, error)) return false;
     // Playing the words faster lifts every frequency by shift: pitch and formants alike.
     std::vector<float> voice = Resample(raw, shift * rate / kRate);
-    // espeak-ng starts on a sample far from zero: a 5 ms fade keeps a layer that starts late from clicking.
+    // espeak-ng's first samples leap up from silence: a 5 ms fade keeps a layer that starts late from
+    // clicking.
     const size_t fade = std::min(voice.size(), static_cast<size_t>(kRate / 200));
     for (size_t i = 0; i < fade; ++i) voice[i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / fade));
     if (cut > 0.0) CutEnd(&voice, cut);

@@ -227,6 +227,36 @@ INSTANTIATE_TEST_SUITE_P(forgeSpeech, SpokenCall, testing::ValuesIn(kCalls),
                              return std::string(info.param.sound);
                          });
 
+// A cut counts from where the word falls away, not from the end of espeak-ng's trailing quiet.
+TEST(forgeSpeechShaping, ACutCountsFromWhereTheSoundFallsAway) {
+    std::vector<float> tone(kRate / 2, 0.0f);  // 0.2 s of 220 Hz, then 0.3 s of quiet
+    for (size_t i = 0; i < kRate / 5; ++i) tone[i] = static_cast<float>(0.5 * SinCycles(220.0 * i / kRate));
+    CutEnd(&tone, 0.05);
+    EXPECT_NEAR(static_cast<double>(tone.size()) / kRate, 0.15, 0.002);
+    EXPECT_LT(std::abs(tone.back()), 1e-3);
+}
+
+// The lift raises hiss by its full amount and leaves a voice's low partials as they were.
+TEST(forgeSpeechShaping, TheConsonantLiftRaisesOnlyTheHighBand) {
+    struct Case {
+        double hz, lift_db;
+    };
+    for (const Case& c : {Case{200.0, 0.0}, Case{6000.0, 12.0}}) {
+        SCOPED_TRACE(c.hz);
+        std::vector<float> tone(kRate / 5);
+        for (size_t i = 0; i < tone.size(); ++i)
+            tone[i] = static_cast<float>(0.1 * SinCycles(c.hz * i / kRate));
+        std::vector<float> lifted = tone;
+        LiftConsonants(&lifted, 12.0);
+        double before = 0.0, after = 0.0;
+        for (size_t i = tone.size() / 2; i < tone.size(); ++i) {  // past the envelopes' settling
+            before += tone[i] * tone[i];
+            after += lifted[i] * lifted[i];
+        }
+        EXPECT_NEAR(10.0 * std::log10(after / before), c.lift_db, 0.5);
+    }
+}
+
 // A capture of 688 cells or more plays "OpenPicture3" and then one of the two voices in the same frame.
 class BigCapture : public testing::TestWithParam<Call> {};
 
