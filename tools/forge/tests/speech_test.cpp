@@ -9,6 +9,7 @@
 #include <complex>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 
 #include "audio/sfx.h"
 #include "audio/speech.h"
@@ -174,6 +175,11 @@ struct Call {
     const char* sound;
     const char* word;  // as the recogniser spells it
 };
+
+// Names a case by its sound, so the test lists read alike from run to run.
+void PrintTo(const Call& call, std::ostream* out) {
+    *out << call.sound;
+}
 
 const Call kCalls[] = {
     {"StartDiscover", "yeah"}, {"StartDiscover2", "wow"}, {"OpenPicture3", "woohoo"}, {"Escape", "phew"}};
