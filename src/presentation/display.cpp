@@ -1,9 +1,7 @@
-// Display start-up, the frame's present and the focus handlers.
+// Display start-up, the frame's present and the restore of a lost display.
 #include "presentation/display.h"
 
-#include "audio/sound.h"
 #include "core/startup_error.h"
-#include "input/input.h"
 #include "presentation/bitmaps.h"
 #include "presentation/font.h"
 #include "presentation/pictures.h"
@@ -127,19 +125,6 @@ void ReleaseDisplay(PresentationContext& g) {
     g.FDDSPrimary.reset();
     if (g.FDD) g.platform.display.Close();
     g.FDD = false;
-}
-
-void ApplicationEvents1Deactivate(PresentationContext& g) {
-    g.platform.display.Minimise();
-    SetJoystickAcquired(g, false);
-    StopMusic(g);
-    g.FActive = false;
-}
-
-void ApplicationEvents1Restore(PresentationContext& g) {
-    SetJoystickAcquired(g, true);
-    PlayMusic(g, g.CurrentMusic, true);
-    g.FActive = true;
 }
 
 }  // namespace quillane

@@ -1,5 +1,5 @@
 // The display: its start-up, the surfaces, the sprite and strip tables, each frame's present, the
-// restore of a lost display and the reactions to the window losing and regaining the focus.
+// restore of a lost display.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +29,6 @@ platform::HResult RestoreSurfaces(PresentationContext& g);
 // the fixed surfaces, then the primary surface and the display itself.
 void ReleaseSurfaces(PresentationState& g);
 void ReleaseDisplay(PresentationContext& g);
-void ApplicationEvents1Deactivate(PresentationContext& g);
-void ApplicationEvents1Restore(PresentationContext& g);
 
 // The fixed English description of a display result code.
 

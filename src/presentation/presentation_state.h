@@ -11,8 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/audio_state.h"
+#include "core/context.h"
 #include "input/input_state.h"
 #include "manifest/sprites.h"
+#include "persistence/settings_state.h"
 #include "platform/surface.h"
 #include "presentation/effect_sprite.h"
 #include "presentation/standing_sprites.h"
@@ -118,8 +121,8 @@ struct PresentationState {
 };
 
 // What drawing works with: surfaces, image tables, fonts and effects over input, sound and the ground.
-struct PresentationContext : InputContext, PresentationState {
-    using InputContext::InputContext;
+struct PresentationContext : CoreContext, SettingsState, AudioState, InputState, PresentationState {
+    using CoreContext::CoreContext;
 };
 
 }  // namespace quillane

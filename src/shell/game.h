@@ -25,7 +25,12 @@ struct RunOptions {
 
 struct Game : FrontendContext {
     Game(platform::Platform& platform, RunOptions options = {})
-        : FrontendContext(platform), options(std::move(options)) {}
+        : FrontendContext(platform), options(std::move(options)) {
+        Audio = &platform.audio;
+        Levels = this;
+        Input = &platform.input;
+        RunMode = &GameMode;
+    }
 
     RunOptions options;
     StatusPanelShown StatusShown;  // the game screen's, for leaving the panel standing
