@@ -1,7 +1,7 @@
 // Bonuses: placing at free places, lifetime and fading, and the spawn, collection and spoiling rules.
 #include "actors/bonus.h"
 
-#include "actors/actor_state.h"
+#include "actors/actor_context.h"
 #include "actors/actors.h"
 #include "actors/claims.h"
 #include "audio/sound.h"

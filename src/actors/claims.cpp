@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "actors/actor_state.h"
+#include "actors/actor_context.h"
 #include "actors/actors.h"
 #include "audio/sound.h"
 #include "playfield/grid.h"

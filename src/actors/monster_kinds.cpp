@@ -2,7 +2,7 @@
 // drifting home on the train and the runner along the grid lines.
 #include <cmath>
 
-#include "actors/actor_state.h"
+#include "actors/actor_context.h"
 #include "actors/actors.h"
 #include "actors/claims.h"
 #include "actors/monster.h"

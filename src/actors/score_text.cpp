@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "actors/actor_state.h"
+#include "actors/actor_context.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
 #include "presentation/messages.h"

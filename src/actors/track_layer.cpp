@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "actors/actor_state.h"
+#include "actors/actor_context.h"
 
 namespace quillane {
 

@@ -2,7 +2,7 @@
 #include "frontend/demo.h"
 
 #include "autoplay/planner.h"
-#include "frontend/frontend_state.h"
+#include "frontend/frontend_context.h"
 #include "frontend/menu.h"
 #include "input/input.h"
 #include "presentation/font.h"
@@ -22,6 +22,9 @@ bool DemoOver(const FrontendContext& g) {
 }
 
 }  // namespace
+
+FrontendState::FrontendState() = default;
+FrontendState::~FrontendState() = default;
 
 void CountMenuIdle(FrontendContext& g) {
     if (AnyKeyDown(g)) {

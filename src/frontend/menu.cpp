@@ -5,7 +5,7 @@
 
 #include "audio/sound.h"
 #include "core/startup_error.h"
-#include "frontend/frontend_state.h"
+#include "frontend/frontend_context.h"
 #include "frontend/help.h"
 #include "frontend/menu_screens.h"
 #include "input/input.h"

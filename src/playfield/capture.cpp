@@ -8,7 +8,7 @@
 
 #include "audio/sound.h"
 #include "playfield/grid.h"
-#include "playfield/playfield_state.h"
+#include "playfield/playfield_context.h"
 #include "presentation/effects.h"
 
 namespace quillane {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "playfield/playfield_state.h"
+#include "playfield/playfield_context.h"
 
 namespace quillane {
 

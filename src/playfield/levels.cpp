@@ -7,7 +7,7 @@
 #include "core/startup_error.h"
 #include "manifest/kinds.h"
 #include "platform/file_read.h"
-#include "playfield/playfield_state.h"
+#include "playfield/playfield_context.h"
 
 namespace quillane {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "presentation/presentation_state.h"
+#include "presentation/presentation_context.h"
 
 namespace quillane {
 

@@ -5,7 +5,7 @@
 #include "presentation/bitmaps.h"
 #include "presentation/font.h"
 #include "presentation/pictures.h"
-#include "presentation/presentation_state.h"
+#include "presentation/presentation_context.h"
 
 namespace quillane {
 

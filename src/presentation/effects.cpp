@@ -5,7 +5,7 @@
 
 #include "platform/portable_math.h"
 #include "presentation/blend.h"
-#include "presentation/presentation_state.h"
+#include "presentation/presentation_context.h"
 
 namespace quillane {
 

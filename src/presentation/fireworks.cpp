@@ -4,7 +4,7 @@
 
 #include "platform/portable_math.h"
 #include "presentation/effects.h"
-#include "presentation/presentation_state.h"
+#include "presentation/presentation_context.h"
 
 namespace quillane {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "presentation/blend.h"
-#include "presentation/presentation_state.h"
+#include "presentation/presentation_context.h"
 
 namespace quillane {
 

@@ -1,7 +1,7 @@
 // Message texts, their hold and fade.
 #include "presentation/messages.h"
 
-#include "presentation/presentation_state.h"
+#include "presentation/presentation_context.h"
 
 namespace quillane {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/image_io.h"
-#include "presentation/presentation_state.h"
+#include "presentation/presentation_context.h"
 
 // Written by the forge into the build tree: the pictures' bytes, each followed by one 0 byte.
 extern "C" {

@@ -11,11 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "audio/audio_state.h"
-#include "core/context.h"
-#include "input/input_state.h"
 #include "manifest/sprites.h"
-#include "persistence/settings_state.h"
 #include "platform/surface.h"
 #include "presentation/effect_sprite.h"
 #include "presentation/standing_sprites.h"
@@ -118,11 +114,6 @@ struct PresentationState {
 
     // Shuffled once at start-up; every random-tiles opening of the run uses the same order.
     std::array<FieldTile, kFieldTileCount> TileOrder{};
-};
-
-// What drawing works with: surfaces, image tables, fonts and effects over input, sound and the ground.
-struct PresentationContext : CoreContext, SettingsState, AudioState, InputState, PresentationState {
-    using CoreContext::CoreContext;
 };
 
 }  // namespace quillane

@@ -2,7 +2,7 @@
 #include "presentation/sprite.h"
 
 #include "presentation/blend.h"
-#include "presentation/presentation_state.h"
+#include "presentation/presentation_context.h"
 
 namespace quillane {
 

@@ -8,7 +8,7 @@
 #include "presentation/messages.h"
 #include "rules/contacts.h"
 #include "rules/game_flow.h"
-#include "rules/rules_state.h"
+#include "rules/rules_context.h"
 
 namespace quillane {
 

@@ -11,7 +11,7 @@
 #include "presentation/pictures.h"
 #include "rules/game_flow.h"
 #include "rules/password.h"
-#include "rules/rules_state.h"
+#include "rules/rules_context.h"
 
 namespace quillane {
 

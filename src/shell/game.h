@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "actors/track_layer.h"
-#include "frontend/frontend_state.h"
+#include "frontend/frontend_context.h"
 #include "shell/game_screen.h"
 
 namespace quillane {
