@@ -67,7 +67,7 @@ void TBonus::Draw(ActorContext& g) {
     if (DrawsPlain()) {
         DrawPlain(g);
     } else {
-        DrawBlended(g, Alpha, true);
+        DrawBlended(g, Alpha, &g.rng);
     }
 }
 

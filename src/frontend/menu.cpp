@@ -206,7 +206,7 @@ void DrawMenu(FrontendContext& g) {
 }
 
 FrontendContext::FrontendContext(platform::Platform& platform) : RulesContext(platform) {
-    RestoreMenuPictures = [](PresentationContext& p) {
+    RestoreMenuPictures = [](PresentationState& p) {
         auto& g = static_cast<FrontendContext&>(p);
         const platform::HResult result = RestoreHelpBitmap(g);
         return result < 0 ? result : RestoreMenuBitmap(g);

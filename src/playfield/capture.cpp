@@ -54,7 +54,7 @@ int32_t ClaimUnreached(PlayfieldContext& g, const GridArray& work) {
         for (int32_t x = 1; x <= 86; ++x) {
             const int32_t code = work[x][y];
             if (code != CellOpen && code != CellTrack) continue;
-            if (g.Random(10) == 0) QueueReveal(g, (x - 1) * 8, (y - 1) * 8, g.Random(40) + 1);
+            if (g.Random(10) == 0) QueueReveal(g, g, (x - 1) * 8, (y - 1) * 8, g.Random(40) + 1);
             n += 1;
             g.Grid[x][y] = CellClaimed;
             ShowPictureCell(g, x, y);

@@ -76,7 +76,7 @@ void StartNextLevel(RulesContext& g) {
     g.MessageHold = 0;  // a message still shown starts fading at once
     PlaceMonsters(g);
     BuildGrid(g);
-    LoadNextPicture(g);
+    LoadNextPicture(g, g.PictureNumber);
     BuildFieldBackground(g, g.LevelTile);
     ShowClaimedCells(g);
     if (g.CurrentLevel % kThemeEvery == 1 && g.CurrentLevel > 1)
@@ -137,7 +137,7 @@ void UpdateLevelComplete(RulesContext& g) {
     if (g.GameComplete && FireworksDue(g)) {
         const int32_t fy = g.Random(412);  // the vertical coordinate is drawn first
         const int32_t fx = g.Random(688);
-        FireworksBurstAt(g, fx, fy);
+        FireworksBurstAt(g, g.rng, fx, fy);
     }
     if (g.CompleteAlpha > 0) {
         if (g.PhaseTimer > 0) {

@@ -26,6 +26,7 @@ struct RunOptions {
 struct Game : FrontendContext {
     Game(platform::Platform& platform, RunOptions options = {})
         : FrontendContext(platform), options(std::move(options)) {
+        Screen = &platform.display;
         Audio = &platform.audio;
         Levels = this;
         Input = &platform.input;

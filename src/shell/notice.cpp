@@ -30,7 +30,7 @@ platform::Rect NoticeArea(const Game& g) {
 }
 
 platform::HResult PresentWithNotice(Game& g) {
-    if (g.NoticeFrames <= 0 || !g.FDDSBack) return PresentFrame(g);
+    if (g.NoticeFrames <= 0 || !g.FDDSBack) return PresentFrame(g, g.PictureNumber);
     g.NoticeFrames -= 1;
     platform::Surface& back = *g.FDDSBack;
     platform::Rect area = NoticeArea(g);
@@ -48,7 +48,7 @@ platform::HResult PresentWithNotice(Game& g) {
     back.Fill(&area, platform::Pack565(200, 200, 220));
     back.Fill(&inside, platform::Pack565(16, 20, 40));
     WriteText(g, manifest::kMessageX, manifest::kMessageY, g.NoticeText, kFont, 255);
-    const platform::HResult result = PresentFrame(g);
+    const platform::HResult result = PresentFrame(g, g.PictureNumber);
     for (int32_t row = 0; row < h; ++row)
         std::copy_n(under.begin() + static_cast<ptrdiff_t>(row) * w, w,
                     back.Pixels() + static_cast<size_t>(area.top + row) * back.Width() + area.left);
