@@ -38,11 +38,11 @@ void Capture(ActorContext& g) {
 }
 
 void ClaimRegions(ActorContext& g, const GridArray& work) {
-    const int32_t n = ClaimUnreached(g, work);
+    const int32_t n = ClaimUnreached(g, g, g, g.rng, work);
     const int32_t before = g.Score;
-    AddCaptureScore(g, n);
+    AddCaptureScore(g, g, n);
     ShowPointsAtTrain(g, before);
-    PlayCaptureVoices(g, n);
+    PlayCaptureVoices(g, g.rng, n);
 }
 
 void ClaimTrackOnly(ActorContext& g) {
@@ -59,7 +59,7 @@ void ClaimTrackOnly(ActorContext& g) {
     }
     g.ClaimedCount += n;
     const int32_t before = g.Score;
-    AddCaptureScore(g, n);
+    AddCaptureScore(g, g, n);
     ShowPointsAtTrain(g, before);
 }
 

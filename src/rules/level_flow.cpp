@@ -78,7 +78,7 @@ void StartNextLevel(RulesContext& g) {
     BuildGrid(g);
     LoadNextPicture(g, g.PictureNumber);
     BuildFieldBackground(g, g.LevelTile);
-    ShowClaimedCells(g);
+    ShowClaimedCells(g, g);
     if (g.CurrentLevel % kThemeEvery == 1 && g.CurrentLevel > 1)
         PlayMusic(g, g.CurrentMusic == 1 ? 2 : 1, true);
     if (g.CurrentLevel % kPasswordEvery == 0) {
