@@ -68,7 +68,8 @@ void ShowScoreText(ActorContext& g, int32_t x, int32_t y, int32_t value) {
     // most tracks close) would be gone before it could be read: it starts low enough to rise for a
     // second at least.
     y = std::max(y, kScoreTextLowestTop);
-    if (TScores* text = FirstFree(g.ScoreTexts)) text->Show(g, x + kFieldOriginX, y + kFieldOriginY, value);
+    if (TScores* text = FirstFree(g.ScoreTexts))
+        text->Show(g.rng, x + kFieldOriginX, y + kFieldOriginY, value);
 }
 
 }  // namespace quillane

@@ -189,7 +189,7 @@ TEST_F(CaptureTest, ATenthOfTheClaimedCellsTakeTwoMoreDraws) {
 }
 
 TEST_F(CaptureTest, FullScoreTextsStillScore) {
-    for (TScores& s : g().ScoreTexts) s.Show(g(), 100, 100, 7);
+    for (TScores& s : g().ScoreTexts) s.Show(g().rng, 100, 100, 7);
     world.SetRect(10, 10, 19, 19, CellOpen);
     Capture(g());
     EXPECT_GT(g().Score, 0);
