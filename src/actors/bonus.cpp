@@ -5,6 +5,7 @@
 #include "actors/actors.h"
 #include "actors/claims.h"
 #include "audio/sound.h"
+#include "core/lives.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
 #include "presentation/messages.h"

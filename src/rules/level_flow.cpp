@@ -4,6 +4,7 @@
 
 #include "actors/actors.h"
 #include "audio/sound.h"
+#include "core/lives.h"
 #include "input/input.h"
 #include "playfield/grid.h"
 #include "presentation/effects.h"
