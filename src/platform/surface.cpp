@@ -345,7 +345,6 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
         for (int32_t y = region.Top(); y < region.Bottom(); ++y)
             StaleRuns({region.Left(y), y, region.Right(y), y + 1});
     ++version_;
-    picture_name_ = 0;
     std::swap(region, laid_);
     region.Clear();
     backdrop_ = layers;

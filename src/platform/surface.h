@@ -178,11 +178,6 @@ class Surface {
     // Counts the writes: equal counts, equal pixels.
     uint64_t Version() const { return version_; }
 
-    // A name the drawing gives the picture it has just made, forgotten at the next write: drawing that
-    // would make the picture of the same name again over it can be left out. 0 names nothing.
-    void SetPictureName(uint64_t name) { picture_name_ = name; }
-    uint64_t PictureName() const { return picture_name_; }
-
     // Writable pixels: the whole surface counts as written; with `area`, only that rectangle, which the
     // caller then keeps to.
     HResult Lock(LockedPixels& out);
@@ -220,7 +215,6 @@ class Surface {
         logs_[kDrawn].Add(r);
         if (has_runs_) StaleRuns(r);
         ++version_;
-        picture_name_ = 0;
     }
     void StaleRuns(const Rect& r) const;  // notes the columns written (clipped) for the next BuildRuns
     void BuildRuns() const;
@@ -255,7 +249,6 @@ class Surface {
     RowSpans logs_[2];
     RowSpans laid_;
     uint64_t version_ = 0;  // counts writes, so that what is derived from the pixels knows it is stale
-    uint64_t picture_name_ = 0;
     std::vector<Layer> backdrop_;
     bool has_backdrop_ = false;
     std::vector<uint64_t> sources_seen_;  // each layer's source's Version() when last laid from

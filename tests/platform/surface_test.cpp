@@ -1,6 +1,6 @@
 // What the surfaces promise the drawing and the display: a backdrop laid only where it is needed
 // leaves exactly the pixels a full redraw would, the log of what changed covers every changed pixel,
-// keyed copies skip exactly the key, and a picture's name is forgotten at any write.
+// keyed copies skip exactly the key, and every write counts in the version.
 #include "platform/surface.h"
 
 #include <gtest/gtest.h>
@@ -252,7 +252,7 @@ TEST(SurfaceTest, BackdropOverALostSourceIsLaidWholeOnceItIsBack) {
     }
 }
 
-TEST(SurfaceTest, EveryWriteForgetsThePictureName) {
+TEST(SurfaceTest, EveryWriteCountsInTheVersion) {
     Surface src = Noise(16, 16, 9, 3);
     const std::vector<Layer> other{{{0, 0, 8, 8}, nullptr, 0, 0, false, 1}};
     const std::vector<std::function<void(Surface&)>> writes = {
@@ -271,17 +271,15 @@ TEST(SurfaceTest, EveryWriteForgetsThePictureName) {
     };
     for (size_t i = 0; i < writes.size(); ++i) {
         Surface s(16, 16);
-        s.SetPictureName(42);
         const uint64_t version = s.Version();
         writes[i](s);
-        EXPECT_EQ(s.PictureName(), 0u) << "write " << i;
         EXPECT_NE(s.Version(), version) << "write " << i;
     }
     Surface s(16, 16);
-    s.SetPictureName(42);
+    const uint64_t version = s.Version();
     LockedPixels p;
     std::as_const(s).Lock(p);
-    EXPECT_EQ(s.PictureName(), 42u);  // reading is no write
+    EXPECT_EQ(s.Version(), version);  // reading is no write
 }
 
 }  // namespace
