@@ -66,7 +66,6 @@ Surface::Surface(int32_t width, int32_t height)
       height_(std::max<int32_t>(height, 0)),
       pixels_(static_cast<size_t>(width_) * height_, 0),
       logs_{RowSpans(width_, height_), RowSpans(width_, height_)},
-      laid_(width_, height_),
       recompose_(width_, height_) {
     Wrote({0, 0, width_, height_});
 }
@@ -345,7 +344,6 @@ HResult Surface::LayBackdrop(const std::vector<Layer>& layers) {
         for (int32_t y = region.Top(); y < region.Bottom(); ++y)
             StaleRuns({region.Left(y), y, region.Right(y), y + 1});
     ++version_;
-    std::swap(region, laid_);
     region.Clear();
     backdrop_ = layers;
     has_backdrop_ = complete;

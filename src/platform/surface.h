@@ -92,24 +92,6 @@ class RowSpans {
         }
     }
 
-    // The smallest rectangle that holds every span; empty when nothing was written.
-    Rect Hull() const {
-        Rect hull{width_, top_, 0, bottom_};
-        for (int32_t y = top_; y < bottom_; ++y) {
-            hull.left = std::min(hull.left, Left(y));
-            hull.right = std::max(hull.right, Right(y));
-        }
-        return hull;
-    }
-
-    // Whether any of the spans holds a column of r.
-    bool Touches(const Rect& r) const {
-        bool any = false;
-        for (int32_t y = std::max(r.top, top_); y < std::min(r.bottom, bottom_) && !any; ++y)
-            ForEachSpan(y, [&](int32_t from, int32_t to) { any = any || (from < r.right && to > r.left); });
-        return any;
-    }
-
   private:
     static constexpr int32_t kBlocks = 64;
     int32_t width_, height_;
@@ -162,10 +144,6 @@ class Surface {
     // Everything the first time, or after other layers. A backdrop of several layers is kept composed
     // in a picture of the surface's size, so that laying it is a plain copy.
     HResult LayBackdrop(const std::vector<Layer>& layers);
-    // Where the last LayBackdrop drew, row by row.
-    const RowSpans& LastLaid() const { return laid_; }
-    // The next LayBackdrop lays `r` again, whatever was drawn there since (nothing is written now).
-    void LayAgain(const Rect& r) { logs_[kDrawn].Add(r); }
 
     // Every write is noted in two logs, cleared independently: kShown for the display (what to show
     // again), kDrawn for the backdrop (where to lay it again).
@@ -247,7 +225,6 @@ class Surface {
     bool has_color_key_ = false;
     bool lost_ = false;
     RowSpans logs_[2];
-    RowSpans laid_;
     uint64_t version_ = 0;  // counts writes, so that what is derived from the pixels knows it is stale
     std::vector<Layer> backdrop_;
     bool has_backdrop_ = false;

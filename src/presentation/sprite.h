@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 #include "manifest/screen.h"
 #include "platform/surface.h"
-#include "presentation/standing_sprites.h"
 
 namespace quillane {
 
@@ -55,8 +53,6 @@ class TBaseSprite {
     // The current frame from the bitmap's first row, blended onto the back surface with alpha 0..255;
     // with dropout each pixel is left out with chance 1 in 3.
     void DrawBlended(PresentationContext& g, int32_t alpha, bool dropout);
-    // What DrawPlain copies, or nothing when the picture is missing or there is no back surface.
-    std::optional<KeyedDraw> PlainDraw(const PresentationContext& g) const;
 
     int32_t X = 0;
     int32_t Y = 0;
