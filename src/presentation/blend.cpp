@@ -52,8 +52,8 @@ constexpr int32_t kMaskPixels = 64 * 64;
 
 }  // namespace
 
-void BlendPixels(PresentationContext& g, const LockedPixels& src, const Rect& frame, LockedPixels& dst,
-                 int32_t x, int32_t y, int32_t alpha, uint16_t key, bool dropout) {
+void BlendPixels(PresentationContext& g, const platform::ReadPixels& src, const Rect& frame,
+                 LockedPixels& dst, int32_t x, int32_t y, int32_t alpha, uint16_t key, bool dropout) {
     const platform::BlendFormat format{g.PixelRedShift, g.PixelGreenMax};
     const int32_t w = frame.Width(), h = frame.Height();
     if (w <= 0 || h <= 0) return;
@@ -104,13 +104,14 @@ void BlendPixels(PresentationContext& g, const LockedPixels& src, const Rect& fr
 
 void BlendFrame(PresentationContext& g, platform::Surface& src, const Rect& frame, platform::Surface& dst,
                 int32_t x, int32_t y, int32_t alpha, bool dropout) {
-    LockedPixels s, d;
+    platform::ReadPixels s;
+    LockedPixels d;
     if (std::as_const(src).Lock(s) != platform::DD_OK) return;
     if (dst.Lock(d, {x, y, x + frame.Width(), y + frame.Height()}) != platform::DD_OK) {
         src.Unlock();
         return;
     }
-    BlendPixels(g, s, frame, d, x, y, alpha, kSpriteKey, dropout);
+    BlendPixels(g, s, frame, d, x - d.left, y - d.top, alpha, kSpriteKey, dropout);
     dst.Unlock();
     src.Unlock();
 }

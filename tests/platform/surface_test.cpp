@@ -1,6 +1,6 @@
 // What the surfaces promise the drawing and the display: a backdrop laid only where it is needed
 // leaves exactly the pixels a full redraw would, the log of what changed covers every changed pixel,
-// keyed copies skip exactly the key, and every write counts in the version.
+// keyed copies skip exactly the key, and every write is in both logs.
 #include "platform/surface.h"
 
 #include <gtest/gtest.h>
@@ -219,7 +219,7 @@ TEST(SurfaceTest, BackdropLeavesWhatAFullRedrawLeaves) {
         LockedPixels p;
         const Rect area{random(kW - 8), random(kH - 8), 0, 0};
         ASSERT_EQ(laid.Lock(p, {area.left, area.top, area.left + 8, area.top + 8}), DD_OK);
-        for (int32_t i = 0; i < 8; ++i) p.At(area.left + i, area.top + i) ^= 0x5555;
+        for (int32_t i = 0; i < 8; ++i) p.At(i, i) ^= 0x5555;
         for (int32_t i = 0; i < 8; ++i)
             redrawn.SetPixel(area.left + i, area.top + i,
                              redrawn.Pixel(area.left + i, area.top + i) ^ 0x5555);
@@ -252,34 +252,69 @@ TEST(SurfaceTest, BackdropOverALostSourceIsLaidWholeOnceItIsBack) {
     }
 }
 
-TEST(SurfaceTest, EveryWriteCountsInTheVersion) {
-    Surface src = Noise(16, 16, 9, 3);
-    const std::vector<Layer> other{{{0, 0, 8, 8}, nullptr, 0, 0, false, 1}};
+// Every kind of drawing lands in both logs and a lay in the shown one, a lock of an area shows and logs that
+// area alone, cut to the surface, and reading writes nothing.
+TEST(SurfaceTest, EveryWriteIsInBothLogs) {
+    const Surface src = Noise(16, 16, 9, 3);
+    const std::vector<Layer> other{{{2, 3, 9, 8}, nullptr, 0, 0, false, 1}};
+    auto lock_area = [](const Rect& area) {
+        return [area](Surface& s) {
+            LockedPixels p;
+            ASSERT_EQ(s.Lock(p, area), DD_OK);
+            for (int32_t y = 0; y < p.height; ++y)
+                for (int32_t x = 0; x < p.width; ++x) p.At(x, y) = static_cast<uint16_t>(p.At(x, y) + 1);
+        };
+    };
     const std::vector<std::function<void(Surface&)>> writes = {
         [&](Surface& s) {
-            s.BltFast(0, 0, src, {0, 0, 4, 4}, true);
+            s.BltFast(3, 2, src, {0, 0, 9, 4}, true);
         },
-        [](Surface& s) { s.Fill(nullptr, 3); },
+        [](Surface& s) {
+            const Rect r{5, 6, 11, 9};
+            s.Fill(&r, 3);
+        },
         [](Surface& s) { s.SetPixel(1, 1, 2); },
-        [](Surface& s) { s.Pixels()[0] = 5; },
+        [](Surface& s) { s.Pixels()[17] ^= 5; },
+        lock_area({4, 5, 7, 12}),
+        lock_area({-3, 12, 5, 30}),  // cut at the left and bottom edges
         [](Surface& s) {
             LockedPixels p;
-            s.Lock(p, {0, 0, 1, 1});
+            ASSERT_EQ(s.Lock(p), DD_OK);
+            p.At(15, 15) ^= 1;
         },
-        [](Surface& s) { s.Restore(); },
-        [&](Surface& s) { s.LayBackdrop(other); },
     };
     for (size_t i = 0; i < writes.size(); ++i) {
-        Surface s(16, 16);
-        const uint64_t version = s.Version();
+        SCOPED_TRACE(i);
+        Surface s = Noise(16, 16, 10, 1000);
+        s.ClearChanges(Surface::kShown);
+        s.ClearChanges(Surface::kDrawn);
+        const std::vector<uint16_t> before = PixelsOf(s);
         writes[i](s);
-        EXPECT_NE(s.Version(), version) << "write " << i;
+        ASSERT_NE(PixelsOf(s), before);
+        ExpectLogCovers(s, before, Surface::kShown);
+        ExpectLogCovers(s, before, Surface::kDrawn);
     }
-    Surface s(16, 16);
-    const uint64_t version = s.Version();
+    // A lay is shown, and counts as the backdrop, with nothing drawn over it.
+    {
+        Surface s = Noise(16, 16, 10, 1000);
+        s.ClearChanges(Surface::kShown);
+        const std::vector<uint16_t> before = PixelsOf(s);
+        ASSERT_EQ(s.LayBackdrop(other), DD_OK);
+        ExpectLogCovers(s, before, Surface::kShown);
+        EXPECT_TRUE(s.Changes(Surface::kDrawn).Empty());
+    }
+    // What a lock of an area shows is that area: its first pixel is the area's corner.
+    Surface s = Noise(16, 16, 11, 1000);
     LockedPixels p;
-    std::as_const(s).Lock(p);
-    EXPECT_EQ(s.Version(), version);  // reading is no write
+    ASSERT_EQ(s.Lock(p, {-2, 3, 6, 40}), DD_OK);
+    EXPECT_EQ(p.width, 6);
+    EXPECT_EQ(p.height, 13);
+    EXPECT_EQ(p.At(1, 2), s.Pixel(1, 5));
+    s.ClearChanges(Surface::kShown);
+    ReadPixels r;
+    ASSERT_EQ(std::as_const(s).Lock(r), DD_OK);
+    EXPECT_EQ(r.At(4, 7), s.Pixel(4, 7));
+    EXPECT_TRUE(s.Changes(Surface::kShown).Empty());  // reading is no write
 }
 
 }  // namespace
