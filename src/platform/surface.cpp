@@ -5,6 +5,19 @@
 
 namespace platform {
 
+namespace {
+
+// w pixels from s to d; keyed, those equal to `key` are skipped (a select per pixel, vectorised).
+void CopyRow(const uint16_t* s, uint16_t* d, int32_t w, bool keyed, uint16_t key) {
+    if (!keyed) {
+        std::copy(s, s + w, d);
+        return;
+    }
+    for (int32_t i = 0; i < w; ++i) d[i] = s[i] != key ? s[i] : d[i];
+}
+
+}  // namespace
+
 RowSpans::RowSpans(int32_t width, int32_t height)
     : width_(std::max<int32_t>(width, 0)),
       height_(std::max<int32_t>(height, 0)),
@@ -101,14 +114,8 @@ HResult Surface::BltFast(int32_t x, int32_t y, const Surface& src, const Rect& s
     const int32_t w = r.Width();
     uint16_t* d = pixels_.data() + static_cast<size_t>(y) * width_ + x;
     const uint16_t* s = src.pixels_.data() + static_cast<size_t>(r.top) * src.width_ + r.left;
-    const uint16_t key = src.color_key_;
-    for (int32_t row = 0; row < r.Height(); ++row, d += width_, s += src.width_) {
-        if (!keyed) {
-            std::copy(s, s + w, d);
-        } else {
-            for (int32_t i = 0; i < w; ++i) d[i] = s[i] != key ? s[i] : d[i];  // a select, vectorised
-        }
-    }
+    for (int32_t row = 0; row < r.Height(); ++row, d += width_, s += src.width_)
+        CopyRow(s, d, w, keyed, src.color_key_);
     Wrote({x, y, x + r.Width(), y + r.Height()});
     return DD_OK;
 }
@@ -197,14 +204,7 @@ void Surface::Compose(int32_t y, int32_t from, int32_t to, const std::vector<Lay
         const int32_t sy = layer.source_y + (y - layer.area.top);
         const int32_t sx = layer.source_x + (left - layer.area.left);
         const uint16_t* s = src.pixels_.data() + static_cast<size_t>(sy) * src.width_ + sx;
-        uint16_t* d = row + left;
-        const int32_t w = right - left;
-        if (!layer.keyed || !src.has_color_key_) {
-            std::copy(s, s + w, d);
-        } else {
-            const uint16_t key = src.color_key_;
-            for (int32_t x = 0; x < w; ++x) d[x] = s[x] != key ? s[x] : d[x];
-        }
+        CopyRow(s, row + left, right - left, layer.keyed && src.has_color_key_, src.color_key_);
     }
 }
 

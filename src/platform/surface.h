@@ -135,10 +135,13 @@ class Surface {
     int32_t Height() const { return height_; }
     int32_t BitCount() const { return 16; }
 
-    // Source colour key for keyed copies, as a raw pixel value.
+    // Source colour key for keyed copies, as a raw pixel value. Another key changes what every keyed
+    // copy of the surface makes, so it counts as a write of the whole surface.
     void SetColorKey(uint16_t key) {
+        if (has_color_key_ && key == color_key_) return;
         color_key_ = key;
         has_color_key_ = true;
+        Wrote({0, 0, width_, height_});
     }
     bool HasColorKey() const { return has_color_key_; }
     uint16_t ColorKey() const { return color_key_; }

@@ -107,7 +107,7 @@ HResult RestoreSurfaces(PresentationContext& g) {
     if (!RestoreLost(g.FDDSBackground.get(), result, reload_file(kBackgroundFile))) return result;
     if (!RestoreLost(g.FDDSPicture.get(), result, [&g](Surface&) { ShowPicture(g); })) return result;
     if (!RestoreLost(g.FDDSCharacters.get(), result, reload_file(kCharactersFile))) return result;
-    // The track's drawing sees the restore in the layer's version and draws it afresh.
+    // The track's drawing sees the restore in the layer's log and draws it afresh.
     if (!RestoreLost(g.FDDSTrack.get(), result, [](Surface&) {})) return result;
     return DD_OK;
 }

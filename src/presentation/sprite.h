@@ -67,7 +67,7 @@ class TBaseSprite {
     int32_t Row = 0;
 
   protected:
-    // The colour-keyed copy of the current frame to the field position, left out where it stands.
+    // The colour-keyed copy of the current frame to the field position.
     void DrawPlain(PresentationContext& g);
 };
 

@@ -52,6 +52,19 @@ void ExpectLogCovers(const Surface& s, const std::vector<uint16_t>& before, Surf
     }
 }
 
+// The layers drawn as plain fills and copies, the reference for a laid backdrop.
+void FullRedraw(Surface& s, const std::vector<Layer>& layers) {
+    for (const Layer& l : layers) {
+        if (!l.source) {
+            s.Fill(&l.area, l.color);
+        } else {
+            s.BltFast(l.area.left, l.area.top, *l.source,
+                      {l.source_x, l.source_y, l.source_x + l.area.Width(), l.source_y + l.area.Height()},
+                      l.keyed);
+        }
+    }
+}
+
 // The spans of a row: writes far apart stay apart, a gap of a block or less is covered, and a span is
 // made of whole blocks, cut to the outermost writes. 640 columns: 16 to a block (a power of two).
 TEST(SurfaceTest, RowSpansKeepFarWritesApart) {
@@ -169,17 +182,6 @@ TEST(SurfaceTest, BackdropLeavesWhatAFullRedrawLeaves) {
                                   {field_area, &field},
                                   {{0, 0, kW, kH}, &frame, 0, 0, true}};
     const std::vector<Layer> menu{{{0, 0, kW, kH}, &picture}};
-    auto full = [&](Surface& s, const std::vector<Layer>& layers) {
-        for (const Layer& l : layers) {
-            if (!l.source) {
-                s.Fill(&l.area, l.color);
-            } else {
-                s.BltFast(l.area.left, l.area.top, *l.source,
-                          {l.source_x, l.source_y, l.source_x + l.area.Width(), l.source_y + l.area.Height()},
-                          l.keyed);
-            }
-        }
-    };
     Surface laid(kW, kH), redrawn(kW, kH), other(kW, kH);
     std::vector<uint16_t> shown = PixelsOf(laid);
     laid.ClearChanges(Surface::kShown);
@@ -204,7 +206,7 @@ TEST(SurfaceTest, BackdropLeavesWhatAFullRedrawLeaves) {
             redrawn.Fill(&r, 0x1234);
         }
         ASSERT_EQ(laid.LayBackdrop(layers), DD_OK);
-        full(redrawn, layers);
+        FullRedraw(redrawn, layers);
         // What goes on top: sprites, a fill, a blended-style write through a lock of its area.
         const int32_t sprites_drawn = random(6);
         for (int32_t i = 0; i < sprites_drawn; ++i) {
@@ -228,6 +230,47 @@ TEST(SurfaceTest, BackdropLeavesWhatAFullRedrawLeaves) {
         ExpectLogCovers(laid, shown, Surface::kShown);
         shown = PixelsOf(laid);
         laid.ClearChanges(Surface::kShown);
+    }
+}
+
+// Each thing a lay reads, changed alone after a lay of the same layers: the next lay shows it as the
+// fills and copies do.
+TEST(SurfaceTest, BackdropFollowsAChangeOfAnyOneInput) {
+    Surface field = Noise(50, 40, 12, 1000), frame = Noise(60, 50, 13, 2), spare = Noise(60, 50, 14, 1000);
+    // Under all of them a fill of the whole surface, as every backdrop of the game has.
+    std::vector<Layer> layers{{{0, 0, 60, 50}, nullptr, 0, 0, false, 0x0841},
+                              {{46, 38, 58, 48}, nullptr, 0, 0, false, 0x2222},
+                              {{5, 5, 45, 35}, &field, 2, 3},
+                              {{0, 0, 60, 50}, &frame, 0, 0, true}};
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a fill's colour", [&] { layers[1].color = 0x1111; }},
+        {"a fill's area",
+         [&] {
+             layers[1].area = {2, 40, 10, 48};
+         }},
+        {"a copy's area",
+         [&] {
+             layers[2].area = {8, 4, 40, 30};
+         }},
+        {"a copy's corner in its source", [&] { layers[2].source_x = 6; }},
+        {"a copy's source", [&] { layers[2].source = &spare; }},
+        {"a keyed copy made plain", [&] { layers[3].keyed = false; }},
+        {"a plain copy keyed", [&] { layers[3].keyed = true; }},
+        {"a source's pixels", [&] { frame.SetPixel(7, 9, 0x7777); }},
+        {"a source's colour key", [&] { frame.SetColorKey(frame.Pixel(20, 20)); }},
+        {"the order of the layers", [&] { std::swap(layers[2], layers[3]); }},
+    };
+    Surface laid(60, 50);
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(laid.LayBackdrop(layers), DD_OK);
+        const std::vector<uint16_t> before = PixelsOf(laid);
+        change();
+        ASSERT_EQ(laid.LayBackdrop(layers), DD_OK);
+        Surface redrawn(60, 50);
+        FullRedraw(redrawn, layers);
+        ASSERT_NE(PixelsOf(redrawn), before);
+        EXPECT_EQ(PixelsOf(laid), PixelsOf(redrawn));
     }
 }
 
