@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/sound.h"
 #include "frontend/demo.h"
 #include "frontend/menu.h"
 #include "input/input.h"
@@ -115,6 +116,7 @@ void WaitForNextFrame(Game& g) {
 
 void ApplicationEvents1Idle(Game& g) {
     if (!g.FActive) {
+        RestAudio(g, true);
         g.platform.events.WaitForEvent(kInactiveWaitMs);
         return;
     }
@@ -132,7 +134,7 @@ void ApplicationEvents1Idle(Game& g) {
     // New is what the display really changed: a surface may log a part drawn again as it stood.
     const bool logged =
         g.NoticeFrames > 0 || !g.FDDSBack || !g.FDDSBack->Changes(platform::Surface::kShown).Empty();
-    PresentWithNotice(g);
+    PresentWithNotice(g, g, g.PictureNumber);
     if (!g.FDDSBack || (logged && g.platform.display.PresentChanged())) {
         g.StillRun = g.StillFrames;
         g.StillFrames = 0;

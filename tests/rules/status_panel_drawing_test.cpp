@@ -36,7 +36,7 @@ class StatusPanelDrawingTest : public RulesTest {
             DrawGameScreen(g);
             if (!g.LevelIntro) ExpectWholeRedrawShows(before);
         }
-        PresentWithNotice(g);
+        PresentWithNotice(g, g, g.PictureNumber);
         g.FrameCounter = g.FrameCounter + 1;
     }
 };
