@@ -19,6 +19,16 @@ enum MenuScreenId : uint8_t {
     kHallOfFame = 2,
     kOptionsScreen = 3,
     kHelpScreen = 4,
+    kControlsScreen = 5,
+};
+
+// The options' lines in their order.
+enum OptionsLine : uint8_t {
+    kOptionsMusic,
+    kOptionsSound,
+    kOptionsControls,
+    kOptionsFocusPause,
+    kOptionsBack,
 };
 
 // The main menu's items as last drawn, so that an item drawn the same way and not laid over since is
@@ -51,7 +61,13 @@ struct FrontendState {
     int32_t WrongTimer = 0;
 
     // Options.
-    uint8_t OptionsItem = 0;  // 0 Music, 1 Sound, 2 Back
+    uint8_t OptionsItem = kOptionsMusic;  // an OptionsLine
+
+    // Controls.
+    uint8_t ControlsRow = 0;       // the actions 0 .. 6, then "Reset to defaults" and "Back"
+    uint8_t ControlsColumn = 0;    // first key, second key, pad control
+    bool ControlsWaiting = false;  // the chosen cell waits for its new key or control
+    std::string ControlsNote;      // what the last change did, or what the screen waits for
 
     // Hall of fame.
     int32_t HofRows = 0;       // twice the rows shown

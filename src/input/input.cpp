@@ -79,6 +79,7 @@ HResult InitDirectInput(InputContext& g) {
 
 bool PollInput(InputContext& g) {
     g.PrevKeyState = g.KeyState;
+    g.PrevPadDown = g.PadDown;
     const HResult result = g.platform.input.ReadKeyboard(g.KeyState.data());
     if (result == platform::DIERR_INPUTLOST && g.platform.input.AcquireKeyboard() == DD_OK) return false;
     FoldJoystick(g);
@@ -88,6 +89,8 @@ bool PollInput(InputContext& g) {
 
 HResult FoldJoystick(InputContext& g) {
     platform::InputDevice& input = g.platform.input;
+    g.PadDown.reset();
+    g.KeysFromPad.reset();
     if (!input.HasJoystick()) return DD_OK;
     platform::JoystickState js;
     HResult result;
@@ -102,8 +105,12 @@ HResult FoldJoystick(InputContext& g) {
     // records it) holds the pad as keys.
     const auto press = [&g](Action action) {
         const uint8_t key = g.Bindings[static_cast<size_t>(action)].keys[0];
-        if (key != 0) g.KeyState[key] = 0x80;
+        if (key == 0) return;
+        if (g.KeyState[key] != 0x80) g.KeysFromPad.set(key);
+        g.KeyState[key] = 0x80;
     };
+    for (size_t c = 1; c < kPadControlCount; ++c)
+        g.PadDown[c] = PadControlDown(js, static_cast<PadControl>(c));
     for (size_t a = 0; a < kActionCount; ++a)
         if (PadControlDown(js, g.Bindings[a].pad)) press(static_cast<Action>(a));
     if (g.GameMode == kModeMenu && PadControlDown(js, kMenuPadBinding.pad)) press(kMenuPadBinding.action);
@@ -136,6 +143,18 @@ void WithholdKeysDown(InputState& g) {
         g.KeysWithheld.set(k);
         g.KeyState[k] = 0;
     }
+}
+
+uint8_t FirstKeyPressed(const InputState& g) {
+    for (size_t k = 1; k < 256; ++k)
+        if (KeyJustPressed(g, static_cast<uint8_t>(k)) && !g.KeysFromPad[k]) return static_cast<uint8_t>(k);
+    return 0;
+}
+
+PadControl FirstPadPressed(const InputState& g) {
+    for (size_t c = 1; c < kPadControlCount; ++c)
+        if (g.PadDown[c] && !g.PrevPadDown[c]) return static_cast<PadControl>(c);
+    return PadControl::None;
 }
 
 int32_t SetJoystickAcquired(InputContext& g, bool acquire) {

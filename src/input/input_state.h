@@ -19,6 +19,10 @@ struct InputState {
     std::bitset<256> KeysHeldOver;
     // The keys and pad controls of each action.
     ActionBindings Bindings = DefaultBindings();
+    // The pad's controls down in this frame and the last, by PadControl, and the keys they pressed: the
+    // Controls screen tells a pad's press from a key's by them.
+    std::bitset<kPadControlCount> PadDown, PrevPadDown;
+    std::bitset<256> KeysFromPad;
 };
 
 // What input works with, and the ground of everything that reads keys.

@@ -119,7 +119,7 @@ void HandleGameKeys(RulesContext& g) {
 }
 
 void PauseForFocusLoss(RulesContext& g) {
-    if (g.GameMode != kModeGame || g.DemoRunning) return;
+    if (g.GameMode != kModeGame || g.DemoRunning || g.FocusPause == 0) return;
     if (g.Paused || g.TutorialPending || g.PasswordShown || g.QuitAsked || g.GameOver || g.LevelComplete)
         return;
     g.Paused = true;

@@ -66,6 +66,9 @@ bool PumpEvents(Game& g) {
             case platform::Event::Type::kChar:
                 FormKeyPress(g, static_cast<char>(event.ch));
                 break;
+            case platform::Event::Type::kPadUnplugged:
+                PauseForFocusLoss(g);
+                break;
             case platform::Event::Type::kScreenshot:
                 SaveScreenshot(g);
                 break;
