@@ -58,6 +58,8 @@ struct FrontendState {
 
     // Password entry.
     bool PasswordWrong = false;
+    // The pad's letter picker of the password and name entries: the character chosen.
+    uint8_t PickerLetter = 0;
     int32_t WrongTimer = 0;
 
     // Options.

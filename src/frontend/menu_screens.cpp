@@ -6,6 +6,7 @@
 #include "audio/sound.h"
 #include "frontend/controls_screen.h"
 #include "frontend/frontend_state.h"
+#include "frontend/letter_picker.h"
 #include "frontend/menu.h"
 #include "frontend/text_entry.h"
 #include "input/input.h"
@@ -35,7 +36,7 @@ void UpdatePasswordScreen(FrontendContext& g) {
         g.MenuScreen = kMainMenu;
         return;
     }
-    if (ActionPressed(g, Action::Confirm)) {
+    if (UpdateLetterPicker(g, kPasswordLetters) || ActionPressed(g, Action::Confirm)) {
         if (PasswordValid(g)) {
             g.PasswordEntered = true;
             g.MenuScreen = kMainMenu;
@@ -57,6 +58,8 @@ void DrawPasswordScreen(FrontendContext& g) {
     if (g.PasswordWrong) {
         WriteText(g, CentreX(g, "Incorrect!", 1), 350, "Incorrect!", 1, 255);
         WriteText(g, CentreX(g, "Press any key", 1), 440, "Press any key", 1, 255);
+    } else {
+        DrawLetterPicker(g, 370, kPasswordLetters);
     }
 }
 
@@ -197,7 +200,7 @@ void EnterHallOfFame(FrontendContext& g, int32_t score) {
 
 void UpdateHallOfFame(FrontendContext& g) {
     if (g.NameEntryActive) {
-        if (ActionPressed(g, Action::Confirm)) {
+        if (UpdateLetterPicker(g, kNameLetters) || ActionPressed(g, Action::Confirm)) {
             g.NameEntryActive = false;
             std::string& name = g.HighScores[g.NewEntryRank - 1].Name;
             if (name.empty()) name = "Noname";
@@ -229,7 +232,12 @@ void DrawHallOfFame(FrontendContext& g) {
         const bool room = g.NewEntryRank >= 1 && g.NewEntryRank <= 9 &&
                           NameHasRoom(g, g.HighScores[g.NewEntryRank - 1].Name);
         const char* prompt = room ? kHofNamePrompt : kHofNameFullPrompt;
-        WriteText(g, CentreX(g, prompt, 1) - 10, 550, prompt, 1, 255);
+        if (PickerShown(g)) {
+            // The picker names the pad's buttons in place of the keyboard's Enter.
+            DrawLetterPicker(g, 485, kNameLetters);
+        } else {
+            WriteText(g, CentreX(g, prompt, 1) - 10, 550, prompt, 1, 255);
+        }
     } else if (g.ReturnDelay <= 0) {
         const char* prompt = "Press any key to return";
         WriteText(g, CentreX(g, prompt, 1) - 10, 550, prompt, 1, 255);

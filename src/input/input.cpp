@@ -84,6 +84,8 @@ bool PollInput(InputContext& g) {
     if (result == platform::DIERR_INPUTLOST && g.platform.input.AcquireKeyboard() == DD_OK) return false;
     FoldJoystick(g);
     WithholdShellShortcuts(g);
+    for (size_t k = 0; k < 256 && !g.KeyboardUsed; ++k)
+        if (g.KeyState[k] == 0x80 && !g.KeysFromPad[k]) g.KeyboardUsed = true;
     return true;
 }
 

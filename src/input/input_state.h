@@ -23,6 +23,9 @@ struct InputState {
     // Controls screen tells a pad's press from a key's by them.
     std::bitset<kPadControlCount> PadDown, PrevPadDown;
     std::bitset<256> KeysFromPad;
+    // A key of the keyboard (not one the pad pressed) has been down in this run: the text entries stop
+    // offering the pad's letter picker.
+    bool KeyboardUsed = false;
 };
 
 // What input works with, and the ground of everything that reads keys.
