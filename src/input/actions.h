@@ -47,6 +47,11 @@ inline constexpr struct {
     PadControl pad;
     Action action;
 } kMenuPadBinding{PadControl::B, Action::Back};
+// The pad control that also answers the quit question with Yes (its Back already answers No).
+inline constexpr struct {
+    PadControl pad;
+    Action action;
+} kQuitPadBinding{PadControl::A, Action::Yes};
 
 // Level test: one of the action's keys is down in this frame's snapshot.
 bool ActionHeld(const InputState& g, Action action);

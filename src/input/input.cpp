@@ -116,6 +116,8 @@ HResult FoldJoystick(InputContext& g) {
     for (size_t a = 0; a < kActionCount; ++a)
         if (PadControlDown(js, g.Bindings[a].pad)) press(static_cast<Action>(a));
     if (g.GameMode == kModeMenu && PadControlDown(js, kMenuPadBinding.pad)) press(kMenuPadBinding.action);
+    if (g.GameMode == kModeGame && g.QuitAsked && PadControlDown(js, kQuitPadBinding.pad))
+        press(kQuitPadBinding.action);
     return DD_OK;
 }
 
