@@ -189,10 +189,8 @@ void DrawControls(FrontendContext& g) {
         }
     }
     if (!g.ControlsNote.empty()) WriteText(g, CentreX(g, g.ControlsNote, 1), kNoteY, g.ControlsNote, 1, 255);
-    const ActionBindings& b = g.Bindings;
-    const std::string back = KeyLabel(b[static_cast<size_t>(Action::Back)].keys[0]);
-    std::string hint =
-        KeyLabel(b[static_cast<size_t>(Action::Confirm)].keys[0]) + ": change   " + back + ": back";
+    const std::string back = BackLabel(g);
+    std::string hint = ChooseLabel(g) + ": change   " + back + ": back";
     if (g.ControlsWaiting) hint = back + (g.ControlsColumn == 1 ? ": no second key" : ": cancel");
     WriteText(g, CentreX(g, hint, 1), kHintY, hint, 1, 255);
 }

@@ -134,9 +134,7 @@ void DrawBar(PresentationState& g, int32_t y, int32_t value, bool selected) {
 
 // The hint under the options names the keys that change a value.
 std::string OptionsHint(const FrontendContext& g) {
-    if (g.OptionsItem == kOptionsControls)
-        return "Press " + KeyLabel(g.Bindings[static_cast<size_t>(Action::Confirm)].keys[0]) +
-               " to change the keys";
+    if (g.OptionsItem == kOptionsControls) return "Press " + ChooseLabel(g) + " to change the keys";
     const uint8_t left = g.Bindings[static_cast<size_t>(Action::Left)].keys[0];
     const uint8_t right = g.Bindings[static_cast<size_t>(Action::Right)].keys[0];
     const ActionBindings defaults = DefaultBindings();

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "input/input_state.h"
 #include "input/key_codes.h"
 
 namespace quillane {
@@ -184,6 +185,16 @@ bool PadFromName(std::string_view name, PadControl& pad) {
 
 std::string_view PadLabel(PadControl pad) {
     return kPads[static_cast<size_t>(pad)].label;
+}
+
+std::string ChooseLabel(const InputState& g) {
+    if (!g.KeyboardUsed) return std::string(PadLabel(g.Bindings[static_cast<size_t>(Action::Fire)].pad));
+    return KeyLabel(g.Bindings[static_cast<size_t>(Action::Confirm)].keys[0]);
+}
+
+std::string BackLabel(const InputState& g) {
+    if (!g.KeyboardUsed) return std::string(PadLabel(kMenuPadBinding.pad));
+    return KeyLabel(g.Bindings[static_cast<size_t>(Action::Back)].keys[0]);
 }
 
 std::string_view ActionIniName(Action action) {

@@ -10,6 +10,8 @@
 
 namespace quillane {
 
+struct InputState;
+
 // Names match without regard to ASCII letter case, as game.ini's keys do.
 bool SameLetters(std::string_view a, std::string_view b);
 
@@ -30,6 +32,11 @@ std::string_view PadName(PadControl pad);
 bool PadFromName(std::string_view name, PadControl& pad);
 // What a screen writes for a pad control: "A", "Start", "Up" for the stick up, "-" for none.
 std::string_view PadLabel(PadControl pad);
+
+// What a menu writes for choosing and for going back: Confirm's and Back's keys, or, while no keyboard
+// key has been pressed in the run, the pad's Fire control and B.
+std::string ChooseLabel(const InputState& g);
+std::string BackLabel(const InputState& g);
 
 // The actions the player may bind, in the Controls screen's order; Confirm, Yes and No keep their keys.
 inline constexpr Action kBindableActions[] = {Action::Up,   Action::Down,  Action::Left, Action::Right,
