@@ -22,13 +22,13 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 // "Space,LeftCtrl" as keys; nullopt for a list the table cannot take.
-std::optional<std::array<uint8_t, 2>> KeysOf(std::string_view text) {
+std::optional<std::array<uint8_t, 2>> KeysOf(Action action, std::string_view text) {
     std::array<uint8_t, 2> keys{};
     size_t count = 0;
     for (size_t start = 0; start <= text.size();) {
         const size_t comma = std::min(text.find(',', start), text.size());
         const uint8_t key = KeyFromIniName(Trimmed(text.substr(start, comma - start)));
-        if (key == 0 || !KeyBindable(key)) return std::nullopt;
+        if (key == 0 || !KeyBindableTo(action, key)) return std::nullopt;
         if (count == 0 || keys[0] != key) {  // a key named twice is one key
             if (count == 2) return std::nullopt;
             keys[count++] = key;
@@ -72,7 +72,7 @@ std::optional<Entry> ReadEntry(const std::string& name, const std::string& value
     for (Action action : kBindableActions) {
         const std::string_view action_name = ActionIniName(action);
         if (SameLetters(name, action_name)) {
-            const auto keys = KeysOf(value);
+            const auto keys = KeysOf(action, value);
             if (!keys) return std::nullopt;
             return Entry{action, false, *keys, PadControl::None};
         }
@@ -173,13 +173,14 @@ Rebind BindKey(ActionBindings& b, Action action, size_t slot, uint8_t key) {
         return {Rebind::Result::kBound, action};
     }
     const std::optional<Action> holder = HolderOfKey(b, key, action);
-    if (!KeyBindable(key)) return {Rebind::Result::kRefused, holder.value_or(action)};
+    if (!KeyBindableTo(action, key)) return {Rebind::Result::kRefused, holder.value_or(action)};
     if (!holder) {
         row.keys[slot] = key;
         if (row.keys[0] == 0) std::swap(row.keys[0], row.keys[1]);
         return {Rebind::Result::kBound, action};
     }
-    if (!Bindable(*holder)) return {Rebind::Result::kRefused, *holder};
+    if (!Bindable(*holder) || (old != 0 && !KeyBindableTo(*holder, old)))
+        return {Rebind::Result::kRefused, *holder};
     ActionBinding& other = Row(b, *holder);
     uint8_t& place = other.keys[0] == key ? other.keys[0] : other.keys[1];
     if (old == 0) {

@@ -170,6 +170,11 @@ bool KeyBindable(uint8_t code) {
     return !Names().ini[code].empty() && code != 0x38 && code != 0xB8 && code != 0x58;
 }
 
+bool KeyBindableTo(Action action, uint8_t code) {
+    if (!KeyBindable(code)) return false;
+    return action != Action::Back || (KeyIniName(code).size() > 1 && code != kKeyBackspace);
+}
+
 std::string_view PadName(PadControl pad) {
     return kPads[static_cast<size_t>(pad)].ini;
 }

@@ -25,6 +25,9 @@ std::string KeyLabel(uint8_t code);
 // A key the player may bind to an action: one with a name, other than Alt (which withholds the keys
 // pressed with it) and F12 (the screenshot).
 bool KeyBindable(uint8_t code);
+// A key the action may have: Back (which leaves the password entry) takes no key that types there, no
+// letter, digit or Backspace.
+bool KeyBindableTo(Action action, uint8_t code);
 
 // "A", "B", "Start", "Back", "StickUp" ...; "None" for no control.
 std::string_view PadName(PadControl pad);

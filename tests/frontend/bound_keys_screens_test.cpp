@@ -17,7 +17,7 @@ using platform::Rect;
 using testing::GameFolder;
 using testing::WriteFile;
 
-constexpr const char* kRemapped = "[Controls]\r\nFire=LeftCtrl\r\nUp=W\r\nPause=Home\r\nBack=Q\r\n";
+constexpr const char* kRemapped = "[Controls]\r\nFire=LeftCtrl\r\nUp=W\r\nPause=Home\r\nBack=End\r\n";
 
 // The screenshot a scripted run takes, with game.ini holding ini (nothing for the defaults).
 platform::Image Shot(const std::string& ini, const std::string& args, const std::string& script) {
