@@ -116,8 +116,6 @@ HResult FoldJoystick(InputContext& g) {
     for (size_t a = 0; a < kActionCount; ++a)
         if (PadControlDown(js, g.Bindings[a].pad)) press(static_cast<Action>(a));
     if (g.GameMode == kModeMenu && PadControlDown(js, kMenuPadBinding.pad)) press(kMenuPadBinding.action);
-    if (g.GameMode == kModeGame && g.QuitAsked && PadControlDown(js, kQuitPadBinding.pad))
-        press(kQuitPadBinding.action);
     return DD_OK;
 }
 
@@ -153,6 +151,11 @@ uint8_t FirstKeyPressed(const InputState& g) {
     for (size_t k = 1; k < 256; ++k)
         if (KeyJustPressed(g, static_cast<uint8_t>(k)) && !g.KeysFromPad[k]) return static_cast<uint8_t>(k);
     return 0;
+}
+
+bool PadPressed(const InputState& g, PadControl control) {
+    const auto c = static_cast<size_t>(control);
+    return control != PadControl::None && g.PadDown[c] && !g.PrevPadDown[c];
 }
 
 PadControl FirstPadPressed(const InputState& g) {

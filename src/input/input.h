@@ -34,6 +34,8 @@ void WithholdKeysDown(InputState& g);
 // keyboard (not the pad's fold) pressed in this frame, 0 for none; the first pad control pressed in this
 // frame, None for none.
 uint8_t FirstKeyPressed(const InputState& g);
+// The pad control went down in this frame.
+bool PadPressed(const InputState& g, PadControl control);
 PadControl FirstPadPressed(const InputState& g);
 int32_t SetJoystickAcquired(InputContext& g, bool acquire);
 int32_t FreeJoystick(InputContext& g);

@@ -153,21 +153,6 @@ TEST(FoldJoystick, PadMenuButtonsPressTheirKeys) {
     }
 }
 
-TEST(FoldJoystick, TheQuitQuestionTakesThePadsAAsYes) {
-    platform::JoystickState a;
-    a.button0 = 0x80;
-    for (const bool asked : {true, false}) {
-        TestGame t;
-        t.game.GameMode = kModeGame;
-        t.game.QuitAsked = asked;
-        t.input.has_joystick = true;
-        t.input.joystick = a;
-        PollInput(t.game);
-        EXPECT_EQ(ActionPressed(t.game, Action::Yes), asked) << asked;
-        EXPECT_TRUE(ActionPressed(t.game, Action::Fire)) << asked;
-    }
-}
-
 // Types each character of `keys` (with \b for Backspace) into the entry.
 void Type(Game& g, const std::string& keys) {
     for (char c : keys) FormKeyPress(g, c);
