@@ -3,13 +3,13 @@
 
 #include "audio/sound.h"
 #include "core/startup_error.h"
+#include "frontend/bound_keys.h"
 #include "frontend/frontend_state.h"
 #include "input/input.h"
 #include "input/key_names.h"
 #include "manifest/screen.h"
 #include "manifest/sprites.h"
 #include "presentation/bitmaps.h"
-#include "presentation/bound_keys.h"
 
 namespace quillane {
 

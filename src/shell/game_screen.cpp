@@ -9,9 +9,9 @@
 
 #include "actors/actors.h"
 #include "actors/track_layer.h"
+#include "frontend/bound_keys.h"
 #include "input/key_names.h"
 #include "manifest/sprites.h"
-#include "presentation/bound_keys.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
 #include "presentation/messages.h"

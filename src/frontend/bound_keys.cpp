@@ -1,6 +1,6 @@
 // Bound keys written over the forged pictures: the cap is cut from the picture itself (its edges and a
 // plain column of its face), so it looks as the forge drew it, only wider.
-#include "presentation/bound_keys.h"
+#include "frontend/bound_keys.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,9 +1,9 @@
 // The message line's texts that name Fire's key follow its binding.
 #include <gtest/gtest.h>
 
+#include "frontend/bound_keys.h"
 #include "input/input_state.h"
 #include "input/key_codes.h"
-#include "presentation/bound_keys.h"
 
 namespace quillane {
 namespace {
