@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "input/input_state.h"
 #include "input/key_names.h"
 #include "presentation/font.h"
 #include "presentation/presentation_state.h"
@@ -18,30 +17,30 @@ constexpr int32_t kCapFont = 2;
 constexpr int32_t kCapEdge = 5;
 
 // The first key of the action named, when it is not the default one; 0 otherwise.
-uint8_t RemappedKey(const InputState& g, std::string_view action_name) {
+uint8_t RemappedKey(const ActionBindings& bindings, std::string_view action_name) {
     for (Action action : kBindableActions)
-        if (ActionIniName(action) == action_name) return RemappedKey(g, action);
+        if (ActionIniName(action) == action_name) return RemappedKey(bindings, action);
     return 0;
 }
 
-void CopyColumn(PresentationContext& g, const platform::Surface& picture, int32_t from, int32_t top,
+void CopyColumn(PresentationState& g, const platform::Surface& picture, int32_t from, int32_t top,
                 int32_t bottom, int32_t to_x, int32_t to_y, bool keyed) {
     g.FDDSBack->BltFast(to_x, to_y, picture, {from, top, from + 1, bottom}, keyed);
 }
 
 }  // namespace
 
-uint8_t RemappedKey(const InputState& g, Action action) {
+uint8_t RemappedKey(const ActionBindings& bindings, Action action) {
     const size_t a = static_cast<size_t>(action);
-    const uint8_t key = g.Bindings[a].keys[0];
+    const uint8_t key = bindings[a].keys[0];
     return key != DefaultBindings()[a].keys[0] ? key : 0;
 }
 
-void DrawBoundKeyCaps(PresentationContext& g, const platform::Surface& picture,
+void DrawBoundKeyCaps(PresentationState& g, const ActionBindings& bindings, const platform::Surface& picture,
                       const std::array<manifest::KeyCapPlace, 7>& caps, int32_t x, int32_t y, bool keyed) {
     if (!g.FDDSBack) return;
     for (const manifest::KeyCapPlace& cap : caps) {
-        const uint8_t key = RemappedKey(g, cap.action);
+        const uint8_t key = RemappedKey(bindings, cap.action);
         if (key == 0) continue;
         const std::string label = KeyLabel(key);
         // The cap as drawn, with its shadow two pixels below and a pixel of anti-aliasing round it.
@@ -71,7 +70,7 @@ void DrawBoundKeyCaps(PresentationContext& g, const platform::Surface& picture,
     }
 }
 
-void RewritePanelLine(PresentationContext& g, const platform::Surface& picture, const platform::Rect& area,
+void RewritePanelLine(PresentationState& g, const platform::Surface& picture, const platform::Rect& area,
                       int32_t sample_x, int32_t x, int32_t y, const std::string& text) {
     if (!g.FDDSBack) return;
     for (int32_t column = area.left; column < area.right; ++column)
@@ -80,8 +79,8 @@ void RewritePanelLine(PresentationContext& g, const platform::Surface& picture, 
     WriteText(g, x + (area.Width() - TextWidth(g, text, kCapFont)) / 2, text_y, text, kCapFont, 255);
 }
 
-std::string WithBoundKeys(const InputState& g, const std::string& text) {
-    const uint8_t fire = RemappedKey(g, "Fire");
+std::string WithBoundKeys(const ActionBindings& bindings, const std::string& text) {
+    const uint8_t fire = RemappedKey(bindings, "Fire");
     if (fire == 0) return text;
     std::string out = text;
     const std::string bound = KeyLabel(fire);

@@ -5,7 +5,7 @@
 
 #include "audio/sound.h"
 #include "frontend/controls_screen.h"
-#include "frontend/frontend_state.h"
+#include "frontend/frontend_context.h"
 #include "frontend/letter_picker.h"
 #include "frontend/menu.h"
 #include "frontend/text_entry.h"

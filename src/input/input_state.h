@@ -4,8 +4,13 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include "audio/audio_state.h"
+
+#include "core/shell_state.h"
 #include "input/actions.h"
+
+namespace platform {
+class InputDevice;
+}
 
 namespace quillane {
 
@@ -26,11 +31,10 @@ struct InputState {
     // A key of the keyboard (not one the pad pressed) has been down in this run: the text entries stop
     // offering the pad's letter picker.
     bool KeyboardUsed = false;
-};
-
-// What input works with, and the ground of everything that reads keys.
-struct InputContext : AudioContext, InputState {
-    using AudioContext::AudioContext;
+    // Where the keys and the pad are read, and the frame loop's mode (the pad's menu button counts in the
+    // menus only), set where the shell assembles the run.
+    platform::InputDevice* Input = nullptr;
+    const Mode* RunMode = nullptr;
 };
 
 }  // namespace quillane

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/volumes.h"
+
 namespace quillane {
 
 struct HighScoreEntry {
@@ -22,10 +24,8 @@ using HighScoreTable = std::array<HighScoreEntry, 9>;  // [0] is entry 1, the be
 using ControlEntries = std::vector<std::pair<std::string, std::string>>;
 
 // What game.ini holds of the table and the options.
-struct SettingsValues {
+struct SettingsValues : Volumes {
     HighScoreTable HighScores{};
-    int32_t MusicVolume = 0;  // 0 .. 9
-    int32_t SoundVolume = 0;  // 0 .. 9
     int32_t ControlSetting = 0;
     // A game in play that loses the focus, or its pad, pauses; 0 when the options turned that off.
     int32_t FocusPause = 1;

@@ -69,7 +69,7 @@ void DrawPanel(Game& g) {
     const Surface* characters = g.FDDSCharacters.get();
     if (g.Paused) {
         if (characters) DrawCentred(g, *characters, kPausedPanel);
-        if (const uint8_t key = RemappedKey(g, Action::Pause); characters && key)
+        if (const uint8_t key = RemappedKey(g.Bindings, Action::Pause); characters && key)
             RewriteHint(g, *characters, kPausedPanel, manifest::kPausedHintBaseline,
                         KeyLabel(key) + " to play on");
     } else if (g.GameOver) {
@@ -78,7 +78,7 @@ void DrawPanel(Game& g) {
         if (characters) DrawCentred(g, *characters, kQuitPanel);
     } else if (g.PasswordShown) {
         if (characters) DrawCentred(g, *characters, kPasswordPanel);
-        if (const uint8_t key = RemappedKey(g, Action::Fire); characters && key)
+        if (const uint8_t key = RemappedKey(g.Bindings, Action::Fire); characters && key)
             RewriteHint(g, *characters, kPasswordPanel, manifest::kPasswordHintBaseline,
                         "Note it, press " + KeyLabel(key));
         // Placed by the width of the word "Password" on the panel, not of the password itself.
@@ -88,7 +88,7 @@ void DrawPanel(Game& g) {
         const SpriteBitmap& tutorial = SheetOf(g.SpriteBitmaps, manifest::kTutorial);
         if (tutorial.surface) {
             DrawCentred(g, *tutorial.surface, kTutorialPanel);
-            DrawBoundKeyCaps(g, *tutorial.surface, manifest::kTutorialKeyCaps,
+            DrawBoundKeyCaps(g, g.Bindings, *tutorial.surface, manifest::kTutorialKeyCaps,
                              (kScreenWidth - kTutorialPanel.Width()) / 2,
                              (kScreenHeight - kTutorialPanel.Height()) / 2, true);
         }
@@ -261,8 +261,8 @@ void DrawStatusPanel(Game& g) {
     WriteText(g, kProgressX + (kProgressWidth - TextWidth(g, progress, kPanelFont)) / 2, kProgressY, progress,
               kPanelFont, 255);
     if (ShowsMessage(g))
-        WriteText(g, kMessageX, kMessageY, WithBoundKeys(g, GameMessages[g.MessageIndex]), kPanelFont,
-                  g.MessageAlpha);
+        WriteText(g, kMessageX, kMessageY, WithBoundKeys(g.Bindings, GameMessages[g.MessageIndex]),
+                  kPanelFont, g.MessageAlpha);
 }
 
 void DrawFieldTransition(Game& g) {
@@ -310,7 +310,7 @@ void DrawGameScreen(Game& g) {
     if (g.FDDSFrame) backdrop.push_back({{0, 0, kScreenWidth, kScreenHeight}, g.FDDSFrame.get(), 0, 0, true});
     // Then the track, from its own layer when it can be: the status panel drawn over the backdrop stays
     // clear of the field, so the track still shows as if drawn after it.
-    const bool track_laid = !g.LevelComplete && UpdateTrackLayer(g, g.TrackShown);
+    const bool track_laid = !g.LevelComplete && UpdateTrackLayer(g.Track, g, g.TrackShown);
     if (track_laid) backdrop.push_back({TrackLayerArea(), g.FDDSTrack.get(), 0, 0, true});
     // The actors' keyed copies that the last frame made the same way are left standing where they can.
     Surface& back = *g.FDDSBack;

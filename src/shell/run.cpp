@@ -47,6 +47,23 @@ void SaveScreenshot(Game& g) {
     ShowNotice(g, "Screenshot not saved");
 }
 
+// The window lost the focus: it goes down to the task bar, the pad lets go and the music stops until
+// the focus comes back.
+void ApplicationEvents1Deactivate(Game& g) {
+    g.platform.display.Minimise();
+    SetJoystickAcquired(g, false);
+    StopMusic(g);
+    RestAudio(g, true);
+    g.FActive = false;
+}
+
+void ApplicationEvents1Restore(Game& g) {
+    SetJoystickAcquired(g, true);
+    RestAudio(g, false);
+    PlayMusic(g, g.CurrentMusic, true);
+    g.FActive = true;
+}
+
 // Handles the window's waiting messages; false when the window is to close.
 bool PumpEvents(Game& g) {
     platform::Event event;
@@ -56,7 +73,7 @@ bool PumpEvents(Game& g) {
                 return false;
             case platform::Event::Type::kDeactivate:
                 if (g.FActive) {
-                    PauseForFocusLoss(g);
+                    if (g.FocusPause) PauseForFocusLoss(g);
                     ApplicationEvents1Deactivate(g);
                 }
                 break;
@@ -67,7 +84,7 @@ bool PumpEvents(Game& g) {
                 FormKeyPress(g, static_cast<char>(event.ch));
                 break;
             case platform::Event::Type::kPadUnplugged:
-                PauseForFocusLoss(g);
+                if (g.FocusPause) PauseForFocusLoss(g);
                 break;
             case platform::Event::Type::kScreenshot:
                 SaveScreenshot(g);

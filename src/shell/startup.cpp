@@ -34,7 +34,7 @@ void FormCreate(Game& g) {
     for (auto& column : g.Grid) column.fill(CellOutside);
     StartFrameTimer(g);
     // The picture decoders need no objects of their own here.
-    LoadLevelDefs(g);
+    LoadLevelDefs(g, g);
     LoadSettings(g);
     g.Bindings = BindingsFromEntries(g.Controls);
     g.rng.Seed(g.options.has_seed ? g.options.seed : g.platform.clock.Seed());

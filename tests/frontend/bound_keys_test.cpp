@@ -24,8 +24,8 @@ TEST(WithBoundKeys, SpaceInATextBecomesFiresKey) {
     for (const auto& c : cases) {
         InputState g;
         g.Bindings[static_cast<size_t>(Action::Fire)].keys = c.fire;
-        EXPECT_EQ(WithBoundKeys(g, c.text), c.shown) << c.name;
-        EXPECT_EQ(RemappedKey(g, Action::Fire), c.fire[0] == DIK_SPACE ? 0 : c.fire[0]) << c.name;
+        EXPECT_EQ(WithBoundKeys(g.Bindings, c.text), c.shown) << c.name;
+        EXPECT_EQ(RemappedKey(g.Bindings, Action::Fire), c.fire[0] == DIK_SPACE ? 0 : c.fire[0]) << c.name;
     }
 }
 
