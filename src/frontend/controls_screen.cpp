@@ -182,8 +182,8 @@ void DrawControls(FrontendContext& g) {
         if (item.row == g.ControlsRow) {
             const int32_t x = CentreX(g, item.text, 0);
             WriteText(g, x, item.y, item.text, 0, 255);
-            DrawStar(g, x - g.StarWidth - 5, item.y, true);
-            DrawStar(g, x + TextWidth(g, item.text, 0) + 5, item.y, false);
+            DrawStar(g, g, x - g.StarWidth - 5, item.y, true);
+            DrawStar(g, g, x + TextWidth(g, item.text, 0) + 5, item.y, false);
         } else {
             WriteText(g, CentreX(g, item.text, 1), item.y, item.text, 1, 255);
         }

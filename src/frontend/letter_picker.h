@@ -7,16 +7,24 @@
 
 namespace quillane {
 
-struct FrontendContext;
+struct AudioState;
+struct FrontendState;
+struct InputState;
+struct PresentationState;
+struct RulesState;
+struct SettingsState;
 
 // The characters the picker offers: a password's digits and capitals, or a name's drawable ones.
 inline constexpr const char* kPasswordLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 inline constexpr const char* kNameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 !?.-";
 
-bool PickerShown(const FrontendContext& g);
+bool PickerShown(const InputState& in);
 // One update of the picker over the entry that is open; true when it ends the entry.
-bool UpdateLetterPicker(FrontendContext& g, const char* letters);
+bool UpdateLetterPicker(FrontendState& menus, SettingsState& settings, RulesState& rules,
+                        const InputState& in, AudioState& audio, const PresentationState& p,
+                        const char* letters);
 // The chosen character between the star pointers at y, with the pad's buttons named below it.
-void DrawLetterPicker(FrontendContext& g, int32_t y, const char* letters);
+void DrawLetterPicker(PresentationState& g, const FrontendState& menus, const InputState& in, int32_t y,
+                      const char* letters);
 
 }  // namespace quillane

@@ -61,8 +61,8 @@ void DrawMainMenu(FrontendContext& g) {
         const int32_t x = CentreX(g, kMainMenuItems[i - 1], font), y = 170 + 40 * i;
         WriteText(g, x, y, kMainMenuItems[i - 1], font, 255);
         if (i == g.MenuItem) {
-            DrawStar(g, x - g.StarWidth - 5, y, true);
-            DrawStar(g, x + TextWidth(g, kMainMenuItems[i - 1], 0) + 5, y, false);
+            DrawStar(g, g, x - g.StarWidth - 5, y, true);
+            DrawStar(g, g, x + TextWidth(g, kMainMenuItems[i - 1], 0) + 5, y, false);
         }
     }
 }
@@ -186,12 +186,12 @@ int32_t CentreX(const PresentationState& g, const std::string& text, int32_t fon
     return (800 - TextWidth(g, text, font)) / 2;
 }
 
-void DrawStar(FrontendContext& g, int32_t x, int32_t y, bool top_row) {
+void DrawStar(PresentationState& g, const FrontendState& menus, int32_t x, int32_t y, bool top_row) {
     const SpriteBitmap& star = SheetOf(g.SpriteBitmaps, manifest::kStar);
     if (!star.surface || !g.FDDSBack) return;
-    const int32_t top = top_row ? 0 : g.StarHeight;
-    const platform::Rect source{g.StarFrame * g.StarWidth, top, g.StarFrame * g.StarWidth + g.StarWidth,
-                                top + g.StarHeight};
+    const int32_t top = top_row ? 0 : menus.StarHeight;
+    const int32_t left = menus.StarFrame * menus.StarWidth;
+    const platform::Rect source{left, top, left + menus.StarWidth, top + menus.StarHeight};
     g.FDDSBack->BltFast(x, y, *star.surface, source, true);
 }
 

@@ -24,7 +24,7 @@ platform::HResult RestoreMenuBitmap(FrontendState& g);
 void FreeMenuBitmap(FrontendState& g);
 
 int32_t CentreX(const PresentationState& g, const std::string& text, int32_t font);
-void DrawStar(FrontendContext& g, int32_t x, int32_t y, bool top_row);
+void DrawStar(PresentationState& g, const FrontendState& menus, int32_t x, int32_t y, bool top_row);
 void AnimateStar(FrontendState& g);
 // Up and Down just pressed move the selection within first..last, wrapping round, with one sound.
 void MoveSelection(FrontendContext& g, uint8_t& item, uint8_t first, uint8_t last);

@@ -36,7 +36,7 @@ void UpdatePasswordScreen(FrontendContext& g) {
         g.MenuScreen = kMainMenu;
         return;
     }
-    if (UpdateLetterPicker(g, kPasswordLetters) || ActionPressed(g, Action::Confirm)) {
+    if (UpdateLetterPicker(g, g, g, g, g, g, kPasswordLetters) || ActionPressed(g, Action::Confirm)) {
         if (PasswordValid(g)) {
             g.PasswordEntered = true;
             g.MenuScreen = kMainMenu;
@@ -59,7 +59,7 @@ void DrawPasswordScreen(FrontendContext& g) {
         WriteText(g, CentreX(g, "Incorrect!", 1), 350, "Incorrect!", 1, 255);
         WriteText(g, CentreX(g, "Press any key", 1), 440, "Press any key", 1, 255);
     } else {
-        DrawLetterPicker(g, 370, kPasswordLetters);
+        DrawLetterPicker(g, g, g, 370, kPasswordLetters);
     }
 }
 
@@ -159,8 +159,8 @@ void DrawOptions(FrontendContext& g) {
     if (g.OptionsItem == kOptionsBack) {
         const int32_t x = CentreX(g, "Back", 1);
         WriteText(g, x, kBackY, "Back", 0, 255);
-        DrawStar(g, x - g.StarWidth - 5, kBackY, true);
-        DrawStar(g, x + TextWidth(g, "Back", 1) + 5, kBackY, false);
+        DrawStar(g, g, x - g.StarWidth - 5, kBackY, true);
+        DrawStar(g, g, x + TextWidth(g, "Back", 1) + 5, kBackY, false);
     } else {
         WriteText(g, CentreX(g, "Back", 0), kBackY, "Back", 1, 255);
         const std::string hint = OptionsHint(g);
@@ -198,7 +198,7 @@ void EnterHallOfFame(FrontendContext& g, int32_t score) {
 
 void UpdateHallOfFame(FrontendContext& g) {
     if (g.NameEntryActive) {
-        if (UpdateLetterPicker(g, kNameLetters) || ActionPressed(g, Action::Confirm)) {
+        if (UpdateLetterPicker(g, g, g, g, g, g, kNameLetters) || ActionPressed(g, Action::Confirm)) {
             g.NameEntryActive = false;
             std::string& name = g.HighScores[g.NewEntryRank - 1].Name;
             if (name.empty()) name = "Noname";
@@ -232,7 +232,7 @@ void DrawHallOfFame(FrontendContext& g) {
         const char* prompt = room ? kHofNamePrompt : kHofNameFullPrompt;
         if (PickerShown(g)) {
             // The picker names the pad's buttons in place of the keyboard's Enter.
-            DrawLetterPicker(g, 485, kNameLetters);
+            DrawLetterPicker(g, g, g, 485, kNameLetters);
         } else {
             WriteText(g, CentreX(g, prompt, 1) - 10, 550, prompt, 1, 255);
         }

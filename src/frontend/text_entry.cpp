@@ -5,8 +5,10 @@
 #include <string>
 
 #include "audio/sound.h"
-#include "frontend/frontend_context.h"
+#include "frontend/frontend_state.h"
+#include "persistence/settings_state.h"
 #include "presentation/font.h"
+#include "rules/rules_state.h"
 
 namespace quillane {
 
@@ -28,38 +30,39 @@ bool IsDrawable(char c) {
     return false;
 }
 
-void PasswordKeyPress(FrontendContext& g, char key) {
-    std::string& text = g.TypedPassword;
+void PasswordKeyPress(RulesState& rules, AudioState& audio, char key) {
+    std::string& text = rules.TypedPassword;
     if (key == 13) {
-        PlaySound(g, kSoundMenuEnter, -1);
+        PlaySound(audio, kSoundMenuEnter, -1);
     } else if (key == 8) {
         while (!text.empty() && !IsAlnum(text.back())) text.pop_back();
         if (!text.empty()) {
             text.pop_back();
-            PlaySound(g, kSoundTypeLetter, -1);
+            PlaySound(audio, kSoundTypeLetter, -1);
         }
     } else if (text.size() < 8 && IsAlnum(key)) {
         text.push_back(Upper(key));
-        PlaySound(g, kSoundTypeLetter, -1);
+        PlaySound(audio, kSoundTypeLetter, -1);
     }
 }
 
-void NameKeyPress(FrontendContext& g, char key) {
-    if (g.NewEntryRank < 1 || g.NewEntryRank > 9) return;
-    std::string& name = g.HighScores[g.NewEntryRank - 1].Name;
+void NameKeyPress(const FrontendState& menus, SettingsState& settings, AudioState& audio,
+                  const PresentationState& p, char key) {
+    if (menus.NewEntryRank < 1 || menus.NewEntryRank > 9) return;
+    std::string& name = settings.HighScores[menus.NewEntryRank - 1].Name;
     if (key == 13) {
-        PlaySound(g, kSoundMenuEnter, -1);
+        PlaySound(audio, kSoundMenuEnter, -1);
     } else if (key == 8) {
         while (!name.empty() && !IsDrawable(name.back())) name.pop_back();
         if (!name.empty()) {
-            PlaySound(g, kSoundTypeLetter, -1);
+            PlaySound(audio, kSoundTypeLetter, -1);
             name.pop_back();
         }
     } else if (static_cast<unsigned char>(key) < 32 || key == 127) {
         // Control characters would break the line structure of game.ini; a name never holds them.
-    } else if (NameHasRoom(g, name)) {
+    } else if (NameHasRoom(p, name)) {
         name.push_back(Upper(key));
-        PlaySound(g, kSoundTypeLetter, -1);
+        PlaySound(audio, kSoundTypeLetter, -1);
     }
 }
 
@@ -69,11 +72,12 @@ bool NameHasRoom(const PresentationState& g, const std::string& name) {
     return TextWidth(g, name, 0) < 160 && name.size() < 30;
 }
 
-void FormKeyPress(FrontendContext& g, char key) {
-    if (g.MenuScreen == kPasswordEntry) {
-        PasswordKeyPress(g, key);
-    } else if (g.MenuScreen == kHallOfFame && g.NameEntryActive) {
-        NameKeyPress(g, key);
+void FormKeyPress(const FrontendState& menus, SettingsState& settings, RulesState& rules, AudioState& audio,
+                  const PresentationState& p, char key) {
+    if (menus.MenuScreen == kPasswordEntry) {
+        PasswordKeyPress(rules, audio, key);
+    } else if (menus.MenuScreen == kHallOfFame && menus.NameEntryActive) {
+        NameKeyPress(menus, settings, audio, p, key);
     }
 }
 

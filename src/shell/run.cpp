@@ -81,7 +81,7 @@ bool PumpEvents(Game& g) {
                 if (!g.FActive) ApplicationEvents1Restore(g);
                 break;
             case platform::Event::Type::kChar:
-                FormKeyPress(g, static_cast<char>(event.ch));
+                FormKeyPress(g, g, g, g, g, static_cast<char>(event.ch));
                 break;
             case platform::Event::Type::kPadUnplugged:
                 if (g.FocusPause) PauseForFocusLoss(g);

@@ -45,7 +45,7 @@ class HallOfFameScreenTest : public ::testing::Test {
                Area(0, y, 800, y1, [&] { WriteText(g, x, y, text, 1, 255); });
     }
     bool PromptShows(const std::string& text) { return Shows(CentreX(g, text, 1) - 10, 550, text); }
-    void Type(char c) { FormKeyPress(g, c); }
+    void Type(char c) { FormKeyPress(g, g, g, g, g, c); }
 
     testing::GameFolder folder;
     testing::ScopedCurrentDir cd{folder.path()};

@@ -155,7 +155,7 @@ TEST(FoldJoystick, PadMenuButtonsPressTheirKeys) {
 
 // Types each character of `keys` (with \b for Backspace) into the entry.
 void Type(Game& g, const std::string& keys) {
-    for (char c : keys) FormKeyPress(g, c);
+    for (char c : keys) FormKeyPress(g, g, g, g, g, c);
 }
 
 TEST(FormKeyPress, PasswordEntry) {
@@ -179,7 +179,7 @@ TEST(FormKeyPress, PasswordBackspaceDropsTrailingJunkFirst) {
     TestGame t;
     t.game.MenuScreen = kPasswordEntry;
     t.game.TypedPassword = "AB#?";
-    FormKeyPress(t.game, 8);
+    FormKeyPress(t.game, t.game, t.game, t.game, t.game, 8);
     EXPECT_EQ(t.game.TypedPassword, "A");
 }
 
