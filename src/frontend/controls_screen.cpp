@@ -5,11 +5,14 @@
 #include <string>
 
 #include "audio/sound.h"
-#include "frontend/frontend_context.h"
+#include "core/shell_state.h"
+#include "frontend/frontend_state.h"
 #include "frontend/menu.h"
 #include "input/bindings.h"
 #include "input/input.h"
+#include "input/input_state.h"
 #include "input/key_names.h"
+#include "persistence/settings_state.h"
 #include "presentation/font.h"
 
 namespace quillane {
@@ -34,12 +37,12 @@ Action RowAction(uint8_t row) {
     return kBindableActions[row];
 }
 
-const ActionBinding& RowBinding(const FrontendContext& g, uint8_t row) {
-    return g.Bindings[static_cast<size_t>(RowAction(row))];
+const ActionBinding& RowBinding(const InputState& in, uint8_t row) {
+    return in.Bindings[static_cast<size_t>(RowAction(row))];
 }
 
-std::string CellText(const FrontendContext& g, uint8_t row, uint8_t column) {
-    const ActionBinding& b = RowBinding(g, row);
+std::string CellText(const InputState& in, uint8_t row, uint8_t column) {
+    const ActionBinding& b = RowBinding(in, row);
     if (column == kControlsPadColumn) return std::string(PadLabel(b.pad));
     return b.keys[column] ? KeyLabel(b.keys[column]) : "-";
 }
@@ -61,115 +64,117 @@ std::string NoteOf(const Rebind& r, const std::string& what, Action action) {
 }
 
 // The table changed: game.ini keeps it.
-void Keep(FrontendContext& g) {
-    g.Controls = EntriesOfBindings(g.Bindings);
+void Keep(SettingsState& settings, const InputState& in) {
+    settings.Controls = EntriesOfBindings(in.Bindings);
 }
 
-bool IsBackKey(const FrontendContext& g, uint8_t key) {
-    for (uint8_t k : g.Bindings[static_cast<size_t>(Action::Back)].keys)
+bool IsBackKey(const InputState& in, uint8_t key) {
+    for (uint8_t k : in.Bindings[static_cast<size_t>(Action::Back)].keys)
         if (k != 0 && k == key) return true;
     return false;
 }
 
 // While a cell waits: the first key (or pad control, in the pad column) pressed is bound. Back's key
 // cancels, or clears a second key; a pad control cancels a key cell, so a pad alone can leave it.
-void UpdateWaiting(FrontendContext& g) {
-    const Action action = RowAction(g.ControlsRow);
-    const PadControl pad = FirstPadPressed(g);
-    const uint8_t key = FirstKeyPressed(g);
-    if (g.ControlsColumn == kControlsPadColumn) {
+void UpdateWaiting(FrontendState& menus, InputState& in, SettingsState& settings, AudioState& audio) {
+    const Action action = RowAction(menus.ControlsRow);
+    const PadControl pad = FirstPadPressed(in);
+    const uint8_t key = FirstKeyPressed(in);
+    if (menus.ControlsColumn == kControlsPadColumn) {
         if (pad != PadControl::None) {
-            const Rebind r = BindPad(g.Bindings, action, pad);
-            g.ControlsNote = NoteOf(r, "Pad " + std::string(PadLabel(pad)), action);
-        } else if (key != 0 && IsBackKey(g, key)) {
-            g.ControlsNote = "Unchanged";
+            const Rebind r = BindPad(in.Bindings, action, pad);
+            menus.ControlsNote = NoteOf(r, "Pad " + std::string(PadLabel(pad)), action);
+        } else if (key != 0 && IsBackKey(in, key)) {
+            menus.ControlsNote = "Unchanged";
         } else {
             return;
         }
     } else if (pad != PadControl::None) {
-        g.ControlsNote = "Unchanged";
+        menus.ControlsNote = "Unchanged";
     } else if (key != 0) {
-        if (IsBackKey(g, key) && action != Action::Back) {
-            if (g.ControlsColumn == 1 && RowBinding(g, g.ControlsRow).keys[1] != 0) {
-                ClearSecondKey(g.Bindings, action);
-                g.ControlsNote = std::string(ActionLabel(action)) + ": one key";
+        if (IsBackKey(in, key) && action != Action::Back) {
+            if (menus.ControlsColumn == 1 && RowBinding(in, menus.ControlsRow).keys[1] != 0) {
+                ClearSecondKey(in.Bindings, action);
+                menus.ControlsNote = std::string(ActionLabel(action)) + ": one key";
             } else {
-                g.ControlsNote = "Unchanged";
+                menus.ControlsNote = "Unchanged";
             }
         } else {
-            const Rebind r = BindKey(g.Bindings, action, g.ControlsColumn, key);
-            g.ControlsNote = NoteOf(r, KeyLabel(key), action);
+            const Rebind r = BindKey(in.Bindings, action, menus.ControlsColumn, key);
+            menus.ControlsNote = NoteOf(r, KeyLabel(key), action);
         }
     } else {
         return;
     }
-    g.ControlsWaiting = false;
-    Keep(g);
-    PlaySound(g, kSoundMenuEnter, -1);
+    menus.ControlsWaiting = false;
+    Keep(settings, in);
+    PlaySound(audio, kSoundMenuEnter, -1);
 }
 
-void LeaveControls(FrontendContext& g) {
-    g.MenuScreen = kOptionsScreen;
-    PlaySound(g, kSoundMenuEnter, -1);
+void LeaveControls(FrontendState& menus, AudioState& audio) {
+    menus.MenuScreen = kOptionsScreen;
+    PlaySound(audio, kSoundMenuEnter, -1);
 }
 
 }  // namespace
 
-void OpenControls(FrontendContext& g) {
-    g.MenuScreen = kControlsScreen;
-    g.ControlsRow = 0;
-    g.ControlsColumn = 0;
-    g.ControlsWaiting = false;
-    g.ControlsNote.clear();
+void OpenControls(FrontendState& menus) {
+    menus.MenuScreen = kControlsScreen;
+    menus.ControlsRow = 0;
+    menus.ControlsColumn = 0;
+    menus.ControlsWaiting = false;
+    menus.ControlsNote.clear();
 }
 
-void UpdateControls(FrontendContext& g) {
-    AnimateStar(g);
-    if (g.ControlsWaiting) {
-        UpdateWaiting(g);
+void UpdateControls(FrontendState& menus, InputState& in, SettingsState& settings, AudioState& audio) {
+    AnimateStar(menus);
+    if (menus.ControlsWaiting) {
+        UpdateWaiting(menus, in, settings, audio);
         return;
     }
-    MoveSelection(g, g.ControlsRow, 0, kControlsBackRow);
-    if (g.ControlsRow < kControlsResetRow) {
-        const bool left = ActionPressed(g, Action::Left), right = ActionPressed(g, Action::Right);
-        if (left && g.ControlsColumn > 0) g.ControlsColumn = g.ControlsColumn - 1;
-        if (right && g.ControlsColumn < kControlsPadColumn) g.ControlsColumn = g.ControlsColumn + 1;
-        if (left || right) PlaySound(g, kSoundMenuMove, -1);
+    MoveSelection(in, audio, menus.ControlsRow, 0, kControlsBackRow);
+    if (menus.ControlsRow < kControlsResetRow) {
+        const bool left = ActionPressed(in, Action::Left), right = ActionPressed(in, Action::Right);
+        if (left && menus.ControlsColumn > 0) menus.ControlsColumn = menus.ControlsColumn - 1;
+        if (right && menus.ControlsColumn < kControlsPadColumn)
+            menus.ControlsColumn = menus.ControlsColumn + 1;
+        if (left || right) PlaySound(audio, kSoundMenuMove, -1);
     }
-    if (ActionPressed(g, Action::Back)) {
-        LeaveControls(g);
+    if (ActionPressed(in, Action::Back)) {
+        LeaveControls(menus, audio);
         return;
     }
-    if (!ActionPressed(g, Action::Confirm) && !ActionPressed(g, Action::Fire)) return;
-    if (g.ControlsRow == kControlsBackRow) {
-        LeaveControls(g);
-    } else if (g.ControlsRow == kControlsResetRow) {
-        g.Bindings = DefaultBindings();
-        Keep(g);
-        g.ControlsNote = "Controls reset to defaults";
-        PlaySound(g, kSoundMenuEnter, -1);
+    if (!ActionPressed(in, Action::Confirm) && !ActionPressed(in, Action::Fire)) return;
+    if (menus.ControlsRow == kControlsBackRow) {
+        LeaveControls(menus, audio);
+    } else if (menus.ControlsRow == kControlsResetRow) {
+        in.Bindings = DefaultBindings();
+        Keep(settings, in);
+        menus.ControlsNote = "Controls reset to defaults";
+        PlaySound(audio, kSoundMenuEnter, -1);
     } else {
-        g.ControlsWaiting = true;
-        g.ControlsNote =
-            g.ControlsColumn == kControlsPadColumn ? "Press a pad button or stick" : "Press a key";
-        PlaySound(g, kSoundMenuEnter, -1);
+        menus.ControlsWaiting = true;
+        menus.ControlsNote =
+            menus.ControlsColumn == kControlsPadColumn ? "Press a pad button or stick" : "Press a key";
+        PlaySound(audio, kSoundMenuEnter, -1);
     }
 }
 
-void DrawControls(FrontendContext& g) {
+void DrawControls(PresentationState& g, const FrontendState& menus, const InputState& in,
+                  const ShellState& shell) {
     WriteText(g, CentreX(g, "Controls", 0), kTitleY, "Controls", 1, 255);
     const char* headings[3] = {"Key", "Or", "Pad"};
     for (size_t c = 0; c < 3; ++c) WriteText(g, kColumnX[c], kHeadingY, headings[c], kChosenFont, 255);
     for (uint8_t row = 0; row < kControlsResetRow; ++row) {
         const int32_t y = kFirstRowY + kRowStep * row;
-        const bool selected = row == g.ControlsRow;
+        const bool selected = row == menus.ControlsRow;
         WriteText(g, kLabelX, y, std::string(ActionIniName(RowAction(row))),
                   selected ? kChosenFont : kTableFont, 255);
         for (uint8_t column = 0; column < 3; ++column) {
-            const bool chosen = selected && column == g.ControlsColumn;
+            const bool chosen = selected && column == menus.ControlsColumn;
             // The cell waiting for its key blinks, 16 frames on and 16 off.
-            if (chosen && g.ControlsWaiting && g.FrameCounter % 32 >= 16) continue;
-            const std::string text = chosen && g.ControlsWaiting ? "?" : CellText(g, row, column);
+            if (chosen && menus.ControlsWaiting && shell.FrameCounter % 32 >= 16) continue;
+            const std::string text = chosen && menus.ControlsWaiting ? "?" : CellText(in, row, column);
             WriteText(g, kColumnX[column], y, text, chosen ? kChosenFont : kTableFont, 255);
         }
     }
@@ -179,19 +184,20 @@ void DrawControls(FrontendContext& g) {
         const char* text;
     } items[] = {{kControlsResetRow, kResetY, "Reset to defaults"}, {kControlsBackRow, kBackY, "Back"}};
     for (const auto& item : items) {
-        if (item.row == g.ControlsRow) {
+        if (item.row == menus.ControlsRow) {
             const int32_t x = CentreX(g, item.text, 0);
             WriteText(g, x, item.y, item.text, 0, 255);
-            DrawStar(g, g, x - g.StarWidth - 5, item.y, true);
-            DrawStar(g, g, x + TextWidth(g, item.text, 0) + 5, item.y, false);
+            DrawStar(g, menus, x - menus.StarWidth - 5, item.y, true);
+            DrawStar(g, menus, x + TextWidth(g, item.text, 0) + 5, item.y, false);
         } else {
             WriteText(g, CentreX(g, item.text, 1), item.y, item.text, 1, 255);
         }
     }
-    if (!g.ControlsNote.empty()) WriteText(g, CentreX(g, g.ControlsNote, 1), kNoteY, g.ControlsNote, 1, 255);
-    const std::string back = BackLabel(g);
-    std::string hint = ChooseLabel(g) + ": change   " + back + ": back";
-    if (g.ControlsWaiting) hint = back + (g.ControlsColumn == 1 ? ": no second key" : ": cancel");
+    if (!menus.ControlsNote.empty())
+        WriteText(g, CentreX(g, menus.ControlsNote, 1), kNoteY, menus.ControlsNote, 1, 255);
+    const std::string back = BackLabel(in);
+    std::string hint = ChooseLabel(in) + ": change   " + back + ": back";
+    if (menus.ControlsWaiting) hint = back + (menus.ControlsColumn == 1 ? ": no second key" : ": cancel");
     WriteText(g, CentreX(g, hint, 1), kHintY, hint, 1, 255);
 }
 

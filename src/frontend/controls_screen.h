@@ -6,7 +6,12 @@
 
 namespace quillane {
 
-struct FrontendContext;
+struct AudioState;
+struct FrontendState;
+struct InputState;
+struct PresentationState;
+struct SettingsState;
+struct ShellState;
 
 // The rows after the actions' seven.
 constexpr uint8_t kControlsResetRow = 7;
@@ -14,8 +19,10 @@ constexpr uint8_t kControlsBackRow = 8;
 // The cell columns: the first key, the second key, the pad control.
 constexpr uint8_t kControlsPadColumn = 2;
 
-void OpenControls(FrontendContext& g);
-void UpdateControls(FrontendContext& g);
-void DrawControls(FrontendContext& g);
+void OpenControls(FrontendState& menus);
+// A change of a binding goes into the input's bindings and into the settings that game.ini keeps.
+void UpdateControls(FrontendState& menus, InputState& in, SettingsState& settings, AudioState& audio);
+void DrawControls(PresentationState& g, const FrontendState& menus, const InputState& in,
+                  const ShellState& shell);
 
 }  // namespace quillane

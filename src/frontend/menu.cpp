@@ -25,7 +25,7 @@ using manifest::kIntroFile;
 using manifest::kMenuFile;
 
 void UpdateMainMenu(FrontendContext& g) {
-    MoveSelection(g, g.MenuItem, 1, 6);
+    MoveSelection(g, g, g.MenuItem, 1, 6);
     if (ActionPressed(g, Action::Confirm) || ActionPressed(g, Action::Fire)) {
         PlaySound(g, kSoundMenuEnter, -1);
         switch (g.MenuItem) {
@@ -85,7 +85,7 @@ void UpdateMenuScreen(FrontendContext& g) {
             UpdateHelp(g);
             break;
         case kControlsScreen:
-            UpdateControls(g);
+            UpdateControls(g, g, g, g);
             break;
     }
 }
@@ -115,7 +115,7 @@ void DrawMenuScreen(FrontendContext& g) {
             DrawHelp(g);
             break;
         case kControlsScreen:
-            DrawControls(g);
+            DrawControls(g, g, g, g);
             break;
     }
 }
@@ -195,12 +195,12 @@ void DrawStar(PresentationState& g, const FrontendState& menus, int32_t x, int32
     g.FDDSBack->BltFast(x, y, *star.surface, source, true);
 }
 
-void MoveSelection(FrontendContext& g, uint8_t& item, uint8_t first, uint8_t last) {
-    const bool up = ActionPressed(g, Action::Up);
-    const bool down = ActionPressed(g, Action::Down);
+void MoveSelection(const InputState& in, AudioState& audio, uint8_t& item, uint8_t first, uint8_t last) {
+    const bool up = ActionPressed(in, Action::Up);
+    const bool down = ActionPressed(in, Action::Down);
     if (up) item = item == first ? last : item - 1;
     if (down) item = item == last ? first : item + 1;
-    if (up || down) PlaySound(g, kSoundMenuMove, -1);
+    if (up || down) PlaySound(audio, kSoundMenuMove, -1);
 }
 
 void AnimateStar(FrontendState& g) {

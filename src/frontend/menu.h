@@ -9,9 +9,10 @@
 
 namespace quillane {
 
-struct PresentationState;
-
+struct AudioState;
 struct FrontendState;
+struct InputState;
+struct PresentationState;
 
 struct FrontendContext;
 
@@ -27,7 +28,7 @@ int32_t CentreX(const PresentationState& g, const std::string& text, int32_t fon
 void DrawStar(PresentationState& g, const FrontendState& menus, int32_t x, int32_t y, bool top_row);
 void AnimateStar(FrontendState& g);
 // Up and Down just pressed move the selection within first..last, wrapping round, with one sound.
-void MoveSelection(FrontendContext& g, uint8_t& item, uint8_t first, uint8_t last);
+void MoveSelection(const InputState& in, AudioState& audio, uint8_t& item, uint8_t first, uint8_t last);
 
 // The item texts of the main menu, 1 .. 6.
 extern const char* const kMainMenuItems[6];

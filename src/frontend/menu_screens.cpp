@@ -71,7 +71,7 @@ void OpenOptions(FrontendState& g) {
 }
 
 void UpdateOptions(FrontendContext& g) {
-    MoveSelection(g, g.OptionsItem, 0, kOptionsBack);
+    MoveSelection(g, g, g.OptionsItem, 0, kOptionsBack);
     if (ActionPressed(g, Action::Back)) {
         g.MenuScreen = kMainMenu;
         PlaySound(g, kSoundMenuEnter, -1);
