@@ -33,10 +33,10 @@ void UpdateMainMenu(FrontendContext& g) {
                 NewGame(g);
                 break;
             case 2:
-                OpenPasswordScreen(g);
+                OpenPasswordScreen(g, g);
                 break;
             case 3:
-                OpenHallOfFame(g);
+                OpenHallOfFame(g, g);
                 break;
             case 4:
                 OpenOptions(g);
@@ -73,13 +73,18 @@ void UpdateMenuScreen(FrontendContext& g) {
             UpdateMainMenu(g);
             break;
         case kPasswordEntry:
-            UpdatePasswordScreen(g);
+            // An accepted password starts its game here, where the menus see the rules' whole record.
+            if (UpdatePasswordScreen(g, g, g, g, g, g)) {
+                g.PasswordEntered = true;
+                NewGame(g);
+                g.PasswordEntered = false;
+            }
             break;
         case kHallOfFame:
-            UpdateHallOfFame(g);
+            UpdateHallOfFame(g, g, g, g, g, g);
             break;
         case kOptionsScreen:
-            UpdateOptions(g);
+            UpdateOptions(g, g, g, g);
             break;
         case kHelpScreen:
             UpdateHelp(g);
@@ -103,13 +108,13 @@ void DrawMenuScreen(FrontendContext& g) {
             DrawMainMenu(g);
             break;
         case kPasswordEntry:
-            DrawPasswordScreen(g);
+            DrawPasswordScreen(g, g, g, g);
             break;
         case kHallOfFame:
-            DrawHallOfFame(g);
+            DrawHallOfFame(g, g, g, g, g);
             break;
         case kOptionsScreen:
-            DrawOptions(g);
+            DrawOptions(g, g, g, g);
             break;
         case kHelpScreen:
             DrawHelp(g);
@@ -166,7 +171,7 @@ FrontendContext::FrontendContext(platform::Platform& platform) : RulesContext(pl
     ReturnToMenus = [](RulesContext& r, bool game_ended) {
         auto& g = static_cast<FrontendContext&>(r);
         g.MenuScreen = kMainMenu;
-        if (game_ended) EnterHallOfFame(g, g.Score);
+        if (game_ended) EnterHallOfFame(g, g, g, g.Score);
     };
 }
 

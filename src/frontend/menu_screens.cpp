@@ -4,117 +4,123 @@
 #include <string>
 
 #include "audio/sound.h"
+#include "core/shell_state.h"
 #include "frontend/controls_screen.h"
-#include "frontend/frontend_context.h"
+#include "frontend/frontend_state.h"
 #include "frontend/letter_picker.h"
 #include "frontend/menu.h"
 #include "frontend/text_entry.h"
 #include "input/input.h"
+#include "input/input_state.h"
 #include "input/key_names.h"
+#include "persistence/settings_state.h"
 #include "presentation/font.h"
-#include "rules/game_flow.h"
+#include "presentation/presentation_state.h"
 #include "rules/password.h"
+#include "rules/rules_state.h"
 
 namespace quillane {
 
 // --- Password entry ---
 
-void OpenPasswordScreen(FrontendContext& g) {
-    g.PasswordWrong = false;
-    g.TypedPassword.clear();
-    g.MenuScreen = kPasswordEntry;  // typed characters now reach the password
+void OpenPasswordScreen(FrontendState& menus, RulesState& rules) {
+    menus.PasswordWrong = false;
+    rules.TypedPassword.clear();
+    menus.MenuScreen = kPasswordEntry;  // typed characters now reach the password
 }
 
-bool PasswordValid(const RulesState& g) {
+bool PasswordValid(const RulesState& rules) {
     PasswordState state;
-    return DecodePassword(g.TypedPassword, state);
+    return DecodePassword(rules.TypedPassword, state);
 }
 
-void UpdatePasswordScreen(FrontendContext& g) {
-    if (g.PasswordWrong) g.WrongTimer = g.WrongTimer + 1;
-    if (ActionPressed(g, Action::Back) || (AnyKeyToContinue(g) && g.PasswordWrong && g.WrongTimer >= 20)) {
-        g.MenuScreen = kMainMenu;
-        return;
+bool UpdatePasswordScreen(FrontendState& menus, SettingsState& settings, RulesState& rules, InputState& in,
+                          AudioState& audio, const PresentationState& g) {
+    if (menus.PasswordWrong) menus.WrongTimer = menus.WrongTimer + 1;
+    if (ActionPressed(in, Action::Back) ||
+        (AnyKeyToContinue(in) && menus.PasswordWrong && menus.WrongTimer >= 20)) {
+        menus.MenuScreen = kMainMenu;
+        return false;
     }
-    if (UpdateLetterPicker(g, g, g, g, g, g, kPasswordLetters) || ActionPressed(g, Action::Confirm)) {
-        if (PasswordValid(g)) {
-            g.PasswordEntered = true;
-            g.MenuScreen = kMainMenu;
-            NewGame(g);
-            g.PasswordEntered = false;
-        } else {
-            g.PasswordWrong = true;
-            g.WrongTimer = 0;
-            BeginKeyWait(g);
+    if (UpdateLetterPicker(menus, settings, rules, in, audio, g, kPasswordLetters) ||
+        ActionPressed(in, Action::Confirm)) {
+        if (PasswordValid(rules)) {
+            menus.MenuScreen = kMainMenu;
+            return true;
         }
+        menus.PasswordWrong = true;
+        menus.WrongTimer = 0;
+        BeginKeyWait(in);
     }
+    return false;
 }
 
-void DrawPasswordScreen(FrontendContext& g) {
-    std::string shown = g.TypedPassword;
+void DrawPasswordScreen(PresentationState& g, const FrontendState& menus, const RulesState& rules,
+                        const InputState& in) {
+    std::string shown = rules.TypedPassword;
     while (shown.size() < 8) shown += '?';
     WriteText(g, CentreX(g, "Level Password", 0) + 5, 250, "Level Password", 0, 255);
     WriteText(g, CentreX(g, shown, 0), 300, shown, 0, 255);
-    if (g.PasswordWrong) {
+    if (menus.PasswordWrong) {
         WriteText(g, CentreX(g, "Incorrect!", 1), 350, "Incorrect!", 1, 255);
         WriteText(g, CentreX(g, "Press any key", 1), 440, "Press any key", 1, 255);
     } else {
-        DrawLetterPicker(g, g, g, 370, kPasswordLetters);
+        DrawLetterPicker(g, menus, in, 370, kPasswordLetters);
     }
 }
 
 // --- Options ---
 
-void OpenOptions(FrontendState& g) {
-    g.MenuScreen = kOptionsScreen;
-    g.OptionsItem = kOptionsMusic;
+void OpenOptions(FrontendState& menus) {
+    menus.MenuScreen = kOptionsScreen;
+    menus.OptionsItem = kOptionsMusic;
 }
 
-void UpdateOptions(FrontendContext& g) {
-    MoveSelection(g, g, g.OptionsItem, 0, kOptionsBack);
-    if (ActionPressed(g, Action::Back)) {
-        g.MenuScreen = kMainMenu;
-        PlaySound(g, kSoundMenuEnter, -1);
+void UpdateOptions(FrontendState& menus, SettingsState& settings, const InputState& in, AudioState& audio) {
+    MoveSelection(in, audio, menus.OptionsItem, 0, kOptionsBack);
+    if (ActionPressed(in, Action::Back)) {
+        menus.MenuScreen = kMainMenu;
+        PlaySound(audio, kSoundMenuEnter, -1);
     }
-    const int32_t step = ActionPressed(g, Action::Left) ? -1 : 0;
-    for (int32_t change : {step, ActionPressed(g, Action::Right) ? 1 : 0}) {
+    const int32_t step = ActionPressed(in, Action::Left) ? -1 : 0;
+    for (int32_t change : {step, ActionPressed(in, Action::Right) ? 1 : 0}) {
         if (change == 0) continue;
-        if (g.OptionsItem == kOptionsMusic) {
-            const int32_t v = g.MusicVolume + change;
+        if (menus.OptionsItem == kOptionsMusic) {
+            const int32_t v = settings.MusicVolume + change;
             if (v >= 0 && v <= 9) {
-                g.MusicVolume = v;
-                ApplyVolumes(g);
+                settings.MusicVolume = v;
+                ApplyVolumes(audio);
             }
-        } else if (g.OptionsItem == kOptionsSound) {
-            const int32_t v = g.SoundVolume + change;
+        } else if (menus.OptionsItem == kOptionsSound) {
+            const int32_t v = settings.SoundVolume + change;
             if (v >= 0 && v <= 9) {
-                g.SoundVolume = v;
-                PlaySound(g, kSoundBullet, -1);
+                settings.SoundVolume = v;
+                PlaySound(audio, kSoundBullet, -1);
             }
-        } else if (g.OptionsItem == kOptionsFocusPause && g.FocusPause != (change > 0 ? 1 : 0)) {
-            g.FocusPause = change > 0 ? 1 : 0;
-            PlaySound(g, kSoundMenuMove, -1);
+        } else if (menus.OptionsItem == kOptionsFocusPause && settings.FocusPause != (change > 0 ? 1 : 0)) {
+            settings.FocusPause = change > 0 ? 1 : 0;
+            PlaySound(audio, kSoundMenuMove, -1);
         }
     }
-    if (ActionPressed(g, Action::Confirm) || ActionPressed(g, Action::Fire)) {
-        switch (g.OptionsItem) {
+    if (ActionPressed(in, Action::Confirm) || ActionPressed(in, Action::Fire)) {
+        switch (menus.OptionsItem) {
             case kOptionsControls:
-                PlaySound(g, kSoundMenuEnter, -1);
-                OpenControls(g);
+                PlaySound(audio, kSoundMenuEnter, -1);
+                OpenControls(menus);
                 break;
             case kOptionsFocusPause:
-                g.FocusPause = 1 - g.FocusPause;
-                PlaySound(g, kSoundMenuMove, -1);
+                settings.FocusPause = 1 - settings.FocusPause;
+                PlaySound(audio, kSoundMenuMove, -1);
                 break;
             case kOptionsBack:
-                g.MenuScreen = kMainMenu;
-                PlaySound(g, kSoundMenuEnter, -1);
+                menus.MenuScreen = kMainMenu;
+                PlaySound(audio, kSoundMenuEnter, -1);
                 break;
             default:
                 break;
         }
     }
-    AnimateStar(g);
+    AnimateStar(menus);
 }
 
 namespace {
@@ -133,10 +139,10 @@ void DrawBar(PresentationState& g, int32_t y, int32_t value, bool selected) {
 }  // namespace
 
 // The hint under the options names the keys that change a value.
-std::string OptionsHint(const FrontendContext& g) {
-    if (g.OptionsItem == kOptionsControls) return "Press " + ChooseLabel(g) + " to change the keys";
-    const uint8_t left = g.Bindings[static_cast<size_t>(Action::Left)].keys[0];
-    const uint8_t right = g.Bindings[static_cast<size_t>(Action::Right)].keys[0];
+std::string OptionsHint(const FrontendState& menus, const InputState& in) {
+    if (menus.OptionsItem == kOptionsControls) return "Press " + ChooseLabel(in) + " to change the keys";
+    const uint8_t left = in.Bindings[static_cast<size_t>(Action::Left)].keys[0];
+    const uint8_t right = in.Bindings[static_cast<size_t>(Action::Right)].keys[0];
     const ActionBindings defaults = DefaultBindings();
     if (left == defaults[static_cast<size_t>(Action::Left)].keys[0] &&
         right == defaults[static_cast<size_t>(Action::Right)].keys[0])
@@ -144,99 +150,104 @@ std::string OptionsHint(const FrontendContext& g) {
     return "Use " + KeyLabel(left) + " and " + KeyLabel(right) + " to change value";
 }
 
-void DrawOptions(FrontendContext& g) {
+void DrawOptions(PresentationState& g, const FrontendState& menus, const SettingsState& settings,
+                 const InputState& in) {
     WriteText(g, CentreX(g, "Options", 0), 200, "Options", 1, 255);
-    const auto font = [&g](OptionsLine line) { return g.OptionsItem == line ? 0 : 1; };
+    const auto font = [&menus](OptionsLine line) { return menus.OptionsItem == line ? 0 : 1; };
     // Five lines between the title and the panel's bottom edge.
     WriteText(g, 260, 270, "Music", font(kOptionsMusic), 255);
     WriteText(g, 260, 325, "Sound", font(kOptionsSound), 255);
-    DrawBar(g, 277, g.MusicVolume, g.OptionsItem == kOptionsMusic);
-    DrawBar(g, 332, g.SoundVolume, g.OptionsItem == kOptionsSound);
+    DrawBar(g, 277, settings.MusicVolume, menus.OptionsItem == kOptionsMusic);
+    DrawBar(g, 332, settings.SoundVolume, menus.OptionsItem == kOptionsSound);
     WriteText(g, 260, 375, "Controls", font(kOptionsControls), 255);
-    const std::string away = std::string("Auto pause: ") + (g.FocusPause ? "On" : "Off");
+    const std::string away = std::string("Auto pause: ") + (settings.FocusPause ? "On" : "Off");
     WriteText(g, 260, 415, away, font(kOptionsFocusPause), 255);
     constexpr int32_t kBackY = 458;
-    if (g.OptionsItem == kOptionsBack) {
+    if (menus.OptionsItem == kOptionsBack) {
         const int32_t x = CentreX(g, "Back", 1);
         WriteText(g, x, kBackY, "Back", 0, 255);
-        DrawStar(g, g, x - g.StarWidth - 5, kBackY, true);
-        DrawStar(g, g, x + TextWidth(g, "Back", 1) + 5, kBackY, false);
+        DrawStar(g, menus, x - menus.StarWidth - 5, kBackY, true);
+        DrawStar(g, menus, x + TextWidth(g, "Back", 1) + 5, kBackY, false);
     } else {
         WriteText(g, CentreX(g, "Back", 0), kBackY, "Back", 1, 255);
-        const std::string hint = OptionsHint(g);
+        const std::string hint = OptionsHint(menus, in);
         WriteText(g, CentreX(g, hint, 1) - 10, 550, hint, 1, 255);
     }
 }
 
 // --- Hall of fame ---
 
-void OpenHallOfFame(FrontendContext& g) {
-    g.HofRows = 0;
-    g.ReturnDelay = 40;
-    g.NameEntryActive = false;
-    g.MenuScreen = kHallOfFame;
-    BeginKeyWait(g);
+void OpenHallOfFame(FrontendState& menus, InputState& in) {
+    menus.HofRows = 0;
+    menus.ReturnDelay = 40;
+    menus.NameEntryActive = false;
+    menus.MenuScreen = kHallOfFame;
+    BeginKeyWait(in);
 }
 
-void EnterHallOfFame(FrontendContext& g, int32_t score) {
+void EnterHallOfFame(FrontendState& menus, SettingsState& settings, InputState& in, int32_t score) {
     int32_t rank = 0;
     for (int32_t i = 1; i <= 9 && rank == 0; ++i)
-        if (g.HighScores[i - 1].Score <= score) rank = i;
+        if (settings.HighScores[i - 1].Score <= score) rank = i;
     if (rank > 0) {
-        g.NewEntryRank = rank;
-        for (int32_t i = 9; i > rank; --i) g.HighScores[i - 1] = g.HighScores[i - 2];
-        g.HighScores[rank - 1] = HighScoreEntry{"", score};
-        g.NameEntryActive = true;
-        g.HofRows = 18;
+        menus.NewEntryRank = rank;
+        for (int32_t i = 9; i > rank; --i) settings.HighScores[i - 1] = settings.HighScores[i - 2];
+        settings.HighScores[rank - 1] = HighScoreEntry{"", score};
+        menus.NameEntryActive = true;
+        menus.HofRows = 18;
     } else {
-        g.HofRows = 0;
+        menus.HofRows = 0;
     }
-    g.MenuScreen = kHallOfFame;
-    g.ReturnDelay = 40;
-    BeginKeyWait(g);
+    menus.MenuScreen = kHallOfFame;
+    menus.ReturnDelay = 40;
+    BeginKeyWait(in);
 }
 
-void UpdateHallOfFame(FrontendContext& g) {
-    if (g.NameEntryActive) {
-        if (UpdateLetterPicker(g, g, g, g, g, g, kNameLetters) || ActionPressed(g, Action::Confirm)) {
-            g.NameEntryActive = false;
-            std::string& name = g.HighScores[g.NewEntryRank - 1].Name;
+void UpdateHallOfFame(FrontendState& menus, SettingsState& settings, RulesState& rules, InputState& in,
+                      AudioState& audio, const PresentationState& g) {
+    if (menus.NameEntryActive) {
+        if (UpdateLetterPicker(menus, settings, rules, in, audio, g, kNameLetters) ||
+            ActionPressed(in, Action::Confirm)) {
+            menus.NameEntryActive = false;
+            std::string& name = settings.HighScores[menus.NewEntryRank - 1].Name;
             if (name.empty()) name = "Noname";
-            BeginKeyWait(g);
+            BeginKeyWait(in);
         }
-    } else if (ActionPressed(g, Action::Back) || (g.ReturnDelay <= 0 && AnyKeyToContinue(g))) {
-        g.MenuScreen = kMainMenu;
-        PlaySound(g, kSoundMenuEnter, -1);
+    } else if (ActionPressed(in, Action::Back) || (menus.ReturnDelay <= 0 && AnyKeyToContinue(in))) {
+        menus.MenuScreen = kMainMenu;
+        PlaySound(audio, kSoundMenuEnter, -1);
     }
-    if (g.HofRows <= 18) g.HofRows = g.HofRows + 1;
-    if (g.ReturnDelay > 0 && !g.NameEntryActive) g.ReturnDelay = g.ReturnDelay - 1;
+    if (menus.HofRows <= 18) menus.HofRows = menus.HofRows + 1;
+    if (menus.ReturnDelay > 0 && !menus.NameEntryActive) menus.ReturnDelay = menus.ReturnDelay - 1;
 }
 
-void DrawHallOfFame(FrontendContext& g) {
+void DrawHallOfFame(PresentationState& g, const FrontendState& menus, const SettingsState& settings,
+                    const InputState& in, const ShellState& shell) {
     WriteText(g, CentreX(g, "Hall Of Fame", 0), 180, "Hall Of Fame", 1, 255);
-    for (int32_t r = 1; r <= g.HofRows / 2 && r <= 9; ++r) {
+    for (int32_t r = 1; r <= menus.HofRows / 2 && r <= 9; ++r) {
         const int32_t y = 212 + 30 * (r - 1);
         const std::string rank = std::to_string(r) + ".";
         WriteText(g, kHofRankRight - TextWidth(g, rank, 1), y, rank, 1, 255);
-        std::string name = g.HighScores[r - 1].Name;
-        if (g.NameEntryActive && r == g.NewEntryRank && g.FrameCounter % 16 <= 7 && name.size() < 31)
+        std::string name = settings.HighScores[r - 1].Name;
+        if (menus.NameEntryActive && r == menus.NewEntryRank && shell.FrameCounter % 16 <= 7 &&
+            name.size() < 31)
             name += "|";
         WriteText(g, 260, y, name, 0, 255);
-        const std::string score = std::to_string(g.HighScores[r - 1].Score);
+        const std::string score = std::to_string(settings.HighScores[r - 1].Score);
         WriteText(g, 530 - TextWidth(g, score, 0), y, score, 0, 255);
     }
-    if (g.NameEntryActive) {
+    if (menus.NameEntryActive) {
         // Typing stops at the width a name may have; the prompt says so instead of ignoring keys silently.
-        const bool room = g.NewEntryRank >= 1 && g.NewEntryRank <= 9 &&
-                          NameHasRoom(g, g.HighScores[g.NewEntryRank - 1].Name);
+        const bool room = menus.NewEntryRank >= 1 && menus.NewEntryRank <= 9 &&
+                          NameHasRoom(g, settings.HighScores[menus.NewEntryRank - 1].Name);
         const char* prompt = room ? kHofNamePrompt : kHofNameFullPrompt;
-        if (PickerShown(g)) {
+        if (PickerShown(in)) {
             // The picker names the pad's buttons in place of the keyboard's Enter.
-            DrawLetterPicker(g, g, g, 485, kNameLetters);
+            DrawLetterPicker(g, menus, in, 485, kNameLetters);
         } else {
             WriteText(g, CentreX(g, prompt, 1) - 10, 550, prompt, 1, 255);
         }
-    } else if (g.ReturnDelay <= 0) {
+    } else if (menus.ReturnDelay <= 0) {
         const char* prompt = "Press any key to return";
         WriteText(g, CentreX(g, prompt, 1) - 10, 550, prompt, 1, 255);
     }

@@ -5,27 +5,35 @@
 
 namespace quillane {
 
-struct RulesState;
-
+struct AudioState;
 struct FrontendState;
+struct InputState;
+struct PresentationState;
+struct RulesState;
+struct SettingsState;
+struct ShellState;
 
-struct FrontendContext;
+void OpenPasswordScreen(FrontendState& menus, RulesState& rules);
+// True when the entry ends with a password that the check accepts: the caller starts its game.
+bool UpdatePasswordScreen(FrontendState& menus, SettingsState& settings, RulesState& rules, InputState& in,
+                          AudioState& audio, const PresentationState& g);
+void DrawPasswordScreen(PresentationState& g, const FrontendState& menus, const RulesState& rules,
+                        const InputState& in);
+bool PasswordValid(const RulesState& rules);
 
-void OpenPasswordScreen(FrontendContext& g);
-void UpdatePasswordScreen(FrontendContext& g);
-void DrawPasswordScreen(FrontendContext& g);
-bool PasswordValid(const RulesState& g);
-
-void OpenOptions(FrontendState& g);
-void UpdateOptions(FrontendContext& g);
-void DrawOptions(FrontendContext& g);
+void OpenOptions(FrontendState& menus);
+void UpdateOptions(FrontendState& menus, SettingsState& settings, const InputState& in, AudioState& audio);
+void DrawOptions(PresentationState& g, const FrontendState& menus, const SettingsState& settings,
+                 const InputState& in);
 
 // From the main menu: rows appear one by one, no new entry.
-void OpenHallOfFame(FrontendContext& g);
+void OpenHallOfFame(FrontendState& menus, InputState& in);
 // At the end of a game, with its Score: a ranking score asks for a name.
-void EnterHallOfFame(FrontendContext& g, int32_t score);
-void UpdateHallOfFame(FrontendContext& g);
-void DrawHallOfFame(FrontendContext& g);
+void EnterHallOfFame(FrontendState& menus, SettingsState& settings, InputState& in, int32_t score);
+void UpdateHallOfFame(FrontendState& menus, SettingsState& settings, RulesState& rules, InputState& in,
+                      AudioState& audio, const PresentationState& g);
+void DrawHallOfFame(PresentationState& g, const FrontendState& menus, const SettingsState& settings,
+                    const InputState& in, const ShellState& shell);
 
 // The hall of fame's rank numbers end at this x, left of the names at 260; while a name is typed the
 // bottom line asks for it, and says when it is full.

@@ -41,7 +41,7 @@ class HallOfFameScreenTest : public ::testing::Test {
     // True when the screen's line at y shows exactly `text` in font 1 at x, and nothing else.
     bool Shows(int32_t x, int32_t y, const std::string& text) {
         const int32_t y1 = y + FontGlyphHeight(g, 1);
-        return Area(0, y, 800, y1, [&] { DrawHallOfFame(g); }) ==
+        return Area(0, y, 800, y1, [&] { DrawHallOfFame(g, g, g, g, g); }) ==
                Area(0, y, 800, y1, [&] { WriteText(g, x, y, text, 1, 255); });
     }
     bool PromptShows(const std::string& text) { return Shows(CentreX(g, text, 1) - 10, 550, text); }
@@ -54,7 +54,7 @@ class HallOfFameScreenTest : public ::testing::Test {
 };
 
 TEST_F(HallOfFameScreenTest, EveryRowShowsItsRank) {
-    OpenHallOfFame(g);
+    OpenHallOfFame(g, g);
     g.HofRows = 18;
     // Left of the names only the rank numbers, right-aligned, in the rows' places.
     const auto ranks = [&] {
@@ -63,13 +63,13 @@ TEST_F(HallOfFameScreenTest, EveryRowShowsItsRank) {
             WriteText(g, kHofRankRight - TextWidth(g, rank, 1), 212 + 30 * (r - 1), rank, 1, 255);
         }
     };
-    const auto shown = Area(0, 200, 258, 520, [&] { DrawHallOfFame(g); });
+    const auto shown = Area(0, 200, 258, 520, [&] { DrawHallOfFame(g, g, g, g, g); });
     EXPECT_EQ(shown, Area(0, 200, 258, 520, ranks));
     EXPECT_NE(shown, Area(0, 200, 258, 520, [] {})) << "something is drawn there";
 }
 
 TEST_F(HallOfFameScreenTest, NameEntryAsksForTheNameAndShowsWhenItIsFull) {
-    EnterHallOfFame(g, 650);  // rank 4
+    EnterHallOfFame(g, g, g, 650);  // rank 4
     ASSERT_TRUE(g.NameEntryActive);
     EXPECT_TRUE(PromptShows(kHofNamePrompt));
     EXPECT_FALSE(PromptShows("Press any key to return"));
@@ -89,7 +89,7 @@ TEST_F(HallOfFameScreenTest, NameEntryAsksForTheNameAndShowsWhenItIsFull) {
     t.input.keys.fill(0);
     t.input.keys[DIK_RETURN] = 0x80;
     PollInput(g);
-    UpdateHallOfFame(g);
+    UpdateHallOfFame(g, g, g, g, g, g);
     EXPECT_FALSE(g.NameEntryActive);
     EXPECT_FALSE(PromptShows(kHofNamePrompt)) << "the prompt goes with the entry";
 }

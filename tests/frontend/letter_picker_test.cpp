@@ -49,7 +49,7 @@ class LetterPickerTest : public ::testing::Test {
 TEST_F(LetterPickerTest, APadAloneTypesAPasswordAndStartsTheGame) {
     const std::string password = MakePasswordText(1234, 12, 3);
     ASSERT_EQ(password.size(), 8u);
-    OpenPasswordScreen(g);
+    OpenPasswordScreen(g, g);
     ASSERT_TRUE(PickerShown(g));
     Pick(kPasswordLetters, 'Z');
     Tap(left);  // takes it back
@@ -62,7 +62,7 @@ TEST_F(LetterPickerTest, APadAloneTypesAPasswordAndStartsTheGame) {
 }
 
 TEST_F(LetterPickerTest, APadAloneNamesANewHighScore) {
-    EnterHallOfFame(g, 5000);
+    EnterHallOfFame(g, g, g, 5000);
     ASSERT_TRUE(g.NameEntryActive);
     const std::string_view letters = kNameLetters;
     for (char c : std::string("AB")) Pick(letters, c);
@@ -75,7 +75,7 @@ TEST_F(LetterPickerTest, APadAloneNamesANewHighScore) {
 }
 
 TEST_F(LetterPickerTest, OnceAKeyWasPressedThePadTypesNothing) {
-    OpenPasswordScreen(g);
+    OpenPasswordScreen(g, g);
     t.input.keys[DIK_DOWN] = 0x80;  // any key of the keyboard
     PollInput(g);
     t.input.keys[DIK_DOWN] = 0;

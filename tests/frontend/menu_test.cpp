@@ -132,7 +132,7 @@ TEST_F(MenuTest, PasswordWithLivesTheLevelCannotHaveIsIncorrect) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         g.GameMode = kModeMenu;
-        OpenPasswordScreen(g);
+        OpenPasswordScreen(g, g);
         g.TypedPassword = c.text;
         Frame();
         Frame({DIK_RETURN});
@@ -177,7 +177,7 @@ TEST_F(MenuTest, OptionsVolumesStopAtTheirLimitsSilently) {
 
 TEST_F(MenuTest, NewScoreGoesAboveAnEqualOneAndNeedsAName) {
     for (int i = 0; i < 9; ++i) g.HighScores[i] = {"P" + std::to_string(i + 1), 900 - 100 * i};
-    EnterHallOfFame(g, 600);  // equal to rank 4
+    EnterHallOfFame(g, g, g, 600);  // equal to rank 4
     EXPECT_EQ(g.NewEntryRank, 4);
     EXPECT_EQ(g.HighScores[3].Score, 600);
     EXPECT_EQ(g.HighScores[3].Name, "");
@@ -201,7 +201,7 @@ TEST_F(MenuTest, NewScoreGoesAboveAnEqualOneAndNeedsAName) {
 
 TEST_F(MenuTest, LowScoreOpensTheTableRowByRow) {
     for (int i = 0; i < 9; ++i) g.HighScores[i] = {"P", 1000};
-    EnterHallOfFame(g, 999);
+    EnterHallOfFame(g, g, g, 999);
     EXPECT_EQ(g.NewEntryRank, 0);
     EXPECT_EQ(g.HofRows, 0);
     EXPECT_FALSE(g.NameEntryActive);

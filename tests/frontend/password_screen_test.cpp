@@ -26,7 +26,7 @@ TEST(PasswordScreen, FillsTheUntypedPlacesWithQuestionMarks) {
     for (const std::string& typed : {std::string(""), std::string("AB"), std::string("ABCDEFGH")}) {
         g.TypedPassword = typed;
         g.FDDSBack->Fill(nullptr, 0);
-        DrawPasswordScreen(g);
+        DrawPasswordScreen(g, g, g, g);
         const auto drawn = band();
         std::string shown = typed + std::string(8 - typed.size(), '?');
         g.FDDSBack->Fill(nullptr, 0);
