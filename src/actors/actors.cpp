@@ -30,7 +30,7 @@ void UpdateActorPools(ActorContext& g) {
     for (TBonus& b : g.Bonuses)
         if (b.Active) b.Update(g);
     for (TBullet& b : g.Bullets)
-        if (b.Active) b.Update(g);
+        if (b.Active) b.Update(g, g);
     for (TScores& s : g.ScoreTexts)
         if (s.Active) s.Update(g);
 }

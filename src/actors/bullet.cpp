@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "actors/actor_context.h"
+#include "actors/hero.h"
 #include "audio/sound.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
@@ -11,8 +11,8 @@
 
 namespace quillane {
 
-bool TBullet::Launch(ActorContext& g, uint8_t owner, int32_t x, int32_t y) {
-    const THero& hero = g.Hero;
+bool TBullet::Launch(const PresentationState& g, AudioState& audio, const THero& hero, uint8_t owner,
+                     int32_t x, int32_t y) {
     if (owner == 0) {
         const double dx = hero.X - x;
         const double dy = hero.Y - y;
@@ -55,11 +55,11 @@ bool TBullet::Launch(ActorContext& g, uint8_t owner, int32_t x, int32_t y) {
     PosX = static_cast<float>(X);
     PosY = static_cast<float>(Y);
     Active = true;
-    PlaySound(g, kSoundFire, -1);
+    PlaySound(audio, kSoundFire, -1);
     return true;
 }
 
-void TBullet::Update(ActorContext& g) {
+void TBullet::Update(PresentationState& g, AudioState& audio) {
     PosX = PosX + SpeedX;
     PosY = PosY + SpeedY;
     X = Nearest(PosX);
@@ -67,12 +67,12 @@ void TBullet::Update(ActorContext& g) {
     if (X < 0 || X + Width > kFieldWidth || Y < 0 || Y + Height > kFieldHeight) {
         Active = false;
         AddEffect(g, kEffectBurstBullet, X, Y, 0.0f);
-        PlaySound(g, kSoundBulletDestroy, -1);
+        PlaySound(audio, kSoundBulletDestroy, -1);
     }
     Animate();
 }
 
-void TBullet::Draw(ActorContext& g) {
+void TBullet::Draw(PresentationState& g) {
     DrawPlain(g);
 }
 

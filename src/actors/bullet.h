@@ -8,7 +8,9 @@
 
 namespace quillane {
 
-struct ActorContext;
+struct AudioState;
+struct PresentationState;
+class THero;
 
 constexpr int32_t kMonsterBulletImage = manifest::SpriteNumber(manifest::kBulletMonster);
 constexpr int32_t kHeroBulletImage = manifest::SpriteNumber(manifest::kBulletHero);
@@ -18,11 +20,12 @@ class TBullet : public TBaseSprite {
     // Owner 0: a monster's shot from (x, y) toward the train's corner; owner 1: the train's shot
     // straight ahead (x, y unused). False, with the slot left idle, for a monster whose corner is the
     // train's: that aim has no direction.
-    bool Launch(ActorContext& g, uint8_t owner, int32_t x, int32_t y);
+    bool Launch(const PresentationState& g, AudioState& audio, const THero& hero, uint8_t owner, int32_t x,
+                int32_t y);
     // Once per update for every active bullet, after the bonuses.
-    void Update(ActorContext& g);
+    void Update(PresentationState& g, AudioState& audio);
     void Deactivate() { Active = false; }
-    void Draw(ActorContext& g);
+    void Draw(PresentationState& g);
     bool DrawsPlain() const { return true; }
 
     bool Active = false;

@@ -161,7 +161,7 @@ void THero::Fire(ActorContext& g) {
     g.Ammo -= 1;
     FireCooldown = 100;
     // With three bullets in flight the shot is lost, the ammunition spent all the same.
-    if (TBullet* bullet = FirstFree(g.Bullets)) bullet->Launch(g, 1, 0, 0);
+    if (TBullet* bullet = FirstFree(g.Bullets)) bullet->Launch(g, g, g.Hero, 1, 0, 0);
 }
 
 void THero::PuffSmoke(ActorContext& g) {

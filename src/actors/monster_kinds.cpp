@@ -137,7 +137,7 @@ void TMonster::EaterBounce(ActorContext& g) {
 void TMonster::FireAtTrain(ActorContext& g) {
     if (g.Random(150) == 0 && FireCooldown <= 0) {
         FireCooldown = 250;
-        if (TBullet* bullet = FirstFree(g.Bullets)) bullet->Launch(g, 0, X, Y);
+        if (TBullet* bullet = FirstFree(g.Bullets)) bullet->Launch(g, g, g.Hero, 0, X, Y);
     }
     if (FireCooldown > 0) FireCooldown -= 1;
 }

@@ -24,7 +24,7 @@ TEST_F(BonusTest, IsPlacedOnlyWhereNothingElseIs) {
     world.PlaceHero(40, 30, 1);
     for (int32_t i = 0; i < 10; ++i) world.AddMonster(i, 1 + i % 7, 40 + 60 * i, 60 + 35 * i);
     g().Hero.X = 300;
-    for (int32_t i = 0; i < 3; ++i) g().Bullets[i].Launch(g(), 0, 100 + 150 * i, 400);
+    for (int32_t i = 0; i < 3; ++i) g().Bullets[i].Launch(g(), g(), g().Hero, 0, 100 + 150 * i, 400);
     for (int32_t x = 5; x <= 80; ++x) g().Track.AddCell(g(), x, 20);
     for (int32_t y = 21; y <= 60; ++y) g().Track.AddCell(g(), 50, y);
     for (int32_t i = 0; i < 9; ++i) ASSERT_TRUE(g().Bonuses[i].Spawn(g(), uint8_t(i)));

@@ -20,14 +20,14 @@ TEST_F(BulletTest, TheTrainsShotFliesTheWayTheTrainFaces) {
     for (const Case& c : cases) {
         world.PlaceHero(30, 30, c.direction);  // standing still
         TBullet& b = g().Bullets[0];
-        ASSERT_TRUE(b.Launch(g(), 1, 0, 0));
+        ASSERT_TRUE(b.Launch(g(), g(), g().Hero, 1, 0, 0));
         EXPECT_EQ(b.SpeedX, c.speed_x);
         EXPECT_EQ(b.SpeedY, c.speed_y);
         EXPECT_EQ(b.Row, c.direction);
         EXPECT_EQ(b.X, g().Hero.X + c.dx);
         EXPECT_EQ(b.Y, g().Hero.Y + c.dy);
         EXPECT_EQ(b.ImageIndex, kHeroBulletImage);
-        b.Update(g());
+        b.Update(g(), g());
         EXPECT_EQ(b.X, g().Hero.X + c.dx + int32_t(c.speed_x));
         EXPECT_EQ(b.Y, g().Hero.Y + c.dy + int32_t(c.speed_y));
     }
@@ -37,11 +37,11 @@ TEST_F(BulletTest, AMonstersShotKeepsTheAimTakenAtLaunch) {
     g().Hero.X = 400;
     g().Hero.Y = 100;
     TBullet& b = g().Bullets[0];
-    ASSERT_TRUE(b.Launch(g(), 0, 100, 500));
+    ASSERT_TRUE(b.Launch(g(), g(), g().Hero, 0, 100, 500));
     EXPECT_FLOAT_EQ(b.SpeedX, 1.8f);  // 300 / 500 * 3
     EXPECT_FLOAT_EQ(b.SpeedY, -2.4f);
     g().Hero.X = 0;
-    for (int32_t i = 0; i < 10; ++i) b.Update(g());
+    for (int32_t i = 0; i < 10; ++i) b.Update(g(), g());
     EXPECT_FLOAT_EQ(b.SpeedX, 1.8f);
     EXPECT_EQ(b.X, 118);
     EXPECT_EQ(b.Y, 476);
@@ -65,12 +65,12 @@ TEST_F(BulletTest, BurstsInTheFirstUpdatePartlyOutsideTheField) {
         TBullet& b = g().Bullets[0];
         g().Hero.X = c.x + 100;
         g().Hero.Y = c.y;
-        ASSERT_TRUE(b.Launch(g(), 0, c.x, c.y));
+        ASSERT_TRUE(b.Launch(g(), g(), g().Hero, 0, c.x, c.y));
         b.SpeedX = c.speed_x;
         b.SpeedY = c.speed_y;
         int32_t updates = 0;
         while (b.Active && updates < 100) {
-            b.Update(g());
+            b.Update(g(), g());
             ++updates;
         }
         EXPECT_EQ(updates, c.updates) << c.x << ", " << c.y;
@@ -82,7 +82,8 @@ TEST_F(BulletTest, ThreeInFlightBlockEveryFurtherShot) {
     world.FillInner(CellOpen);
     g().Hero.X = 600;
     g().Hero.Y = 400;
-    for (int32_t i = 0; i < 3; ++i) ASSERT_TRUE(g().Bullets[i].Launch(g(), 0, 100 + 10 * i, 100));
+    for (int32_t i = 0; i < 3; ++i)
+        ASSERT_TRUE(g().Bullets[i].Launch(g(), g(), g().Hero, 0, 100 + 10 * i, 100));
     EXPECT_EQ(FirstFree(g().Bullets), nullptr);
     TMonster& m = world.AddMonster(0, 5, 300, 300);
     m.FireCooldown = 0;

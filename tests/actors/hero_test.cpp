@@ -264,7 +264,7 @@ TEST_F(HeroTest, SpaceFiresEveryHundredUpdatesWhileAmmunitionLasts) {
     for (int32_t i = 0, n = 0; i < 250; ++i) {
         Step();
         for (TBullet& b : g().Bullets)
-            if (b.Active) b.Update(g());
+            if (b.Active) b.Update(g(), g());
         if (world.Played(kSoundFire) > n) shots_at[n++] = i;
     }
     EXPECT_EQ(shots_at[0], 0);
