@@ -59,7 +59,8 @@ struct BenchWorld : platform::HeadlessPlatform {
 void BM_CaptureTenFills(benchmark::State& state) {
     BenchWorld w;
     Game& g = *w.game;
-    for (int32_t i = 0; i < 10; ++i) g.Monsters[i].Init(g, 40 + 60 * i, 40 + 40 * i, 1 + (i % 2) * 2);
+    for (int32_t i = 0; i < 10; ++i)
+        g.Monsters[i].Init(g.Kinds, g, g.rng, 40 + 60 * i, 40 + 40 * i, 1 + (i % 2) * 2);
     for (TMonster& m : g.Monsters) {
         const CellPos c = CellOf(m.X, m.Y);
         m.CellX = c.x;
@@ -80,8 +81,8 @@ BENCHMARK(BM_CaptureTenFills)->Unit(benchmark::kMicrosecond);
 void BM_CaptureClaimAll(benchmark::State& state) {
     BenchWorld w;
     Game& g = *w.game;
-    g.Monsters[0].Init(g, 300, 300, 2);
-    g.Monsters[1].Init(g, 400, 300, 6);
+    g.Monsters[0].Init(g.Kinds, g, g.rng, 300, 300, 2);
+    g.Monsters[1].Init(g.Kinds, g, g.rng, 400, 300, 6);
     const GridArray grid = g.Grid;
     for (auto _ : state) {
         g.Grid = grid;
@@ -106,14 +107,15 @@ void BM_UpdateEveryActor(benchmark::State& state) {
     g.Hero.SpeedX = 3;
     g.Hero.LayingTrack = true;
     for (int32_t x = 3; x <= 9; ++x) g.Track.AddCell(g, x, 20);
-    for (int32_t i = 0; i < 10; ++i) g.Monsters[i].Init(g, 200 + 40 * (i % 5), 300 + 60 * (i / 5), 1 + i % 7);
+    for (int32_t i = 0; i < 10; ++i)
+        g.Monsters[i].Init(g.Kinds, g, g.rng, 200 + 40 * (i % 5), 300 + 60 * (i / 5), 1 + i % 7);
     // The two kind-2 monsters (slots 2 and 9) bounce inside claimed ground.
     for (int32_t x = 60; x <= 72; ++x)
         for (int32_t y = 40; y <= 58; ++y) g.Grid[x][y] = CellClaimed;
-    g.Monsters[1].Init(g, 8 * 61, 8 * 42, 2);
-    g.Monsters[8].Init(g, 8 * 65, 8 * 50, 2);
-    g.Monsters[6].Init(g, 400, 240, 7);  // runners on the grid lines
-    g.Monsters[9].Init(g, 480, 240, 7);
+    g.Monsters[1].Init(g.Kinds, g, g.rng, 8 * 61, 8 * 42, 2);
+    g.Monsters[8].Init(g.Kinds, g, g.rng, 8 * 65, 8 * 50, 2);
+    g.Monsters[6].Init(g.Kinds, g, g.rng, 400, 240, 7);  // runners on the grid lines
+    g.Monsters[9].Init(g.Kinds, g, g.rng, 480, 240, 7);
     for (int32_t i = 0; i < 10; ++i) g.Bonuses[i].Spawn(g, static_cast<uint8_t>(i % 9));
     for (int32_t i = 0; i < 3; ++i) g.Bullets[i].Launch(g, g, g.Hero, 0, 300 + 20 * i, 100);
     for (int32_t i = 0; i < 10; ++i) ShowScoreText(g, 100 + 50 * i, 400, 1000 * i);

@@ -42,25 +42,18 @@ void SettleActorPools(ActorState& g) {
         if (m.Active) m.SettleRow();
 }
 
-namespace {
-
-// The sprites the actor layer draws, in its order: the train, then the active monsters, bonuses and
-// bullets. The score texts follow them.
-template <class Context, class F>
-void ForEachSprite(Context& g, F&& f) {
-    f(g.Hero);
-    for (auto& m : g.Monsters)
-        if (m.Active) f(m);
-    for (auto& b : g.Bonuses)
-        if (b.Active) f(b);
-    for (auto& b : g.Bullets)
-        if (b.Active) f(b);
+void DrawActorSprites(ActorContext& g) {
+    g.Hero.Draw(g);
+    for (TMonster& m : g.Monsters)
+        if (m.Active) m.Draw(g, g.rng);
+    for (TBonus& b : g.Bonuses)
+        if (b.Active) b.Draw(g);
+    for (TBullet& b : g.Bullets)
+        if (b.Active) b.Draw(g);
 }
 
-}  // namespace
-
 void DrawActorPools(ActorContext& g) {
-    ForEachSprite(g, [&](auto& sprite) { sprite.Draw(g); });
+    DrawActorSprites(g);
     for (const TScores& s : g.ScoreTexts)
         if (s.Active) s.Draw(g);
 }
@@ -72,7 +65,7 @@ void PlaceMonsters(ActorContext& g) {
     for (int32_t i = 0; i < kMonsterSlots; ++i) {
         const MonsterStart& start = level.MonsterStarts[i];
         if (start.Kind == 0) break;
-        g.Monsters[i].Init(g, start.X, start.Y, start.Kind);
+        g.Monsters[i].Init(g.Kinds, g, g.rng, start.X, start.Y, start.Kind);
         if (g.Kinds.HoldsGround(start.Kind)) g.TargetCount -= 25;
     }
 }

@@ -34,9 +34,10 @@ void UpdateActorPools(ActorContext& g);
 // with, so that drawing them changes nothing.
 void SettleActorPools(ActorState& g);
 
-// The game screen's actor layer after the track: the train, then the active monsters, bonuses,
-// bullets and score texts.
+// The game screen's actor layer after the track: the sprites, then the score texts.
 void DrawActorPools(ActorContext& g);
+// The sprites alone: the train, then the active monsters, bonuses and bullets.
+void DrawActorSprites(ActorContext& g);
 
 // The level's monsters into their slots, from slot 1 until the first empty start, and the target: all
 // inner cells, less 25 for each monster that holds ground.

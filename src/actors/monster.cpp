@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "actors/actor_context.h"
 #include "audio/sound.h"
+#include "core/random.h"
 #include "platform/portable_math.h"
 
 namespace quillane {
@@ -24,9 +24,10 @@ void TMonster::SetAngle(float a) {
     SpeedY = static_cast<float>(platform::PortableSin(static_cast<double>(a)) * Speed);
 }
 
-void TMonster::Init(ActorContext& g, int32_t x, int32_t y, int32_t kind) {
+void TMonster::Init(const manifest::KindTables& kinds, const PresentationState& g, RandomGenerator& rng,
+                    int32_t x, int32_t y, int32_t kind) {
     Kind = kind;
-    Traits = g.Kinds.Enemy(kind);
+    Traits = kinds.Enemy(kind);
     Speed = MonsterSpeed(Traits, 0);
     if (Traits) SetImage(g, manifest::SpriteNumber(Traits->sheet));
     // A runner starts straight down; the others at a random angle of 40 to 49 degrees.
@@ -36,7 +37,7 @@ void TMonster::Init(ActorContext& g, int32_t x, int32_t y, int32_t kind) {
         Angle = 1.5707964f;
         TurnCooldown = 0;
     } else {
-        const int32_t r = g.Random(10);
+        const int32_t r = rng.Next(10);
         SetAngle(static_cast<float>((40 + r) * kPi / 180.0));
     }
     Dying = false;
@@ -100,17 +101,17 @@ void TMonster::Update(ActorContext& g) {
     }
 }
 
-void TMonster::Kill(ActorContext& g) {
+void TMonster::Kill(AudioState& g) {
     Dying = true;
     Alpha = 255;
     PlaySound(g, kSoundMonsterDeath, -1);
 }
 
-void TMonster::Draw(ActorContext& g) {
+void TMonster::Draw(PresentationState& g, RandomGenerator& rng) {
     if (DrawsPlain()) {
         DrawPlain(g);
     } else if (Dying) {
-        DrawBlended(g, Alpha, &g.rng);
+        DrawBlended(g, Alpha, &rng);
     } else {
         DrawBlended(g, 150, nullptr);
     }

@@ -10,6 +10,9 @@
 namespace quillane {
 
 struct ActorContext;
+struct AudioState;
+struct PresentationState;
+class RandomGenerator;
 
 // Field pixels per update of a kind in a speed mode (< 0 slow, 0 normal, > 0 fast); 0 for no kind.
 float MonsterSpeed(const manifest::EnemyKind* kind, int32_t mode);
@@ -24,16 +27,17 @@ CellPos CellOf(double x, double y);
 class TMonster : public TBaseSprite {
   public:
     // Puts a monster of a kind at field position (x, y) and makes it active.
-    void Init(ActorContext& g, int32_t x, int32_t y, int32_t kind);
+    void Init(const manifest::KindTables& kinds, const PresentationState& g, RandomGenerator& rng, int32_t x,
+              int32_t y, int32_t kind);
     // Once per update of a running game for every active monster, after the train.
     void Update(ActorContext& g);
     // After the update of a frame that shows the monster: the row drawn follows the direction.
     void SettleRow() { Row = Direction; }
-    void Draw(ActorContext& g);
+    void Draw(PresentationState& g, RandomGenerator& rng);
     // Whether Draw makes a plain keyed copy (else it blends).
     bool DrawsPlain() const { return !Dying && !(Traits && Traits->Has(manifest::kTranslucent)); }
     // Starts the death fade (again, for a monster already dying).
-    void Kill(ActorContext& g);
+    void Kill(AudioState& g);
     void SetSpeedMode(int32_t mode);
 
     float SpeedX = 0, SpeedY = 0;

@@ -29,7 +29,7 @@ void StartHelp(FrontendContext& g) {
     for (TMonster& m : g.Monsters) m.Active = false;
     for (TBonus& b : g.Bonuses) b.Active = false;
     for (int32_t k = 1; k <= kHelpMonsterCount; ++k)
-        g.Monsters[k - 1].Init(g, manifest::HelpMonsterX(k), manifest::kHelpMonsterY, k);
+        g.Monsters[k - 1].Init(g.Kinds, g, g.rng, manifest::HelpMonsterX(k), manifest::kHelpMonsterY, k);
     for (int32_t i = 0; i < kHelpBonusCount; ++i) {
         TBonus& b = g.Bonuses[i];
         if (!b.Spawn(g, kHelpBonuses[i].kind)) {
@@ -66,7 +66,7 @@ void DrawHelp(FrontendContext& g) {
         return;
     }
     g.FDDSBack->LayBackdrop({{{0, 0, 800, 600}, g.HelpBitmap.get()}});
-    for (int32_t i = 0; i < kHelpMonsterCount; ++i) g.Monsters[i].Draw(g);
+    for (int32_t i = 0; i < kHelpMonsterCount; ++i) g.Monsters[i].Draw(g, g.rng);
     for (int32_t i = 0; i < kHelpBonusCount; ++i) g.Bonuses[i].Draw(g);
     DrawBoundKeyCaps(g, g.Bindings, *g.HelpBitmap, manifest::kHelpKeyCaps, 0, 0, false);
     if (const uint8_t key = RemappedKey(g.Bindings, Action::Back)) {

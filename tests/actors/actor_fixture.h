@@ -137,7 +137,7 @@ class ActorWorld {
 
     TMonster& AddMonster(int32_t slot, int32_t kind, int32_t x, int32_t y) {
         TMonster& m = g().Monsters[slot];
-        m.Init(g(), x, y, kind);
+        m.Init(g().Kinds, g(), g().rng, x, y, kind);
         const CellPos cell = CellOf(x, y);
         m.CellX = cell.x;
         m.CellY = cell.y;

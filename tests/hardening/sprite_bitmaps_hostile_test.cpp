@@ -76,13 +76,7 @@ TEST_P(HostileSpriteSizes, ActorsAndEffectsPlayWithinTheirSurfaces) {
         if (frame == 120) g.Hero.Die(g);
         UpdateActorPools(g);
         UpdateEffects(g, g, TrainBox{g.Hero.X, g.Hero.Y, g.Hero.Width, g.Hero.Height});
-        g.Hero.Draw(g);
-        for (TMonster& m : g.Monsters)
-            if (m.Active) m.Draw(g);
-        for (TBonus& b : g.Bonuses)
-            if (b.Active) b.Draw(g);
-        for (TBullet& b : g.Bullets)
-            if (b.Active) b.Draw(g);
+        DrawActorSprites(g);
         DrawEffects(g);
         if (c.frame_width_of_1 == 0) {
             // Four pixels shared by five or more columns, or three by the train's four rows, leave no
