@@ -116,7 +116,7 @@ void BM_UpdateEveryActor(benchmark::State& state) {
     g.Monsters[8].Init(g.Kinds, g, g.rng, 8 * 65, 8 * 50, 2);
     g.Monsters[6].Init(g.Kinds, g, g.rng, 400, 240, 7);  // runners on the grid lines
     g.Monsters[9].Init(g.Kinds, g, g.rng, 480, 240, 7);
-    for (int32_t i = 0; i < 10; ++i) g.Bonuses[i].Spawn(g, static_cast<uint8_t>(i % 9));
+    for (int32_t i = 0; i < 10; ++i) g.Bonuses[i].Spawn(g, g, g.rng, static_cast<uint8_t>(i % 9));
     for (int32_t i = 0; i < 3; ++i) g.Bullets[i].Launch(g, g, g.Hero, 0, 300 + 20 * i, 100);
     for (int32_t i = 0; i < 10; ++i) ShowScoreText(g, 100 + 50 * i, 400, 1000 * i);
     const ActorState actors = g;

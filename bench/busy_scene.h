@@ -71,7 +71,7 @@ inline Scene BusyScene(Game& g, int32_t monsters) {
     for (int32_t start : {20, 150, 300})
         g.Track.Ignite(g, g.Track.CellAtIndex(start).CellX, g.Track.CellAtIndex(start).CellY);
     for (int32_t i = 0; i < kBonusPool; ++i) {
-        g.Bonuses[i].Spawn(g, static_cast<uint8_t>(i % 9));
+        g.Bonuses[i].Spawn(g, g, g.rng, static_cast<uint8_t>(i % 9));
         g.Bonuses[i].Fading = i < 3;
     }
     for (int32_t i = 0; i < kScoreTextPool; ++i)

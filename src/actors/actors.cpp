@@ -47,7 +47,7 @@ void DrawActorSprites(ActorContext& g) {
     for (TMonster& m : g.Monsters)
         if (m.Active) m.Draw(g, g.rng);
     for (TBonus& b : g.Bonuses)
-        if (b.Active) b.Draw(g);
+        if (b.Active) b.Draw(g, g.rng);
     for (TBullet& b : g.Bullets)
         if (b.Active) b.Draw(g);
 }

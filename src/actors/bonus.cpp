@@ -33,20 +33,21 @@ bool TBonus::PlaceIsFree(const ActorState& g) const {
     return true;
 }
 
-bool TBonus::Spawn(ActorContext& g, uint8_t kind) {
+bool TBonus::Spawn(const ActorState& actors, const PresentationState& g, RandomGenerator& rng, uint8_t kind) {
     Kind = kind;
-    if (const manifest::BonusKind* k = g.Kinds.Bonus(kind)) SetImage(g, manifest::SpriteNumber(k->sheet));
+    if (const manifest::BonusKind* k = actors.Kinds.Bonus(kind))
+        SetImage(g, manifest::SpriteNumber(k->sheet));
     bool placed = false;
     for (int32_t tries = 0; tries < kBonusPlaceTries && !placed; ++tries) {
-        X = g.Random(688 - Width);
-        Y = g.Random(512 - Height);
-        placed = PlaceIsFree(g);
+        X = rng.Next(688 - Width);
+        Y = rng.Next(512 - Height);
+        placed = PlaceIsFree(actors);
     }
     if (!placed) return false;
     Fading = false;
     Alpha = 255;
     Active = true;
-    Lifetime = 800 + g.Random(200);
+    Lifetime = 800 + rng.Next(200);
     return true;
 }
 
@@ -64,11 +65,11 @@ void TBonus::Update(ActorContext&) {
     Animate();
 }
 
-void TBonus::Draw(ActorContext& g) {
+void TBonus::Draw(PresentationState& g, RandomGenerator& rng) {
     if (DrawsPlain()) {
         DrawPlain(g);
     } else {
-        DrawBlended(g, Alpha, &g.rng);
+        DrawBlended(g, Alpha, &rng);
     }
 }
 
@@ -92,7 +93,7 @@ void SpawnRandomBonus(ActorContext& g) {
             while (kind == kBonusLife) kind = RandomBonusKind(g);
         }
     }
-    slot->Spawn(g, static_cast<uint8_t>(kind));
+    slot->Spawn(g, g, g.rng, static_cast<uint8_t>(kind));
 }
 
 void CollectBonus(ActorContext& g, TBonus& bonus) {

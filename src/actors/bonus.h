@@ -9,8 +9,11 @@
 namespace quillane {
 
 struct ActorState;
+struct PresentationState;
 
 struct ActorContext;
+
+class RandomGenerator;
 
 class TMonster;
 
@@ -33,10 +36,10 @@ class TBonus : public TBaseSprite {
 
     // Gives the slot a kind and a free random place and makes it active; false (slot left idle) when
     // no free place turned up.
-    bool Spawn(ActorContext& g, uint8_t kind);
+    bool Spawn(const ActorState& actors, const PresentationState& g, RandomGenerator& rng, uint8_t kind);
     // Once per update for every active bonus, after the monsters.
     void Update(ActorContext& g);
-    void Draw(ActorContext& g);
+    void Draw(PresentationState& g, RandomGenerator& rng);
     // Whether Draw makes a plain keyed copy (else it blends).
     bool DrawsPlain() const { return !Fading; }
 

@@ -8,21 +8,26 @@
 
 namespace quillane {
 
+struct ActorState;
+struct AudioState;
 struct FrontendState;
-
-struct FrontendContext;
+struct InputState;
+struct PresentationState;
+class RandomGenerator;
 
 // Monster slots 1, 2, ... show every enemy kind in order.
 constexpr int32_t kHelpMonsterCount = static_cast<int32_t>(manifest::kEnemyKinds.size());
 // Bonus slots 1 to 10 show every bonus kind, 0 to 9.
 constexpr int32_t kHelpBonusCount = static_cast<int32_t>(manifest::kHelpBonuses.size());
 
-void StartHelp(FrontendContext& g);
-void UpdateHelp(FrontendContext& g);
+// The help screen uses the first monster and bonus slots for its living pictures.
+void StartHelp(FrontendState& menus, ActorState& actors, const PresentationState& g, RandomGenerator& rng);
+void UpdateHelp(FrontendState& menus, ActorState& actors, const InputState& in, AudioState& audio);
 // Last in the menu's update while help is open: counts the wipe step this frame's drawing shows, or,
 // once the wipe is over, turns the monsters to the rows they are drawn with.
-void SettleHelp(FrontendContext& g);
-void DrawHelp(FrontendContext& g);
+void SettleHelp(FrontendState& menus, ActorState& actors);
+void DrawHelp(PresentationState& g, const FrontendState& menus, ActorState& actors, const InputState& in,
+              RandomGenerator& rng);
 platform::HResult RestoreHelpBitmap(FrontendState& g);
 void FreeHelpBitmap(FrontendState& g);
 

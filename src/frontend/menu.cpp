@@ -42,7 +42,7 @@ void UpdateMainMenu(FrontendContext& g) {
                 OpenOptions(g);
                 break;
             case 5:
-                StartHelp(g);
+                StartHelp(g, g, g, g.rng);
                 g.MenuScreen = kHelpScreen;
                 break;
             case 6:
@@ -87,7 +87,7 @@ void UpdateMenuScreen(FrontendContext& g) {
             UpdateOptions(g, g, g, g);
             break;
         case kHelpScreen:
-            UpdateHelp(g);
+            UpdateHelp(g, g, g, g);
             break;
         case kControlsScreen:
             UpdateControls(g, g, g, g);
@@ -117,7 +117,7 @@ void DrawMenuScreen(FrontendContext& g) {
             DrawOptions(g, g, g, g);
             break;
         case kHelpScreen:
-            DrawHelp(g);
+            DrawHelp(g, g, g, g, g.rng);
             break;
         case kControlsScreen:
             DrawControls(g, g, g, g);
@@ -155,7 +155,7 @@ void UpdateMenu(FrontendContext& g) {
     }
     UpdateMenuScreen(g);
     // Last, so that a screen opened in this frame is the one whose wipe this frame's drawing shows.
-    if (g.MenuScreen == kHelpScreen) SettleHelp(g);
+    if (g.MenuScreen == kHelpScreen) SettleHelp(g, g);
 }
 
 void DrawMenu(FrontendContext& g) {

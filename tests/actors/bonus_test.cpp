@@ -27,10 +27,10 @@ TEST_F(BonusTest, IsPlacedOnlyWhereNothingElseIs) {
     for (int32_t i = 0; i < 3; ++i) g().Bullets[i].Launch(g(), g(), g().Hero, 0, 100 + 150 * i, 400);
     for (int32_t x = 5; x <= 80; ++x) g().Track.AddCell(g(), x, 20);
     for (int32_t y = 21; y <= 60; ++y) g().Track.AddCell(g(), 50, y);
-    for (int32_t i = 0; i < 9; ++i) ASSERT_TRUE(g().Bonuses[i].Spawn(g(), uint8_t(i)));
+    for (int32_t i = 0; i < 9; ++i) ASSERT_TRUE(g().Bonuses[i].Spawn(g(), g(), g().rng, uint8_t(i)));
     TBonus& b = g().Bonuses[9];
     for (int32_t round = 0; round < 300; ++round) {
-        ASSERT_TRUE(b.Spawn(g(), kBonusScore));
+        ASSERT_TRUE(b.Spawn(g(), g(), g().rng, kBonusScore));
         const platform::Rect box = b.GetBounds(0);
         EXPECT_FALSE(RectsOverlap(box, g().Hero.GetBounds(0)));
         for (const TMonster& m : g().Monsters) EXPECT_FALSE(RectsOverlap(box, m.GetBounds(0)));
@@ -56,7 +56,7 @@ TEST_F(BonusTest, GivesUpOnAFieldWithNoFreePlace) {
     RandomGenerator expected = g().rng;
     for (int32_t i = 0; i < 2 * kBonusPlaceTries; ++i) expected.Next(600);  // X and Y of every try
     TBonus& b = g().Bonuses[0];
-    EXPECT_FALSE(b.Spawn(g(), kBonusLife));
+    EXPECT_FALSE(b.Spawn(g(), g(), g().rng, kBonusLife));
     EXPECT_FALSE(b.Active);
     EXPECT_EQ(g().rng.State(), expected.State());
 }
@@ -213,7 +213,7 @@ TEST_F(BonusTest, ASpoiledBonusFadesAndTurnsTheMonsterBack) {
 TEST_F(BonusTest, ABonusVanishesAfterItsLifetime) {
     world.FillInner(CellOpen);
     TBonus& b = g().Bonuses[0];
-    ASSERT_TRUE(b.Spawn(g(), kBonusBullet));
+    ASSERT_TRUE(b.Spawn(g(), g(), g().rng, kBonusBullet));
     const int32_t lifetime = b.Lifetime;
     EXPECT_GE(lifetime, 800);
     EXPECT_LE(lifetime, 999);

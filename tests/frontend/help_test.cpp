@@ -43,7 +43,7 @@ class HelpTest : public ::testing::Test {
 };
 
 TEST_F(HelpTest, WipeGrowsFromBothSidesInFortySteps) {
-    StartHelp(g);
+    StartHelp(g, g, g, g.rng);
     g.MenuScreen = kHelpScreen;
     g.FDDSBack->Fill(nullptr, 0x1234);  // what the menu left
     for (int32_t step = 1; step <= 40; ++step) {
@@ -81,7 +81,7 @@ TEST_F(HelpTest, WipeGrowsFromBothSidesInFortySteps) {
 }
 
 TEST_F(HelpTest, SpritesAnimateButStandStill) {
-    StartHelp(g);
+    StartHelp(g, g, g, g.rng);
     g.MenuScreen = kHelpScreen;
     for (int i = 0; i < 60; ++i) Frame();
     for (int32_t i = 0; i < 7; ++i) {
@@ -92,14 +92,14 @@ TEST_F(HelpTest, SpritesAnimateButStandStill) {
 }
 
 TEST_F(HelpTest, EscLeavesDuringTheWipeAndAReopeningWipesAgain) {
-    StartHelp(g);
+    StartHelp(g, g, g, g.rng);
     g.MenuScreen = kHelpScreen;
     Frame();
     Frame(true);
     EXPECT_EQ(g.MenuScreen, 0);
     const platform::Surface* bitmap = g.HelpBitmap.get();
     g.Monsters[0].X = 5;
-    StartHelp(g);
+    StartHelp(g, g, g, g.rng);
     EXPECT_EQ(g.HelpBitmap.get(), bitmap) << "the picture is loaded once";
     EXPECT_TRUE(g.HelpWiping);
     EXPECT_EQ(g.HelpWipeStep, 0);

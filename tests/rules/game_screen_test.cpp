@@ -167,7 +167,7 @@ const DrawOnlyCase kDrawOnlyCases[] = {
      [](Game& g) {
          g.GameMode = kModeMenu;
          g.IntroShowing = false;
-         StartHelp(g);
+         StartHelp(g, g, g, g.rng);
          g.MenuScreen = kHelpScreen;
      }},
 };
