@@ -148,9 +148,9 @@ void CollectBonus(ActorContext& g, TBonus& bonus) {
     }
 }
 
-void SpoilBonus(ActorContext& g, TBonus& bonus, TMonster& monster) {
+void SpoilBonus(AudioState& audio, TBonus& bonus, TMonster& monster) {
     bonus.Fading = true;
-    PlaySound(g, kSoundCrashBonus, -1);
+    PlaySound(audio, kSoundCrashBonus, -1);
     if (monster.Traits && monster.Traits->Has(manifest::kTurnsAtBonus)) {
         monster.SpeedX = -monster.SpeedX;
         monster.SpeedY = -monster.SpeedY;

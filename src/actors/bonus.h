@@ -9,6 +9,7 @@
 namespace quillane {
 
 struct ActorState;
+struct AudioState;
 struct PresentationState;
 
 struct ActorContext;
@@ -60,6 +61,6 @@ void SpawnRandomBonus(ActorContext& g);
 // number.
 void CollectBonus(ActorContext& g, TBonus& bonus);
 // A monster runs into the bonus: it fades, and the monster (unless a runner) turns back.
-void SpoilBonus(ActorContext& g, TBonus& bonus, TMonster& monster);
+void SpoilBonus(AudioState& audio, TBonus& bonus, TMonster& monster);
 
 }  // namespace quillane

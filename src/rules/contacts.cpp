@@ -1,8 +1,8 @@
 // Contact tests: shrunken boxes of the sprites compared pairwise, in pool order.
 #include "rules/contacts.h"
 
+#include "actors/actor_state.h"
 #include "audio/sound.h"
-#include "rules/rules_context.h"
 
 namespace quillane {
 
@@ -11,65 +11,66 @@ bool MonsterDangerous(const manifest::EnemyKind* kind, bool laying_track) {
     return laying_track ? kind->Has(manifest::kHurtsLaying) : kind->Has(manifest::kHurtsOnClaimed);
 }
 
-void CheckHeroMonsters(RulesContext& g) {
-    THero& hero = g.Hero;
-    for (TMonster& m : g.Monsters) {
+void CheckHeroMonsters(ActorState& actors, ActorContext& g) {
+    THero& hero = actors.Hero;
+    for (TMonster& m : actors.Monsters) {
         if (!m.Active || m.Dying) continue;
         if (!MonsterDangerous(m.Traits, hero.LayingTrack)) continue;
         if (RectsOverlap(hero.GetBounds(kHeroMonsterBox), m.GetBounds(kHeroMonsterBox))) hero.Die(g);
     }
 }
 
-void CollectBonuses(RulesContext& g) {
-    for (TBonus& b : g.Bonuses) {
+void CollectBonuses(ActorState& actors, ActorContext& g) {
+    for (TBonus& b : actors.Bonuses) {
         if (!b.Active || b.Fading) continue;
-        if (RectsOverlap(b.GetBounds(kHeroBonusBox), g.Hero.GetBounds(kHeroBonusBox))) CollectBonus(g, b);
+        if (RectsOverlap(b.GetBounds(kHeroBonusBox), actors.Hero.GetBounds(kHeroBonusBox)))
+            CollectBonus(g, b);
     }
 }
 
-void CheckMonsterBonuses(RulesContext& g) {
-    for (TBonus& b : g.Bonuses) {
+void CheckMonsterBonuses(ActorState& actors, AudioState& audio) {
+    for (TBonus& b : actors.Bonuses) {
         if (!b.Active) continue;
-        for (TMonster& m : g.Monsters) {
+        for (TMonster& m : actors.Monsters) {
             // Dying and frozen monsters spoil bonuses too; the ghost passes over them.
             if (!m.Active || !m.Traits || !m.Traits->Has(manifest::kSpoilsBonuses) || b.Fading) continue;
             if (RectsOverlap(m.GetBounds(kMonsterBonusBoxM), b.GetBounds(kMonsterBonusBoxB)))
-                SpoilBonus(g, b, m);
+                SpoilBonus(audio, b, m);
         }
     }
 }
 
-void CheckHeroBullets(RulesContext& g) {
-    for (TBullet& bullet : g.Bullets) {
+void CheckHeroBullets(ActorState& actors, AudioState& audio) {
+    for (TBullet& bullet : actors.Bullets) {
         if (!bullet.Active || bullet.Owner != 1) continue;
         // The pass goes on after a hit, so one bullet kills every monster it overlaps in this update.
-        for (TMonster& m : g.Monsters) {
+        for (TMonster& m : actors.Monsters) {
             if (!m.Active) continue;
             if (RectsOverlap(m.GetBounds(kBulletMonsterBox), bullet.GetBounds(kBulletMonsterBox))) {
                 bullet.Deactivate();
-                m.Kill(g);
+                m.Kill(audio);
             }
         }
     }
 }
 
-void CheckMonsterBullets(RulesContext& g) {
-    for (TBullet& bullet : g.Bullets) {
+void CheckMonsterBullets(ActorState& actors, AudioState& audio, ActorContext& g) {
+    for (TBullet& bullet : actors.Bullets) {
         if (!bullet.Active || bullet.Owner != 0) continue;
-        if (RectsOverlap(g.Hero.GetBounds(kBulletHeroBox), bullet.GetBounds(kBulletHeroBox))) {
+        if (RectsOverlap(actors.Hero.GetBounds(kBulletHeroBox), bullet.GetBounds(kBulletHeroBox))) {
             bullet.Deactivate();
-            PlaySound(g, kSoundBulletDestroy, -1);
-            g.Hero.Die(g);
+            PlaySound(audio, kSoundBulletDestroy, -1);
+            actors.Hero.Die(g);
         }
     }
 }
 
-void RunContactTests(RulesContext& g) {
-    CheckHeroMonsters(g);
-    CollectBonuses(g);
-    CheckMonsterBonuses(g);
-    CheckHeroBullets(g);
-    CheckMonsterBullets(g);
+void RunContactTests(ActorState& actors, AudioState& audio, ActorContext& g) {
+    CheckHeroMonsters(actors, g);
+    CollectBonuses(actors, g);
+    CheckMonsterBonuses(actors, audio);
+    CheckHeroBullets(actors, audio);
+    CheckMonsterBullets(actors, audio, g);
 }
 
 }  // namespace quillane

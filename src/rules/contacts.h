@@ -7,7 +7,9 @@
 
 namespace quillane {
 
-struct RulesContext;
+struct ActorContext;
+struct ActorState;
+struct AudioState;
 
 // Box shrink percentages of the tests, first box then second.
 constexpr int32_t kHeroMonsterBox = 10;    // train, monster
@@ -21,12 +23,13 @@ constexpr int32_t kBulletHeroBox = 5;      // train, bullet
 // hurts nobody.
 bool MonsterDangerous(const manifest::EnemyKind* kind, bool laying_track);
 
-// Called by UpdateGame in this order, after the actors have moved.
-void CheckHeroMonsters(RulesContext& g);
-void CollectBonuses(RulesContext& g);
-void CheckMonsterBonuses(RulesContext& g);
-void CheckHeroBullets(RulesContext& g);
-void CheckMonsterBullets(RulesContext& g);
-void RunContactTests(RulesContext& g);
+// Called by UpdateGame in this order, after the actors have moved. The tests read the pools; the
+// train's death and a collected bonus take the actors' context, which the caller gives as `g`.
+void CheckHeroMonsters(ActorState& actors, ActorContext& g);
+void CollectBonuses(ActorState& actors, ActorContext& g);
+void CheckMonsterBonuses(ActorState& actors, AudioState& audio);
+void CheckHeroBullets(ActorState& actors, AudioState& audio);
+void CheckMonsterBullets(ActorState& actors, AudioState& audio, ActorContext& g);
+void RunContactTests(ActorState& actors, AudioState& audio, ActorContext& g);
 
 }  // namespace quillane

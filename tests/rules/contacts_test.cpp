@@ -53,7 +53,7 @@ TEST_F(ContactTest, KindAndGroundDecideWhoHurtsTheTrain) {
             game.Hero.Y = 200;
             game.Hero.LayingTrack = laying;
             w.AddMonster(4, kind, 300, 200);
-            CheckHeroMonsters(game);
+            CheckHeroMonsters(game, game);
             const bool expected = laying ? deadly_laying[kind] : deadly_claimed[kind];
             EXPECT_EQ(game.Hero.Dying(), expected) << "kind " << kind << (laying ? " laying" : " claimed");
             EXPECT_EQ(game.Lives, expected ? 2 : 3);
@@ -90,7 +90,7 @@ TEST(ContactBoxes, EachTestShrinksItsBoxesByItsOwnPercentages) {
          [](ContactWorld& c, int32_t dx) {
              c.TrainAt(300, 200).LayingTrack = true;
              c.world.AddMonster(0, 1, 300 + dx, 200);
-             CheckHeroMonsters(c.g());
+             CheckHeroMonsters(c.g(), c.g());
          },
          [](ContactWorld& c) { return c.g().Hero.Dying(); }},
         // train 5 % (38), bonus 5 % (2)
@@ -98,7 +98,7 @@ TEST(ContactBoxes, EachTestShrinksItsBoxesByItsOwnPercentages) {
          [](ContactWorld& c, int32_t dx) {
              c.TrainAt(300, 200);
              c.BonusAt(0, kBonusScore, 300 + dx, 200);
-             CollectBonuses(c.g());
+             CollectBonuses(c.g(), c.g());
          },
          [](ContactWorld& c) { return !c.g().Bonuses[0].Active; }},
         // monster 10 % (54), bonus 15 % (6)
@@ -107,7 +107,7 @@ TEST(ContactBoxes, EachTestShrinksItsBoxesByItsOwnPercentages) {
              c.TrainAt(0, 0);
              c.world.AddMonster(0, 1, 300, 200);
              c.BonusAt(0, kBonusScore, 300 + dx, 200);
-             CheckMonsterBonuses(c.g());
+             CheckMonsterBonuses(c.g(), c.g());
          },
          [](ContactWorld& c) { return c.g().Bonuses[0].Fading; }},
         // monster 15 % (51), train bullet 15 % (4)
@@ -115,7 +115,7 @@ TEST(ContactBoxes, EachTestShrinksItsBoxesByItsOwnPercentages) {
          [](ContactWorld& c, int32_t dx) {
              c.world.AddMonster(0, 1, 300, 200);
              c.BulletAt(0, 1, 300 + dx, 200);
-             CheckHeroBullets(c.g());
+             CheckHeroBullets(c.g(), c.g());
          },
          [](ContactWorld& c) { return c.g().Monsters[0].Dying; }},
         // train 5 % (38), monster bullet 5 % (2)
@@ -123,7 +123,7 @@ TEST(ContactBoxes, EachTestShrinksItsBoxesByItsOwnPercentages) {
          [](ContactWorld& c, int32_t dx) {
              c.TrainAt(300, 200);
              c.BulletAt(0, 0, 300 + dx, 200);
-             CheckMonsterBullets(c.g());
+             CheckMonsterBullets(c.g(), c.g(), c.g());
          },
          [](ContactWorld& c) { return c.g().Hero.Dying(); }},
     };
@@ -141,9 +141,9 @@ TEST_F(ContactTest, ADyingMonsterSparesTheTrainButStillSpoilsABonus) {
     TMonster& m = world.AddMonster(0, 1, 300, 200);
     m.Kill(g());
     BonusAt(0, kBonusLife, 305, 205);
-    CheckHeroMonsters(g());
+    CheckHeroMonsters(g(), g());
     EXPECT_FALSE(g().Hero.Dying());
-    CheckMonsterBonuses(g());
+    CheckMonsterBonuses(g(), g());
     EXPECT_TRUE(g().Bonuses[0].Fading);
 }
 
@@ -155,7 +155,7 @@ TEST_F(ContactTest, TheGhostPassesOverBonusesAndAFadingBonusIsSpoiledOnce) {
     const float second_x = second.SpeedX;
     BonusAt(0, kBonusLife, 304, 204);
     const float ghost_speed = g().Monsters[0].SpeedX;
-    CheckMonsterBonuses(g());
+    CheckMonsterBonuses(g(), g());
     EXPECT_TRUE(g().Bonuses[0].Fading);
     EXPECT_EQ(g().Monsters[0].SpeedX, ghost_speed);
     EXPECT_EQ(first.SpeedX, -first_x) << "the first monster turns back";
@@ -168,7 +168,7 @@ TEST_F(ContactTest, OneTrainBulletKillsEveryMonsterItOverlaps) {
     world.AddMonster(5, 4, 304, 196);
     world.AddMonster(6, 1, 400, 200);  // elsewhere
     BulletAt(1, 1, 310, 205);
-    CheckHeroBullets(g());
+    CheckHeroBullets(g(), g());
     EXPECT_TRUE(g().Monsters[0].Dying);
     EXPECT_TRUE(g().Monsters[5].Dying);
     EXPECT_FALSE(g().Monsters[6].Dying);
@@ -179,7 +179,7 @@ TEST_F(ContactTest, AMonsterBulletOnAProtectedTrainIsSpentWithoutALife) {
     TrainAt(300, 200).Invulnerable = 50;
     BulletAt(2, 0, 305, 205);
     BulletAt(0, 1, 305, 205);  // the train's own bullet passes
-    CheckMonsterBullets(g());
+    CheckMonsterBullets(g(), g(), g());
     EXPECT_FALSE(g().Bullets[2].Active);
     EXPECT_TRUE(g().Bullets[0].Active);
     EXPECT_EQ(world.Played(kSoundBulletDestroy), 1);
