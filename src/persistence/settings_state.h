@@ -21,6 +21,7 @@ struct SettingsValues {
     int32_t MusicVolume = 0;  // 0 .. 9
     int32_t SoundVolume = 0;  // 0 .. 9
     int32_t ControlSetting = 0;
+    bool operator==(const SettingsValues&) const = default;
 };
 
 struct SettingsState : SettingsValues {

@@ -113,11 +113,10 @@ void WaitForNextFrame(Game& g) {
     g.LastFrameTime = due;
 }
 
-void ApplicationEvents1Idle(Game& g) {
-    if (!g.FActive) {
-        g.platform.events.WaitForEvent(kInactiveWaitMs);
-        return;
-    }
+namespace {
+
+// Input, the update and drawing of the mode read once, and the present: the frame without its wait.
+void RunFrame(Game& g) {
     const bool keys_read = PollInput(g);
     if (g.DemoRunning) DemoInput(g, keys_read);
     const Mode mode = g.GameMode;
@@ -139,7 +138,47 @@ void ApplicationEvents1Idle(Game& g) {
     } else {
         ++g.StillFrames;
     }
+}
+
+}  // namespace
+
+void ApplicationEvents1Idle(Game& g) {
+    if (!g.FActive) {
+        g.platform.events.WaitForEvent(kInactiveWaitMs);
+        return;
+    }
+    RunFrame(g);
     WaitForNextFrame(g);
+    g.FrameCounter = g.FrameCounter + 1;
+}
+
+// The display's frames come at their own times, a little early or late against the game's: a call up to
+// half a period before its frame's deadline takes that frame, so a display of 60 frames a second or more
+// gives exactly one game frame each period. The deadlines keep their schedule; a frame a period or more
+// late starts them again from now, as the wait does.
+bool TakeFrameSlot(Game& g) {
+    platform::Clock& clock = g.platform.clock;
+    const int64_t now = g.HighResTimer ? clock.QueryCounter() : clock.Milliseconds();
+    const int64_t period = g.HighResTimer ? g.FramePeriod : 16;
+    // The coarse clock's differences are taken modulo 2^32, as in its wait.
+    const int64_t since =
+        g.HighResTimer
+            ? now - g.LastFrameTime
+            : static_cast<uint32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(g.LastFrameTime));
+    const int64_t late = since - period;
+    if (late < -(period / 2)) return false;
+    if (late >= period) {
+        g.LastFrameTime = now;
+    } else {
+        g.LastFrameTime =
+            g.HighResTimer ? g.LastFrameTime + period : static_cast<uint32_t>(g.LastFrameTime + period);
+    }
+    return true;
+}
+
+void RunFrameIfDue(Game& g) {
+    if (!g.FActive || !TakeFrameSlot(g)) return;
+    RunFrame(g);
     g.FrameCounter = g.FrameCounter + 1;
 }
 

@@ -10,4 +10,10 @@ void StartFrameTimer(Game& g);
 void ApplicationEvents1Idle(Game& g);
 void WaitForNextFrame(Game& g);
 
+// For a host that calls once for each frame of its display (a browser page): runs the frame whose time
+// has come, if any, and returns without waiting.
+void RunFrameIfDue(Game& g);
+// Whether the next frame's time has come for such a host; if so, counts it as begun.
+bool TakeFrameSlot(Game& g);
+
 }  // namespace quillane

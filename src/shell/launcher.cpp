@@ -296,7 +296,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
         std::fprintf(stderr, "quillane: cannot write %s\n", cl.record.c_str());
         return 2;
     }
-    int status = RunGame(game, &all);
+    int status = RunGame(game, &all, drivers->page());
     if (recorder && !recorder->Close() && status == 0) status = 1;
     if (script_director.failed() && status == 0) status = 1;
     return status;

@@ -41,10 +41,17 @@ void SdlEvents::Translate(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
+#ifdef __EMSCRIPTEN__
+                // A browser tab that is hidden stops its frames as a window that loses the focus.
+                case SDL_WINDOWEVENT_HIDDEN:
+#endif
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     unfocused_ = true;
                     Push(Event::Type::kDeactivate);
                     break;
+#ifdef __EMSCRIPTEN__
+                case SDL_WINDOWEVENT_SHOWN:
+#endif
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
                     unfocused_ = false;
