@@ -25,6 +25,8 @@ class PageHost {
     // becomes hidden) until turn returns false, then finish once. A browser's host does not return (its
     // page calls on after the program's start has ended); the stack the caller stands on stays.
     virtual void Run(std::function<bool()> turn, std::function<void()> finish) = 0;
+    // The game ran its frame number `frame`; the page may time its frames.
+    virtual void FrameRan(int32_t frame) = 0;
     // Files of the user's folder were written: copies them out to the browser's lasting storage.
     virtual void Persist() = 0;
     // Offers the file at path to the user as a download, then removes it.

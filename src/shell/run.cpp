@@ -131,7 +131,9 @@ int RunGame(Game& g, FrameDirector* director, platform::PageHost* page) {
             page->Run(
                 [&g, director, page] {
                     try {
+                        const int32_t before = g.FrameCounter;
                         const bool go_on = Turn(g, director, page);
+                        if (g.FrameCounter != before) page->FrameRan(g.FrameCounter);
                         SaveChangedSettings(g, *page);
                         return go_on;
                     } catch (const StartupAborted&) {

@@ -72,7 +72,10 @@ void SdlEvents::Translate(const SDL_Event& e) {
                     // Told first: the switch may take a while and let the key's release pass.
                     input_.SwallowEnter();
                     enter_switched_ = true;
+#ifndef __EMSCRIPTEN__
+                    // In a browser the page switches, on the key's own event (a gesture it needs).
                     if (!e.key.repeat) display_.ToggleFullscreen();
+#endif
                 } else if (!enter_switched_) {
                     Push(Event::Type::kChar, 13);
                 }

@@ -29,6 +29,14 @@ class WebPage : public PageHost {
         emscripten_set_main_loop_arg(&WebPage::Frame, this, 0, EM_TRUE);
     }
 
+    void FrameRan(int32_t frame) override {
+        EM_ASM(
+            {
+                if (Module["onFrameRan"]) Module["onFrameRan"]($0);
+            },
+            frame);
+    }
+
     void Persist() override { EM_ASM(Module["quillanePersist"]()); }
 
     void Offer(const std::string& path) override {
