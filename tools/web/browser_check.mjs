@@ -187,6 +187,30 @@ async function playPace(page) {
           `${p.missed} frames of 1200 missed in play, against ${desktop} on the desktop (5 % more allowed)`);
 }
 
+// The page told it is hidden (as the browser tells a tab in the background): the game in play is
+// deactivated at once, as a window that loses the focus, and comes back paused, standing still.
+async function hiddenPauses(page) {
+    const tell = (hidden) => page.evaluate((hidden) => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+        Object.defineProperty(document, "visibilityState", { configurable: true,
+                                                             get: () => (hidden ? "hidden" : "visible") });
+        document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    const frames = () => page.evaluate(() => window.quillaneFrameTimes.length);
+    await tell(true);
+    const hidden = await frames();
+    await page.waitForTimeout(500);
+    check((await frames()) === hidden, "a hidden page runs no frames");
+    await tell(false);
+    await page.waitForTimeout(500);
+    const first = await canvasShot(page);
+    await page.waitForTimeout(700);
+    check((await frames()) > hidden && difference(first, await canvasShot(page)) === 0,
+          "shown again, the game runs its frames and stands paused");
+    await page.keyboard.press("p", { delay: 80 });
+    await page.waitForTimeout(300);
+}
+
 // Loses the three lives of a game begun with Enter on the main menu, by running into the train's own
 // track, and enters `name` in the hall of fame.
 async function loseGameAs(page, name) {
@@ -354,6 +378,7 @@ try {
     const firstFrame = await page.evaluate(() => window.quillaneFrameTimes[0]);
     check(firstFrame <= 1500, `the first frame ran ${Math.round(firstFrame)} ms after the page was asked for (at most 1500)`);
     await playPace(page);
+    await hiddenPauses(page);
     await hallOfFameKept(page);
     await screenshotDownloaded(page);
     await fullScreenAsked(page);
