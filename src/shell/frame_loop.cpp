@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/sound.h"
 #include "frontend/demo.h"
 #include "frontend/menu.h"
 #include "input/input.h"
@@ -131,7 +132,7 @@ void RunFrame(Game& g) {
     // New is what the display really changed: a surface may log a part drawn again as it stood.
     const bool logged =
         g.NoticeFrames > 0 || !g.FDDSBack || !g.FDDSBack->Changes(platform::Surface::kShown).Empty();
-    PresentWithNotice(g);
+    PresentWithNotice(g, g, g.PictureNumber);
     if (!g.FDDSBack || (logged && g.platform.display.PresentChanged())) {
         g.StillRun = g.StillFrames;
         g.StillFrames = 0;
@@ -144,6 +145,7 @@ void RunFrame(Game& g) {
 
 void ApplicationEvents1Idle(Game& g) {
     if (!g.FActive) {
+        RestAudio(g, true);
         g.platform.events.WaitForEvent(kInactiveWaitMs);
         return;
     }
@@ -177,7 +179,11 @@ bool TakeFrameSlot(Game& g) {
 }
 
 void RunFrameIfDue(Game& g) {
-    if (!g.FActive || !TakeFrameSlot(g)) return;
+    if (!g.FActive) {
+        RestAudio(g, true);
+        return;
+    }
+    if (!TakeFrameSlot(g)) return;
     RunFrame(g);
     g.FrameCounter = g.FrameCounter + 1;
 }
