@@ -167,7 +167,7 @@ function check(ok, what) {
 }
 
 // Twenty seconds of play after the tutorial's key: the game's frames against a steady 60 a second and
-// the browser's processor time. The desktop build's missed frames over the same time (measured by
+// the browser's processor time; then a screenshot of the level in play. The desktop build's missed frames over the same time (measured by
 // the caller, QUILLANE_DESKTOP_MISSED) allow 5 % of the frames more.
 async function playPace(page) {
     await page.keyboard.press("ArrowLeft", { delay: 80 });
@@ -175,6 +175,7 @@ async function playPace(page) {
     const from = await page.evaluate(() => performance.now()), cpu = browserCpuMs(profile);
     await page.waitForTimeout(20000);
     const to = await page.evaluate(() => performance.now()), used = browserCpuMs(profile) - cpu;
+    writeFileSync(join(out, "web-play.png"), await canvasShot(page));
     const p = pace(await page.evaluate(() => window.quillaneFrameTimes),
                    await page.evaluate(() => window.quillaneShown), from, to);
     console.log(`browser: pace: ${p.frames} frames in ${((to - from) / 1000).toFixed(1)} s, ${p.missed} missed, ` +
