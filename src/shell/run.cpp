@@ -77,7 +77,7 @@ bool PumpEvents(Game& g, platform::PageHost* page) {
                 return false;
             case platform::Event::Type::kDeactivate:
                 if (g.FActive) {
-                    PauseForFocusLoss(g);
+                    if (g.FocusPause) PauseForFocusLoss(g);
                     ApplicationEvents1Deactivate(g);
                 }
                 break;
@@ -86,6 +86,9 @@ bool PumpEvents(Game& g, platform::PageHost* page) {
                 break;
             case platform::Event::Type::kChar:
                 FormKeyPress(g, static_cast<char>(event.ch));
+                break;
+            case platform::Event::Type::kPadUnplugged:
+                if (g.FocusPause) PauseForFocusLoss(g);
                 break;
             case platform::Event::Type::kScreenshot:
                 SaveScreenshot(g, page);
