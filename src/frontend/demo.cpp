@@ -46,6 +46,7 @@ void StartDemo(FrontendContext& g) {
     // Music and sounds keep still while the demo runs (the audio asks DemoRunning), so the menu music
     // plays on.
     StartWarpedGame(g, level);
+    g.Relaxed = false;  // part of the menus, which run at 60 a second
     g.MusicTheme = g.DemoSavedTheme;
 }
 

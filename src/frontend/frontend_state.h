@@ -21,6 +21,14 @@ enum MenuScreenId : uint8_t {
     kHelpScreen = 4,
 };
 
+// The options screen's lines, top to bottom. The values are the ones state dumps show.
+enum OptionsLine : uint8_t {
+    kOptionMusic = 0,
+    kOptionSound = 1,
+    kOptionPace = 2,
+    kOptionBack = 3,
+};
+
 // The main menu's items as last drawn, so that an item drawn the same way and not laid over since is
 // left standing while the star beside it moves. Drawing state only: nothing of the game reads it.
 struct MainMenuShown {
@@ -51,7 +59,7 @@ struct FrontendState {
     int32_t WrongTimer = 0;
 
     // Options.
-    uint8_t OptionsItem = 0;  // 0 Music, 1 Sound, 2 Back
+    uint8_t OptionsItem = 0;  // an OptionsLine
 
     // Hall of fame.
     int32_t HofRows = 0;       // twice the rows shown

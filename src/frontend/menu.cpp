@@ -214,7 +214,7 @@ FrontendContext::FrontendContext(platform::Platform& platform) : RulesContext(pl
     ReturnToMenus = [](RulesContext& r, bool game_ended) {
         auto& g = static_cast<FrontendContext&>(r);
         g.MenuScreen = kMainMenu;
-        if (game_ended) EnterHallOfFame(g, g.Score);
+        if (game_ended) EnterHallOfFame(g, g.Score, g.Relaxed);
     };
 }
 

@@ -8,6 +8,7 @@
 #include "frontend/menu.h"
 #include "frontend/text_entry.h"
 #include "input/input.h"
+#include "persistence/settings.h"
 #include "presentation/font.h"
 #include "rules/game_flow.h"
 #include "rules/password.h"
@@ -62,11 +63,22 @@ void DrawPasswordScreen(FrontendContext& g) {
 
 void OpenOptions(FrontendState& g) {
     g.MenuScreen = kOptionsScreen;
-    g.OptionsItem = 0;
+    g.OptionsItem = kOptionMusic;
 }
 
+namespace {
+
+// Left chooses Normal and Right Relaxed, Enter and Fire the other one; a change is heard.
+void SetPace(FrontendContext& g, bool relaxed) {
+    if (relaxed == g.RelaxedPace) return;
+    g.RelaxedPace = relaxed;
+    PlaySound(g, kSoundMenuMove, -1);
+}
+
+}  // namespace
+
 void UpdateOptions(FrontendContext& g) {
-    MoveSelection(g, g.OptionsItem, 0, 2);
+    MoveSelection(g, g.OptionsItem, kOptionMusic, kOptionBack);
     if (ActionPressed(g, Action::Back)) {
         g.MenuScreen = kMainMenu;
         PlaySound(g, kSoundMenuEnter, -1);
@@ -74,21 +86,25 @@ void UpdateOptions(FrontendContext& g) {
     const int32_t step = ActionPressed(g, Action::Left) ? -1 : 0;
     for (int32_t change : {step, ActionPressed(g, Action::Right) ? 1 : 0}) {
         if (change == 0) continue;
-        if (g.OptionsItem == 0) {
+        if (g.OptionsItem == kOptionMusic) {
             const int32_t v = g.MusicVolume + change;
             if (v >= 0 && v <= 9) {
                 g.MusicVolume = v;
                 ApplyVolumes(g);
             }
-        } else if (g.OptionsItem == 1) {
+        } else if (g.OptionsItem == kOptionSound) {
             const int32_t v = g.SoundVolume + change;
             if (v >= 0 && v <= 9) {
                 g.SoundVolume = v;
                 PlaySound(g, kSoundBullet, -1);
             }
+        } else if (g.OptionsItem == kOptionPace) {
+            SetPace(g, change > 0);
         }
     }
-    if ((ActionPressed(g, Action::Confirm) || ActionPressed(g, Action::Fire)) && g.OptionsItem == 2) {
+    const bool chosen = ActionPressed(g, Action::Confirm) || ActionPressed(g, Action::Fire);
+    if (chosen && g.OptionsItem == kOptionPace) SetPace(g, !g.RelaxedPace);
+    if (chosen && g.OptionsItem == kOptionBack) {
         g.MenuScreen = kMainMenu;
         PlaySound(g, kSoundMenuEnter, -1);
     }
@@ -112,11 +128,14 @@ void DrawBar(PresentationState& g, int32_t y, int32_t value, bool selected) {
 
 void DrawOptions(FrontendContext& g) {
     WriteText(g, CentreX(g, "Options", 0), 200, "Options", 1, 255);
-    WriteText(g, 260, 280, "Music", g.OptionsItem == 0 ? 0 : 1, 255);
-    WriteText(g, 260, 350, "Sound", g.OptionsItem == 1 ? 0 : 1, 255);
-    DrawBar(g, 287, g.MusicVolume, g.OptionsItem == 0);
-    DrawBar(g, 357, g.SoundVolume, g.OptionsItem == 1);
-    if (g.OptionsItem == 2) {
+    WriteText(g, 260, 280, "Music", g.OptionsItem == kOptionMusic ? 0 : 1, 255);
+    WriteText(g, 260, 350, "Sound", g.OptionsItem == kOptionSound ? 0 : 1, 255);
+    DrawBar(g, 287, g.MusicVolume, g.OptionsItem == kOptionMusic);
+    DrawBar(g, 357, g.SoundVolume, g.OptionsItem == kOptionSound);
+    const int32_t pace_font = g.OptionsItem == kOptionPace ? 0 : 1;
+    WriteText(g, 260, 400, "Pace", pace_font, 255);
+    WriteText(g, 360, 400, g.RelaxedPace ? "Relaxed" : "Normal", pace_font, 255);
+    if (g.OptionsItem == kOptionBack) {
         const int32_t x = CentreX(g, "Back", 1);
         WriteText(g, x, 450, "Back", 0, 255);
         DrawStar(g, x - g.StarWidth - 5, 450, true);
@@ -138,14 +157,10 @@ void OpenHallOfFame(FrontendContext& g) {
     BeginKeyWait(g);
 }
 
-void EnterHallOfFame(FrontendContext& g, int32_t score) {
-    int32_t rank = 0;
-    for (int32_t i = 1; i <= 9 && rank == 0; ++i)
-        if (g.HighScores[i - 1].Score <= score) rank = i;
-    if (rank > 0) {
-        g.NewEntryRank = rank;
-        for (int32_t i = 9; i > rank; --i) g.HighScores[i - 1] = g.HighScores[i - 2];
-        g.HighScores[rank - 1] = HighScoreEntry{"", score};
+void EnterHallOfFame(FrontendContext& g, int32_t score, bool relaxed) {
+    const size_t at = InsertHighScore(g.HighScores, HighScoreEntry{"", score, relaxed});
+    if (at < g.HighScores.size()) {
+        g.NewEntryRank = static_cast<int32_t>(at) + 1;
         g.NameEntryActive = true;
         g.HofRows = 18;
     } else {
@@ -184,6 +199,10 @@ void DrawHallOfFame(FrontendContext& g) {
         WriteText(g, 260, y, name, 0, 255);
         const std::string score = std::to_string(g.HighScores[r - 1].Score);
         WriteText(g, 530 - TextWidth(g, score, 0), y, score, 0, 255);
+        // In the small panel font, standing on the score's line.
+        if (g.HighScores[r - 1].Relaxed)
+            WriteText(g, kHofMarkLeft, y + FontGlyphHeight(g, 0) - FontGlyphHeight(g, 2), kHofRelaxedMark, 2,
+                      255);
     }
     if (g.NameEntryActive) {
         // Typing stops at the width a name may have; the prompt says so instead of ignoring keys silently.

@@ -10,6 +10,7 @@ namespace quillane {
 struct HighScoreEntry {
     std::string Name;  // at most 30 characters
     int32_t Score = 0;
+    bool Relaxed = false;  // scored at the relaxed pace
     bool operator==(const HighScoreEntry&) const = default;
 };
 
@@ -21,6 +22,7 @@ struct SettingsValues {
     int32_t MusicVolume = 0;  // 0 .. 9
     int32_t SoundVolume = 0;  // 0 .. 9
     int32_t ControlSetting = 0;
+    bool RelaxedPace = false;  // games start at the relaxed pace, 45 updates a second
 };
 
 struct SettingsState : SettingsValues {

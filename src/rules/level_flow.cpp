@@ -25,6 +25,7 @@ constexpr int32_t kThemeEvery = 5;
 // The common part of every game start, once the game's state is reset and the score, the level before
 // the first and the lives are set.
 void StartGame(RulesContext& g) {
+    g.Relaxed = g.RelaxedPace;
     if (g.TutorialPending) {
         g.KeyDelay = kKeyDelay;
         BeginKeyWait(g);

@@ -72,6 +72,11 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
             words >> word;
             if (!IsFingerprint(word)) return bad("bad data fingerprint");
             out.fingerprint = word;
+        } else if (first == "pace") {
+            std::string word;
+            words >> word;
+            if (word != "normal" && word != "relaxed") return bad("bad pace");
+            out.relaxed = word == "relaxed";
         } else if (first == "joystick") {
             out.joystick = true;
         } else if (first == "end") {
@@ -161,6 +166,11 @@ bool Recorder::Flush() {
     if (std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size()) write_failed_ = true;
     pending_.clear();
     return !write_failed_;
+}
+
+void Recorder::Started(Game& g) {
+    // A normal run's recording reads as one made before there was a pace.
+    if (file_ && g.RelaxedPace) pending_ += "pace relaxed\n";
 }
 
 bool Recorder::AfterFrame(Game&) {

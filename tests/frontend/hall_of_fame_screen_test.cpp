@@ -94,5 +94,34 @@ TEST_F(HallOfFameScreenTest, NameEntryAsksForTheNameAndShowsWhenItIsFull) {
     EXPECT_FALSE(PromptShows(kHofNamePrompt)) << "the prompt goes with the entry";
 }
 
+// The mark stands right of the score, on the score's line, in the panel font; normal rows have none.
+TEST_F(HallOfFameScreenTest, ARelaxedScoreCarriesItsMark) {
+    OpenHallOfFame(g);
+    g.HofRows = 18;
+    g.HighScores[2].Relaxed = true;
+    const int32_t y = 212 + 30 * 2 + FontGlyphHeight(g, 0) - FontGlyphHeight(g, 2);
+    const auto shown = Area(531, 200, 800, 490, [&] { DrawHallOfFame(g); });
+    EXPECT_EQ(shown,
+              Area(531, 200, 800, 490, [&] { WriteText(g, kHofMarkLeft, y, kHofRelaxedMark, 2, 255); }));
+    EXPECT_NE(shown, Area(531, 200, 800, 490, [] {})) << "something is drawn there";
+}
+
+// The end of a relaxed game: among nine normal scores it finds no room and asks for no name; with a
+// relaxed score below it, it takes that one's place.
+TEST_F(HallOfFameScreenTest, ARelaxedGameTakesOnlyARelaxedPlace) {
+    EnterHallOfFame(g, 850, true);
+    EXPECT_FALSE(g.NameEntryActive);
+    EXPECT_EQ(g.HofRows, 0);
+    EXPECT_EQ(g.HighScores[1].Score, 800);
+
+    g.HighScores[8].Relaxed = true;
+    EnterHallOfFame(g, 850, true);
+    ASSERT_TRUE(g.NameEntryActive);
+    EXPECT_EQ(g.NewEntryRank, 2);
+    EXPECT_TRUE(g.HighScores[1].Relaxed);
+    EXPECT_EQ(g.HighScores[8].Score, 200) << "the relaxed ninth went, the normal ones stayed";
+    EXPECT_FALSE(g.HighScores[8].Relaxed);
+}
+
 }  // namespace
 }  // namespace quillane

@@ -166,10 +166,40 @@ TEST_F(MenuTest, OptionsVolumesStopAtTheirLimitsSilently) {
     Frame();
     Frame({DIK_DOWN});
     Frame();
+    Frame({DIK_DOWN});
+    Frame();
     Frame({DIK_RIGHT});  // nothing on "Back"
     EXPECT_EQ(g.SoundVolume, 1);
+    EXPECT_FALSE(g.RelaxedPace);
     Frame({DIK_SPACE});
     EXPECT_EQ(g.MenuScreen, 0);
+}
+
+// The pace line, two below "Music": Left chooses Normal, Right Relaxed, Enter and Space the other one;
+// a change is heard, a pace already chosen is not, and the screen stays open.
+TEST_F(MenuTest, OptionsPaceLineChoosesNormalOrRelaxed) {
+    const struct {
+        bool relaxed;
+        uint8_t key;
+        bool after;
+    } cases[] = {{false, DIK_RIGHT, true}, {true, DIK_RIGHT, true},   {true, DIK_LEFT, false},
+                 {false, DIK_LEFT, false}, {false, DIK_RETURN, true}, {true, DIK_SPACE, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.relaxed << " key " << int(c.key));
+        OpenOptions(g);
+        g.RelaxedPace = c.relaxed;
+        Frame();
+        Frame({DIK_DOWN});
+        Frame();
+        Frame({DIK_DOWN});
+        ASSERT_EQ(g.OptionsItem, kOptionPace);
+        const int moves = Played(kSoundMenuMove);
+        Frame();
+        Frame({c.key});
+        EXPECT_EQ(g.RelaxedPace, c.after);
+        EXPECT_EQ(Played(kSoundMenuMove) - moves, c.after != c.relaxed ? 1 : 0);
+        EXPECT_EQ(g.MenuScreen, kOptionsScreen);
+    }
 }
 
 TEST_F(MenuTest, NewScoreGoesAboveAnEqualOneAndNeedsAName) {
