@@ -10,6 +10,7 @@
 #include "input/input.h"
 #include "input/key_codes.h"
 #include "presentation/font.h"
+#include "rules/game_flow.h"
 #include "shell/startup.h"
 #include "support/test_game.h"
 
@@ -121,6 +122,21 @@ TEST_F(HallOfFameScreenTest, ARelaxedGameTakesOnlyARelaxedPlace) {
     EXPECT_TRUE(g.HighScores[1].Relaxed);
     EXPECT_EQ(g.HighScores[8].Score, 200) << "the relaxed ninth went, the normal ones stayed";
     EXPECT_FALSE(g.HighScores[8].Relaxed);
+}
+
+TEST_F(HallOfFameScreenTest, AnEndedGameEntersWithItsPace) {
+    for (const bool relaxed : {false, true}) {
+        g.HighScores[0] = HighScoreEntry{"PLAYER", 900};
+        g.HighScores[8] = HighScoreEntry{};  // room for either
+        g.GameMode = kModeGame;
+        g.Score = 950;
+        g.Relaxed = relaxed;
+        LeaveGame(g, true);
+        ASSERT_TRUE(g.NameEntryActive) << relaxed;
+        EXPECT_EQ(g.NewEntryRank, 1);
+        EXPECT_EQ(g.HighScores[0].Relaxed, relaxed);
+        g.NameEntryActive = false;
+    }
 }
 
 }  // namespace
