@@ -189,6 +189,7 @@ void UpdateHallOfFame(FrontendContext& g) {
 
 void DrawHallOfFame(FrontendContext& g) {
     WriteText(g, CentreX(g, "Hall Of Fame", 0), 180, "Hall Of Fame", 1, 255);
+    bool marked = false;
     for (int32_t r = 1; r <= g.HofRows / 2 && r <= 9; ++r) {
         const int32_t y = 212 + 30 * (r - 1);
         const std::string rank = std::to_string(r) + ".";
@@ -199,11 +200,14 @@ void DrawHallOfFame(FrontendContext& g) {
         WriteText(g, 260, y, name, 0, 255);
         const std::string score = std::to_string(g.HighScores[r - 1].Score);
         WriteText(g, 530 - TextWidth(g, score, 0), y, score, 0, 255);
-        // In the small panel font, standing on the score's line.
-        if (g.HighScores[r - 1].Relaxed)
+        // Standing on the score's line.
+        if (g.HighScores[r - 1].Relaxed) {
             WriteText(g, kHofMarkLeft, y + FontGlyphHeight(g, 0) - FontGlyphHeight(g, 2), kHofRelaxedMark, 2,
                       255);
+            marked = true;
+        }
     }
+    if (marked) WriteText(g, CentreX(g, kHofLegend, 2), kHofLegendY, kHofLegend, 2, 255);
     if (g.NameEntryActive) {
         // Typing stops at the width a name may have; the prompt says so instead of ignoring keys silently.
         const bool room = g.NewEntryRank >= 1 && g.NewEntryRank <= 9 &&

@@ -32,8 +32,11 @@ void DrawHallOfFame(FrontendContext& g);
 constexpr int32_t kHofRankRight = 245;
 constexpr const char* kHofNamePrompt = "Enter your name, then press Enter";
 constexpr const char* kHofNameFullPrompt = "Name full: press Enter";
-// A score of a relaxed game carries this mark right of it.
-constexpr int32_t kHofMarkLeft = 545;
-constexpr const char* kHofRelaxedMark = "Relaxed";
+// A score of a relaxed game carries this mark right of it, in the small panel font; under the rows a
+// line says what it means while a marked row shows.
+constexpr int32_t kHofMarkLeft = 538;
+constexpr const char* kHofRelaxedMark = "R";
+constexpr int32_t kHofLegendY = 512;
+constexpr const char* kHofLegend = "R: relaxed pace";
 
 }  // namespace quillane

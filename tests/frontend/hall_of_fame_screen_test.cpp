@@ -95,7 +95,8 @@ TEST_F(HallOfFameScreenTest, NameEntryAsksForTheNameAndShowsWhenItIsFull) {
     EXPECT_FALSE(PromptShows(kHofNamePrompt)) << "the prompt goes with the entry";
 }
 
-// The mark stands right of the score, on the score's line, in the panel font; normal rows have none.
+// The mark stands right of the score, on the score's line, in the panel font, and a line under the rows
+// says what it means once a marked row shows; normal rows have no mark.
 TEST_F(HallOfFameScreenTest, ARelaxedScoreCarriesItsMark) {
     OpenHallOfFame(g);
     g.HofRows = 18;
@@ -105,6 +106,14 @@ TEST_F(HallOfFameScreenTest, ARelaxedScoreCarriesItsMark) {
     EXPECT_EQ(shown,
               Area(531, 200, 800, 490, [&] { WriteText(g, kHofMarkLeft, y, kHofRelaxedMark, 2, 255); }));
     EXPECT_NE(shown, Area(531, 200, 800, 490, [] {})) << "something is drawn there";
+
+    const int32_t y1 = kHofLegendY + FontGlyphHeight(g, 2);
+    const auto legend = [&] { WriteText(g, CentreX(g, kHofLegend, 2), kHofLegendY, kHofLegend, 2, 255); };
+    EXPECT_EQ(Area(0, kHofLegendY, 800, y1, [&] { DrawHallOfFame(g); }),
+              Area(0, kHofLegendY, 800, y1, legend));
+    g.HofRows = 4;  // two rows shown so far, neither of them marked
+    EXPECT_EQ(Area(0, kHofLegendY, 800, y1, [&] { DrawHallOfFame(g); }),
+              Area(0, kHofLegendY, 800, y1, [] {}));
 }
 
 // The end of a relaxed game: among nine normal scores it finds no room and asks for no name; with a
