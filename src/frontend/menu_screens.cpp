@@ -69,7 +69,7 @@ void OpenOptions(FrontendState& g) {
 namespace {
 
 // Left chooses Normal and Right Relaxed, Enter and Fire the other one; a change is heard.
-void SetPace(FrontendContext& g, bool relaxed) {
+void SetPace(AudioContext& g, bool relaxed) {
     if (relaxed == g.RelaxedPace) return;
     g.RelaxedPace = relaxed;
     PlaySound(g, kSoundMenuMove, -1);

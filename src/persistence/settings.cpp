@@ -200,7 +200,8 @@ bool WriteSettings(const SettingsValues& s, IniFile& ini) {
         const HighScoreEntry entry = AsWritten(s.HighScores[n - 1]);
         ok = ini.SetString(kScoresSection, NameKey(n), entry.Name) &&
              ini.SetInt(kScoresSection, ScoreKey(n), entry.Score);
-        if (ok && entry.Relaxed) {
+        if (!ok) break;
+        if (entry.Relaxed) {
             ok = ini.SetString(kScoresSection, RelaxedKey(n), RelaxedMark(entry));
         } else {
             ini.Remove(kScoresSection, RelaxedKey(n));

@@ -26,8 +26,8 @@ int32_t PeriodAt(int64_t frequency, int32_t rate) {
 
 // The wait before the next frame is that frame's: a game played at the relaxed pace spaces its updates
 // a 45th of a second apart, and the menus (the mode the update left for the next frame) a 60th.
-bool NextFrameRelaxed(const Game& g) {
-    return g.GameMode == kModeGame && g.Relaxed;
+bool NextFrameRelaxed(const ShellState& shell, const GameLifeState& game) {
+    return shell.GameMode == kModeGame && game.Relaxed;
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ int32_t FramesToJoin(const ShellState& g) {
 // in the same way.
 void WaitForNextMillisecondFrame(Game& g) {
     platform::Clock& clock = g.platform.clock;
-    const uint32_t period_ms = NextFrameRelaxed(g) ? 1000 / kRelaxedFramesPerSecond : 16;
+    const uint32_t period_ms = NextFrameRelaxed(g, g) ? 1000 / kRelaxedFramesPerSecond : 16;
     const uint32_t last = static_cast<uint32_t>(g.LastFrameTime);
     uint32_t now = clock.Milliseconds();
     // Differences modulo 2^32: the clock's wrap after 49.7 days is one more difference.
@@ -98,7 +98,7 @@ void WaitForNextFrame(Game& g) {
         return;
     }
     platform::Clock& clock = g.platform.clock;
-    const int64_t period = NextFrameRelaxed(g) ? g.RelaxedFramePeriod : g.FramePeriod;
+    const int64_t period = NextFrameRelaxed(g, g) ? g.RelaxedFramePeriod : g.FramePeriod;
     const int64_t due = g.LastFrameTime + period;
     if (g.FramesOwed > 0) {
         // Its slot went by in the last sleep.
