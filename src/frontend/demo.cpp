@@ -45,8 +45,7 @@ void StartDemo(FrontendContext& g) {
     g.DemoCount = g.DemoCount + 1;
     // Music and sounds keep still while the demo runs (the audio asks DemoRunning), so the menu music
     // plays on.
-    StartWarpedGame(g, level);
-    g.Relaxed = false;  // part of the menus, which run at 60 a second
+    StartWarpedGame(g, level);  // at the normal pace: the demo is part of the menus
     g.MusicTheme = g.DemoSavedTheme;
 }
 

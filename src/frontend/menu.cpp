@@ -29,7 +29,7 @@ void UpdateMainMenu(FrontendContext& g) {
         PlaySound(g, kSoundMenuEnter, -1);
         switch (g.MenuItem) {
             case 1:
-                NewGame(g);
+                NewGame(g, g.RelaxedPace);
                 break;
             case 2:
                 OpenPasswordScreen(g);

@@ -38,7 +38,7 @@ void UpdatePasswordScreen(FrontendContext& g) {
         if (PasswordValid(g)) {
             g.PasswordEntered = true;
             g.MenuScreen = kMainMenu;
-            NewGame(g);
+            NewGame(g, g.RelaxedPace);
             g.PasswordEntered = false;
         } else {
             g.PasswordWrong = true;

@@ -90,7 +90,7 @@ int RunGame(Game& g, FrameDirector* director) {
     try {
         if (g.options.warp_level >= 1) {
             SkipIntro(g);
-            StartWarpedGame(g, g.options.warp_level);
+            StartWarpedGame(g, g.options.warp_level, g.RelaxedPace);
         }
         if (director) director->Started(g);
         for (;;) {

@@ -202,6 +202,28 @@ TEST_F(MenuTest, OptionsPaceLineChoosesNormalOrRelaxed) {
     }
 }
 
+TEST_F(MenuTest, AGameStartsAtThePaceTheOptionsSet) {
+    for (const bool relaxed : {false, true}) {
+        for (const bool password : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "relaxed " << relaxed << ", password " << password);
+            g.GameMode = kModeMenu;
+            g.RelaxedPace = relaxed;
+            g.Relaxed = !relaxed;
+            if (password) {
+                OpenPasswordScreen(g);
+                g.TypedPassword = MakePasswordText(1000, 12, 4);
+            } else {
+                g.MenuScreen = kMainMenu;
+                g.MenuItem = 1;
+            }
+            Frame();
+            Frame({DIK_RETURN});
+            ASSERT_EQ(g.GameMode, kModeGame);
+            EXPECT_EQ(g.Relaxed, relaxed);
+        }
+    }
+}
+
 TEST_F(MenuTest, NewScoreGoesAboveAnEqualOneAndNeedsAName) {
     for (int i = 0; i < 9; ++i) g.HighScores[i] = {"P" + std::to_string(i + 1), 900 - 100 * i};
     EnterHallOfFame(g, 600);  // equal to rank 4
