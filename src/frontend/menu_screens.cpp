@@ -4,7 +4,7 @@
 #include <string>
 
 #include "audio/sound.h"
-#include "frontend/frontend_state.h"
+#include "frontend/frontend_context.h"
 #include "frontend/menu.h"
 #include "frontend/text_entry.h"
 #include "input/input.h"
@@ -69,10 +69,10 @@ void OpenOptions(FrontendState& g) {
 namespace {
 
 // Left chooses Normal and Right Relaxed, Enter and Fire the other one; a change is heard.
-void SetPace(AudioContext& g, bool relaxed) {
-    if (relaxed == g.RelaxedPace) return;
-    g.RelaxedPace = relaxed;
-    PlaySound(g, kSoundMenuMove, -1);
+void SetPace(SettingsValues& settings, AudioState& audio, bool relaxed) {
+    if (relaxed == settings.RelaxedPace) return;
+    settings.RelaxedPace = relaxed;
+    PlaySound(audio, kSoundMenuMove, -1);
 }
 
 }  // namespace
@@ -99,11 +99,11 @@ void UpdateOptions(FrontendContext& g) {
                 PlaySound(g, kSoundBullet, -1);
             }
         } else if (g.OptionsItem == kOptionPace) {
-            SetPace(g, change > 0);
+            SetPace(g, g, change > 0);
         }
     }
     const bool chosen = ActionPressed(g, Action::Confirm) || ActionPressed(g, Action::Fire);
-    if (chosen && g.OptionsItem == kOptionPace) SetPace(g, !g.RelaxedPace);
+    if (chosen && g.OptionsItem == kOptionPace) SetPace(g, g, !g.RelaxedPace);
     if (chosen && g.OptionsItem == kOptionBack) {
         g.MenuScreen = kMainMenu;
         PlaySound(g, kSoundMenuEnter, -1);

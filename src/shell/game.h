@@ -5,32 +5,26 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "actors/track_layer.h"
-#include "frontend/frontend_state.h"
+#include "frontend/frontend_context.h"
 #include "shell/game_screen.h"
+#include "shell/run_options.h"
 
 namespace quillane {
 
-// How fast play runs: the normal pace of 60 updates a second, or the relaxed one of 45.
-enum class Pace : uint8_t { kNormal, kRelaxed };
-
-// Choices of the command line that the game itself acts on.
-struct RunOptions {
-    bool has_seed = false;
-    uint32_t seed = 0;
-    int32_t warp_level = 0;           // 1..50: start a game there right after start-up
-    std::optional<Pace> replay_pace;  // in place of game.ini's, for a replay
-    std::string screenshot_dir = ".";
-};
-
 struct Game : FrontendContext {
     Game(platform::Platform& platform, RunOptions options = {})
-        : FrontendContext(platform), options(std::move(options)) {}
+        : FrontendContext(platform), options(std::move(options)) {
+        Screen = &platform.display;
+        Audio = &platform.audio;
+        Levels = this;
+        Input = &platform.input;
+        RunMode = &GameMode;
+    }
 
     RunOptions options;
     StatusPanelShown StatusShown;  // the game screen's, for leaving the panel standing

@@ -33,7 +33,7 @@ void FormCreate(Game& g) {
     for (auto& column : g.Grid) column.fill(CellOutside);
     StartFrameTimer(g);
     // The picture decoders need no objects of their own here.
-    LoadLevelDefs(g);
+    LoadLevelDefs(g, g);
     LoadSettings(g);
     // A replay plays at the pace it was recorded at, and leaves the file's own as it found it.
     if (g.options.replay_pace)
