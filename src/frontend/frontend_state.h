@@ -1,7 +1,6 @@
 // State of the menu screens: intro, main menu, password, options, hall of fame and help.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,20 +30,6 @@ enum OptionsLine : uint8_t {
     kOptionBack = 3,
 };
 
-// The main menu's items as last drawn, so that an item drawn the same way and not laid over since is
-// left standing while the star beside it moves. Drawing state only: nothing of the game reads it.
-struct MainMenuShown {
-    struct Item {
-        int32_t font = -1, x = 0;
-        const platform::Surface* glyphs = nullptr;
-        uint64_t glyphs_version = 0;
-        bool operator==(const Item&) const = default;
-    };
-    bool valid = false;
-    std::array<Item, 6> items{};
-    std::array<platform::Rect, 6> areas{};  // what each item wrote
-};
-
 struct FrontendState {
     FrontendState();
     ~FrontendState();  // where the demo's autoplayer is whole
@@ -55,7 +40,6 @@ struct FrontendState {
     bool IntroShowing = false;
     uint8_t MenuItem = 1;  // 1 .. 6
     std::unique_ptr<platform::Surface> MenuBitmap;
-    MainMenuShown MainMenuDrawn;
 
     // The star pointer, from sprite bitmap entry 28.
     int32_t StarWidth = 0, StarHeight = 0, StarFrames = 1, StarDelay = 0;

@@ -174,62 +174,6 @@ bool ShowsMessage(const Game& g) {
     return g.MessageAlpha > 0 && g.MessageIndex < kGameMessageCount;
 }
 
-// Everything the status panel's pixels follow from besides the font and the backdrop under it.
-StatusPanelShown::Values StatusValues(const Game& g) {
-    StatusPanelShown::Values v{g.ShownScore, g.CurrentLevel, g.Lives, g.ClaimedCount, g.TargetCount};
-    if (ShowsMessage(g)) {
-        v.message = g.MessageIndex;
-        v.alpha = g.MessageAlpha;
-    }
-    return v;
-}
-
-bool AnyLaid(const platform::RowSpans& laid, const std::vector<Rect>& rows) {
-    return std::any_of(rows.begin(), rows.end(), [&](const Rect& r) { return laid.Touches(r); });
-}
-
-// Lays the backdrop and draws the status panel over it, or leaves the panel standing when its texts
-// and font are those it was drawn with and the backdrop was laid nowhere under it. Its pixels are then
-// counted with the backdrop, so that only what others draw over it lays it again.
-bool LayBackdropAndPanel(Game& g, const std::vector<platform::Layer>& backdrop) {
-    Surface& back = *g.FDDSBack;
-    StatusPanelShown& shown = g.StatusShown;
-    const StatusPanelShown::Values values = StatusValues(g);
-    const Surface* font = g.Fonts[kPanelFont].surface.get();
-    const bool same = shown.valid && font && shown.font == font && shown.font_version == font->Version() &&
-                      shown.values == values;
-    // Other texts go over a clean backdrop, as the first did.
-    if (!same)
-        for (const Rect& r : shown.rows) back.LayAgain(r);
-    shown.valid = false;
-    if (back.LayBackdrop(backdrop) < 0) return false;
-    g.Standing.NoteLaid(back);
-    bool draw = !same;
-    if (same && AnyLaid(back.LastLaid(), shown.rows)) {
-        // Laid over in part: the rest must go too, or a blended text would go over itself.
-        for (const Rect& r : shown.rows) back.LayAgain(r);
-        if (back.LayBackdrop(backdrop) < 0) return false;
-        g.Standing.NoteLaid(back);
-        draw = true;
-    }
-    if (draw) {
-        DrawStatusPanel(g);
-        const platform::RowSpans& wrote = back.Changes(Surface::kDrawn);
-        shown.rows.clear();
-        // Each text apart, so that what passes between the texts of a row leaves them standing.
-        for (int32_t y = wrote.Top(); y < wrote.Bottom(); ++y)
-            wrote.ForEachSpan(y, [&](int32_t from, int32_t to) {
-                shown.rows.push_back({from, y, to, y + 1});
-            });
-        shown.values = values;
-        shown.font = font;
-        shown.font_version = font ? font->Version() : 0;
-    }
-    shown.valid = true;
-    back.ClearChanges(Surface::kDrawn);
-    return true;
-}
-
 }  // namespace
 
 void DrawStatusPanel(Game& g) {
@@ -280,9 +224,9 @@ void DrawGameScreen(Game& g) {
         }
         return;
     }
-    // Black, the field and the frame over it, laid again only where the last frames drew over them or
+    // Black, the field and the frame over it, laid again only where the last frame drew over them or
     // a layer changed.
-    std::vector<platform::Layer>& backdrop = g.StatusShown.backdrop;
+    std::vector<platform::Layer>& backdrop = g.BackdropLayers;
     backdrop.assign(1, {{0, 0, kScreenWidth, kScreenHeight}});
     if (g.FDDSField) backdrop.push_back({kFieldRect, g.FDDSField.get()});
     if (g.FDDSFrame) backdrop.push_back({{0, 0, kScreenWidth, kScreenHeight}, g.FDDSFrame.get(), 0, 0, true});
@@ -290,19 +234,9 @@ void DrawGameScreen(Game& g) {
     // clear of the field, so the track still shows as if drawn after it.
     const bool track_laid = !g.LevelComplete && UpdateTrackLayer(g.Track, g, g.TrackShown);
     if (track_laid) backdrop.push_back({TrackLayerArea(), g.FDDSTrack.get(), 0, 0, true});
-    // The actors' keyed copies that the last frame made the same way are left standing where they can.
-    Surface& back = *g.FDDSBack;
-    std::vector<KeyedDraw>& draws = g.SpriteDraws;
-    if (g.LevelComplete)
-        draws.clear();
-    else
-        PlainActorDraws(g, draws);
-    g.Standing.BeforeLay(back, draws);
-    if (LayBackdropAndPanel(g, backdrop)) {
-        g.Standing.AfterLay(back);
-        DrawOverBackdrop(g, track_laid);
-    }
-    g.Standing.EndFrame(back);
+    if (g.FDDSBack->LayBackdrop(backdrop) < 0) return;
+    DrawStatusPanel(g);
+    DrawOverBackdrop(g, track_laid);
 }
 
 }  // namespace quillane
