@@ -20,14 +20,17 @@ enum MenuScreenId : uint8_t {
     kHallOfFame = 2,
     kOptionsScreen = 3,
     kHelpScreen = 4,
+    kControlsScreen = 5,
 };
 
-// The options screen's lines, top to bottom. The values are the ones state dumps show.
+// The options' lines in their order.
 enum OptionsLine : uint8_t {
-    kOptionMusic = 0,
-    kOptionSound = 1,
-    kOptionPace = 2,
-    kOptionBack = 3,
+    kOptionsMusic,
+    kOptionsSound,
+    kOptionsControls,
+    kOptionsFocusPause,
+    kOptionsPace,
+    kOptionsBack,
 };
 
 struct FrontendState {
@@ -47,10 +50,18 @@ struct FrontendState {
 
     // Password entry.
     bool PasswordWrong = false;
+    // The pad's letter picker of the password and name entries: the character chosen.
+    uint8_t PickerLetter = 0;
     int32_t WrongTimer = 0;
 
     // Options.
-    uint8_t OptionsItem = 0;  // an OptionsLine
+    uint8_t OptionsItem = kOptionsMusic;  // an OptionsLine
+
+    // Controls.
+    uint8_t ControlsRow = 0;       // the actions 0 .. 6, then "Reset to defaults" and "Back"
+    uint8_t ControlsColumn = 0;    // first key, second key, pad control
+    bool ControlsWaiting = false;  // the chosen cell waits for its new key or control
+    std::string ControlsNote;      // what the last change did, or what the screen waits for
 
     // Hall of fame.
     int32_t HofRows = 0;       // twice the rows shown

@@ -5,6 +5,7 @@
 
 #include "audio/sound.h"
 #include "core/startup_error.h"
+#include "frontend/controls_screen.h"
 #include "frontend/frontend_context.h"
 #include "frontend/help.h"
 #include "frontend/menu_screens.h"
@@ -83,6 +84,9 @@ void UpdateMenuScreen(FrontendContext& g) {
         case kHelpScreen:
             UpdateHelp(g);
             break;
+        case kControlsScreen:
+            UpdateControls(g);
+            break;
     }
 }
 
@@ -109,6 +113,9 @@ void DrawMenuScreen(FrontendContext& g) {
             break;
         case kHelpScreen:
             DrawHelp(g);
+            break;
+        case kControlsScreen:
+            DrawControls(g);
             break;
     }
 }

@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view kScoresSection = "High Scores";
 constexpr std::string_view kSettingsSection = "Settings";
+constexpr std::string_view kControlsSection = "Controls";
+constexpr std::string_view kFocusPauseKey = "Focus Pause";
 constexpr std::string_view kPaceKey = "Pace";
 
 std::string NameKey(size_t n) {
@@ -128,6 +130,8 @@ SettingsValues ValuesIn(const IniFile& ini) {
     v.MusicVolume = std::clamp(ini.GetInt(kSettingsSection, "Music Volume", 0), 0, 9);
     v.SoundVolume = std::clamp(ini.GetInt(kSettingsSection, "Sound Volume", 0), 0, 9);
     v.ControlSetting = ini.GetInt(kSettingsSection, "Control", 0);
+    v.FocusPause = ini.GetInt(kSettingsSection, kFocusPauseKey, 1) != 0 ? 1 : 0;
+    v.Controls = ini.Entries(kControlsSection);
     v.RelaxedPace = IsRelaxedText(ini.GetString(kSettingsSection, kPaceKey, ""));
     return v;
 }
@@ -177,6 +181,8 @@ SettingsValues MergeSettings(const SettingsValues& disk, const SettingsValues& r
     if (now.MusicVolume != read.MusicVolume) out.MusicVolume = now.MusicVolume;
     if (now.SoundVolume != read.SoundVolume) out.SoundVolume = now.SoundVolume;
     if (now.ControlSetting != read.ControlSetting) out.ControlSetting = now.ControlSetting;
+    if (now.FocusPause != read.FocusPause) out.FocusPause = now.FocusPause;
+    if (now.Controls != read.Controls) out.Controls = now.Controls;
     if (now.RelaxedPace != read.RelaxedPace) out.RelaxedPace = now.RelaxedPace;
     return out;
 }
@@ -210,9 +216,12 @@ bool WriteSettings(const SettingsValues& s, IniFile& ini) {
     ok = ok && ini.SetInt(kSettingsSection, "Music Volume", s.MusicVolume) &&
          ini.SetInt(kSettingsSection, "Sound Volume", s.SoundVolume) &&
          ini.SetInt(kSettingsSection, "Control", s.ControlSetting);
-    // A file without the pace plays at the normal one, and stays without it until the pace is changed.
+    // A file that never had the newer options is left without them while they keep their defaults.
+    if (ok && (s.FocusPause != 1 || ini.Find(kSettingsSection, kFocusPauseKey)))
+        ok = ini.SetInt(kSettingsSection, kFocusPauseKey, s.FocusPause);
     if (ok && (s.RelaxedPace || ini.Find(kSettingsSection, kPaceKey)))
         ok = ini.SetString(kSettingsSection, kPaceKey, s.RelaxedPace ? "Relaxed" : "Normal");
+    for (const auto& [key, value] : s.Controls) ok = ok && ini.SetString(kControlsSection, key, value);
     return ok;
 }
 

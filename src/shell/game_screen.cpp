@@ -9,6 +9,8 @@
 
 #include "actors/actors.h"
 #include "actors/track_layer.h"
+#include "frontend/bound_keys.h"
+#include "input/key_names.h"
 #include "manifest/sprites.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
@@ -54,23 +56,42 @@ void DrawCentred(Game& g, const Surface& source, const Rect& rect) {
                         true);
 }
 
+// A centred panel's line that names a key, written anew when the key was bound otherwise.
+void RewriteHint(Game& g, const Surface& source, const Rect& panel, int32_t baseline,
+                 const std::string& text) {
+    const Rect line{panel.left + 10, panel.top + baseline - 14, panel.right - 10, panel.top + baseline + 6};
+    RewritePanelLine(g, source, line, panel.left + 9, (kScreenWidth - panel.Width()) / 2 + 10,
+                     (kScreenHeight - panel.Height()) / 2 + baseline - 14, text);
+}
+
 // At most one panel: the first of pause, game over, quit question, password, tutorial that is up.
 void DrawPanel(Game& g) {
     const Surface* characters = g.FDDSCharacters.get();
     if (g.Paused) {
         if (characters) DrawCentred(g, *characters, kPausedPanel);
+        if (const uint8_t key = RemappedKey(g.Bindings, Action::Pause); characters && key)
+            RewriteHint(g, *characters, kPausedPanel, manifest::kPausedHintBaseline,
+                        KeyLabel(key) + " to play on");
     } else if (g.GameOver) {
         if (characters) DrawCentred(g, *characters, kGameOverPanel);
     } else if (g.QuitAsked) {
         if (characters) DrawCentred(g, *characters, kQuitPanel);
     } else if (g.PasswordShown) {
         if (characters) DrawCentred(g, *characters, kPasswordPanel);
+        if (const uint8_t key = RemappedKey(g.Bindings, Action::Fire); characters && key)
+            RewriteHint(g, *characters, kPasswordPanel, manifest::kPasswordHintBaseline,
+                        "Note it, press " + KeyLabel(key));
         // Placed by the width of the word "Password" on the panel, not of the password itself.
         const int32_t x = (810 - TextWidth(g, "Password", kLargeFont)) / 2;
         WriteText(g, x, 305, g.LevelPassword, kLargeFont, 255);
     } else if (g.TutorialPending) {
         const SpriteBitmap& tutorial = SheetOf(g.SpriteBitmaps, manifest::kTutorial);
-        if (tutorial.surface) DrawCentred(g, *tutorial.surface, kTutorialPanel);
+        if (tutorial.surface) {
+            DrawCentred(g, *tutorial.surface, kTutorialPanel);
+            DrawBoundKeyCaps(g, g.Bindings, *tutorial.surface, manifest::kTutorialKeyCaps,
+                             (kScreenWidth - kTutorialPanel.Width()) / 2,
+                             (kScreenHeight - kTutorialPanel.Height()) / 2, true);
+        }
     }
 }
 
@@ -184,7 +205,8 @@ void DrawStatusPanel(Game& g) {
     WriteText(g, kProgressX + (kProgressWidth - TextWidth(g, progress, kPanelFont)) / 2, kProgressY, progress,
               kPanelFont, 255);
     if (ShowsMessage(g))
-        WriteText(g, kMessageX, kMessageY, GameMessages[g.MessageIndex], kPanelFont, g.MessageAlpha);
+        WriteText(g, kMessageX, kMessageY, WithBoundKeys(g.Bindings, GameMessages[g.MessageIndex]),
+                  kPanelFont, g.MessageAlpha);
 }
 
 void DrawFieldTransition(Game& g) {

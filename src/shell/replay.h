@@ -10,6 +10,9 @@
 //     <frame> joy <x> <y> <button>      the joystick from this frame on
 //     <frame> char <code>               a typed character before this frame
 //     <frame> unfocus                   the window lost the focus before this frame, and had it back
+//     <frame> unplug                    the pad in use was unplugged before this frame
+//     bind <entry>=<value>              a binding the run started with, as game.ini's [Controls] holds
+//                                       it; a recording without these lines started with the defaults
 //     end <frames>
 #pragma once
 
@@ -20,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/settings_state.h"
 #include "platform/devices.h"
 #include "shell/harness.h"
 #include "shell/run.h"
@@ -33,7 +37,7 @@ namespace quillane {
 // One input line of a replay. Entries are kept in frame order, a few bytes each, so a replay costs about
 // its file's size and playing it walks the list once.
 struct ReplayEntry {
-    enum class Kind : uint8_t { kKeys, kLost, kJoystick, kChar, kUnfocus };
+    enum class Kind : uint8_t { kKeys, kLost, kJoystick, kChar, kUnfocus, kUnplug };
     int32_t frame = 0;
     Kind kind = Kind::kLost;
     int32_t value = 0;  // kKeys: index into key_sets; kJoystick: index into joysticks; kChar: the character
@@ -46,6 +50,7 @@ struct Replay {
     int32_t end = -1;         // frames recorded; -1 without an end line (a recording cut short)
     std::string fingerprint;  // of the data it was recorded with; empty in older recordings
     bool relaxed = false;     // recorded at the relaxed pace; older recordings have none
+    ControlEntries bindings;  // the bind lines
     std::vector<ReplayEntry> entries;
     std::vector<std::bitset<256>> key_sets;  // the keys down, by code
     std::vector<platform::JoystickState> joysticks;
@@ -64,7 +69,7 @@ class Recorder : public platform::InputDevice, public platform::EventSource, pub
         : input_(input), events_(events), frame_(frame_counter) {}
     bool Open(const std::string& path, uint32_t seed, int32_t warp, const std::string& fingerprint);
     bool Close();
-    // Notes the pace game.ini set, once start-up has read it.
+    // Notes the pace game.ini set and the bindings, once start-up has read them.
     void Started(Game& g) override;
     // Each frame's lines go out whole once the frame has run, so a run killed at any point leaves a
     // file that reads to its last complete frame.
@@ -120,6 +125,8 @@ class Player : public platform::InputDevice, public FrameDirector {
     platform::HResult AcquireJoystick() override { return platform::DD_OK; }
     void SetJoystickAcquired(bool) override {}
     void Shutdown() override {}
+    // The run plays with the bindings it was recorded with, whatever game.ini holds.
+    void Started(Game& g) override;
     void BeforeFrame(Game& g) override;
     bool AfterFrame(Game& g) override;
 

@@ -7,6 +7,7 @@
 #include "audio/sound.h"
 #include "frontend/help.h"
 #include "frontend/menu.h"
+#include "input/bindings.h"
 #include "input/input.h"
 #include "persistence/settings.h"
 #include "platform/log_file.h"
@@ -38,6 +39,7 @@ void FormCreate(Game& g) {
     // A replay plays at the pace it was recorded at, and leaves the file's own as it found it.
     if (g.options.replay_pace)
         g.RelaxedPace = g.OnDisk.RelaxedPace = *g.options.replay_pace == Pace::kRelaxed;
+    g.Bindings = BindingsFromEntries(g.Controls);
     g.rng.Seed(g.options.has_seed ? g.options.seed : g.platform.clock.Seed());
     g.MusicTheme = static_cast<uint8_t>(g.Random(2));
     ShuffleTileOrder(g);

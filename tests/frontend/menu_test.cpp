@@ -163,10 +163,11 @@ TEST_F(MenuTest, OptionsVolumesStopAtTheirLimitsSilently) {
     EXPECT_EQ(g.SoundVolume, 1);
     ASSERT_EQ(Played(kSoundBullet), 1);
     EXPECT_EQ(t.audio.played.back().second, VolumeOf(1)) << "the test sound plays at the new level";
-    Frame();
-    Frame({DIK_DOWN});
-    Frame();
-    Frame({DIK_DOWN});
+    for (int line = kOptionsSound; line < kOptionsBack; ++line) {
+        Frame();
+        Frame({DIK_DOWN});
+    }
+    ASSERT_EQ(g.OptionsItem, kOptionsBack);
     Frame();
     Frame({DIK_RIGHT});  // nothing on "Back"
     EXPECT_EQ(g.SoundVolume, 1);
@@ -175,7 +176,7 @@ TEST_F(MenuTest, OptionsVolumesStopAtTheirLimitsSilently) {
     EXPECT_EQ(g.MenuScreen, 0);
 }
 
-// The pace line, two below "Music": Left chooses Normal, Right Relaxed, Enter and Space the other one;
+// The pace line, the last above "Back": Left chooses Normal, Right Relaxed, Enter and Space the other one;
 // a change is heard, a pace already chosen is not, and the screen stays open.
 TEST_F(MenuTest, OptionsPaceLineChoosesNormalOrRelaxed) {
     const struct {
@@ -189,10 +190,10 @@ TEST_F(MenuTest, OptionsPaceLineChoosesNormalOrRelaxed) {
         OpenOptions(g);
         g.RelaxedPace = c.relaxed;
         Frame();
-        Frame({DIK_DOWN});
+        Frame({DIK_UP});
         Frame();
-        Frame({DIK_DOWN});
-        ASSERT_EQ(g.OptionsItem, kOptionPace);
+        Frame({DIK_UP});
+        ASSERT_EQ(g.OptionsItem, kOptionsPace);
         const int moves = Played(kSoundMenuMove);
         Frame();
         Frame({c.key});
