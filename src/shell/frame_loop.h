@@ -1,4 +1,5 @@
-// One frame: input, update and drawing by mode, present, and the wait that paces frames at 60 a second.
+// One frame: input, update and drawing by mode, present, and the wait that paces frames at 60 a second
+// (45 while a relaxed game plays).
 #pragma once
 
 namespace quillane {

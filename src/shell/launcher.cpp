@@ -176,6 +176,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
         cl.run.has_seed = true;
         cl.run.seed = replay.seed;
         cl.run.warp_level = replay.warp;
+        cl.run.replay_pace = replay.relaxed ? Pace::kRelaxed : Pace::kNormal;
     }
 
     const fs::path program = ProgramFolder(argv[0]);

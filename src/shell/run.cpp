@@ -141,7 +141,7 @@ int RunGame(Game& g, FrameDirector* director, platform::PageHost* page) {
     try {
         if (g.options.warp_level >= 1) {
             SkipIntro(g);
-            StartWarpedGame(g, g.options.warp_level);
+            StartWarpedGame(g, g.options.warp_level, g.RelaxedPace);
         }
         if (director) director->Started(g);
         if (page) {
