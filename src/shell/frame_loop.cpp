@@ -69,11 +69,19 @@ int32_t FramesToJoin(const ShellState& g) {
     return frames;
 }
 
+// From one frame's deadline to the next: counter ticks, or milliseconds on the coarse clock (16, or 22
+// at the relaxed pace).
+int64_t NextFramePeriod(const Game& g) {
+    const bool relaxed = NextFrameRelaxed(g, g);
+    if (!g.HighResTimer) return relaxed ? 1000 / kRelaxedFramesPerSecond : 16;
+    return relaxed ? g.RelaxedFramePeriod : g.FramePeriod;
+}
+
 // The coarse clock: a frame every 16 ms (22 ms at the relaxed pace), counted from the last deadline
 // in the same way.
 void WaitForNextMillisecondFrame(Game& g) {
     platform::Clock& clock = g.platform.clock;
-    const uint32_t period_ms = NextFrameRelaxed(g, g) ? 1000 / kRelaxedFramesPerSecond : 16;
+    const uint32_t period_ms = static_cast<uint32_t>(NextFramePeriod(g));
     const uint32_t last = static_cast<uint32_t>(g.LastFrameTime);
     uint32_t now = clock.Milliseconds();
     // Differences modulo 2^32: the clock's wrap after 49.7 days is one more difference.
@@ -99,7 +107,7 @@ void WaitForNextFrame(Game& g) {
         return;
     }
     platform::Clock& clock = g.platform.clock;
-    const int64_t period = NextFrameRelaxed(g, g) ? g.RelaxedFramePeriod : g.FramePeriod;
+    const int64_t period = NextFramePeriod(g);
     const int64_t due = g.LastFrameTime + period;
     if (g.FramesOwed > 0) {
         // Its slot went by in the last sleep.
@@ -180,7 +188,7 @@ void ApplicationEvents1Idle(Game& g) {
 bool TakeFrameSlot(Game& g) {
     platform::Clock& clock = g.platform.clock;
     const int64_t now = g.HighResTimer ? clock.QueryCounter() : clock.Milliseconds();
-    const int64_t period = g.HighResTimer ? g.FramePeriod : 16;
+    const int64_t period = NextFramePeriod(g);
     // The coarse clock's differences are taken modulo 2^32, as in its wait.
     const int64_t since =
         g.HighResTimer

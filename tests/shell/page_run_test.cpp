@@ -48,6 +48,23 @@ TEST(TakeFrameSlot, DisplaysOfSixtyFramesASecondOrMoreGiveSixtyGameFrames) {
         EXPECT_EQ(FramesTaken(c.step, c.jitter, 10), c.frames) << c.step << " " << c.jitter;
 }
 
+// A relaxed game in a page keeps its own pace whatever the display's rate.
+TEST(TakeFrameSlot, ARelaxedGameTakesFortyFiveFramesASecond) {
+    for (const int64_t step : {150, 75, 120}) {  // 60, 120 and 75 Hz at 9,000 ticks a second
+        TestGame t;
+        t.clock.frequency = 9000;
+        StartFrameTimer(t.game);
+        t.game.GameMode = kModeGame;
+        t.game.Relaxed = true;
+        int32_t frames = 0;
+        for (int64_t at = step; at <= 10 * 9000; at += step) {
+            t.clock.counter = at;
+            if (TakeFrameSlot(t.game)) ++frames;
+        }
+        EXPECT_EQ(frames, 450) << step;
+    }
+}
+
 TEST(TakeFrameSlot, TakesAFrameFromHalfAPeriodBeforeItsDeadline) {
     TestGame t;
     t.clock.frequency = 6000;
