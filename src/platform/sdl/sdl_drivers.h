@@ -8,7 +8,9 @@
 namespace platform {
 
 std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings& settings);
-// The same drivers on another clock (the browser's, whose frame wait must give the tab back).
-std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings& settings, std::unique_ptr<Clock> clock);
+// The same drivers on another clock (the browser's, whose frame wait must give the tab back); with
+// `touch`, the touch screen steers and fires.
+std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings& settings, std::unique_ptr<Clock> clock,
+                                            bool touch);
 
 }  // namespace platform

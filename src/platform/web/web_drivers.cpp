@@ -33,7 +33,8 @@ class WebClock : public SdlClock {
 }  // namespace
 
 std::unique_ptr<DriverSet> CreateWebDrivers(const DisplaySettings& settings) {
-    return CreateSdlDrivers(settings, std::make_unique<WebClock>());
+    // A phone or tablet has no keys: its touch screen steers.
+    return CreateSdlDrivers(settings, std::make_unique<WebClock>(), true);
 }
 
 }  // namespace platform
