@@ -193,20 +193,25 @@ async function touch(cdp, box, type, x, y) {
     });
 }
 
-// The share of pixels that differ between two screenshots in the rows of the field's top border, where
-// the train waits at the start of a level (screen rows 44 to 60 of 800 x 600, fitted into the canvas).
-function borderDifference(first, second) {
+// The share of pixels that differ between two screenshots inside a rectangle of the game's 800 x 600
+// screen [left, top, right, bottom], fitted into the canvas as the game fits it.
+function regionDifference(first, second, [left, top, right, bottom]) {
     const a = pixels(first), b = pixels(second);
-    const scale = Math.min(a.width / 800, a.height / 600), top = Math.round((a.height - 600 * scale) / 2);
-    const from = top + Math.round(44 * scale), to = top + Math.round(60 * scale);
+    const scale = Math.min(a.width / 800, a.height / 600);
+    const x0 = (a.width - 800 * scale) / 2, y0 = (a.height - 600 * scale) / 2;
+    const from = Math.round(y0 + top * scale), to = Math.round(y0 + bottom * scale);
+    const fromX = Math.round(x0 + left * scale), toX = Math.round(x0 + right * scale);
     let differing = 0;
     for (let y = from; y < to; ++y)
-        for (let x = 0; x < a.width; ++x) {
+        for (let x = fromX; x < toX; ++x) {
             const i = (y * a.width + x) * a.channels;
             if ([0, 1, 2].some((k) => a.image[i + k] !== b.image[i + k])) ++differing;
         }
-    return differing / ((to - from) * a.width);
+    return differing / ((to - from) * (toX - fromX));
 }
+// The menu's first two items, where a move of the highlight shows (the stars and sparkles around them
+// move by themselves); the field's top border, where the train waits at the start of a level.
+const kMenuItems = [320, 205, 480, 285], kTopBorder = [0, 44, 800, 60];
 
 // In a level waiting on its how-to-play panel: a tap goes on, as Space would, and a swipe held to the
 // left runs the train along the top border, which stands still while nobody touches the screen.
@@ -217,20 +222,39 @@ async function checkTouch(page, shot, changed) {
     await touch(cdp, box, "touchStart", 0.5, 0.5);
     await touch(cdp, box, "touchEnd", 0.5, 0.5);
     check((await changed(panel, 0.05, 3000)) !== null, "a tap on the touch screen takes the how-to-play panel away");
-    const hint = await page.evaluate(() => !document.getElementById("pause").hidden && !document.getElementById("hint").hidden);
+    const hint = await page.evaluate(() => ["pause", "hint"].every((id) => document.getElementById(id)?.hidden === false));
     check(hint, "the first touch shows the pause button and the hint");
     await page.waitForTimeout(2000);
     const still = await shot();
     await page.waitForTimeout(1000);
-    const idle = borderDifference(still, await shot());
+    const idle = regionDifference(still, await shot(), kTopBorder);
     const before = await shot();
     await touch(cdp, box, "touchStart", 0.6, 0.5);
     for (const x of [0.57, 0.53, 0.5]) await touch(cdp, box, "touchMove", x, 0.5);
     await page.waitForTimeout(1000);
-    const steered = borderDifference(before, await shot());
+    const steered = regionDifference(before, await shot(), kTopBorder);
     await touch(cdp, box, "touchEnd", 0.5, 0.5);
     check(steered > 0.02 && idle < steered / 4,
           `a swipe steers the train: the top border changes by ${(100 * steered).toFixed(1)} % (untouched ${(100 * idle).toFixed(1)} %)`);
+    // The pause button: a tap on it pauses the level, whose monsters then stand still; another resumes.
+    const button = await page.locator("#pause").boundingBox();
+    const tapButton = async () => {
+        const at = { x: button.x + button.width / 2, y: button.y + button.height / 2, id: 2 };
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at] });
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+        await page.waitForTimeout(500);
+    };
+    const field = [56, 44, 744, 556];
+    const moving = async () => {
+        const first = await shot();
+        await page.waitForTimeout(500);
+        return regionDifference(first, await shot(), field);
+    };
+    await tapButton();
+    const paused = await moving();
+    await tapButton();
+    const resumed = await moving();
+    check(paused === 0 && resumed > 0, `the pause button stops the level (field changes by ${(100 * paused).toFixed(2)} % in half a second) and starts it again (${(100 * resumed).toFixed(2)} %)`);
     await cdp.detach();
 }
 
@@ -269,10 +293,11 @@ try {
         }
         return null;
     }
-    // Waits until the canvas shows `target` again.
-    async function same(target, ms) {
+    // Whether the menu's highlight leaves where it stands in `before` within `ms`, or with `back`,
+    // comes back to it.
+    async function menuMoves(before, ms, back = false) {
         for (const end = Date.now() + ms; Date.now() < end; await page.waitForTimeout(50))
-            if (difference(target, await shot()) === 0) return true;
+            if ((regionDifference(before, await shot(), kMenuItems) > 0.05) !== back) return true;
         return false;
     }
     // The page may draw before its load event: the intro is the first canvas that is mostly lit.
@@ -290,19 +315,18 @@ try {
     await page.waitForTimeout(500);
     const before = await shot();
     await page.keyboard.press("ArrowDown", { delay: 80 });
-    const moved = await changed(before, 0.001, 3000);
-    check(moved !== null, "an 80 ms press of Down moves the menu's highlight");
+    check(await menuMoves(before, 3000), "an 80 ms press of Down moves the menu's highlight");
     await page.keyboard.press("ArrowUp", { delay: 80 });
     await page.waitForTimeout(300);
     const top = await shot();
     await tapKey(page, "ArrowDown", "ArrowDown");
-    check((await changed(top, 0.001, 3000)) !== null, "a press of Down shorter than a frame moves the highlight");
+    check(await menuMoves(top, 3000), "a press of Down shorter than a frame moves the highlight");
     await tapKey(page, "ArrowUp", "ArrowUp");
-    check(await same(top, 3000), "and one of Up moves it back");
+    check(await menuMoves(top, 3000, true), "and one of Up moves it back");
     await page.evaluate(() => window.checkPad.plug());
     await page.waitForTimeout(300);
     await padPress(page, 13);
-    check((await changed(top, 0.001, 3000)) !== null, "the pad's cross moves the highlight down");
+    check(await menuMoves(top, 3000), "the pad's cross moves the highlight down");
     await padPress(page, 12);
     await page.waitForTimeout(300);
     await page.keyboard.press("Enter", { delay: 80 });
