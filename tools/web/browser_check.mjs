@@ -237,7 +237,12 @@ async function checkTouch(page, shot, changed) {
     check(steered > 0.02 && idle < steered / 4,
           `a swipe steers the train: the top border changes by ${(100 * steered).toFixed(1)} % (untouched ${(100 * idle).toFixed(1)} %)`);
     // The pause button: a tap on it pauses the level, whose monsters then stand still; another resumes.
-    const button = await page.locator("#pause").boundingBox();
+    const button = await (await page.$("#pause"))?.boundingBox();
+    if (!button) {
+        check(false, "the pause button is there to tap");
+        await cdp.detach();
+        return;
+    }
     const tapButton = async () => {
         const at = { x: button.x + button.width / 2, y: button.y + button.height / 2, id: 2 };
         await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at] });
