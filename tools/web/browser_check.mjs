@@ -124,11 +124,19 @@ function watchSound() {
 // screenshots and evaluations do): the notice asks for a key while the sound waits; after the key the
 // AudioContext runs and what the game sends it is not silence (the menu's music), measured by an
 // analyser on SDL's output node over a second.
-async function checkSound(context, url) {
+async function checkSound(context, url, how) {
     const page = await context.newPage();
     await page.goto(url);
     await page.waitForTimeout(3000);
-    await page.keyboard.press("Space", { delay: 80 });
+    if (how === "key") {
+        await page.keyboard.press("Space", { delay: 80 });
+    } else {
+        const cdp = await context.newCDPSession(page);
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: 400, y: 300, id: 1 }] });
+        await page.waitForTimeout(80);
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+        await cdp.detach();
+    }
     await page.waitForTimeout(500);
     const { waiting, state, peak } = await page.evaluate(async () => {
         const sdl = globalThis.Module?.SDL2, node = sdl?.audio?.scriptProcessorNode;
@@ -148,7 +156,7 @@ async function checkSound(context, url) {
     });
     check(waiting === "suspended", `the page asks for a key while the sound is ${waiting ?? "not seen"}`);
     check(state === "running" && peak > 0.01,
-          `after the first key the sound is ${state}, its loudest sample ${peak.toFixed(3)}`);
+          `after the first ${how} the sound is ${state}, its loudest sample ${peak.toFixed(3)}`);
     await page.close();
 }
 
@@ -341,7 +349,8 @@ try {
     writeFileSync(join(out, "web-level.png"), level);
     await checkTouch(page, shot, changed);
     await checkNoScroll(page);
-    await checkSound(context, url);
+    await checkSound(context, url, "key");
+    await checkSound(context, url, "touch");
     const distinct = [...new Set(errors)];
     check(errors.length === 0, `no console error${errors.length ? `: ${errors.length}, ${distinct.slice(0, 5).join(" | ")}` : ""}`);
 } finally {
