@@ -230,8 +230,8 @@ async function checkTouch(page, shot, changed) {
     await touch(cdp, box, "touchStart", 0.5, 0.5);
     await touch(cdp, box, "touchEnd", 0.5, 0.5);
     check((await changed(panel, 0.05, 3000)) !== null, "a tap on the touch screen takes the how-to-play panel away");
-    const hint = await page.evaluate(() => ["pause", "hint"].every((id) => document.getElementById(id)?.hidden === false));
-    check(hint, "the first touch shows the pause button and the hint");
+    const hint = await page.evaluate(() => ["keys", "hint"].every((id) => document.getElementById(id)?.hidden === false));
+    check(hint, "the first touch shows the pause and back buttons and the hint");
     await page.waitForTimeout(2000);
     const still = await shot();
     await page.waitForTimeout(1000);
