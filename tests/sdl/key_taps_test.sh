@@ -16,9 +16,11 @@ for key in space Down Down Return; do
 done
 sleep 0.3
 end_game || { echo "FAIL: the game ended badly"; cat "$WORK/game.out"; exit 1; }
-grep -q 'sample-play sounds/MenuMove.ogg' "$WORK/audio.log" || { echo "FAIL: no tap of Down moved the menu"; exit 1; }
+grep -q 'sample-play sounds/MenuMove.ogg' "$WORK/audio.log" ||
+    { echo "FAIL: no tap of Down moved the menu"; exit 1; }
 
 end_state taps
 grep -q '"MenuScreen": *2' "$WORK/end.json" ||
-    { echo "FAIL: the taps did not lead to the hall of fame"; grep -o '"MenuScreen": *[0-9]*' "$WORK/end.json"; exit 1; }
+    { echo "FAIL: the taps did not lead to the hall of fame"; grep -o '"MenuScreen": *[0-9]*' "$WORK/end.json"
+      exit 1; }
 echo "ok: taps shorter than a frame, recorded and replayed"

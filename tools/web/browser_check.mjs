@@ -92,7 +92,8 @@ function lit(png) {
 // pad to offer a headless run, so the page's own navigator.getGamepads is replaced before the game loads.
 function fakePad() {
     const pad = { id: "check pad", index: 0, connected: true, mapping: "standard", timestamp: 1,
-                  axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+                  axes: [0, 0, 0, 0],
+                  buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
     let plugged = false;
     navigator.getGamepads = () => [plugged ? pad : null];
     window.checkPad = {
@@ -132,7 +133,8 @@ async function checkSound(context, url, how) {
         await page.keyboard.press("Space", { delay: 80 });
     } else {
         const cdp = await context.newCDPSession(page);
-        await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: 400, y: 300, id: 1 }] });
+        const at = { x: 400, y: 300, id: 1 };
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at] });
         await page.waitForTimeout(80);
         await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
         await cdp.detach();
@@ -191,13 +193,15 @@ async function checkNoScroll(page) {
         document.getElementById("check-spacer").remove();
         return { scrolled: window.scrollY, spaces: window.checkSpaces };
     });
-    check(scrolled === 0 && spaces === 2, `the keys scroll the page by ${scrolled} px and type ${spaces} of 2 spaces`);
+    check(scrolled === 0 && spaces === 2,
+          `the keys scroll the page by ${scrolled} px and type ${spaces} of 2 spaces`);
 }
 
 // A finger on the canvas through Chromium's touch input, at a share (0 .. 1) of the canvas's box.
 async function touch(cdp, box, type, x, y) {
     await cdp.send("Input.dispatchTouchEvent", {
-        type, touchPoints: type === "touchEnd" ? [] : [{ x: box.x + x * box.width, y: box.y + y * box.height, id: 1 }],
+        type,
+        touchPoints: type === "touchEnd" ? [] : [{ x: box.x + x * box.width, y: box.y + y * box.height, id: 1 }],
     });
 }
 
@@ -229,8 +233,10 @@ async function checkTouch(page, shot, changed) {
     const panel = await shot();
     await touch(cdp, box, "touchStart", 0.5, 0.5);
     await touch(cdp, box, "touchEnd", 0.5, 0.5);
-    check((await changed(panel, 0.05, 3000)) !== null, "a tap on the touch screen takes the how-to-play panel away");
-    const hint = await page.evaluate(() => ["keys", "hint"].every((id) => document.getElementById(id)?.hidden === false));
+    check((await changed(panel, 0.05, 3000)) !== null,
+          "a tap on the touch screen takes the how-to-play panel away");
+    const hint = await page.evaluate(() =>
+        ["keys", "hint"].every((id) => document.getElementById(id)?.hidden === false));
     check(hint, "the first touch shows the pause and back buttons and the hint");
     await page.waitForTimeout(2000);
     const still = await shot();
@@ -243,7 +249,8 @@ async function checkTouch(page, shot, changed) {
     const steered = regionDifference(before, await shot(), kTopBorder);
     await touch(cdp, box, "touchEnd", 0.5, 0.5);
     check(steered > 0.02 && idle < steered / 4,
-          `a swipe steers the train: the top border changes by ${(100 * steered).toFixed(1)} % (untouched ${(100 * idle).toFixed(1)} %)`);
+          `a swipe steers the train: the top border changes by ${(100 * steered).toFixed(1)} %` +
+          ` (untouched ${(100 * idle).toFixed(1)} %)`);
     // The pause button: a tap on it pauses the level, whose monsters then stand still; another resumes.
     const button = await (await page.$("#pause"))?.boundingBox();
     if (!button) {
@@ -267,7 +274,9 @@ async function checkTouch(page, shot, changed) {
     const paused = await moving();
     await tapButton();
     const resumed = await moving();
-    check(paused === 0 && resumed > 0, `the pause button stops the level (field changes by ${(100 * paused).toFixed(2)} % in half a second) and starts it again (${(100 * resumed).toFixed(2)} %)`);
+    check(paused === 0 && resumed > 0,
+          `the pause button stops the level (the field changes by ${(100 * paused).toFixed(2)} % in half a` +
+          ` second) and starts it again (${(100 * resumed).toFixed(2)} %)`);
     await cdp.detach();
 }
 
