@@ -237,7 +237,7 @@ async function checkTouch(page, shot, changed) {
           "a tap on the touch screen takes the how-to-play panel away");
     const hint = await page.evaluate(() =>
         ["keys", "hint"].every((id) => document.getElementById(id)?.hidden === false));
-    check(hint, "the first touch shows the pause and back buttons and the hint");
+    check(hint, "the first touch shows the key buttons and the hint");
     await page.waitForTimeout(2000);
     const still = await shot();
     await page.waitForTimeout(1000);
