@@ -238,6 +238,8 @@ async function checkTouch(page, shot, changed) {
     const hint = await page.evaluate(() =>
         ["keys", "hint"].every((id) => document.getElementById(id)?.hidden === false));
     check(hint, "the first touch shows the key buttons and the hint");
+    // The hint lies over the canvas, where its fading would show in the screenshots that follow.
+    await page.evaluate(() => { document.getElementById("hint").hidden = true; });
     await page.waitForTimeout(2000);
     const still = await shot();
     await page.waitForTimeout(1000);
