@@ -83,7 +83,7 @@ bool SdlInput::PollTouch(TouchEvent& touch) {
 }
 
 void SdlInput::Touched(const SDL_TouchFingerEvent& finger) {
-    // Touches from a pad's touch pad or a mouse SDL passes off as a finger are not the screen's.
+    // A mouse that SDL passes off as a finger is not the touch screen.
     if (!touch_ || finger.touchId == SDL_MOUSE_TOUCHID) return;
     TouchEvent::Type type = TouchEvent::Type::kMove;
     if (finger.type == SDL_FINGERDOWN) type = TouchEvent::Type::kDown;
