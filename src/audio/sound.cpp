@@ -76,6 +76,10 @@ void StopMusic(AudioContext& g) {
     if (platform::AudioDevice* audio = Device(g)) audio->StreamStop(g.MusicStreams[g.CurrentMusic]);
 }
 
+void RestAudio(AudioContext& g, bool resting) {
+    if (platform::AudioDevice* audio = Device(g)) audio->Rest(resting);
+}
+
 void PlaySound(AudioContext& g, int32_t n, int32_t volume) {
     platform::AudioDevice* device = Device(g);
     if (n < 0 || n >= 40 || g.DemoRunning || !device) return;

@@ -23,6 +23,9 @@ void LoadSounds(AudioContext& g);
 void ApplyVolumes(AudioContext& g);
 void PlayMusic(AudioContext& g, int32_t number, bool loop);
 void StopMusic(AudioContext& g);
+// While the window is inactive the device may let the hardware go once it falls silent; asked again
+// on each wake of the inactive wait, so sounds still playing at the switch finish first.
+void RestAudio(AudioContext& g, bool resting);
 // volume -1: the effects volume of the settings; anything else goes to the device unchanged.
 void PlaySound(AudioContext& g, int32_t number, int32_t volume);
 void StopChannel(AudioContext& g, int32_t& channel);

@@ -102,6 +102,9 @@ class AudioDevice {
     virtual void SampleUnload(int32_t sample) = 0;
     virtual void Stop() = 0;
     virtual void Uninit() = 0;
+    // While the game rests (its window inactive), a device may let the sound hardware go once nothing
+    // plays, so no thread wakes to send silence; whatever is loaded stays, and any use wakes it.
+    virtual void Rest(bool resting) { (void)resting; }
 };
 
 class Clock {

@@ -133,11 +133,13 @@ void ApplicationEvents1Deactivate(PresentationContext& g) {
     g.platform.display.Minimise();
     SetJoystickAcquired(g, false);
     StopMusic(g);
+    RestAudio(g, true);
     g.FActive = false;
 }
 
 void ApplicationEvents1Restore(PresentationContext& g) {
     SetJoystickAcquired(g, true);
+    RestAudio(g, false);
     PlayMusic(g, g.CurrentMusic, true);
     g.FActive = true;
 }

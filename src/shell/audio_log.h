@@ -33,6 +33,8 @@ class AudioLog : public platform::AudioDevice {
     void SampleUnload(int32_t sample) override;
     void Stop() override;
     void Uninit() override;
+    // Not logged: the log holds what the game asks to hear, and resting changes nothing it hears.
+    void Rest(bool resting) override { inner_.Rest(resting); }
 
   private:
     void Line(const char* op, const std::string& what, const std::string& args = "");

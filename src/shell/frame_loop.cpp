@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/sound.h"
 #include "frontend/demo.h"
 #include "frontend/menu.h"
 #include "input/input.h"
@@ -115,6 +116,7 @@ void WaitForNextFrame(Game& g) {
 
 void ApplicationEvents1Idle(Game& g) {
     if (!g.FActive) {
+        RestAudio(g, true);
         g.platform.events.WaitForEvent(kInactiveWaitMs);
         return;
     }

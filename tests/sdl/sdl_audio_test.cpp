@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -108,6 +109,46 @@ TEST_F(SdlAudioTest, SoundsDecodeOnTheirFirstPlay) {
     EXPECT_GE(audio.SamplePlay(good, 100), 0);
     EXPECT_GE(audio.SamplePlay(good, 100), 0);
     EXPECT_GE(audio.SamplePlay(later, 100), 0);
+}
+
+// A resting device lets the hardware go only once nothing plays, so a jingle that plays at the switch
+// still tells its end; awake again, everything loaded plays as before, at the volumes it had.
+TEST_F(SdlAudioTest, RestClosesTheDeviceOnlyWhenSilentAndWakesWithEverythingLoaded) {
+    auto device_open = [] { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; };
+    const int32_t track = audio.StreamOpenFile(kShort, StreamKind::kMusic);
+    const int32_t jingle = audio.StreamOpenFile(kShortToo, StreamKind::kJingle);
+    const int32_t sample = audio.SampleLoad(kShort, false);
+    ASSERT_GT(track, 0);
+    ASSERT_GT(jingle, 0);
+    ASSERT_GT(sample, 0);
+    audio.StreamSetVolume(jingle, 50);
+    const int jingle_volume = Mix_Volume(0, -1);
+    audio.StreamPlay(jingle, false);
+    audio.StreamNotifyEnd(jingle);
+
+    audio.Rest(true);
+    EXPECT_TRUE(device_open()) << "a jingle plays";
+    EXPECT_EQ(EndsWithin2s(), std::vector<int32_t>{jingle});
+    audio.Rest(true);
+    EXPECT_FALSE(device_open()) << "silent now";
+
+    audio.Rest(false);
+    ASSERT_TRUE(device_open());
+    EXPECT_EQ(Mix_Volume(0, -1), jingle_volume);
+    EXPECT_GE(audio.SamplePlay(sample, 100), 0);
+    audio.StreamPlay(track, false);
+    audio.StreamNotifyEnd(track);
+    audio.StreamPlay(jingle, false);
+    audio.StreamNotifyEnd(jingle);
+    std::vector<int32_t> ended = EndsWithin2s();
+    std::sort(ended.begin(), ended.end());
+    EXPECT_EQ(ended, (std::vector<int32_t>{track, jingle}));
+
+    // Any use wakes a resting device.
+    audio.Rest(true);
+    ASSERT_FALSE(device_open());
+    EXPECT_GE(audio.SamplePlay(sample, 100), 0);
+    EXPECT_TRUE(device_open());
 }
 
 }  // namespace

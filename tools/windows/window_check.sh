@@ -29,6 +29,11 @@ shoot() {
     pid=$!
     sleep "$wait"
     import -window root "$out/$name.png"
+    # A loaded machine may start Wine late: photograph again while the program still runs.
+    while [ "$(identify -format '%k' "$out/$name.png")" -le 200 ] && kill -0 "$pid" 2>/dev/null; do
+        sleep 0.5
+        import -window root "$out/$name.png"
+    done
     status=0
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || { cat "$out/$name.log"; echo "window: $name ended with $status" >&2; exit 1; }

@@ -16,7 +16,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kStreamChannels = 8;  // channels 0..7, one per open stream
+constexpr int kStreamChannels = SdlAudio::kStreamChannels;
 constexpr int kSampleChannels = 32;
 constexpr int kSampleGroup = 1;
 constexpr int kChunkFrames = 1024;  // about 23 ms at 44100 Hz
@@ -90,11 +90,50 @@ bool SdlAudio::Init(int32_t rate) {
         return false;
     }
     open_ = true;
+    Mix_QuerySpec(&spec_rate_, &spec_format_, &spec_channels_);
+    SetUpChannels();
+    return true;
+}
+
+void SdlAudio::SetUpChannels() {
     Mix_AllocateChannels(kStreamChannels + kSampleChannels);
     Mix_ReserveChannels(kStreamChannels);
     Mix_GroupChannels(kStreamChannels, kStreamChannels + kSampleChannels - 1, kSampleGroup);
     Mix_ChannelFinished(OnChannelFinished);
     Mix_HookMusicFinished(OnMusicFinished);
+}
+
+void SdlAudio::Rest(bool resting) {
+#ifdef __EMSCRIPTEN__
+    // A page's audio may not start again without a click or key, so the browser keeps its device.
+    (void)resting;
+#else
+    if (!resting) {
+        Awake();
+        return;
+    }
+    // Only a silent mixer closes: closing halts what plays, and a halted jingle gives no end notice.
+    if (!open_ || resting_ || Mix_Playing(-1) != 0 || Mix_PlayingMusic()) return;
+    for (int channel = 0; channel < kStreamChannels; ++channel)
+        stream_volume_[channel] = Mix_Volume(channel, -1);
+    Mix_CloseAudio();
+    resting_ = true;
+#endif
+}
+
+bool SdlAudio::Awake() {
+    if (!resting_) return open_;
+    resting_ = false;
+    // Exactly the first opening's format, which the decoded sounds are in; SDL converts if the
+    // hardware now differs.
+    if (Mix_OpenAudioDevice(spec_rate_, spec_format_, spec_channels_, kChunkFrames, nullptr, 0) != 0) {
+        std::fprintf(stderr, "quillane: playing without sound: cannot open the audio device again: %s\n",
+                     Mix_GetError());
+        open_ = false;
+        return false;
+    }
+    SetUpChannels();
+    for (int channel = 0; channel < kStreamChannels; ++channel) Mix_Volume(channel, stream_volume_[channel]);
     return true;
 }
 
@@ -174,6 +213,7 @@ SdlAudio::Entry* SdlAudio::Find(int32_t handle, bool stream) {
 }
 
 int32_t SdlAudio::StreamOpenFile(const std::string& path, StreamKind kind) {
+    if (!Awake()) return 0;
     if (kind == StreamKind::kMusic) return OpenMusic(path);
     bool used[kStreamChannels] = {};
     for (const Entry& e : entries_)
@@ -216,7 +256,7 @@ int32_t SdlAudio::SampleLoad(const std::string& path, bool loop) {
 
 void SdlAudio::StreamPlay(int32_t stream, bool loop) {
     Entry* e = Find(stream, true);
-    if (!e) return;
+    if (!e || !Awake()) return;
     if (e->music) {
         // One music track at a time: whichever plays gives way without a notice.
         HaltMusicQuietly();
@@ -231,7 +271,7 @@ void SdlAudio::StreamPlay(int32_t stream, bool loop) {
 
 int32_t SdlAudio::SamplePlay(int32_t sample, int32_t volume) {
     Entry* e = Find(sample, false);
-    if (!e) return -1;
+    if (!e || !Awake()) return -1;
     Mix_Chunk* chunk = Chunk(*e);
     if (!chunk) return -1;
     // The volume goes on a free channel before it starts, so no mix runs at the previous volume.
@@ -243,7 +283,7 @@ int32_t SdlAudio::SamplePlay(int32_t sample, int32_t volume) {
 
 void SdlAudio::StreamStop(int32_t stream) {
     Entry* e = Find(stream, true);
-    if (!e) return;
+    if (!e || !Awake()) return;
     if (!e->music) {
         HaltQuietly(e->channel);
     } else if (g_notices.music_playing == stream) {
@@ -256,14 +296,14 @@ void SdlAudio::StreamStop(int32_t stream) {
 
 void SdlAudio::ChannelStop(int32_t channel) {
     // Streams' channels are stopped through their streams only.
-    if (open_ && channel >= kStreamChannels && channel < kStreamChannels + kSampleChannels) {
+    if (channel >= kStreamChannels && channel < kStreamChannels + kSampleChannels && Awake()) {
         Mix_HaltChannel(channel);
     }
 }
 
 void SdlAudio::StreamSetVolume(int32_t stream, int32_t volume) {
     Entry* e = Find(stream, true);
-    if (!e) return;
+    if (!e || !Awake()) return;
     if (!e->music) {
         Mix_Volume(e->channel, MixerVolume(volume));
         return;
@@ -274,7 +314,7 @@ void SdlAudio::StreamSetVolume(int32_t stream, int32_t volume) {
 
 void SdlAudio::StreamNotifyEnd(int32_t stream) {
     Entry* e = Find(stream, true);
-    if (!e) {
+    if (!e || !Awake()) {
         // A stream that could not be opened is silent, and a silent stream ends at once.
         g_notices.Queue(stream);
         return;
@@ -321,22 +361,22 @@ void SdlAudio::Free(int32_t handle) {
 }
 
 void SdlAudio::StreamClose(int32_t stream) {
-    if (Find(stream, true)) Free(stream);
+    if (Find(stream, true) && Awake()) Free(stream);
 }
 
 void SdlAudio::SampleUnload(int32_t sample) {
-    if (Find(sample, false)) Free(sample);
+    if (Find(sample, false) && Awake()) Free(sample);
 }
 
 void SdlAudio::Stop() {
-    if (!open_) return;
+    if (!Awake()) return;
     for (auto& w : g_notices.wanted) w = false;
     Mix_HaltChannel(-1);
     HaltMusicQuietly();
 }
 
 void SdlAudio::Uninit() {
-    if (open_) {
+    if (Awake()) {
         Stop();
         for (size_t i = 0; i < entries_.size(); ++i)
             if (entries_[i].used()) Free(static_cast<int32_t>(i + 1));

@@ -40,6 +40,9 @@ class SdlAudio : public AudioDevice {
     void SampleUnload(int32_t sample) override;
     void Stop() override;
     void Uninit() override;
+    void Rest(bool resting) override;
+
+    static constexpr int kStreamChannels = 8;  // channels 0..7, one per open stream
 
   private:
     struct Entry {
@@ -65,11 +68,20 @@ class SdlAudio : public AudioDevice {
     int32_t OpenMusic(const std::string& path);
     int32_t Add(Entry entry);
     void Free(int32_t handle);
+    // The channels, their groups and the end hooks, after each opening of the mixer.
+    void SetUpChannels();
+    // Opens the mixer again after a rest, as it was; false when it is not open.
+    bool Awake();
 
     bool subsystem_ = false;  // the audio subsystem is ours to quit
     bool open_ = false;
-    std::string fault_;           // why Init failed
-    std::vector<Entry> entries_;  // by handle - 1
+    bool resting_ = false;  // the mixer is closed for a rest; open_ stays true
+    // What the first opening gave, asked for exactly on waking: decoded sounds are in this format.
+    int spec_rate_ = 0, spec_channels_ = 0;
+    uint16_t spec_format_ = 0;
+    int stream_volume_[kStreamChannels] = {};  // the jingle channels' volumes over a rest
+    std::string fault_;                        // why Init failed
+    std::vector<Entry> entries_;               // by handle - 1
 };
 
 }  // namespace platform
