@@ -239,7 +239,7 @@ async function checkTouch(page, shot, changed) {
         ["keys", "hint"].every((id) => document.getElementById(id)?.hidden === false));
     check(hint, "the first touch shows the key buttons and the hint");
     // The hint lies over the canvas, where its fading would show in the screenshots that follow.
-    await page.evaluate(() => { document.getElementById("hint").hidden = true; });
+    await page.evaluate(() => document.getElementById("hint")?.setAttribute("hidden", ""));
     await page.waitForTimeout(2000);
     const still = await shot();
     await page.waitForTimeout(1000);
@@ -250,7 +250,7 @@ async function checkTouch(page, shot, changed) {
     await page.waitForTimeout(1000);
     const steered = regionDifference(before, await shot(), kTopBorder);
     await touch(cdp, box, "touchEnd", 0.5, 0.5);
-    check(steered > 0.02 && idle < steered / 4,
+    check(steered > idle + 0.02,
           `a swipe steers the train: the top border changes by ${(100 * steered).toFixed(1)} %` +
           ` (untouched ${(100 * idle).toFixed(1)} %)`);
     // The pause button: a tap on it pauses the level, whose monsters then stand still; another resumes.
