@@ -75,7 +75,7 @@ inline Scene BusyScene(Game& g, int32_t monsters) {
         g.Bonuses[i].Fading = i < 3;
     }
     for (int32_t i = 0; i < kScoreTextPool; ++i)
-        g.ScoreTexts[i].Show(g, 100 + 50 * i, 300 + 10 * i, 1000 + i);
+        g.ScoreTexts[i].Show(g.rng, 100 + 50 * i, 300 + 10 * i, 1000 + i);
     for (int32_t i = 0; i < 40; ++i)
         AddEffect(g, static_cast<EffectKind>(i % 5), 30 + 16 * i, 100 + 7 * (i % 30),
                   0.5f * static_cast<float>(i));

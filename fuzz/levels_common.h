@@ -56,11 +56,11 @@ inline bool SameLevel(const LevelDef& a, const LevelDef& b) {
 // fifty would cost a hundred times more for little: a level's place in the file changes nothing.)
 inline void PlayGoodLevels(Game& g, int32_t frames) {
     constexpr int32_t kMaxPlayed = 6;
-    const std::string fault = LevelFilesFault(g, true, true);
+    const std::string fault = LevelFilesFault(g, g, true, true);
     bool all_good = true;
     std::vector<int32_t> played;
     for (int32_t level = 1; level <= kLevelCount; ++level) {
-        const std::string level_fault = LevelFault(g, level);
+        const std::string level_fault = LevelFault(g, g, level);
         if (!level_fault.empty()) {
             if (all_good) FUZZ_CHECK(fault == level_fault);
             all_good = false;

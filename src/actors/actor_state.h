@@ -12,7 +12,6 @@
 #include "actors/score_text.h"
 #include "actors/track.h"
 #include "manifest/kinds.h"
-#include "playfield/playfield_state.h"
 
 namespace quillane {
 
@@ -30,11 +29,6 @@ struct ActorState {
     std::array<TBonus, kBonusPool> Bonuses{};
     std::array<TBullet, kBulletPool> Bullets{};
     std::array<TScores, kScoreTextPool> ScoreTexts{};
-};
-
-// The actor pools over the field.
-struct ActorContext : PlayfieldContext, ActorState {
-    using PlayfieldContext::PlayfieldContext;
 };
 
 }  // namespace quillane

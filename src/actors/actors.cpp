@@ -2,7 +2,7 @@
 // monsters placed in them.
 #include "actors/actors.h"
 
-#include "actors/actor_state.h"
+#include "actors/actor_context.h"
 
 namespace quillane {
 

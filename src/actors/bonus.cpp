@@ -1,10 +1,11 @@
 // Bonuses: placing at free places, lifetime and fading, and the spawn, collection and spoiling rules.
 #include "actors/bonus.h"
 
-#include "actors/actor_state.h"
+#include "actors/actor_context.h"
 #include "actors/actors.h"
 #include "actors/claims.h"
 #include "audio/sound.h"
+#include "core/lives.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
 #include "presentation/messages.h"
@@ -67,7 +68,7 @@ void TBonus::Draw(ActorContext& g) {
     if (DrawsPlain()) {
         DrawPlain(g);
     } else {
-        DrawBlended(g, Alpha, true);
+        DrawBlended(g, Alpha, &g.rng);
     }
 }
 

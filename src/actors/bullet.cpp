@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "actors/actor_state.h"
+#include "actors/actor_context.h"
 #include "audio/sound.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "actors/actor_state.h"
+#include "actors/actor_context.h"
 #include "actors/actors.h"
 #include "audio/sound.h"
 #include "playfield/grid.h"
@@ -38,11 +38,11 @@ void Capture(ActorContext& g) {
 }
 
 void ClaimRegions(ActorContext& g, const GridArray& work) {
-    const int32_t n = ClaimUnreached(g, work);
+    const int32_t n = ClaimUnreached(g, g, g, g.rng, work);
     const int32_t before = g.Score;
-    AddCaptureScore(g, n);
+    AddCaptureScore(g, g, n);
     ShowPointsAtTrain(g, before);
-    PlayCaptureVoices(g, n);
+    PlayCaptureVoices(g, g.rng, n);
 }
 
 void ClaimTrackOnly(ActorContext& g) {
@@ -59,7 +59,7 @@ void ClaimTrackOnly(ActorContext& g) {
     }
     g.ClaimedCount += n;
     const int32_t before = g.Score;
-    AddCaptureScore(g, n);
+    AddCaptureScore(g, g, n);
     ShowPointsAtTrain(g, before);
 }
 
@@ -68,7 +68,8 @@ void ShowScoreText(ActorContext& g, int32_t x, int32_t y, int32_t value) {
     // most tracks close) would be gone before it could be read: it starts low enough to rise for a
     // second at least.
     y = std::max(y, kScoreTextLowestTop);
-    if (TScores* text = FirstFree(g.ScoreTexts)) text->Show(g, x + kFieldOriginX, y + kFieldOriginY, value);
+    if (TScores* text = FirstFree(g.ScoreTexts))
+        text->Show(g.rng, x + kFieldOriginX, y + kFieldOriginY, value);
 }
 
 }  // namespace quillane

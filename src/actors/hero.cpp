@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "actors/actor_state.h"
+#include "actors/actor_context.h"
 #include "actors/actors.h"
 #include "actors/claims.h"
 #include "audio/sound.h"

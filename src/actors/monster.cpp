@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "actors/actor_state.h"
+#include "actors/actor_context.h"
 #include "audio/sound.h"
 #include "platform/portable_math.h"
 
@@ -110,9 +110,9 @@ void TMonster::Draw(ActorContext& g) {
     if (DrawsPlain()) {
         DrawPlain(g);
     } else if (Dying) {
-        DrawBlended(g, Alpha, true);
+        DrawBlended(g, Alpha, &g.rng);
     } else {
-        DrawBlended(g, 150, false);
+        DrawBlended(g, 150, nullptr);
     }
 }
 

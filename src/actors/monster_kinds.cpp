@@ -2,7 +2,7 @@
 // drifting home on the train and the runner along the grid lines.
 #include <cmath>
 
-#include "actors/actor_state.h"
+#include "actors/actor_context.h"
 #include "actors/actors.h"
 #include "actors/claims.h"
 #include "actors/monster.h"
@@ -117,7 +117,7 @@ void TMonster::EaterBounce(ActorContext& g) {
                 for (int32_t j = p.first; j <= p.last; ++j) {
                     const int32_t x = p.horizontal ? line : j;
                     const int32_t y = p.horizontal ? j : line;
-                    if (x >= 3 && x <= 83 && y >= 3 && y <= 61) RevertCell(g, x, y);
+                    if (x >= 3 && x <= 83 && y >= 3 && y <= 61) RevertCell(g, g, x, y);
                 }
             }
             if (p.horizontal) {
@@ -226,7 +226,7 @@ void TMonster::Run(ActorContext& g) {
             const int32_t code = CellAt(g, x, y);
             if (code == CellOpen) continue;
             if (code == CellTrack) g.Track.Ignite(g, x, y);
-            RevertCell(g, x, y);
+            RevertCell(g, g, x, y);
         }
     }
 }

@@ -3,10 +3,11 @@
 
 #include <cstdlib>
 
-#include "actors/actor_state.h"
+#include "core/random.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
 #include "presentation/messages.h"
+#include "presentation/presentation_state.h"
 
 namespace quillane {
 
@@ -16,12 +17,12 @@ constexpr int32_t kScoreFont = 3;
 
 }  // namespace
 
-void TScores::Show(ActorContext& g, int32_t x, int32_t y, int32_t number) {
+void TScores::Show(RandomGenerator& rng, int32_t x, int32_t y, int32_t number) {
     X = x;
     Y = y;
     Text = std::to_string(number).substr(0, 10);
     FadeStep = 6;
-    HoldTime = 40 + g.Random(40);
+    HoldTime = 40 + rng.Next(40);
     StepX = 1;
     StepY = -1;
     Alpha = 255;
@@ -50,7 +51,7 @@ void TScores::Update(const PresentationState& g) {
         Active = false;
 }
 
-void TScores::Draw(ActorContext& g) const {
+void TScores::Draw(PresentationState& g) const {
     WriteText(g, X, Y, Text, kScoreFont, Alpha);
 }
 

@@ -8,16 +8,16 @@ namespace quillane {
 
 struct PresentationState;
 
-struct ActorContext;
+class RandomGenerator;
 
 // Not a sprite: positioned in screen pixels and drawn with font 3.
 class TScores {
   public:
     // Starts a number at screen point (x, y); only its first 10 decimal characters are kept.
-    void Show(ActorContext& g, int32_t x, int32_t y, int32_t number);
+    void Show(RandomGenerator& rng, int32_t x, int32_t y, int32_t number);
     // Once per update for every active text, after the bullets.
     void Update(const PresentationState& g);
-    void Draw(ActorContext& g) const;
+    void Draw(PresentationState& g) const;
 
     int32_t StepX = 0;
     int32_t StepY = 0;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "actors/actor_state.h"
+#include "actors/actor_context.h"
 #include "audio/sound.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "actors/actor_state.h"
+#include "presentation/presentation_state.h"
 
 namespace quillane {
 
@@ -80,12 +80,12 @@ Rect TrackLayerArea() {
     return {kFieldOriginX, kFieldOriginY, kFieldOriginX + kFieldWidth, kFieldOriginY + kFieldHeight};
 }
 
-bool UpdateTrackLayer(ActorContext& g, TrackLayerShown& shown) {
+bool UpdateTrackLayer(const TTrack& track, PresentationState& g, TrackLayerShown& shown) {
     Surface* layer = g.FDDSTrack.get();
     const Surface* strips = g.FDDSCharacters.get();
     if (!layer || !strips || layer->IsLost() || strips->IsLost() || !strips->HasColorKey()) return false;
     if (layer->Width() != kFieldWidth || layer->Height() != kFieldHeight) return false;
-    g.Track.Pieces(g, shown.wanted);
+    track.Pieces(g, shown.wanted);
     const Rect field{0, 0, kFieldWidth, kFieldHeight};
     for (const TrackPiece& p : shown.wanted) {
         if (!Shows(p)) continue;

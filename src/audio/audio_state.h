@@ -3,12 +3,19 @@
 
 #include <array>
 #include <cstdint>
-#include "core/context.h"
-#include "persistence/settings_state.h"
+
+#include "core/volumes.h"
+
+namespace platform {
+class AudioDevice;
+}
 
 namespace quillane {
 
 struct AudioState {
+    // Where the sounds go and the settings they play at, set where the shell assembles the run.
+    platform::AudioDevice* Audio = nullptr;
+    const Volumes* Levels = nullptr;
     std::array<int32_t, 3> MusicStreams{};
     uint8_t CurrentMusic = 0;
     std::array<int32_t, 40> SoundHandles{};
@@ -16,11 +23,9 @@ struct AudioState {
     // The device did not start (a machine without sound): the game plays on silently and asks nothing
     // more of it than to shut down.
     bool NoSoundDevice = false;
-};
-
-// What the sound functions work with: the ground, the settings' volumes and the handles.
-struct AudioContext : CoreContext, SettingsState, AudioState {
-    using CoreContext::CoreContext;
+    // While set nothing new plays and the music stays as it is: the attract mode plays silently under
+    // the menu music.
+    bool Muted = false;
 };
 
 }  // namespace quillane

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/audio_state.h"
+#include "platform/devices.h"
 
 namespace quillane {
 
@@ -18,18 +19,18 @@ int32_t VolumeOf(int32_t setting) {
 namespace {
 
 // The device, or null while the game plays without sound.
-platform::AudioDevice* Device(AudioContext& g) {
-    return g.NoSoundDevice ? nullptr : &g.platform.audio;
+platform::AudioDevice* Device(AudioState& g) {
+    return g.NoSoundDevice ? nullptr : g.Audio;
 }
 
 }  // namespace
 
-bool InitSound(AudioContext& g) {
-    g.NoSoundDevice = !g.platform.audio.Init(44100) || !g.platform.audio.Start();
+bool InitSound(AudioState& g) {
+    g.NoSoundDevice = !g.Audio->Init(44100) || !g.Audio->Start();
     return !g.NoSoundDevice;
 }
 
-void OpenMusic(AudioContext& g) {
+void OpenMusic(AudioState& g) {
     platform::AudioDevice* audio = Device(g);
     if (!audio) return;
     for (int n = 0; n < kMusicCount; ++n)
@@ -37,7 +38,7 @@ void OpenMusic(AudioContext& g) {
                                                   platform::StreamKind::kMusic);
 }
 
-void LoadSounds(AudioContext& g) {
+void LoadSounds(AudioState& g) {
     platform::AudioDevice* audio = Device(g);
     if (!audio) return;
     for (int n = 0; n < kSoundCount; ++n) {
@@ -52,17 +53,18 @@ void LoadSounds(AudioContext& g) {
     }
 }
 
-void ApplyVolumes(AudioContext& g) {
+void ApplyVolumes(AudioState& g) {
+    const Volumes& v = *g.Levels;
     platform::AudioDevice* audio = Device(g);
     if (!audio) return;
-    for (int32_t stream : g.MusicStreams) audio->StreamSetVolume(stream, VolumeOf(g.MusicVolume));
-    audio->StreamSetVolume(g.SoundHandles[kSoundGameOver], VolumeOf(g.SoundVolume));
-    audio->StreamSetVolume(g.SoundHandles[kSoundStartGame], VolumeOf(g.SoundVolume));
+    for (int32_t stream : g.MusicStreams) audio->StreamSetVolume(stream, VolumeOf(v.MusicVolume));
+    audio->StreamSetVolume(g.SoundHandles[kSoundGameOver], VolumeOf(v.SoundVolume));
+    audio->StreamSetVolume(g.SoundHandles[kSoundStartGame], VolumeOf(v.SoundVolume));
 }
 
-void PlayMusic(AudioContext& g, int32_t number, bool loop) {
+void PlayMusic(AudioState& g, int32_t number, bool loop) {
     // A demo plays under the menu music and no louder than the menu.
-    if (number < 0 || number > 2 || g.DemoRunning) return;
+    if (number < 0 || number > 2 || g.Muted) return;
     // The track is the current one without sound too, so the game's state reads the same either way.
     const uint8_t previous = g.CurrentMusic;
     g.CurrentMusic = static_cast<uint8_t>(number);
@@ -72,21 +74,22 @@ void PlayMusic(AudioContext& g, int32_t number, bool loop) {
     audio->StreamPlay(g.MusicStreams[number], loop);
 }
 
-void StopMusic(AudioContext& g) {
+void StopMusic(AudioState& g) {
     if (platform::AudioDevice* audio = Device(g)) audio->StreamStop(g.MusicStreams[g.CurrentMusic]);
 }
 
-void RestAudio(AudioContext& g, bool resting) {
+void RestAudio(AudioState& g, bool resting) {
     if (platform::AudioDevice* audio = Device(g)) audio->Rest(resting);
 }
 
-void PlaySound(AudioContext& g, int32_t n, int32_t volume) {
+void PlaySound(AudioState& g, int32_t n, int32_t volume) {
+    const Volumes& v = *g.Levels;
     platform::AudioDevice* device = Device(g);
-    if (n < 0 || n >= 40 || g.DemoRunning || !device) return;
+    if (n < 0 || n >= 40 || g.Muted || !device) return;
     platform::AudioDevice& audio = *device;
     switch (n) {
         case kSoundTrackBurn:
-            g.BurnChannel = audio.SamplePlay(g.SoundHandles[n], VolumeOf(g.SoundVolume));
+            g.BurnChannel = audio.SamplePlay(g.SoundHandles[n], VolumeOf(v.SoundVolume));
             break;
         case kSoundGameOver:
             audio.StreamStop(g.MusicStreams[g.CurrentMusic]);
@@ -99,32 +102,32 @@ void PlaySound(AudioContext& g, int32_t n, int32_t volume) {
             break;
         case kSoundLevelComplete:
             // The level-won jingle: a stream played once, at the effects volume.
-            audio.StreamSetVolume(g.SoundHandles[n], VolumeOf(g.SoundVolume));
+            audio.StreamSetVolume(g.SoundHandles[n], VolumeOf(v.SoundVolume));
             audio.StreamPlay(g.SoundHandles[n], false);
             break;
         default:
-            audio.SamplePlay(g.SoundHandles[n], volume < 0 ? VolumeOf(g.SoundVolume) : volume);
+            audio.SamplePlay(g.SoundHandles[n], volume < 0 ? VolumeOf(v.SoundVolume) : volume);
             break;
     }
 }
 
-void StopChannel(AudioContext& g, int32_t& channel) {
+void StopChannel(AudioState& g, int32_t& channel) {
     if (channel < 0) return;
     if (platform::AudioDevice* audio = Device(g)) audio->ChannelStop(channel);
     channel = -1;
 }
 
-void OnJingleEnd(AudioContext& g, int32_t stream) {
+void OnJingleEnd(AudioState& g, int32_t stream) {
     if (stream == g.SoundHandles[kSoundStartGame]) PlayMusic(g, g.CurrentMusic, true);
 }
 
-void CloseMusic(AudioContext& g) {
+void CloseMusic(AudioState& g) {
     platform::AudioDevice* audio = Device(g);
     if (!audio) return;
     for (int32_t stream : g.MusicStreams) audio->StreamClose(stream);
 }
 
-void UnloadSounds(AudioContext& g) {
+void UnloadSounds(AudioState& g) {
     platform::AudioDevice* audio = Device(g);
     if (!audio) return;
     for (int n = 0; n < 40; ++n) {
@@ -136,9 +139,9 @@ void UnloadSounds(AudioContext& g) {
     }
 }
 
-void ShutdownSound(AudioContext& g) {
-    g.platform.audio.Stop();
-    g.platform.audio.Uninit();
+void ShutdownSound(AudioState& g) {
+    g.Audio->Stop();
+    g.Audio->Uninit();
 }
 
 }  // namespace quillane

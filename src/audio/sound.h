@@ -8,7 +8,7 @@
 
 namespace quillane {
 
-struct AudioContext;
+struct AudioState;
 
 using namespace manifest::sound_numbers;
 
@@ -17,22 +17,22 @@ int32_t VolumeOf(int32_t setting);
 
 // False when the device cannot start; the game then plays on without sound and the other functions ask
 // nothing of the device.
-bool InitSound(AudioContext& g);
-void OpenMusic(AudioContext& g);
-void LoadSounds(AudioContext& g);
-void ApplyVolumes(AudioContext& g);
-void PlayMusic(AudioContext& g, int32_t number, bool loop);
-void StopMusic(AudioContext& g);
+bool InitSound(AudioState& g);
+void OpenMusic(AudioState& g);
+void LoadSounds(AudioState& g);
+void ApplyVolumes(AudioState& g);
+void PlayMusic(AudioState& g, int32_t number, bool loop);
+void StopMusic(AudioState& g);
 // While the window is inactive the device may let the hardware go once it falls silent; asked again
 // on each wake of the inactive wait, so sounds still playing at the switch finish first.
-void RestAudio(AudioContext& g, bool resting);
+void RestAudio(AudioState& g, bool resting);
 // volume -1: the effects volume of the settings; anything else goes to the device unchanged.
-void PlaySound(AudioContext& g, int32_t number, int32_t volume);
-void StopChannel(AudioContext& g, int32_t& channel);
+void PlaySound(AudioState& g, int32_t number, int32_t volume);
+void StopChannel(AudioState& g, int32_t& channel);
 // The end of a stream that asked for a notice, delivered between frames.
-void OnJingleEnd(AudioContext& g, int32_t stream);
-void CloseMusic(AudioContext& g);
-void UnloadSounds(AudioContext& g);
-void ShutdownSound(AudioContext& g);
+void OnJingleEnd(AudioState& g, int32_t stream);
+void CloseMusic(AudioState& g);
+void UnloadSounds(AudioState& g);
+void ShutdownSound(AudioState& g);
 
 }  // namespace quillane

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "actors/monster.h"
-#include "rules/rules_state.h"
+#include "rules/rules_context.h"
 
 namespace quillane::autoplay {
 

@@ -7,7 +7,7 @@
 
 #include "actors/hero.h"
 #include "input/input.h"
-#include "rules/rules_state.h"
+#include "rules/rules_context.h"
 
 namespace quillane::autoplay {
 

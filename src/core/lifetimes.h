@@ -15,11 +15,6 @@ enum IntroStyleId : int32_t {
     kIntroRows = 3,         // field rows, odd ones from the left, even ones from the right
 };
 
-// A game starts with these lives; each level can add a Life bonus at most this many times, so a game
-// carries at most kStartLives + kLifeBonusesPerLevel x (n - 1) lives into level n.
-inline constexpr int32_t kStartLives = 3;
-inline constexpr int32_t kLifeBonusesPerLevel = 2;
-
 // Reset when a game starts (NewGame, StartWarpedGame), before a password fills in its part.
 struct GameLifeState {
     int32_t Score = 0;

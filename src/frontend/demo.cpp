@@ -2,7 +2,7 @@
 #include "frontend/demo.h"
 
 #include "autoplay/planner.h"
-#include "frontend/frontend_state.h"
+#include "frontend/frontend_context.h"
 #include "frontend/menu.h"
 #include "input/input.h"
 #include "presentation/font.h"
@@ -23,6 +23,9 @@ bool DemoOver(const FrontendContext& g) {
 
 }  // namespace
 
+FrontendState::FrontendState() = default;
+FrontendState::~FrontendState() = default;
+
 void CountMenuIdle(FrontendContext& g) {
     if (AnyKeyDown(g)) {
         g.MenuIdleFrames = 0;
@@ -37,13 +40,14 @@ void StartDemo(FrontendContext& g) {
     g.DemoSavedTutorial = g.TutorialPending;
     g.DemoSavedTheme = g.MusicTheme;
     g.DemoRunning = true;
+    g.Muted = true;
     g.DemoFrames = 0;
     g.TutorialPending = false;
     if (!g.DemoPlayer) g.DemoPlayer = std::make_unique<autoplay::AutoPlayer>();
     g.DemoPlayer->Reset();
     const int32_t level = kDemoLevels[g.DemoCount % kDemoLevelCount];
     g.DemoCount = g.DemoCount + 1;
-    // Music and sounds keep still while the demo runs (the audio asks DemoRunning), so the menu music
+    // Music and sounds keep still while the demo runs (the audio is muted), so the menu music
     // plays on.
     StartWarpedGame(g, level);
     g.MusicTheme = g.DemoSavedTheme;
@@ -51,6 +55,7 @@ void StartDemo(FrontendContext& g) {
 
 void EndDemo(FrontendContext& g) {
     g.DemoRunning = false;
+    g.Muted = false;
     g.TutorialPending = g.DemoSavedTutorial;
     g.MusicTheme = g.DemoSavedTheme;
     g.GameMode = kModeMenu;

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "autoplay/planner.h"
 #include "platform/surface.h"
-#include "rules/rules_state.h"
 
 namespace quillane {
+
+namespace autoplay {
+class AutoPlayer;
+}
 
 // The screens of the menu mode. The values are the ones state dumps show.
 enum MenuScreenId : uint8_t {
@@ -36,6 +38,11 @@ struct MainMenuShown {
 };
 
 struct FrontendState {
+    FrontendState();
+    ~FrontendState();  // where the demo's autoplayer is whole
+    FrontendState(const FrontendState&) = delete;
+    FrontendState& operator=(const FrontendState&) = delete;
+
     MenuScreenId MenuScreen = kMainMenu;
     bool IntroShowing = false;
     uint8_t MenuItem = 1;  // 1 .. 6
@@ -71,13 +78,6 @@ struct FrontendState {
     bool DemoSavedTutorial = false;
     uint8_t DemoSavedTheme = 0;
     std::unique_ptr<autoplay::AutoPlayer> DemoPlayer;
-};
-
-// The menu screens over a game that they start and end.
-struct FrontendContext : RulesContext, FrontendState {
-    // Installs what the layers below call into the menus: restoring their pictures, and the return
-    // to them when a game is left.
-    explicit FrontendContext(platform::Platform& platform);
 };
 
 }  // namespace quillane

@@ -3,7 +3,7 @@
 
 #include "audio/sound.h"
 #include "core/startup_error.h"
-#include "frontend/frontend_state.h"
+#include "frontend/frontend_context.h"
 #include "input/input.h"
 #include "manifest/screen.h"
 #include "manifest/sprites.h"

@@ -5,7 +5,7 @@
 
 #include "audio/sound.h"
 #include "core/startup_error.h"
-#include "frontend/frontend_state.h"
+#include "frontend/frontend_context.h"
 #include "frontend/help.h"
 #include "frontend/menu_screens.h"
 #include "input/input.h"
@@ -206,7 +206,7 @@ void DrawMenu(FrontendContext& g) {
 }
 
 FrontendContext::FrontendContext(platform::Platform& platform) : RulesContext(platform) {
-    RestoreMenuPictures = [](PresentationContext& p) {
+    RestoreMenuPictures = [](PresentationState& p) {
         auto& g = static_cast<FrontendContext&>(p);
         const platform::HResult result = RestoreHelpBitmap(g);
         return result < 0 ? result : RestoreMenuBitmap(g);

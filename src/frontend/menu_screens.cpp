@@ -4,7 +4,7 @@
 #include <string>
 
 #include "audio/sound.h"
-#include "frontend/frontend_state.h"
+#include "frontend/frontend_context.h"
 #include "frontend/menu.h"
 #include "frontend/text_entry.h"
 #include "input/input.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "audio/sound.h"
-#include "frontend/frontend_state.h"
+#include "frontend/frontend_context.h"
 #include "presentation/font.h"
 
 namespace quillane {

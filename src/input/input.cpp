@@ -6,6 +6,7 @@
 
 #include "input/input_state.h"
 #include "input/key_codes.h"
+#include "platform/devices.h"
 
 namespace quillane {
 
@@ -71,23 +72,23 @@ bool PadControlDown(const platform::JoystickState& js, PadControl control) {
 
 }  // namespace
 
-HResult InitDirectInput(InputContext& g) {
-    const HResult result = g.platform.input.Init();
+HResult InitDirectInput(InputState& g) {
+    const HResult result = g.Input->Init();
     if (result < 0) return result;
     return DD_OK;
 }
 
-bool PollInput(InputContext& g) {
+bool PollInput(InputState& g) {
     g.PrevKeyState = g.KeyState;
-    const HResult result = g.platform.input.ReadKeyboard(g.KeyState.data());
-    if (result == platform::DIERR_INPUTLOST && g.platform.input.AcquireKeyboard() == DD_OK) return false;
+    const HResult result = g.Input->ReadKeyboard(g.KeyState.data());
+    if (result == platform::DIERR_INPUTLOST && g.Input->AcquireKeyboard() == DD_OK) return false;
     FoldJoystick(g);
     WithholdShellShortcuts(g);
     return true;
 }
 
-HResult FoldJoystick(InputContext& g) {
-    platform::InputDevice& input = g.platform.input;
+HResult FoldJoystick(InputState& g) {
+    platform::InputDevice& input = *g.Input;
     if (!input.HasJoystick()) return DD_OK;
     platform::JoystickState js;
     HResult result;
@@ -106,7 +107,7 @@ HResult FoldJoystick(InputContext& g) {
     };
     for (size_t a = 0; a < kActionCount; ++a)
         if (PadControlDown(js, g.Bindings[a].pad)) press(static_cast<Action>(a));
-    if (g.GameMode == kModeMenu && PadControlDown(js, kMenuPadBinding.pad)) press(kMenuPadBinding.action);
+    if (*g.RunMode == kModeMenu && PadControlDown(js, kMenuPadBinding.pad)) press(kMenuPadBinding.action);
     return DD_OK;
 }
 
@@ -138,17 +139,17 @@ void WithholdKeysDown(InputState& g) {
     }
 }
 
-int32_t SetJoystickAcquired(InputContext& g, bool acquire) {
-    g.platform.input.SetJoystickAcquired(acquire);
+int32_t SetJoystickAcquired(InputState& g, bool acquire) {
+    g.Input->SetJoystickAcquired(acquire);
     return 0;
 }
 
-int32_t FreeJoystick(InputContext& g) {
-    g.platform.input.SetJoystickAcquired(false);
+int32_t FreeJoystick(InputState& g) {
+    g.Input->SetJoystickAcquired(false);
     return 0;
 }
 
-void FormShow(InputContext& g) {
+void FormShow(InputState& g) {
     SetJoystickAcquired(g, true);
 }
 

@@ -10,15 +10,14 @@
 
 namespace quillane {
 
-struct InputContext;
 struct InputState;
 
 constexpr int32_t kJoystickDeadZone = 307;
 
-platform::HResult InitDirectInput(InputContext& g);
+platform::HResult InitDirectInput(InputState& g);
 // False when the keyboard's input was lost and the snapshot is the last frame's again.
-bool PollInput(InputContext& g);
-platform::HResult FoldJoystick(InputContext& g);
+bool PollInput(InputState& g);
+platform::HResult FoldJoystick(InputState& g);
 bool KeyJustPressed(const InputState& g, uint8_t code);
 bool AnyKeyDown(const InputState& g);
 // What a screen that waits for any key takes: a key down that went down while it waited (see
@@ -30,9 +29,9 @@ bool AnyKeyToContinue(const InputState& g);
 void BeginKeyWait(InputState& g);
 // The keys down now are let go for the game: the snapshot shows them up until they really are.
 void WithholdKeysDown(InputState& g);
-int32_t SetJoystickAcquired(InputContext& g, bool acquire);
-int32_t FreeJoystick(InputContext& g);
-void FormShow(InputContext& g);
+int32_t SetJoystickAcquired(InputState& g, bool acquire);
+int32_t FreeJoystick(InputState& g);
+void FormShow(InputState& g);
 // Key names of the harness scripts: "Escape", "A", "5", "#57", ...; -1 for an unknown name.
 int32_t KeyCodeFromName(const std::string& name);
 

@@ -4,8 +4,13 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include "audio/audio_state.h"
+
+#include "core/shell_state.h"
 #include "input/actions.h"
+
+namespace platform {
+class InputDevice;
+}
 
 namespace quillane {
 
@@ -19,11 +24,10 @@ struct InputState {
     std::bitset<256> KeysHeldOver;
     // The keys and pad controls of each action.
     ActionBindings Bindings = DefaultBindings();
-};
-
-// What input works with, and the ground of everything that reads keys.
-struct InputContext : AudioContext, InputState {
-    using AudioContext::AudioContext;
+    // Where the keys and the pad are read, and the frame loop's mode (the pad's menu button counts in the
+    // menus only), set where the shell assembles the run.
+    platform::InputDevice* Input = nullptr;
+    const Mode* RunMode = nullptr;
 };
 
 }  // namespace quillane

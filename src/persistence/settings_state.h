@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/volumes.h"
+
 namespace quillane {
 
 struct HighScoreEntry {
@@ -16,10 +18,8 @@ struct HighScoreEntry {
 using HighScoreTable = std::array<HighScoreEntry, 9>;  // [0] is entry 1, the best
 
 // What game.ini holds of the table and the options.
-struct SettingsValues {
+struct SettingsValues : Volumes {
     HighScoreTable HighScores{};
-    int32_t MusicVolume = 0;  // 0 .. 9
-    int32_t SoundVolume = 0;  // 0 .. 9
     int32_t ControlSetting = 0;
 };
 

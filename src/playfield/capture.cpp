@@ -6,10 +6,14 @@
 #include <array>
 #include <cmath>
 
+#include "audio/audio_state.h"
 #include "audio/sound.h"
+#include "core/lifetimes.h"
+#include "core/random.h"
 #include "playfield/grid.h"
 #include "playfield/playfield_state.h"
 #include "presentation/effects.h"
+#include "presentation/presentation_state.h"
 
 namespace quillane {
 
@@ -48,46 +52,47 @@ void FloodMark(GridArray& work, int32_t x, int32_t y) {
     }
 }
 
-int32_t ClaimUnreached(PlayfieldContext& g, const GridArray& work) {
+int32_t ClaimUnreached(PlayfieldState& g, PresentationState& p, LevelLifeState& level, RandomGenerator& rng,
+                       const GridArray& work) {
     int32_t n = 0;
     for (int32_t y = 1; y <= 64; ++y) {
         for (int32_t x = 1; x <= 86; ++x) {
             const int32_t code = work[x][y];
             if (code != CellOpen && code != CellTrack) continue;
-            if (g.Random(10) == 0) QueueReveal(g, (x - 1) * 8, (y - 1) * 8, g.Random(40) + 1);
+            if (rng.Next(10) == 0) QueueReveal(p, level, (x - 1) * 8, (y - 1) * 8, rng.Next(40) + 1);
             n += 1;
             g.Grid[x][y] = CellClaimed;
-            ShowPictureCell(g, x, y);
+            ShowPictureCell(p, x, y);
         }
     }
-    g.ClaimedCount += n;
+    level.ClaimedCount += n;
     return n;
 }
 
-void PlayCaptureVoices(PlayfieldContext& g, int32_t n) {
-    if (n >= 688) PlaySound(g, kSoundOpenPicture3, -1);
-    if (n >= 275) PlaySound(g, g.Random(2) == 0 ? kSoundStartDiscover : kSoundStartDiscover2, -1);
+void PlayCaptureVoices(AudioState& audio, RandomGenerator& rng, int32_t n) {
+    if (n >= 688) PlaySound(audio, kSoundOpenPicture3, -1);
+    if (n >= 275) PlaySound(audio, rng.Next(2) == 0 ? kSoundStartDiscover : kSoundStartDiscover2, -1);
 }
 
-void AddCaptureScore(PlayfieldContext& g, int32_t n) {
+void AddCaptureScore(const PlayfieldState& g, GameLifeState& game, int32_t n) {
     const int32_t base = static_cast<int32_t>(std::nearbyint(7000.0 + 0.125 * 7000.0 * (g.CurrentLevel - 1)));
     // A target below one cannot come from a level's set-up; it is read as one rather than divided by.
     const int32_t target = g.TargetCount >= 1 ? g.TargetCount : 1;
     const float per_cell = static_cast<float>(static_cast<double>(base) / target);
-    const double score = std::nearbyint(g.Score + static_cast<double>(n) * static_cast<double>(per_cell));
-    g.Score = static_cast<int32_t>(score);
-    g.Score -= g.Score % 5;
+    const double score = std::nearbyint(game.Score + static_cast<double>(n) * static_cast<double>(per_cell));
+    game.Score = static_cast<int32_t>(score);
+    game.Score -= game.Score % 5;
 }
 
-void RevertCell(PlayfieldContext& g, int32_t x, int32_t y) {
+void RevertCell(PlayfieldState& g, PresentationState& p, int32_t x, int32_t y) {
     // The ring around the field stays outside whoever asks.
     if (!IsInnerCell(x, y) || g.Grid[x][y] == CellOpen) return;
     g.TargetCount += 1;
     g.Grid[x][y] = CellOpen;
-    if (!g.FDDSField || !g.FDDSBackground) return;
+    if (!p.FDDSField || !p.FDDSBackground) return;
     const int32_t sx = ((x - 1) * 8) % 80 + (g.LevelTile - 1) * 80;
     const int32_t sy = ((y - 1) * 8) % 80;
-    g.FDDSField->BltFast((x - 1) * 8, (y - 1) * 8, *g.FDDSBackground, platform::Rect{sx, sy, sx + 8, sy + 8},
+    p.FDDSField->BltFast((x - 1) * 8, (y - 1) * 8, *p.FDDSBackground, platform::Rect{sx, sy, sx + 8, sy + 8},
                          false);
 }
 

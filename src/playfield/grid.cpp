@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "playfield/playfield_state.h"
+#include "presentation/presentation_state.h"
 
 namespace quillane {
 
@@ -17,7 +18,7 @@ bool FieldMapBit(const PlayfieldState& p, int32_t field_no, int32_t x, int32_t y
     return (p.FieldMaps[field_no - 1][at.byte] >> at.bit) & 1;
 }
 
-void BuildGrid(PlayfieldContext& g) {
+void BuildGrid(PlayfieldState& g) {
     for (int32_t x = 1; x <= 86; ++x)
         for (int32_t y = 1; y <= 64; ++y) g.Grid[x][y] = CellClaimed;
     const int32_t field_no =
@@ -41,10 +42,10 @@ void ShowPictureCell(PresentationState& g, int32_t x, int32_t y) {
     g.FDDSField->BltFast(px, py, *g.FDDSPicture, platform::Rect{px, py, px + 8, py + 8}, false);
 }
 
-void ShowClaimedCells(PlayfieldContext& g) {
+void ShowClaimedCells(const PlayfieldState& p, PresentationState& g) {
     for (int32_t y = 1; y <= 64; ++y)
         for (int32_t x = 1; x <= 86; ++x)
-            if (g.Grid[x][y] == CellClaimed) ShowPictureCell(g, x, y);
+            if (p.Grid[x][y] == CellClaimed) ShowPictureCell(g, x, y);
 }
 
 }  // namespace quillane

@@ -8,13 +8,14 @@ namespace quillane {
 
 struct PresentationState;
 
-struct PlayfieldContext;
+struct PlayfieldState;
+struct PresentationState;
 struct PlayfieldState;
 
 // Called by the level start in this order, with CurrentLevel already the new level and every monster
 // slot inactive: PlaceMonsters, BuildGrid, (picture and ground tile), ShowClaimedCells.
-void BuildGrid(PlayfieldContext& g);
-void ShowClaimedCells(PlayfieldContext& g);
+void BuildGrid(PlayfieldState& g);
+void ShowClaimedCells(const PlayfieldState& p, PresentationState& g);
 
 // The bit of a field map for a cell of the map area (x 3..84, y 3..62): true for open ground.
 bool FieldMapBit(const PlayfieldState& p, int32_t field_no, int32_t x, int32_t y);

@@ -8,6 +8,7 @@
 #include "manifest/kinds.h"
 #include "platform/file_read.h"
 #include "playfield/playfield_state.h"
+#include "presentation/presentation_state.h"
 
 namespace quillane {
 
@@ -128,7 +129,7 @@ void ReadGameDat(PlayfieldState& p, const std::string& text) {
     }
 }
 
-std::string LevelFault(const PlayfieldContext& g, int32_t level) {
+std::string LevelFault(const PlayfieldState& g, const PresentationState& p, int32_t level) {
     const LevelDef& def = g.LevelDefs[level - 1];
     if (!g.LevelDefined[level - 1]) return LevelPrefix(level) + " is not defined";
     if (def.FieldNo < 1 || def.FieldNo > kFieldMapCount)
@@ -137,7 +138,7 @@ std::string LevelFault(const PlayfieldContext& g, int32_t level) {
         return LevelPrefix(level) + ": FieldNo " + std::to_string(def.FieldNo) +
                " names a map that fields.dat lacks (it holds " + std::to_string(g.FieldMapCount) + ")";
     // Only whole 80-pixel tiles of bg.bmp count; its loading comes before the level files.
-    const int32_t tiles = g.FDDSBackground ? g.FDDSBackground->Width() / 80 : 0;
+    const int32_t tiles = p.FDDSBackground ? p.FDDSBackground->Width() / 80 : 0;
     if (def.BackgroundTile < 1 || def.BackgroundTile > tiles)
         return LevelPrefix(level) + ": BackgroundTile " + std::to_string(def.BackgroundTile) +
                " is outside 1.." + std::to_string(tiles) + ", the tiles of bg.bmp";
@@ -149,7 +150,7 @@ std::string LevelFault(const PlayfieldContext& g, int32_t level) {
         if (!kind)
             return monster + "Kind " + std::to_string(start.Kind) + " is outside 1.." +
                    std::to_string(manifest::kEnemyKinds.size());
-        const SpriteBitmap& bitmap = SheetOf(g.SpriteBitmaps, kind->sheet);
+        const SpriteBitmap& bitmap = SheetOf(p.SpriteBitmaps, kind->sheet);
         const int32_t w = bitmap.FrameWidth;
         const int32_t h = bitmap.FrameHeight;
         if (start.X < 0 || start.Y < 0 || start.X > 688 - w || start.Y > 512 - h)
@@ -160,17 +161,18 @@ std::string LevelFault(const PlayfieldContext& g, int32_t level) {
     return "";
 }
 
-std::string LevelFilesFault(const PlayfieldContext& g, bool have_fields, bool have_game) {
+std::string LevelFilesFault(const PlayfieldState& g, const PresentationState& p, bool have_fields,
+                            bool have_game) {
     if (!have_fields) return "fields.dat: the file is missing";
     if (!have_game) return "game.dat: the file is missing";
     for (int32_t level = 1; level <= kLevelCount; ++level) {
-        std::string fault = LevelFault(g, level);
+        std::string fault = LevelFault(g, p, level);
         if (!fault.empty()) return fault;
     }
     return "";
 }
 
-void LoadLevelDefs(PlayfieldContext& g) {
+void LoadLevelDefs(PlayfieldState& g, const PresentationState& p) {
     std::string bytes, text;
     bool have_fields = false, have_game = false;
     const std::string fields_fault = ReadLevelFile(manifest::kFieldsFile, bytes, have_fields);
@@ -179,7 +181,7 @@ void LoadLevelDefs(PlayfieldContext& g) {
     ReadGameDat(g, text);
     if (!fields_fault.empty()) ReportFault(fields_fault);
     if (have_fields && !game_fault.empty()) ReportFault(game_fault);
-    const std::string fault = LevelFilesFault(g, have_fields, have_game);
+    const std::string fault = LevelFilesFault(g, p, have_fields, have_game);
     if (!fault.empty()) ReportFault(fault);
 }
 

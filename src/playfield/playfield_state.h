@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "manifest/levels.h"
-#include "presentation/presentation_state.h"
 
 namespace quillane {
 
@@ -65,10 +64,5 @@ inline bool IsInnerCell(int32_t x, int32_t y) {
 inline void SetCell(PlayfieldState& p, int32_t x, int32_t y, int32_t code) {
     if (IsInnerCell(x, y)) p.Grid[x][y] = code;
 }
-
-// The field and its level tables over everything drawing has.
-struct PlayfieldContext : PresentationContext, PlayfieldState {
-    using PresentationContext::PresentationContext;
-};
 
 }  // namespace quillane

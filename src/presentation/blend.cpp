@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "core/random.h"
 #include "presentation/presentation_state.h"
 
 namespace quillane {
@@ -52,8 +53,8 @@ constexpr int32_t kMaskPixels = 64 * 64;
 
 }  // namespace
 
-void BlendPixels(PresentationContext& g, const LockedPixels& src, const Rect& frame, LockedPixels& dst,
-                 int32_t x, int32_t y, int32_t alpha, uint16_t key, bool dropout) {
+void BlendPixels(PresentationState& g, const LockedPixels& src, const Rect& frame, LockedPixels& dst,
+                 int32_t x, int32_t y, int32_t alpha, uint16_t key, RandomGenerator* dropout) {
     const platform::BlendFormat format{g.PixelRedShift, g.PixelGreenMax};
     const int32_t w = frame.Width(), h = frame.Height();
     if (w <= 0 || h <= 0) return;
@@ -64,7 +65,7 @@ void BlendPixels(PresentationContext& g, const LockedPixels& src, const Rect& fr
             const int32_t sx = frame.left + c, dx = x + c;
             const bool column_inside = sx >= 0 && sx < src.width && dx >= 0 && dx < dst.width;
             for (int32_t r = 0; r < h; ++r) {
-                if (g.Random(3) == 0) continue;
+                if (dropout->Next(3) == 0) continue;
                 const int32_t sy = frame.top + r, dy = y + r;
                 if (!column_inside || sy < 0 || sy >= src.height || dy < 0 || dy >= dst.height) continue;
                 const uint16_t s = src.At(sx, sy);
@@ -79,7 +80,8 @@ void BlendPixels(PresentationContext& g, const LockedPixels& src, const Rect& fr
         // The numbers in their order, column by column; the pixels are independent of each other, so
         // the blend can then go row by row.
         for (int32_t c = 0; c < w; ++c)
-            for (int32_t r = 0; r < h; ++r) keep[static_cast<size_t>(r) * w + c] = g.Random(3) != 0 ? 1 : 0;
+            for (int32_t r = 0; r < h; ++r)
+                keep[static_cast<size_t>(r) * w + c] = dropout->Next(3) != 0 ? 1 : 0;
     }
     // The visible part, row by row.
     const int32_t c0 = std::max({0, -frame.left, -x});
@@ -102,8 +104,8 @@ void BlendPixels(PresentationContext& g, const LockedPixels& src, const Rect& fr
     }
 }
 
-void BlendFrame(PresentationContext& g, platform::Surface& src, const Rect& frame, platform::Surface& dst,
-                int32_t x, int32_t y, int32_t alpha, bool dropout) {
+void BlendFrame(PresentationState& g, platform::Surface& src, const Rect& frame, platform::Surface& dst,
+                int32_t x, int32_t y, int32_t alpha, RandomGenerator* dropout) {
     LockedPixels s, d;
     if (std::as_const(src).Lock(s) != platform::DD_OK) return;
     if (dst.Lock(d, {x, y, x + frame.Width(), y + frame.Height()}) != platform::DD_OK) {

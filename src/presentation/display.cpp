@@ -1,9 +1,7 @@
-// Display start-up, the frame's present and the focus handlers.
+// Display start-up, the frame's present and the restore of a lost display.
 #include "presentation/display.h"
 
-#include "audio/sound.h"
 #include "core/startup_error.h"
-#include "input/input.h"
 #include "presentation/bitmaps.h"
 #include "presentation/font.h"
 #include "presentation/pictures.h"
@@ -32,10 +30,10 @@ bool RestoreLost(Surface* surface, HResult& result, Reload reload) {
 
 }  // namespace
 
-HResult InitDirectDraw(PresentationContext& g) {
+HResult InitDirectDraw(PresentationState& g) {
     ReleaseSurfaces(g);
     ReleaseDisplay(g);
-    const HResult result = g.platform.display.Open();
+    const HResult result = g.Screen->Open();
     if (result < 0) return result;
     g.FDD = true;
     return CreateSurfaces(g);
@@ -75,13 +73,13 @@ HResult CreateSurfaces(PresentationState& g) {
     return DD_OK;
 }
 
-HResult PresentFrame(PresentationContext& g) {
+HResult PresentFrame(PresentationState& g, int32_t picture_number) {
     if (!g.FDDSBack) return platform::DDERR_GENERIC;
     for (;;) {
-        const HResult result = g.platform.display.Present(*g.FDDSBack);
+        const HResult result = g.Screen->Present(*g.FDDSBack);
         if (result == DD_OK) return DD_OK;
         if (result == platform::DDERR_SURFACELOST) {
-            const HResult restored = RestoreSurfaces(g);
+            const HResult restored = RestoreSurfaces(g, picture_number);
             return restored < 0 ? restored : DD_OK;
         }
         if (result != platform::DDERR_WASSTILLDRAWING) return result;
@@ -90,8 +88,8 @@ HResult PresentFrame(PresentationContext& g) {
 
 // On this platform the artwork lives in system memory and survives a lost display; only what reports
 // itself lost is filled again.
-HResult RestoreSurfaces(PresentationContext& g) {
-    HResult result = g.platform.display.Restore();
+HResult RestoreSurfaces(PresentationState& g, int32_t picture_number) {
+    HResult result = g.Screen->Restore();
     if (result < 0) return result;
     if (g.RestoreMenuPictures) {
         result = g.RestoreMenuPictures(g);
@@ -105,7 +103,9 @@ HResult RestoreSurfaces(PresentationContext& g) {
             return result;
     if (!RestoreLost(g.FDDSFrame.get(), result, reload_file(kFrameFile))) return result;
     if (!RestoreLost(g.FDDSBackground.get(), result, reload_file(kBackgroundFile))) return result;
-    if (!RestoreLost(g.FDDSPicture.get(), result, [&g](Surface&) { ShowPicture(g); })) return result;
+    if (!RestoreLost(g.FDDSPicture.get(), result,
+                     [&g, picture_number](Surface&) { ShowPicture(g, picture_number); }))
+        return result;
     if (!RestoreLost(g.FDDSCharacters.get(), result, reload_file(kCharactersFile))) return result;
     // The track's drawing sees the restore in the layer's version and draws it afresh.
     if (!RestoreLost(g.FDDSTrack.get(), result, [](Surface&) {})) return result;
@@ -123,25 +123,10 @@ void ReleaseSurfaces(PresentationState& g) {
     g.FDDSBack.reset();
 }
 
-void ReleaseDisplay(PresentationContext& g) {
+void ReleaseDisplay(PresentationState& g) {
     g.FDDSPrimary.reset();
-    if (g.FDD) g.platform.display.Close();
+    if (g.FDD) g.Screen->Close();
     g.FDD = false;
-}
-
-void ApplicationEvents1Deactivate(PresentationContext& g) {
-    g.platform.display.Minimise();
-    SetJoystickAcquired(g, false);
-    StopMusic(g);
-    RestAudio(g, true);
-    g.FActive = false;
-}
-
-void ApplicationEvents1Restore(PresentationContext& g) {
-    SetJoystickAcquired(g, true);
-    RestAudio(g, false);
-    PlayMusic(g, g.CurrentMusic, true);
-    g.FActive = true;
 }
 
 }  // namespace quillane

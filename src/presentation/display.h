@@ -1,5 +1,5 @@
 // The display: its start-up, the surfaces, the sprite and strip tables, each frame's present, the
-// restore of a lost display and the reactions to the window losing and regaining the focus.
+// restore of a lost display.
 #pragma once
 
 #include <cstdint>
@@ -11,26 +11,23 @@ namespace quillane {
 
 struct PresentationState;
 
-struct PresentationContext;
-
 // Start-up, first of all. A failure result is reported by the caller as "InitDD"; the surfaces'
 // own failures are reported here.
-platform::HResult InitDirectDraw(PresentationContext& g);
+platform::HResult InitDirectDraw(PresentationState& g);
 platform::HResult CreateSurfaces(PresentationState& g);
 // Start-up, after the fonts: the sprite bitmap table and the characters strip table.
 void LoadSpriteBitmaps(PresentationState& g);
 // The file of sprite bitmap `number` (1..29), as the game names it.
 const char* SpriteBitmapFile(int32_t number);
 
-// Once per frame: FDDSBack to the screen. A lost display is restored and the frame dropped.
-platform::HResult PresentFrame(PresentationContext& g);
-platform::HResult RestoreSurfaces(PresentationContext& g);
+// Once per frame: FDDSBack to the screen. A lost display is restored, the level's picture
+// `picture_number` drawn again, and the frame dropped.
+platform::HResult PresentFrame(PresentationState& g, int32_t picture_number);
+platform::HResult RestoreSurfaces(PresentationState& g, int32_t picture_number);
 // Shut-down, in two steps with the fonts and menu bitmaps released between them: the sprite table and
 // the fixed surfaces, then the primary surface and the display itself.
 void ReleaseSurfaces(PresentationState& g);
-void ReleaseDisplay(PresentationContext& g);
-void ApplicationEvents1Deactivate(PresentationContext& g);
-void ApplicationEvents1Restore(PresentationContext& g);
+void ReleaseDisplay(PresentationState& g);
 
 // The fixed English description of a display result code.
 

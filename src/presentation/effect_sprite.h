@@ -10,7 +10,8 @@
 
 namespace quillane {
 
-struct PresentationContext;
+struct PresentationState;
+class RandomGenerator;
 struct TrainBox;
 
 using EffectKind = uint8_t;
@@ -18,8 +19,8 @@ using EffectKind = uint8_t;
 // A short animation played once at a field point (field pixels, top-left corner).
 class TEffect : public TBaseSprite {
   public:
-    TEffect(const PresentationContext& g, EffectKind kind, int32_t x, int32_t y, float angle);
-    void Draw(PresentationContext& g);
+    TEffect(const PresentationState& g, EffectKind kind, int32_t x, int32_t y, float angle);
+    void Draw(PresentationState& g);
     // One update; `train` is where the train stands (kind 5 follows it).
     void Update(const TrainBox& train);
 
@@ -44,7 +45,7 @@ struct TParticle {
 class TParticleSystem {
   public:
     // Replaces all particles by particles 0..last flying out from screen point (sx, sy).
-    void Burst(PresentationContext& g, int32_t sx, int32_t sy, int32_t last, int32_t spread);
+    void Burst(RandomGenerator& rng, int32_t sx, int32_t sy, int32_t last, int32_t spread);
     void Update();
     // 2 x 2 black dots onto `back`.
     platform::HResult Draw(platform::Surface& back) const;

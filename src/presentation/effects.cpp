@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/lifetimes.h"
 #include "platform/portable_math.h"
 #include "presentation/blend.h"
 #include "presentation/presentation_state.h"
@@ -15,7 +16,7 @@ constexpr int32_t kGlowAlpha = 200;
 
 }  // namespace
 
-TEffect::TEffect(const PresentationContext& g, EffectKind kind, int32_t x, int32_t y, float angle) {
+TEffect::TEffect(const PresentationState& g, EffectKind kind, int32_t x, int32_t y, float angle) {
     UsesStrips = false;
     Finished = false;
     X = x;
@@ -44,34 +45,35 @@ void TEffect::Update(const TrainBox& train) {
     if (Frame == 0 && DelayCounter == FrameDelay) Finished = true;
 }
 
-void TEffect::Draw(PresentationContext& g) {
+void TEffect::Draw(PresentationState& g) {
     if (ImageIndex < 1 || ImageIndex > static_cast<int32_t>(g.SpriteBitmaps.size()) || !g.FDDSBack) return;
     Surface* picture = g.SpriteBitmaps[ImageIndex - 1].surface.get();
     if (!picture) return;
     if (Kind == kEffectHeroBright) {
         // Blended frames always come from the bitmap's first row.
         const platform::Rect frame{Frame * Width, 0, Frame * Width + Width, Height};
-        BlendFrame(g, *picture, frame, *g.FDDSBack, X + kFieldOriginX, Y + kFieldOriginY, kGlowAlpha, false);
+        BlendFrame(g, *picture, frame, *g.FDDSBack, X + kFieldOriginX, Y + kFieldOriginY, kGlowAlpha,
+                   nullptr);
     } else {
         g.FDDSBack->BltFast(X + kFieldOriginX, Y + kFieldOriginY, *picture, GetFrameRect(g), true);
     }
 }
 
-TEffect& AddEffect(PresentationContext& g, EffectKind kind, int32_t x, int32_t y, float angle) {
+TEffect& AddEffect(PresentationState& g, EffectKind kind, int32_t x, int32_t y, float angle) {
     return g.Effects.emplace_front(g, kind, x, y, angle);
 }
 
-void UpdateEffects(PresentationContext& g, const TrainBox& train) {
-    if (g.RevealCount > 0) g.RevealClock = g.RevealClock + 1;
+void UpdateEffects(PresentationState& g, LevelLifeState& level, const TrainBox& train) {
+    if (level.RevealCount > 0) level.RevealClock = level.RevealClock + 1;
     bool pending = false;
-    for (int32_t i = 0; i < g.RevealCount; ++i) {
+    for (int32_t i = 0; i < level.RevealCount; ++i) {
         const RevealEntry& entry = g.RevealQueue[i];
-        if (g.RevealClock < entry.Due)
+        if (level.RevealClock < entry.Due)
             pending = true;
-        else if (g.RevealClock == entry.Due)
+        else if (level.RevealClock == entry.Due)
             AddEffect(g, kEffectReveal, entry.X, entry.Y, 0);
     }
-    if (!pending) g.RevealCount = 0;
+    if (!pending) level.RevealCount = 0;
 
     auto before = g.Effects.before_begin();
     for (auto it = g.Effects.begin(); it != g.Effects.end();) {
@@ -85,7 +87,7 @@ void UpdateEffects(PresentationContext& g, const TrainBox& train) {
     }
 }
 
-void DrawEffects(PresentationContext& g) {
+void DrawEffects(PresentationState& g) {
     for (TEffect& effect : g.Effects) effect.Draw(g);
 }
 
@@ -93,15 +95,15 @@ void ClearEffects(PresentationState& g) {
     g.Effects.clear();
 }
 
-void ClearRevealQueue(PresentationContext& g) {
-    g.RevealCount = 0;
-    g.RevealClock = 0;
+void ClearRevealQueue(LevelLifeState& level) {
+    level.RevealCount = 0;
+    level.RevealClock = 0;
 }
 
-void QueueReveal(PresentationContext& g, int32_t x, int32_t y, int32_t due) {
-    if (g.RevealCount >= kRevealQueueSize) return;
-    g.RevealQueue[g.RevealCount] = {x, y, due};
-    g.RevealCount = g.RevealCount + 1;
+void QueueReveal(PresentationState& g, LevelLifeState& level, int32_t x, int32_t y, int32_t due) {
+    if (level.RevealCount >= kRevealQueueSize) return;
+    g.RevealQueue[level.RevealCount] = {x, y, due};
+    level.RevealCount = level.RevealCount + 1;
 }
 
 }  // namespace quillane

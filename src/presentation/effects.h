@@ -11,7 +11,8 @@ namespace quillane {
 
 struct PresentationState;
 
-struct PresentationContext;
+struct LevelLifeState;
+class RandomGenerator;
 
 // Effect kinds: their pictures are the effect sheets, in this order.
 constexpr EffectKind kEffectSimple = 0;
@@ -23,27 +24,27 @@ constexpr EffectKind kEffectHeroBright = 5;
 
 // A new effect of `kind` with its top-left corner at field point (x, y), at the head of the list.
 // `angle` (radians) is the drift direction of smoke; other kinds ignore it.
-TEffect& AddEffect(PresentationContext& g, EffectKind kind, int32_t x, int32_t y, float angle);
+TEffect& AddEffect(PresentationState& g, EffectKind kind, int32_t x, int32_t y, float angle);
 // Once per update of a running game, after the actors and the track: releases due reveals, then
 // updates every effect and removes those whose animation has run once. `train` is where the train
 // stands, for the glow that follows it.
-void UpdateEffects(PresentationContext& g, const TrainBox& train);
+void UpdateEffects(PresentationState& g, LevelLifeState& level, const TrainBox& train);
 // Once per frame, after the score texts: from the head on, so older effects lie over newer ones.
-void DrawEffects(PresentationContext& g);
+void DrawEffects(PresentationState& g);
 // Level start, new game and shut-down.
 void ClearEffects(PresentationState& g);
 
 // The capture's sparkles: cleared at each level start and each capture, then queued per claimed cell
 // with a due time in queue updates.
-void ClearRevealQueue(PresentationContext& g);
-void QueueReveal(PresentationContext& g, int32_t x, int32_t y, int32_t due);
+void ClearRevealQueue(LevelLifeState& level);
+void QueueReveal(PresentationState& g, LevelLifeState& level, int32_t x, int32_t y, int32_t due);
 
 // Sine and cosine of whole degrees 0..360, in single precision.
 const std::array<float, 361>& SinTable();
 const std::array<float, 361>& CosTable();
 
 // The fireworks, driven by the game-complete phase.
-void FireworksBurstAt(PresentationContext& g, int32_t fx, int32_t fy);  // field point
+void FireworksBurstAt(PresentationState& g, RandomGenerator& rng, int32_t fx, int32_t fy);  // field point
 bool FireworksDue(const PresentationState& g);
 void UpdateFireworks(PresentationState& g);
 platform::HResult DrawFireworks(PresentationState& g);

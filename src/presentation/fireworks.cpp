@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/random.h"
 #include "platform/portable_math.h"
 #include "presentation/effects.h"
 #include "presentation/presentation_state.h"
@@ -35,17 +36,17 @@ const std::array<float, 361>& CosTable() {
     return Trig().cos;
 }
 
-void TParticleSystem::Burst(PresentationContext& g, int32_t sx, int32_t sy, int32_t last, int32_t spread) {
+void TParticleSystem::Burst(RandomGenerator& rng, int32_t sx, int32_t sy, int32_t last, int32_t spread) {
     if (last > static_cast<int32_t>(Particles.size()) - 1) last = static_cast<int32_t>(Particles.size()) - 1;
     LastIndex = last;
-    BurstTimer = 28 + g.Random(22);
+    BurstTimer = 28 + rng.Next(22);
     for (int32_t i = 0; i <= last; ++i) {
         TParticle& p = Particles[i];
         p.X = static_cast<float>(sx);
         p.Y = static_cast<float>(sy);
-        p.Life = g.Random(200);
-        p.Angle = g.Random(360);
-        const double r = g.Random(spread) - spread / 2.0;
+        p.Life = rng.Next(200);
+        p.Angle = rng.Next(360);
+        const double r = rng.Next(spread) - spread / 2.0;
         p.SpeedX = static_cast<float>(SinTable()[p.Angle] * r);
         p.SpeedY = static_cast<float>(CosTable()[p.Angle] * r);
     }
@@ -95,8 +96,8 @@ platform::HResult TParticleSystem::Draw(Surface& back) const {
     return platform::DD_OK;
 }
 
-void FireworksBurstAt(PresentationContext& g, int32_t fx, int32_t fy) {
-    g.Fireworks.Burst(g, fx + 56, fy + 44, 100, 10);
+void FireworksBurstAt(PresentationState& g, RandomGenerator& rng, int32_t fx, int32_t fy) {
+    g.Fireworks.Burst(rng, fx + 56, fy + 44, 100, 10);
 }
 
 bool FireworksDue(const PresentationState& g) {

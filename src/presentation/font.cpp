@@ -47,7 +47,7 @@ int32_t TextWidth(const PresentationState& g, const std::string& text, int32_t f
     return width;
 }
 
-void WriteText(PresentationContext& g, int32_t x, int32_t y, const std::string& text, int32_t font,
+void WriteText(PresentationState& g, int32_t x, int32_t y, const std::string& text, int32_t font,
                int32_t alpha) {
     const TFontData* f = FontOf(g, font);
     if (!f || !f->surface || !g.FDDSBack) return;
@@ -77,7 +77,7 @@ void WriteText(PresentationContext& g, int32_t x, int32_t y, const std::string& 
         } else {
             // The blended path reads and writes one column further left than the keyed copy.
             const platform::Rect shifted{r.left - 1, r.top, r.right - 1, r.bottom};
-            BlendPixels(g, src, shifted, dst, pen - 1, y, alpha < 0 ? 0 : alpha, kFontKey, false);
+            BlendPixels(g, src, shifted, dst, pen - 1, y, alpha < 0 ? 0 : alpha, kFontKey, nullptr);
         }
         pen += r.Width();
     }

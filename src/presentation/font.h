@@ -14,7 +14,7 @@ namespace quillane {
 
 struct PresentationState;
 
-struct PresentationContext;
+struct PresentationState;
 
 // Start-up, after the display and input: Data\Fonts\fonts.dat and the four font bitmaps it names. A
 // missing or malformed file ends start-up through ReportFault with a text naming the file, the font
@@ -35,7 +35,7 @@ int32_t TextWidth(const PresentationState& g, const std::string& text, int32_t f
 int32_t FontGlyphHeight(const PresentationState& g, int32_t font);
 // Draws onto FDDSBack with the first glyph's top-left corner at (x, y). alpha 255 copies the glyphs with
 // their white key; alpha 0..254 blends them, one pixel further left, clipped to the surface.
-void WriteText(PresentationContext& g, int32_t x, int32_t y, const std::string& text, int32_t font,
+void WriteText(PresentationState& g, int32_t x, int32_t y, const std::string& text, int32_t font,
                int32_t alpha);
 
 // The glyph number 1..52 of a character (lower case as upper case), 0 when it has none.

@@ -1,7 +1,7 @@
 // Message texts, their hold and fade.
 #include "presentation/messages.h"
 
-#include "presentation/presentation_state.h"
+#include "core/play_state.h"
 
 namespace quillane {
 
@@ -21,13 +21,13 @@ const char* const GameMessages[kGameMessageCount] = {"You earned 500 points",
                                                      "Press Space to continue",
                                                      "Press any key to continue"};
 
-void ShowGameMessage(PresentationContext& g, uint8_t index) {
+void ShowGameMessage(PlayState& g, uint8_t index) {
     g.MessageIndex = index;
     g.MessageAlpha = 255;
     g.MessageHold = 120;
 }
 
-void FadeMessage(PresentationContext& g) {
+void FadeMessage(PlayState& g) {
     if (g.MessageHold > 0) {
         g.MessageHold = g.MessageHold - 1;
     } else if (g.MessageAlpha > 3) {

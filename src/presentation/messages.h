@@ -7,15 +7,15 @@
 
 namespace quillane {
 
-struct PresentationContext;
+struct PlayState;
 
 using namespace manifest::message_numbers;
 
 constexpr int32_t kGameMessageCount = kMessageCount;
 extern const char* const GameMessages[kGameMessageCount];
 
-void ShowGameMessage(PresentationContext& g, uint8_t index);
+void ShowGameMessage(PlayState& g, uint8_t index);
 // Once per update of moving play: full opacity for 120 updates, then down by 3 to a floor of 3.
-void FadeMessage(PresentationContext& g);
+void FadeMessage(PlayState& g);
 
 }  // namespace quillane

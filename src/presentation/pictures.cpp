@@ -44,9 +44,9 @@ PictureResource FindPictureResource(std::string_view name) {
     return {quillane_pictures[number - 1], quillane_picture_sizes[number - 1]};
 }
 
-bool ShowPicture(PresentationContext& g) {
+bool ShowPicture(PresentationState& g, int32_t picture_number) {
     if (!g.FDDSPicture) return false;
-    const std::string name = "Picture" + std::to_string(g.PictureNumber);
+    const std::string name = "Picture" + std::to_string(picture_number);
     const PictureResource resource = (g.FindPicture ? g.FindPicture : FindPictureResource)(name);
     platform::Image image;
     std::string error = "no such resource";
@@ -60,10 +60,10 @@ bool ShowPicture(PresentationContext& g) {
     return false;
 }
 
-void LoadNextPicture(PresentationContext& g) {
-    g.PictureNumber = (g.PictureNumber + 1) % 22;
-    if (g.PictureNumber == 0) g.PictureNumber = 1;
-    ShowPicture(g);
+void LoadNextPicture(PresentationState& g, int32_t& picture_number) {
+    picture_number = (picture_number + 1) % 22;
+    if (picture_number == 0) picture_number = 1;
+    ShowPicture(g, picture_number);
 }
 
 void BuildFieldBackground(PresentationState& g, int32_t t) {

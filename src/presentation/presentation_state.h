@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "input/input_state.h"
 #include "manifest/sprites.h"
+#include "platform/devices.h"
 #include "platform/surface.h"
 #include "presentation/effect_sprite.h"
 #include "presentation/standing_sprites.h"
@@ -81,9 +81,9 @@ struct FieldTile {
 };
 constexpr int32_t kFieldTileCount = 43 * 32;
 
-struct PresentationContext;
-
 struct PresentationState {
+    // The display the frames go to, set where the shell assembles the run.
+    platform::Display* Screen = nullptr;
     bool FDD = false;  // the display is open
     // Stands for the display's visible surface; the display driver holds its pixels.
     SurfacePtr FDDSPrimary;
@@ -102,7 +102,7 @@ struct PresentationState {
     // Where the pictures come from: the ones linked into the program unless a test sets its own.
     PictureLookup FindPicture = nullptr;
     // Restores the menus' own pictures after a lost display, before the fonts; set by the menus.
-    platform::HResult (*RestoreMenuPictures)(PresentationContext& g) = nullptr;
+    platform::HResult (*RestoreMenuPictures)(PresentationState& g) = nullptr;
 
     std::array<TFontData, 4> Fonts{};
 
@@ -115,11 +115,6 @@ struct PresentationState {
 
     // Shuffled once at start-up; every random-tiles opening of the run uses the same order.
     std::array<FieldTile, kFieldTileCount> TileOrder{};
-};
-
-// What drawing works with: surfaces, image tables, fonts and effects over input, sound and the ground.
-struct PresentationContext : InputContext, PresentationState {
-    using InputContext::InputContext;
 };
 
 }  // namespace quillane

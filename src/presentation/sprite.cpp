@@ -1,6 +1,7 @@
 // Sprite base: image tables, animation, frame rectangles, collision boxes and the two draws.
 #include "presentation/sprite.h"
 
+#include "core/random.h"
 #include "presentation/blend.h"
 #include "presentation/presentation_state.h"
 
@@ -57,7 +58,7 @@ platform::Rect TBaseSprite::StripFrameRect(const PresentationState& g, int32_t s
     return {left, s->Y, left + Width, s->Y + s->FrameHeight};
 }
 
-platform::Rect TBaseSprite::GetFrameRect(const PresentationContext& g) const {
+platform::Rect TBaseSprite::GetFrameRect(const PresentationState& g) const {
     if (UsesStrips) return StripFrameRect(g, ImageIndex);
     return {Frame * Width, Row * Height, Frame * Width + Width, Row * Height + Height};
 }
@@ -68,18 +69,18 @@ platform::Rect TBaseSprite::GetBounds(int32_t percent) const {
     return {X + ix, Y + iy, X + Width - ix, Y + Height - iy};
 }
 
-std::optional<KeyedDraw> TBaseSprite::PlainDraw(const PresentationContext& g) const {
+std::optional<KeyedDraw> TBaseSprite::PlainDraw(const PresentationState& g) const {
     const SpriteBitmap* b = BitmapEntry(g, ImageIndex);
     if (!b || !b->surface || !g.FDDSBack) return std::nullopt;
     return KeyedDraw{b->surface.get(), b->surface->Version(), GetFrameRect(g), X + kFieldOriginX,
                      Y + kFieldOriginY};
 }
 
-void TBaseSprite::DrawPlain(PresentationContext& g) {
+void TBaseSprite::DrawPlain(PresentationState& g) {
     if (const std::optional<KeyedDraw> d = PlainDraw(g)) g.Standing.Draw(*g.FDDSBack, *d);
 }
 
-void TBaseSprite::DrawBlended(PresentationContext& g, int32_t alpha, bool dropout) {
+void TBaseSprite::DrawBlended(PresentationState& g, int32_t alpha, RandomGenerator* dropout) {
     const SpriteBitmap* b = BitmapEntry(g, ImageIndex);
     if (!b || !b->surface || !g.FDDSBack) return;
     const platform::Rect frame{Frame * Width, 0, Frame * Width + Width, Height};

@@ -15,7 +15,8 @@ namespace quillane {
 
 struct PresentationState;
 
-struct PresentationContext;
+struct PresentationState;
+class RandomGenerator;
 
 // The playfield on the back surface.
 using manifest::kFieldHeight;
@@ -47,16 +48,16 @@ class TBaseSprite {
     // Once per update: the next frame when the delay has run out.
     void Animate();
     // The source rectangle of the current frame.
-    virtual platform::Rect GetFrameRect(const PresentationContext& g) const;
+    virtual platform::Rect GetFrameRect(const PresentationState& g) const;
     // The current frame's rectangle in characters strip `strip` (the image's own for GetFrameRect).
     platform::Rect StripFrameRect(const PresentationState& g, int32_t strip) const;
     // The collision box, shrunk on each side by percent of the frame size.
     platform::Rect GetBounds(int32_t percent) const;
     // The current frame from the bitmap's first row, blended onto the back surface with alpha 0..255;
-    // with dropout each pixel is left out with chance 1 in 3.
-    void DrawBlended(PresentationContext& g, int32_t alpha, bool dropout);
+    // with a dropout generator each pixel is left out with chance 1 in 3.
+    void DrawBlended(PresentationState& g, int32_t alpha, RandomGenerator* dropout);
     // What DrawPlain copies, or nothing when the picture is missing or there is no back surface.
-    std::optional<KeyedDraw> PlainDraw(const PresentationContext& g) const;
+    std::optional<KeyedDraw> PlainDraw(const PresentationState& g) const;
 
     int32_t X = 0;
     int32_t Y = 0;
@@ -72,7 +73,7 @@ class TBaseSprite {
 
   protected:
     // The colour-keyed copy of the current frame to the field position, left out where it stands.
-    void DrawPlain(PresentationContext& g);
+    void DrawPlain(PresentationState& g);
 };
 
 }  // namespace quillane

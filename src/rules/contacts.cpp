@@ -2,7 +2,7 @@
 #include "rules/contacts.h"
 
 #include "audio/sound.h"
-#include "rules/rules_state.h"
+#include "rules/rules_context.h"
 
 namespace quillane {
 

@@ -8,7 +8,7 @@
 #include "presentation/messages.h"
 #include "rules/contacts.h"
 #include "rules/game_flow.h"
-#include "rules/rules_state.h"
+#include "rules/rules_context.h"
 
 namespace quillane {
 
@@ -27,7 +27,7 @@ void StepPlay(RulesContext& g) {
     UpdateActorPools(g);  // a capture happens inside the train's update
     RunContactTests(g);
     g.Track.Update(g);
-    UpdateEffects(g, TrainBox{g.Hero.X, g.Hero.Y, g.Hero.Width, g.Hero.Height});
+    UpdateEffects(g, g, TrainBox{g.Hero.X, g.Hero.Y, g.Hero.Width, g.Hero.Height});
     FadeMessage(g);
     if (g.Random(kBonusChance) == 0) SpawnRandomBonus(g);
 }

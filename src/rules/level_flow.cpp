@@ -4,6 +4,7 @@
 
 #include "actors/actors.h"
 #include "audio/sound.h"
+#include "core/lives.h"
 #include "input/input.h"
 #include "playfield/grid.h"
 #include "presentation/effects.h"
@@ -11,7 +12,7 @@
 #include "presentation/pictures.h"
 #include "rules/game_flow.h"
 #include "rules/password.h"
-#include "rules/rules_state.h"
+#include "rules/rules_context.h"
 
 namespace quillane {
 
@@ -76,9 +77,9 @@ void StartNextLevel(RulesContext& g) {
     g.MessageHold = 0;  // a message still shown starts fading at once
     PlaceMonsters(g);
     BuildGrid(g);
-    LoadNextPicture(g);
+    LoadNextPicture(g, g.PictureNumber);
     BuildFieldBackground(g, g.LevelTile);
-    ShowClaimedCells(g);
+    ShowClaimedCells(g, g);
     if (g.CurrentLevel % kThemeEvery == 1 && g.CurrentLevel > 1)
         PlayMusic(g, g.CurrentMusic == 1 ? 2 : 1, true);
     if (g.CurrentLevel % kPasswordEvery == 0) {
@@ -137,7 +138,7 @@ void UpdateLevelComplete(RulesContext& g) {
     if (g.GameComplete && FireworksDue(g)) {
         const int32_t fy = g.Random(412);  // the vertical coordinate is drawn first
         const int32_t fx = g.Random(688);
-        FireworksBurstAt(g, fx, fy);
+        FireworksBurstAt(g, g.rng, fx, fy);
     }
     if (g.CompleteAlpha > 0) {
         if (g.PhaseTimer > 0) {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/lifetimes.h"
+#include "core/lives.h"
 
 namespace quillane {
 

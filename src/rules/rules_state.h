@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include "actors/actor_state.h"
 
 namespace quillane {
 
@@ -24,11 +23,6 @@ struct RulesState {
     // Shows the main menu when a game is left, and the hall of fame after one that ended; set by the
     // menus.
     void (*ReturnToMenus)(RulesContext& g, bool game_ended) = nullptr;
-};
-
-// A running game's rules over the actors and the field.
-struct RulesContext : ActorContext, RulesState {
-    using ActorContext::ActorContext;
 };
 
 }  // namespace quillane

@@ -1,7 +1,7 @@
 // The playfield's and the actors' state under their own names, for the harness's JSON dump.
 #include "shell/actors_json.h"
 
-#include "actors/actor_state.h"
+#include "actors/actor_context.h"
 #include "shell/json_writer.h"
 
 namespace quillane {

@@ -134,7 +134,7 @@ void ApplicationEvents1Idle(Game& g) {
     // New is what the display really changed: a surface may log a part drawn again as it stood.
     const bool logged =
         g.NoticeFrames > 0 || !g.FDDSBack || !g.FDDSBack->Changes(platform::Surface::kShown).Empty();
-    PresentWithNotice(g);
+    PresentWithNotice(g, g, g.PictureNumber);
     if (!g.FDDSBack || (logged && g.platform.display.PresentChanged())) {
         g.StillRun = g.StillFrames;
         g.StillFrames = 0;

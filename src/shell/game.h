@@ -10,22 +10,21 @@
 #include <vector>
 
 #include "actors/track_layer.h"
-#include "frontend/frontend_state.h"
+#include "frontend/frontend_context.h"
 #include "shell/game_screen.h"
+#include "shell/run_options.h"
 
 namespace quillane {
 
-// Choices of the command line that the game itself acts on.
-struct RunOptions {
-    bool has_seed = false;
-    uint32_t seed = 0;
-    int32_t warp_level = 0;  // 1..50: start a game there right after start-up
-    std::string screenshot_dir = ".";
-};
-
 struct Game : FrontendContext {
     Game(platform::Platform& platform, RunOptions options = {})
-        : FrontendContext(platform), options(std::move(options)) {}
+        : FrontendContext(platform), options(std::move(options)) {
+        Screen = &platform.display;
+        Audio = &platform.audio;
+        Levels = this;
+        Input = &platform.input;
+        RunMode = &GameMode;
+    }
 
     RunOptions options;
     StatusPanelShown StatusShown;  // the game screen's, for leaving the panel standing

@@ -288,7 +288,7 @@ void DrawGameScreen(Game& g) {
     if (g.FDDSFrame) backdrop.push_back({{0, 0, kScreenWidth, kScreenHeight}, g.FDDSFrame.get(), 0, 0, true});
     // Then the track, from its own layer when it can be: the status panel drawn over the backdrop stays
     // clear of the field, so the track still shows as if drawn after it.
-    const bool track_laid = !g.LevelComplete && UpdateTrackLayer(g, g.TrackShown);
+    const bool track_laid = !g.LevelComplete && UpdateTrackLayer(g.Track, g, g.TrackShown);
     if (track_laid) backdrop.push_back({TrackLayerArea(), g.FDDSTrack.get(), 0, 0, true});
     // The actors' keyed copies that the last frame made the same way are left standing where they can.
     Surface& back = *g.FDDSBack;

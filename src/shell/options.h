@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/game.h"
+#include "shell/run_options.h"
 
 namespace quillane {
 

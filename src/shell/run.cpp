@@ -47,6 +47,23 @@ void SaveScreenshot(Game& g) {
     ShowNotice(g, "Screenshot not saved");
 }
 
+// The window lost the focus: it goes down to the task bar, the pad lets go and the music stops until
+// the focus comes back.
+void ApplicationEvents1Deactivate(Game& g) {
+    g.platform.display.Minimise();
+    SetJoystickAcquired(g, false);
+    StopMusic(g);
+    RestAudio(g, true);
+    g.FActive = false;
+}
+
+void ApplicationEvents1Restore(Game& g) {
+    SetJoystickAcquired(g, true);
+    RestAudio(g, false);
+    PlayMusic(g, g.CurrentMusic, true);
+    g.FActive = true;
+}
+
 // Handles the window's waiting messages; false when the window is to close.
 bool PumpEvents(Game& g) {
     platform::Event event;

@@ -33,7 +33,7 @@ void FormCreate(Game& g) {
     for (auto& column : g.Grid) column.fill(CellOutside);
     StartFrameTimer(g);
     // The picture decoders need no objects of their own here.
-    LoadLevelDefs(g);
+    LoadLevelDefs(g, g);
     LoadSettings(g);
     g.rng.Seed(g.options.has_seed ? g.options.seed : g.platform.clock.Seed());
     g.MusicTheme = static_cast<uint8_t>(g.Random(2));

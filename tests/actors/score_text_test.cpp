@@ -12,7 +12,7 @@ class ScoreTextTest : public ::testing::Test {
 };
 
 TEST_F(ScoreTextTest, RisesSwingsHoldsAndFades) {
-    text().Show(g(), 300, 300, 250);
+    text().Show(g().rng, 300, 300, 250);
     const int32_t hold = text().HoldTime;
     ASSERT_GE(hold, 40);
     ASSERT_LE(hold, 79);
@@ -46,7 +46,7 @@ TEST_F(ScoreTextTest, KeepsTheFirstTenCharacters) {
         const char* text;
     } cases[] = {{1234567890, "1234567890"}, {-2147483647 - 1, "-214748364"}, {0, "0"}, {-5, "-5"}};
     for (const Case& c : cases) {
-        text().Show(g(), 300, 300, c.number);
+        text().Show(g().rng, 300, 300, c.number);
         EXPECT_EQ(text().Text, c.text);
     }
 }
@@ -61,7 +61,7 @@ TEST_F(ScoreTextTest, EndsAtTheEdgesOfThePlayfield) {
         {56 + 699, 300, 1},  // its right end already beyond 698
     };
     for (const Case& c : cases) {
-        text().Show(g(), c.x, c.y, 10);
+        text().Show(g().rng, c.x, c.y, 10);
         int32_t updates = 0;
         while (text().Active && updates < 200) {
             text().Update(g());

@@ -120,13 +120,13 @@ class BlendTest : public SpriteTest {
 };
 
 TEST_F(BlendTest, AlphaZeroLeavesTheScreenAsItWas) {
-    bonus.DrawBlended(g(), 0, false);
+    bonus.DrawBlended(g(), 0, nullptr);
     for (int32_t c = 0; c < 4; ++c)
         for (int32_t r = 0; r < 3; ++r) EXPECT_EQ(Back(c, r), dest);
 }
 
 TEST_F(BlendTest, FullAlphaStopsOneStepShortAndFloorsDownward) {
-    bonus.DrawBlended(g(), 255, false);
+    bonus.DrawBlended(g(), 255, nullptr);
     // red 2 -> 31: 2 + floor(255 * 29 / 256) = 30; green 63 -> 0: 63 + floor(-63 * 255 / 256) = 0;
     // blue 31 -> 5: 31 + floor(-26 * 255 / 256) = 5.
     const uint16_t expected = static_cast<uint16_t>((30 << 11) | (0 << 5) | 5);
@@ -138,7 +138,7 @@ TEST_F(BlendTest, FullAlphaStopsOneStepShortAndFloorsDownward) {
 }
 
 TEST_F(BlendTest, HalfAlphaMixesEachChannel) {
-    bonus.DrawBlended(g(), 128, false);
+    bonus.DrawBlended(g(), 128, nullptr);
     // red 2 + (29 * 128 >> 8) = 16; green 63 + (-63 * 128 >> 8) = 31; blue 31 + (-26 * 128 >> 8) = 18.
     EXPECT_EQ(Back(2, 0), static_cast<uint16_t>((16 << 11) | (31 << 5) | 18));
 }
@@ -148,7 +148,7 @@ TEST_F(BlendTest, DropoutDrawsOncePerPixelColumnByColumn) {
     std::vector<bool> dropped;
     for (int32_t c = 0; c < 4; ++c)
         for (int32_t r = 0; r < 3; ++r) dropped.push_back(expected.Next(3) == 0);
-    bonus.DrawBlended(g(), 255, true);
+    bonus.DrawBlended(g(), 255, &g().rng);
     EXPECT_EQ(g().rng.State(), expected.State());
     for (int32_t c = 0, i = 0; c < 4; ++c) {
         for (int32_t r = 0; r < 3; ++r, ++i) {
@@ -161,7 +161,7 @@ TEST_F(BlendTest, DropoutDrawsOncePerPixelColumnByColumn) {
 TEST_F(BlendTest, ASpriteOverTheScreenEdgeIsClipped) {
     bonus.X = 800 - 56 - 2;  // two columns on screen
     bonus.Y = -44;
-    bonus.DrawBlended(g(), 255, false);
+    bonus.DrawBlended(g(), 255, nullptr);
     EXPECT_NE(world_back().Pixel(798, 0), dest);
     EXPECT_NE(world_back().Pixel(799, 2), dest);
 }

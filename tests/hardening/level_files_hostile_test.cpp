@@ -94,7 +94,7 @@ TEST_P(HostileLevelFiles, LoadOrEndStartUpNamingTheFault) {
     ActorWorld world;  // bg.bmp of ten tiles, monsters 24 x 24
     ::testing::internal::CaptureStderr();
     try {
-        LoadLevelDefs(world.g());
+        LoadLevelDefs(world.g(), world.g());
         EXPECT_EQ(c.fault, "") << "start-up went on";
     } catch (const StartupAborted&) {
         EXPECT_EQ(ReadFile("Debug.txt"), c.fault + "\r\n");

@@ -75,7 +75,7 @@ TEST_P(HostileSpriteSizes, ActorsAndEffectsPlayWithinTheirSurfaces) {
             for (EffectKind kind = 0; kind <= 5; ++kind) AddEffect(g, kind, 10 + frame, 20 + frame / 2, 0.5f);
         if (frame == 120) g.Hero.Die(g);
         UpdateActorPools(g);
-        UpdateEffects(g, TrainBox{g.Hero.X, g.Hero.Y, g.Hero.Width, g.Hero.Height});
+        UpdateEffects(g, g, TrainBox{g.Hero.X, g.Hero.Y, g.Hero.Width, g.Hero.Height});
         g.Hero.Draw(g);
         for (TMonster& m : g.Monsters)
             if (m.Active) m.Draw(g);

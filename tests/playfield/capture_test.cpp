@@ -137,7 +137,7 @@ TEST_F(CaptureTest, CaptureScoreRoundsAsTheGameDoes) {
         g().CurrentLevel = c.level;
         g().TargetCount = c.target;
         g().Score = c.before;
-        AddCaptureScore(g(), c.n);
+        AddCaptureScore(g(), g(), c.n);
         EXPECT_EQ(g().Score, c.after) << "level " << c.level << " target " << c.target << " n " << c.n;
     }
 }
@@ -189,7 +189,7 @@ TEST_F(CaptureTest, ATenthOfTheClaimedCellsTakeTwoMoreDraws) {
 }
 
 TEST_F(CaptureTest, FullScoreTextsStillScore) {
-    for (TScores& s : g().ScoreTexts) s.Show(g(), 100, 100, 7);
+    for (TScores& s : g().ScoreTexts) s.Show(g().rng, 100, 100, 7);
     world.SetRect(10, 10, 19, 19, CellOpen);
     Capture(g());
     EXPECT_GT(g().Score, 0);
@@ -209,10 +209,10 @@ TEST_F(CaptureTest, RevertCellReopensGroundAndRaisesTheTarget) {
     g().LevelTile = 3;
     g().Grid[20][12] = CellOpen;
     g().Grid[21][12] = CellTrack;
-    RevertCell(g(), 20, 12);
+    RevertCell(g(), g(), 20, 12);
     EXPECT_EQ(g().TargetCount, 3853);  // already open: nothing changes
-    RevertCell(g(), 12, 15);
-    RevertCell(g(), 21, 12);
+    RevertCell(g(), g(), 12, 15);
+    RevertCell(g(), g(), 21, 12);
     EXPECT_EQ(g().TargetCount, 3855);
     EXPECT_EQ(g().Grid[12][15], CellOpen);
     EXPECT_EQ(g().Grid[21][12], CellOpen);
@@ -220,8 +220,8 @@ TEST_F(CaptureTest, RevertCellReopensGroundAndRaisesTheTarget) {
     const int32_t fx = 11 * 8, fy = 14 * 8;
     EXPECT_EQ(g().FDDSField->Pixel(fx + 3, fy + 5),
               ActorWorld::GroundValue((fx % 80) + 160 + 3, (fy % 80) + 5));
-    RevertCell(g(), 0, 12);
-    RevertCell(g(), 87, 70);
+    RevertCell(g(), g(), 0, 12);
+    RevertCell(g(), g(), 87, 70);
     EXPECT_EQ(g().Grid[0][12], CellOutside);
     EXPECT_EQ(g().TargetCount, 3855);
 }

@@ -107,7 +107,7 @@ TEST_F(GridSetupTest, TheRingStaysOutsideLevelAfterLevel) {
     UseMap(AllOpen());
     for (int32_t level = 0; level < 3; ++level) {
         SetUpLevel();
-        ShowClaimedCells(g());
+        ShowClaimedCells(g(), g());
     }
     for (int32_t x = 0; x < 88; ++x) {
         EXPECT_EQ(g().Grid[x][0], CellOutside);
@@ -127,7 +127,7 @@ TEST_F(GridSetupTest, ClaimedCellsShowThePicture) {
     UseMap(WithClaimed(1));  // cell (3, 3) claimed, the rest of the map open
     SetUpLevel();
     g().FDDSField->Fill(nullptr, 0);
-    ShowClaimedCells(g());
+    ShowClaimedCells(g(), g());
     const Surface& field = *g().FDDSField;
     EXPECT_EQ(field.Pixel(16, 16), ActorWorld::PictureValue(16, 16));  // cell (3, 3)
     EXPECT_EQ(field.Pixel(23, 23), ActorWorld::PictureValue(23, 23));

@@ -141,7 +141,7 @@ class LevelCheckTest : public ::testing::Test {
     }
     LevelDef& Level(int32_t n) { return world.g().LevelDefs[n - 1]; }
     std::string Fault(bool fields = true, bool game = true) {
-        return LevelFilesFault(world.g(), fields, game);
+        return LevelFilesFault(world.g(), world.g(), fields, game);
     }
     ActorWorld world;
 };
@@ -220,7 +220,7 @@ TEST_F(LoadLevelDefsTest, ReadsBothFiles) {
         text += "#L" + std::to_string(i) + "\r\n" + std::to_string(i % 2 + 1) + " 3\r\n\r\n";
     Write("game.dat", text);
     Write("fields.dat", std::string(660, '\x01') + std::string(660, '\x02'));
-    LoadLevelDefs(world.g());
+    LoadLevelDefs(world.g(), world.g());
     EXPECT_EQ(world.g().FieldMapCount, 2);
     EXPECT_EQ(world.g().FieldMaps[1][0], 2);
     EXPECT_EQ(world.g().LevelDefs[48].FieldNo, 2);
@@ -230,7 +230,7 @@ TEST_F(LoadLevelDefsTest, ReadsBothFiles) {
 TEST_F(LoadLevelDefsTest, EndsStartUpWhenAFileIsMissing) {
     Write("fields.dat", std::string(660, '\x01'));
     try {
-        LoadLevelDefs(world.g());
+        LoadLevelDefs(world.g(), world.g());
         FAIL() << "start-up went on without game.dat";
     } catch (const StartupAborted& e) {
         EXPECT_STREQ(e.what(), "game.dat: the file is missing");
@@ -241,7 +241,7 @@ TEST_F(LoadLevelDefsTest, EndsStartUpWhenAFileIsMissing) {
 TEST_F(LoadLevelDefsTest, EndsStartUpOnAnUndefinedLevel) {
     Write("fields.dat", std::string(660, '\x01'));
     Write("game.dat", "Levels of Quillane\r\n#First\r\n1 1\r\n");
-    EXPECT_THROW(LoadLevelDefs(world.g()), StartupAborted);
+    EXPECT_THROW(LoadLevelDefs(world.g(), world.g()), StartupAborted);
     EXPECT_EQ(DebugLine(), "game.dat: level 1 is not defined\r\n");
 }
 

@@ -24,7 +24,7 @@ struct BlendRig : TestGame {
 TEST(Blend, ChannelsMoveByAlphaOver256FlooringAndTheKeyIsSkipped) {
     BlendRig t;
     t.dst.Fill(nullptr, 0);
-    BlendFrame(t.game, t.src, {0, 0, 6, 4}, t.dst, 2, 2, 255, false);
+    BlendFrame(t.game, t.src, {0, 0, 6, 4}, t.dst, 2, 2, 255, nullptr);
     // 0 -> 31 at 255: 0 + floor(31 * 255 / 256) = 30; green 63 -> 62.
     EXPECT_EQ(t.dst.Pixel(3, 2), (30 << 11) | (62 << 5) | 30);
     EXPECT_EQ(t.dst.Pixel(2, 2), 0);  // magenta
@@ -39,9 +39,9 @@ TEST(Blend, ClippedAtEveryEdgeOfBothSurfaces) {
     BlendRig t;
     t.dst.Fill(nullptr, 0x0001);
     for (auto [x, y] : {std::pair{-3, -2}, std::pair{17, 8}, std::pair{-10, 0}, std::pair{40, 40}})
-        BlendFrame(t.game, t.src, {0, 0, 6, 4}, t.dst, x, y, 128, false);
+        BlendFrame(t.game, t.src, {0, 0, 6, 4}, t.dst, x, y, 128, nullptr);
     // A frame reaching past its bitmap reads nothing there.
-    BlendFrame(t.game, t.src, {4, 2, 10, 6}, t.dst, 8, 4, 255, false);
+    BlendFrame(t.game, t.src, {4, 2, 10, 6}, t.dst, 8, 4, 255, nullptr);
     EXPECT_NE(t.dst.Pixel(9, 4), 0x0001);
     EXPECT_EQ(t.dst.Pixel(10, 4), 0x0001);
     EXPECT_EQ(t.dst.Pixel(8, 6), 0x0001);
@@ -65,7 +65,7 @@ TEST(Blend, EachPixelOfARowIsThePixelBlendAtEveryWidthAndAlpha) {
             for (int32_t x = 0; x < width + 3; ++x)
                 for (int32_t y = 0; y < 2; ++y) dst.SetPixel(x, y, static_cast<uint16_t>(random()));
             const platform::Surface before = dst;
-            BlendFrame(game.game, src, {0, 0, width, 2}, dst, 2, 0, alpha, false);
+            BlendFrame(game.game, src, {0, 0, width, 2}, dst, 2, 0, alpha, nullptr);
             for (int32_t x = 0; x < width + 3; ++x)
                 for (int32_t y = 0; y < 2; ++y) {
                     const bool under = x >= 2 && x < width + 2 && src.Pixel(x - 2, y) != kSpriteKey;
@@ -106,7 +106,7 @@ TEST(Blend, DropoutLeavesOutThePixelsWhoseNumberIsZero) {
                     want.SetPixel(x, y, platform::BlendPixel(src.Pixel(fx, fy), want.Pixel(x, y), 160, {}));
             }
         game.game.rng.Seed(123);
-        BlendFrame(game.game, src, {0, 0, c.width, c.height}, dst, c.x, c.y, 160, true);
+        BlendFrame(game.game, src, {0, 0, c.width, c.height}, dst, c.x, c.y, 160, &game.game.rng);
         EXPECT_EQ(std::vector<uint16_t>(dst.Pixels(), dst.Pixels() + 32 * 12),
                   std::vector<uint16_t>(want.Pixels(), want.Pixels() + 32 * 12))
             << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
@@ -120,7 +120,7 @@ TEST(Blend, DropoutDrawsOneNumberPerFramePixelWhereverTheFrameLands) {
     for (auto [x, y] : {std::pair{2, 2}, std::pair{-4, 7}, std::pair{100, 100}}) {
         BlendRig t;
         t.game.rng.Seed(77);
-        BlendFrame(t.game, t.src, {0, 0, 6, 4}, t.dst, x, y, 255, true);
+        BlendFrame(t.game, t.src, {0, 0, 6, 4}, t.dst, x, y, 255, &t.game.rng);
         RandomGenerator reference;
         reference.Seed(77);
         for (int i = 0; i < 24; ++i) reference.Next(3);
@@ -128,7 +128,7 @@ TEST(Blend, DropoutDrawsOneNumberPerFramePixelWhereverTheFrameLands) {
     }
     BlendRig t;
     t.game.rng.Seed(5);
-    BlendFrame(t.game, t.src, {0, 0, 6, 4}, t.dst, 2, 2, 255, true);
+    BlendFrame(t.game, t.src, {0, 0, 6, 4}, t.dst, 2, 2, 255, &t.game.rng);
     RandomGenerator reference;
     reference.Seed(5);
     for (int32_t c = 0; c < 6; ++c)
@@ -143,7 +143,7 @@ TEST(Blend, AFailedLockDrawsNothingAndDrawsNoNumbers) {
     BlendRig t;
     t.game.rng.Seed(9);
     t.dst.MarkLost();
-    BlendFrame(t.game, t.src, {0, 0, 6, 4}, t.dst, 0, 0, 255, true);
+    BlendFrame(t.game, t.src, {0, 0, 6, 4}, t.dst, 0, 0, 255, &t.game.rng);
     EXPECT_EQ(t.game.rng.State(), 9u);
     t.dst.Restore();
     EXPECT_EQ(t.dst.Pixel(1, 0), 0);

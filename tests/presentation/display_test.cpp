@@ -166,7 +166,7 @@ TEST(Restore, RefillsLostSurfacesAndDropsTheFrame) {
     Game& g = t.game;
     StartPresentation(g);
     g.PictureNumber = 6;
-    LoadNextPicture(g);
+    LoadNextPicture(g, g.PictureNumber);
     const std::vector<uint16_t> picture(g.FDDSPicture->Pixels(), g.FDDSPicture->Pixels() + 688 * 512);
 
     // New artwork on disk: only the surfaces that were lost may take it.
@@ -183,7 +183,7 @@ TEST(Restore, RefillsLostSurfacesAndDropsTheFrame) {
     g.FDDSPicture->MarkLost();
 
     t.display.lose_next_present = true;
-    EXPECT_EQ(PresentFrame(g), platform::DD_OK);
+    EXPECT_EQ(PresentFrame(g, g.PictureNumber), platform::DD_OK);
     EXPECT_EQ(t.display.restores, 1);
     EXPECT_FALSE(g.SpriteBitmaps[4].surface->IsLost());
     EXPECT_EQ(g.SpriteBitmaps[4].surface->Pixel(w5 - 1, h5 - 1), 0xF800);
@@ -194,7 +194,7 @@ TEST(Restore, RefillsLostSurfacesAndDropsTheFrame) {
     EXPECT_TRUE(std::equal(picture.begin(), picture.end(), g.FDDSPicture->Pixels()));
     EXPECT_EQ(g.PictureNumber, 7);
 
-    EXPECT_EQ(PresentFrame(g), platform::DD_OK);
+    EXPECT_EQ(PresentFrame(g, g.PictureNumber), platform::DD_OK);
     EXPECT_EQ(t.display.presents, 2);
     EXPECT_EQ(t.display.restores, 1);
 }
@@ -227,7 +227,7 @@ TEST(Restore, AFailedDisplayRestoreIsReturned) {
     StartPresentation(t.game);
     t.display.lose_next_present = true;
     t.display.restore_result = platform::DDERR_OUTOFMEMORY;
-    EXPECT_EQ(PresentFrame(t.game), platform::DDERR_OUTOFMEMORY);
+    EXPECT_EQ(PresentFrame(t.game, t.game.PictureNumber), platform::DDERR_OUTOFMEMORY);
 }
 
 }  // namespace

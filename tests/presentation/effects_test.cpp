@@ -22,7 +22,7 @@ class EffectsTest : public ::testing::Test {
     // One update of the effects with the train where the game's train stands.
     void Update() {
         const THero& hero = t.game.Hero;
-        UpdateEffects(t.game, TrainBox{hero.X, hero.Y, hero.Width, hero.Height});
+        UpdateEffects(t.game, t.game, TrainBox{hero.X, hero.Y, hero.Width, hero.Height});
     }
     int32_t Count() const {
         return static_cast<int32_t>(std::distance(t.game.Effects.begin(), t.game.Effects.end()));
@@ -97,8 +97,8 @@ TEST_F(EffectsTest, TheGlowKeepsItsOffsetFromTheMovingTrain) {
 
 TEST_F(EffectsTest, RevealsStartWhenDueAndAClearDropsThosePending) {
     ClearRevealQueue(t.game);
-    QueueReveal(t.game, 8, 16, 1);
-    QueueReveal(t.game, 24, 32, 40);
+    QueueReveal(t.game, t.game, 8, 16, 1);
+    QueueReveal(t.game, t.game, 24, 32, 40);
     Update();
     ASSERT_EQ(Count(), 1);
     EXPECT_EQ(t.game.Effects.front().Kind, kEffectReveal);
@@ -114,7 +114,7 @@ TEST_F(EffectsTest, RevealsStartWhenDueAndAClearDropsThosePending) {
     // A second capture within the first's delays loses the sparkles still pending.
     ClearEffects(t.game);
     ClearRevealQueue(t.game);
-    QueueReveal(t.game, 0, 0, 30);
+    QueueReveal(t.game, t.game, 0, 0, 30);
     for (int i = 0; i < 10; ++i) Update();
     ClearRevealQueue(t.game);
     for (int i = 0; i < 40; ++i) Update();
@@ -123,7 +123,7 @@ TEST_F(EffectsTest, RevealsStartWhenDueAndAClearDropsThosePending) {
 
 TEST_F(EffectsTest, AFullRevealQueueTakesNoMore) {
     ClearRevealQueue(t.game);
-    for (int32_t i = 0; i < kRevealQueueSize + 5; ++i) QueueReveal(t.game, i, 0, 1);
+    for (int32_t i = 0; i < kRevealQueueSize + 5; ++i) QueueReveal(t.game, t.game, i, 0, 1);
     EXPECT_EQ(t.game.RevealCount, kRevealQueueSize);
     Update();
     EXPECT_EQ(Count(), kRevealQueueSize);
@@ -168,7 +168,7 @@ TEST_F(EffectsTest, FramesNeverShowLeftoverPixelsAndTheGlowIsBlended) {
 
 TEST_F(EffectsTest, TheStateDumpListsLiveEffectsNewestFirst) {
     t.game.PictureNumber = 4;
-    QueueReveal(t.game, 1, 2, 50);
+    QueueReveal(t.game, t.game, 1, 2, 50);
     AddEffect(t.game, kEffectBurstTrack, 11, 22, 0.0f);
     AddEffect(t.game, kEffectSmoke, 33, 44, 0.0f);
     Update();
@@ -187,7 +187,7 @@ TEST(Fireworks, ABurstAtTheFieldCornerStartsAtTheFieldOriginDrawingInOrder) {
     TestGame t;
     t.game.rng.Seed(1234);
     EXPECT_TRUE(FireworksDue(t.game));
-    FireworksBurstAt(t.game, 0, 0);
+    FireworksBurstAt(t.game, t.game.rng, 0, 0);
     RandomGenerator expected;
     expected.Seed(1234);
     const TParticleSystem& fw = t.game.Fireworks;

@@ -40,9 +40,9 @@ struct PictureGame : TestGame {
 TEST(PictureOrder, RunsOneToTwentyOneThenWrapsFromTheStartOfEachGame) {
     PictureGame t;
     ::testing::internal::CaptureStderr();
-    for (int i = 0; i < 23; ++i) LoadNextPicture(t.game);
+    for (int i = 0; i < 23; ++i) LoadNextPicture(t.game, t.game.PictureNumber);
     t.game.PictureNumber = 0;  // a new game, whatever level it starts at
-    LoadNextPicture(t.game);
+    LoadNextPicture(t.game, t.game.PictureNumber);
     ::testing::internal::GetCapturedStderr();
     std::vector<std::string> expected;
     for (int n = 1; n <= 21; ++n) expected.push_back("Picture" + std::to_string(n));
@@ -95,7 +95,7 @@ TEST(PictureStretch, AnySizeFillsTheWholeField) {
         PictureGame t;
         g_resources["Picture1"].assign(c.data, c.data + c.size);
         t.game.FDDSPicture->Fill(nullptr, 0x0000);
-        LoadNextPicture(t.game);
+        LoadNextPicture(t.game, t.game.PictureNumber);
         int32_t off = 0;
         for (int32_t y = 0; y < 512; ++y)
             for (int32_t x = 0; x < 688; ++x) {
@@ -120,7 +120,7 @@ TEST(PictureFailure, AMissingOrBrokenPictureShowsAPlainOneAndSaysWhich) {
         t.game.PictureNumber = c.before;
         t.game.FDDSPicture->Fill(nullptr, 0x1234);
         ::testing::internal::CaptureStderr();
-        LoadNextPicture(t.game);
+        LoadNextPicture(t.game, t.game.PictureNumber);
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
         EXPECT_EQ(t.game.FDDSPicture->Pixel(0, 0), t.game.FDDSPicture->Pixel(687, 511));

@@ -76,7 +76,7 @@ TEST(TestScreen, EveryFontAtBothOpacitiesAndEverySprite) {
         row_height = std::max(row_height, h);
     }
     const SpriteBitmap& glow = g.SpriteBitmaps[26];
-    BlendFrame(g, *glow.surface, {0, 0, glow.FrameWidth, glow.FrameHeight}, back, x, y, 200, false);
+    BlendFrame(g, *glow.surface, {0, 0, glow.FrameWidth, glow.FrameHeight}, back, x, y, 200, nullptr);
 
     fs::current_path(previous);
     const fs::path png = game.parent_path() / "presentation_screen.png";

@@ -35,7 +35,7 @@ class StatusPanelDrawingTest : public RulesTest {
             left = !g.LevelIntro && (shown.Left(20) >= shown.Right(20));  // the score's row
             if (!g.LevelIntro) ExpectWholeRedrawShows(before);
         }
-        PresentWithNotice(g);
+        PresentWithNotice(g, g, g.PictureNumber);
         g.FrameCounter = g.FrameCounter + 1;
         return left;
     }

@@ -31,7 +31,7 @@ class TrackLayerDrawingTest : public RulesTest {
                           g.TrackShown.pieces.size() == static_cast<size_t>(g.Track.Count);
         redrawn += layer_version != g.FDDSTrack->Version();
         if (!g.LevelIntro) ExpectWholeRedrawShows(before, true);
-        PresentWithNotice(g);
+        PresentWithNotice(g, g, g.PictureNumber);
         g.FrameCounter = g.FrameCounter + 1;
         return laid;
     }
