@@ -33,7 +33,8 @@ class SdlInput : public InputDevice {
 
     // From the window's events: SDL's device index of a new device, the instance id of a removed one.
     void DeviceAdded(int device_index);
-    void DeviceRemoved(SDL_JoystickID instance);
+    // True when it was the device in use.
+    bool DeviceRemoved(SDL_JoystickID instance);
     // From the window's events: a key went down (not a repeat), a finger touched, moved or was lifted.
     void KeyWentDown(SDL_Scancode scancode);
     void Touched(const SDL_TouchFingerEvent& finger);
