@@ -30,7 +30,7 @@ void UpdateMainMenu(FrontendContext& g) {
         PlaySound(g, kSoundMenuEnter, -1);
         switch (g.MenuItem) {
             case 1:
-                NewGame(g);
+                NewGame(g, g.RelaxedPace);
                 break;
             case 2:
                 OpenPasswordScreen(g, g);
@@ -76,7 +76,7 @@ void UpdateMenuScreen(FrontendContext& g) {
             // An accepted password starts its game here, where the menus see the rules' whole record.
             if (UpdatePasswordScreen(g, g, g, g, g, g)) {
                 g.PasswordEntered = true;
-                NewGame(g);
+                NewGame(g, g.RelaxedPace);
                 g.PasswordEntered = false;
             }
             break;
@@ -171,7 +171,7 @@ FrontendContext::FrontendContext(platform::Platform& platform) : RulesContext(pl
     ReturnToMenus = [](RulesContext& r, bool game_ended) {
         auto& g = static_cast<FrontendContext&>(r);
         g.MenuScreen = kMainMenu;
-        if (game_ended) EnterHallOfFame(g, g, g, g.Score);
+        if (game_ended) EnterHallOfFame(g, g, g, g.Score, g.Relaxed);
     };
 }
 

@@ -13,6 +13,7 @@
 #include "input/input.h"
 #include "input/input_state.h"
 #include "input/key_names.h"
+#include "persistence/settings.h"
 #include "persistence/settings_state.h"
 #include "presentation/font.h"
 #include "presentation/presentation_state.h"
@@ -76,6 +77,17 @@ void OpenOptions(FrontendState& menus) {
     menus.OptionsItem = kOptionsMusic;
 }
 
+namespace {
+
+// Left chooses Normal and Right Relaxed, Enter and Fire the other one; a change is heard.
+void SetPace(SettingsValues& settings, AudioState& audio, bool relaxed) {
+    if (relaxed == settings.RelaxedPace) return;
+    settings.RelaxedPace = relaxed;
+    PlaySound(audio, kSoundMenuMove, -1);
+}
+
+}  // namespace
+
 void UpdateOptions(FrontendState& menus, SettingsState& settings, const InputState& in, AudioState& audio) {
     MoveSelection(in, audio, menus.OptionsItem, 0, kOptionsBack);
     if (ActionPressed(in, Action::Back)) {
@@ -97,6 +109,8 @@ void UpdateOptions(FrontendState& menus, SettingsState& settings, const InputSta
                 settings.SoundVolume = v;
                 PlaySound(audio, kSoundBullet, -1);
             }
+        } else if (menus.OptionsItem == kOptionsPace) {
+            SetPace(settings, audio, change > 0);
         } else if (menus.OptionsItem == kOptionsFocusPause && settings.FocusPause != (change > 0 ? 1 : 0)) {
             settings.FocusPause = change > 0 ? 1 : 0;
             PlaySound(audio, kSoundMenuMove, -1);
@@ -107,6 +121,9 @@ void UpdateOptions(FrontendState& menus, SettingsState& settings, const InputSta
             case kOptionsControls:
                 PlaySound(audio, kSoundMenuEnter, -1);
                 OpenControls(menus);
+                break;
+            case kOptionsPace:
+                SetPace(settings, audio, !settings.RelaxedPace);
                 break;
             case kOptionsFocusPause:
                 settings.FocusPause = 1 - settings.FocusPause;
@@ -154,14 +171,16 @@ void DrawOptions(PresentationState& g, const FrontendState& menus, const Setting
                  const InputState& in) {
     WriteText(g, CentreX(g, "Options", 0), 200, "Options", 1, 255);
     const auto font = [&menus](OptionsLine line) { return menus.OptionsItem == line ? 0 : 1; };
-    // Five lines between the title and the panel's bottom edge.
-    WriteText(g, 260, 270, "Music", font(kOptionsMusic), 255);
-    WriteText(g, 260, 325, "Sound", font(kOptionsSound), 255);
-    DrawBar(g, 277, settings.MusicVolume, menus.OptionsItem == kOptionsMusic);
-    DrawBar(g, 332, settings.SoundVolume, menus.OptionsItem == kOptionsSound);
-    WriteText(g, 260, 375, "Controls", font(kOptionsControls), 255);
+    // Six lines between the title and the panel's bottom edge.
+    WriteText(g, 260, 262, "Music", font(kOptionsMusic), 255);
+    WriteText(g, 260, 312, "Sound", font(kOptionsSound), 255);
+    DrawBar(g, 269, settings.MusicVolume, menus.OptionsItem == kOptionsMusic);
+    DrawBar(g, 319, settings.SoundVolume, menus.OptionsItem == kOptionsSound);
+    WriteText(g, 260, 356, "Controls", font(kOptionsControls), 255);
     const std::string away = std::string("Auto pause: ") + (settings.FocusPause ? "On" : "Off");
-    WriteText(g, 260, 415, away, font(kOptionsFocusPause), 255);
+    WriteText(g, 260, 390, away, font(kOptionsFocusPause), 255);
+    const std::string pace = std::string("Pace: ") + (settings.RelaxedPace ? "Relaxed" : "Normal");
+    WriteText(g, 260, 424, pace, font(kOptionsPace), 255);
     constexpr int32_t kBackY = 458;
     if (menus.OptionsItem == kOptionsBack) {
         const int32_t x = CentreX(g, "Back", 1);
@@ -185,14 +204,11 @@ void OpenHallOfFame(FrontendState& menus, InputState& in) {
     BeginKeyWait(in);
 }
 
-void EnterHallOfFame(FrontendState& menus, SettingsState& settings, InputState& in, int32_t score) {
-    int32_t rank = 0;
-    for (int32_t i = 1; i <= 9 && rank == 0; ++i)
-        if (settings.HighScores[i - 1].Score <= score) rank = i;
-    if (rank > 0) {
-        menus.NewEntryRank = rank;
-        for (int32_t i = 9; i > rank; --i) settings.HighScores[i - 1] = settings.HighScores[i - 2];
-        settings.HighScores[rank - 1] = HighScoreEntry{"", score};
+void EnterHallOfFame(FrontendState& menus, SettingsState& settings, InputState& in, int32_t score,
+                     bool relaxed) {
+    const size_t at = InsertHighScore(settings.HighScores, HighScoreEntry{"", score, relaxed});
+    if (at < settings.HighScores.size()) {
+        menus.NewEntryRank = static_cast<int32_t>(at) + 1;
         menus.NameEntryActive = true;
         menus.HofRows = 18;
     } else {
@@ -224,6 +240,7 @@ void UpdateHallOfFame(FrontendState& menus, SettingsState& settings, RulesState&
 void DrawHallOfFame(PresentationState& g, const FrontendState& menus, const SettingsState& settings,
                     const InputState& in, const ShellState& shell) {
     WriteText(g, CentreX(g, "Hall Of Fame", 0), 180, "Hall Of Fame", 1, 255);
+    bool marked = false;
     for (int32_t r = 1; r <= menus.HofRows / 2 && r <= 9; ++r) {
         const int32_t y = 212 + 30 * (r - 1);
         const std::string rank = std::to_string(r) + ".";
@@ -235,7 +252,14 @@ void DrawHallOfFame(PresentationState& g, const FrontendState& menus, const Sett
         WriteText(g, 260, y, name, 0, 255);
         const std::string score = std::to_string(settings.HighScores[r - 1].Score);
         WriteText(g, 530 - TextWidth(g, score, 0), y, score, 0, 255);
+        // Standing on the score's line.
+        if (settings.HighScores[r - 1].Relaxed) {
+            WriteText(g, kHofMarkLeft, y + FontGlyphHeight(g, 0) - FontGlyphHeight(g, 2), kHofRelaxedMark, 2,
+                      255);
+            marked = true;
+        }
     }
+    if (marked) WriteText(g, CentreX(g, kHofLegend, 2), kHofLegendY, kHofLegend, 2, 255);
     if (menus.NameEntryActive) {
         // Typing stops at the width a name may have; the prompt says so instead of ignoring keys silently.
         const bool room = menus.NewEntryRank >= 1 && menus.NewEntryRank <= 9 &&

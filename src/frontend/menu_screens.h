@@ -28,8 +28,9 @@ void DrawOptions(PresentationState& g, const FrontendState& menus, const Setting
 
 // From the main menu: rows appear one by one, no new entry.
 void OpenHallOfFame(FrontendState& menus, InputState& in);
-// At the end of a game, with its Score: a ranking score asks for a name.
-void EnterHallOfFame(FrontendState& menus, SettingsState& settings, InputState& in, int32_t score);
+// At the end of a game, with its Score and whether it was relaxed: a ranking score asks for a name.
+void EnterHallOfFame(FrontendState& menus, SettingsState& settings, InputState& in, int32_t score,
+                     bool relaxed = false);
 void UpdateHallOfFame(FrontendState& menus, SettingsState& settings, RulesState& rules, InputState& in,
                       AudioState& audio, const PresentationState& g);
 void DrawHallOfFame(PresentationState& g, const FrontendState& menus, const SettingsState& settings,
@@ -40,5 +41,11 @@ void DrawHallOfFame(PresentationState& g, const FrontendState& menus, const Sett
 constexpr int32_t kHofRankRight = 245;
 constexpr const char* kHofNamePrompt = "Enter your name, then press Enter";
 constexpr const char* kHofNameFullPrompt = "Name full: press Enter";
+// A score of a relaxed game carries this mark right of it, in the small panel font; under the rows a
+// line says what it means while a marked row shows.
+constexpr int32_t kHofMarkLeft = 538;
+constexpr const char* kHofRelaxedMark = "R";
+constexpr int32_t kHofLegendY = 512;
+constexpr const char* kHofLegend = "R: relaxed pace";
 
 }  // namespace quillane

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "input/tap_input.h"
 #include "manifest/sprites.h"
 #include "platform/file_write.h"
 #include "platform/files.h"
@@ -176,6 +177,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
         cl.run.has_seed = true;
         cl.run.seed = replay.seed;
         cl.run.warp_level = replay.warp;
+        cl.run.replay_pace = replay.relaxed ? Pace::kRelaxed : Pace::kNormal;
     }
 
     const fs::path program = ProgramFolder(argv[0]);
@@ -247,7 +249,9 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     platform::QueuedEvents typed(cl.replay.empty() ? static_cast<platform::EventSource*>(&signalled)
                                                    : &unfocusable);
     Player player(replay, typed, frame_storage);
-    platform::InputDevice* input = &drivers->input();
+    // The machine's keys and touches as the game sees them; a script or a replay gives that already.
+    TapInput machine(drivers->input());
+    platform::InputDevice* input = &machine;
     platform::EventSource* events = &typed;
     const bool scripted_input = !cl.script.empty() && cl.replay.empty();
     if (!cl.replay.empty()) {
@@ -273,6 +277,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     platform::Platform platform{drivers->display(), *input, *audio, drivers->clock(), *events};
 
     Game game(platform, cl.run);
+    machine.UseBindings(game.Bindings);
     game.SettingsPath = platform::Utf8FromPath(config / "game.ini");
     game.ShippedPath = shipped;
 
@@ -296,7 +301,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
         std::fprintf(stderr, "quillane: cannot write %s\n", cl.record.c_str());
         return 2;
     }
-    int status = RunGame(game, &all);
+    int status = RunGame(game, &all, drivers->page());
     if (recorder && !recorder->Close() && status == 0) status = 1;
     if (script_director.failed() && status == 0) status = 1;
     return status;

@@ -8,7 +8,7 @@
 namespace platform {
 
 std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings& settings);
-// The same drivers on another clock (the browser's, whose frame wait must give the tab back).
-std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings& settings, std::unique_ptr<Clock> clock);
+// With `touch`, the touch screen steers and fires (the browser's build).
+std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings& settings, bool touch);
 
 }  // namespace platform
