@@ -460,6 +460,8 @@ async function toMenu(page) {
 // A name entered in the hall of fame is in the browser's storage and on the hall of fame after a
 // reload; a second tab of the game, open all the while, enters its own and keeps the first.
 async function hallOfFameKept(page) {
+    // The touch checks left the key buttons over the canvas; the reloaded page shows none until touched.
+    await page.evaluate(() => { document.getElementById("keys").hidden = true; });
     await page.keyboard.press("Escape", { delay: 80 });  // the level in play asks whether to quit
     await page.waitForTimeout(500);
     await page.keyboard.press("y", { delay: 80 });
