@@ -17,6 +17,11 @@ constexpr int32_t kHelpMonsterCount = static_cast<int32_t>(manifest::kEnemyKinds
 // Bonus slots 1 to 10 show every bonus kind, 0 to 9.
 constexpr int32_t kHelpBonusCount = static_cast<int32_t>(manifest::kHelpBonuses.size());
 
+// The picture's lines that may name a key, each laid over with its own left column when rewritten: the
+// first line of how to play, and a bonus's line beside its icon.
+platform::Rect HelpSteerLineArea();
+platform::Rect HelpBonusLineArea(const manifest::HelpBonus& bonus);
+
 void StartHelp(FrontendContext& g);
 void UpdateHelp(FrontendContext& g);
 // Last in the menu's update while help is open: counts the wipe step this frame's drawing shows, or,

@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
+#include <string>
 
+#include "frontend/bound_keys.h"
 #include "frontend/help.h"
 #include "frontend/menu.h"
 #include "input/input.h"
 #include "input/key_codes.h"
+#include "manifest/key_caps.h"
 #include "shell/startup.h"
 #include "support/test_game.h"
 
@@ -104,6 +108,27 @@ TEST_F(HelpTest, EscLeavesDuringTheWipeAndAReopeningWipesAgain) {
     EXPECT_TRUE(g.HelpWiping);
     EXPECT_EQ(g.HelpWipeStep, 0);
     EXPECT_EQ(g.Monsters[0].X, 100);
+}
+
+// The lines the screen rewrites with bound keys are found in the forged picture word by word: a word
+// missed or split would put the key in the wrong place.
+TEST_F(HelpTest, ThePicturesLinesThatNameKeysSplitIntoTheirWords) {
+    StartHelp(g);
+    ASSERT_TRUE(g.HelpBitmap);
+    const auto words = [](const std::string& text) {
+        std::istringstream in(text);
+        size_t n = 0;
+        for (std::string w; in >> w;) ++n;
+        return n;
+    };
+    const platform::Rect steer = HelpSteerLineArea();
+    EXPECT_EQ(PictureWords(*g.HelpBitmap, steer, steer.left).size(), words(manifest::kHelpSteerLine));
+    for (const manifest::HelpBonus& b : manifest::kHelpBonuses) {
+        const platform::Rect line = HelpBonusLineArea(b);
+        EXPECT_EQ(PictureWords(*g.HelpBitmap, line, line.left).size(),
+                  words(manifest::kBonusKinds[b.kind].helpLine))
+            << manifest::kBonusKinds[b.kind].helpLine;
+    }
 }
 
 }  // namespace
