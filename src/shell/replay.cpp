@@ -117,14 +117,26 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
             } else if (op == "lost") {
                 entry.kind = ReplayEntry::Kind::kLost;
             } else if (op == "joy") {
+                // The stick and the first button; then B, Start and Back, which older lines leave out.
                 int64_t x, y, b;
                 if (!ReadNumber(words, -1000, 1000, x) || !ReadNumber(words, -1000, 1000, y) ||
                     !ReadNumber(words, 0, 255, b))
                     return bad("bad joystick state");
+                platform::JoystickState pad{static_cast<int32_t>(x), static_cast<int32_t>(y),
+                                            static_cast<uint8_t>(b)};
+                if (!(words >> std::ws).eof()) {
+                    int64_t b1, start, back;
+                    std::string more;
+                    if (!ReadNumber(words, 0, 255, b1) || !ReadNumber(words, 0, 255, start) ||
+                        !ReadNumber(words, 0, 255, back) || words >> more)
+                        return bad("bad joystick state");
+                    pad.button1 = static_cast<uint8_t>(b1);
+                    pad.start = static_cast<uint8_t>(start);
+                    pad.back = static_cast<uint8_t>(back);
+                }
                 entry.kind = ReplayEntry::Kind::kJoystick;
                 entry.value = static_cast<int32_t>(out.joysticks.size());
-                out.joysticks.push_back(
-                    {static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<uint8_t>(b)});
+                out.joysticks.push_back(pad);
             } else if (op == "unfocus") {
                 entry.kind = ReplayEntry::Kind::kUnfocus;
             } else if (op == "unplug") {
@@ -218,11 +230,18 @@ platform::HResult Recorder::ReadKeyboard(uint8_t state[256]) {
 
 platform::HResult Recorder::ReadJoystick(platform::JoystickState& state) {
     const platform::HResult result = input_.ReadJoystick(state);
-    if (file_ && result == platform::DD_OK &&
-        (!joystick_written_ || state.x != last_joystick_.x || state.y != last_joystick_.y ||
-         state.button0 != last_joystick_.button0)) {
+    const auto same = [](const platform::JoystickState& a, const platform::JoystickState& b) {
+        return a.x == b.x && a.y == b.y && a.button0 == b.button0 && a.button1 == b.button1 &&
+               a.start == b.start && a.back == b.back;
+    };
+    if (file_ && result == platform::DD_OK && (!joystick_written_ || !same(state, last_joystick_))) {
         pending_ += std::to_string(frame_) + " joy " + std::to_string(state.x) + " " +
-                    std::to_string(state.y) + " " + std::to_string(state.button0) + "\n";
+                    std::to_string(state.y) + " " + std::to_string(state.button0);
+        // B, Start and Back only while one is down, so a plain joystick's lines stay as they always were.
+        if (state.button1 != 0 || state.start != 0 || state.back != 0)
+            pending_ += " " + std::to_string(state.button1) + " " + std::to_string(state.start) + " " +
+                        std::to_string(state.back);
+        pending_ += "\n";
         last_joystick_ = state;
         joystick_written_ = true;
     }

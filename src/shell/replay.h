@@ -6,7 +6,8 @@
 //     data <fingerprint>                the data files the run was recorded with (see DataFingerprint)
 //     <frame> keys <code,code,...|->    the keyboard snapshot from this frame on
 //     <frame> lost                      this frame's keyboard read reported lost input
-//     <frame> joy <x> <y> <button>      the joystick from this frame on
+//     <frame> joy <x> <y> <button>      the joystick from this frame on, its first button
+//       [<b> <start> <back>]            and a pad's B, Start and Back, written while one is down
 //     <frame> char <code>               a typed character before this frame
 //     <frame> unfocus                   the window lost the focus before this frame, and had it back
 //     <frame> unplug                    the pad in use was unplugged before this frame
