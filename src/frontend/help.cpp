@@ -56,6 +56,11 @@ platform::Rect HelpSteerLineArea() {
     return {40, baseline - 14, 760, baseline + 6};
 }
 
+platform::Rect HelpBackLineArea() {
+    const int32_t top = manifest::kHelpBackLineBaseline - 14;
+    return {150, top, 650, top + 20};
+}
+
 platform::Rect HelpBonusLineArea(const manifest::HelpBonus& bonus) {
     // The line's room runs up to the next icon of the row.
     int32_t next = manifest::kScreenWidth - 30 - manifest::kFieldOriginX;
@@ -116,10 +121,11 @@ void DrawHelp(FrontendContext& g) {
     for (int32_t i = 0; i < kHelpBonusCount; ++i) g.Bonuses[i].Draw(g);
     DrawBoundKeyCaps(g, g.Bindings, *g.HelpBitmap, manifest::kHelpKeyCaps, 0, 0, false);
     DrawBoundKeyLines(g);
-    if (const uint8_t key = RemappedKey(g.Bindings, Action::Back)) {
-        const int32_t top = manifest::kHelpBackLineBaseline - 14;
-        RewritePanelLine(g, *g.HelpBitmap, {150, top, 650, top + 20}, 150, 150, top,
-                         "Press " + KeyLabel(key) + " to return to the menu.");
+    // "Press Esc to return to the menu." names the key that goes back, or B while the pad is in use.
+    const std::string back = BackLabel(g);
+    if (back != KeyLabel(DefaultBindings()[static_cast<size_t>(Action::Back)].keys[0])) {
+        const platform::Rect area = HelpBackLineArea();
+        RewriteLineWords(g, *g.HelpBitmap, area, area.left, 1, 1, back, true);
     }
 }
 

@@ -18,8 +18,10 @@ constexpr int32_t kHelpMonsterCount = static_cast<int32_t>(manifest::kEnemyKinds
 constexpr int32_t kHelpBonusCount = static_cast<int32_t>(manifest::kHelpBonuses.size());
 
 // The picture's lines that may name a key, each laid over with its own left column when rewritten: the
-// first line of how to play, and a bonus's line beside its icon.
+// first line of how to play, the last ("Press Esc to return to the menu."), and a bonus's line beside
+// its icon.
 platform::Rect HelpSteerLineArea();
+platform::Rect HelpBackLineArea();
 platform::Rect HelpBonusLineArea(const manifest::HelpBonus& bonus);
 
 void StartHelp(FrontendContext& g);
