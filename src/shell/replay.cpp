@@ -141,6 +141,10 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
                 entry.kind = ReplayEntry::Kind::kUnfocus;
             } else if (op == "unplug") {
                 entry.kind = ReplayEntry::Kind::kUnplug;
+            } else if (op == "pad") {
+                if (!ReadNumber(words, 0, 1, v)) return bad("bad pad presence");
+                entry.kind = ReplayEntry::Kind::kPad;
+                entry.value = static_cast<int32_t>(v);
             } else if (op == "char") {
                 if (!ReadNumber(words, 0, 255, v)) return bad("bad character");
                 entry.kind = ReplayEntry::Kind::kChar;
@@ -174,7 +178,8 @@ bool Recorder::Open(const std::string& path, uint32_t seed, int32_t warp, const 
     std::setvbuf(file_, nullptr, _IONBF, 0);
     pending_ = "quillane-replay 1\nseed " + std::to_string(seed) + "\nwarp " + std::to_string(warp) + "\n";
     if (!fingerprint.empty()) pending_ += "data " + fingerprint + "\n";
-    if (input_.HasJoystick()) pending_ += "joystick\n";
+    had_joystick_ = input_.HasJoystick();
+    if (had_joystick_) pending_ += "joystick\n";
     return Flush();
 }
 
@@ -228,6 +233,14 @@ platform::HResult Recorder::ReadKeyboard(uint8_t state[256]) {
     return result;
 }
 
+bool Recorder::HasJoystick() {
+    const bool has = input_.HasJoystick();
+    // A pad plugged in or out during the run changes what the game reads.
+    if (file_ && has != had_joystick_) pending_ += std::to_string(frame_) + (has ? " pad 1\n" : " pad 0\n");
+    had_joystick_ = has;
+    return has;
+}
+
 platform::HResult Recorder::ReadJoystick(platform::JoystickState& state) {
     const platform::HResult result = input_.ReadJoystick(state);
     const auto same = [](const platform::JoystickState& a, const platform::JoystickState& b) {
@@ -273,7 +286,7 @@ void Player::Advance(int32_t frame) {
     if (frame == current_) return;
     current_ = frame;
     lost_ = false;
-    frame_keys_ = frame_joy_ = -1;
+    frame_keys_ = frame_joy_ = frame_pad_ = -1;
     events_.clear();
     const std::vector<ReplayEntry>& entries = replay_.entries;
     while (next_ < entries.size() && entries[next_].frame < frame) ++next_;
@@ -288,6 +301,9 @@ void Player::Advance(int32_t frame) {
                 break;
             case ReplayEntry::Kind::kJoystick:
                 frame_joy_ = e.value;
+                break;
+            case ReplayEntry::Kind::kPad:
+                frame_pad_ = e.value;
                 break;
             case ReplayEntry::Kind::kChar:
             case ReplayEntry::Kind::kUnfocus:
@@ -308,6 +324,12 @@ platform::HResult Player::ReadKeyboard(uint8_t state[256]) {
     }
     for (int i = 0; i < 256; ++i) state[i] = keys_[i];
     return platform::DD_OK;
+}
+
+bool Player::HasJoystick() {
+    Advance(frame_);
+    if (frame_pad_ >= 0) has_pad_ = frame_pad_ != 0;
+    return has_pad_;
 }
 
 platform::HResult Player::ReadJoystick(platform::JoystickState& state) {

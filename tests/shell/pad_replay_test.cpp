@@ -32,6 +32,7 @@ struct Director : FrameDirector {
     int32_t last;
     const std::vector<PadStep>* steps = nullptr;  // none while a replay gives the input
     platform::ScriptedInput* pad = nullptr;
+    int32_t plug_at = 0;             // the frame the pad is plugged in at
     FrameDirector* inner = nullptr;  // the recorder or the player
     std::string state;
 
@@ -42,9 +43,11 @@ struct Director : FrameDirector {
     }
     void BeforeFrame(Game& g) override {
         frame = g.FrameCounter;
-        if (steps)
+        if (steps) {
+            pad->has_joystick = g.FrameCounter >= plug_at;
             for (const PadStep& step : *steps)
                 if (step.from <= g.FrameCounter) pad->joystick = step.state;
+        }
         if (inner) inner->BeforeFrame(g);
     }
     bool AfterFrame(Game& g) override {
@@ -65,20 +68,21 @@ RunOptions Options(int32_t warp) {
 }
 
 // The state after the recorded run, and after its recording played back on other devices.
-std::pair<std::string, std::string> RecordAndReplay(const GameFolder& folder, int32_t warp,
+std::pair<std::string, std::string> RecordAndReplay(const GameFolder& folder, int32_t warp, int32_t plug_at,
                                                     const std::vector<PadStep>& steps, int32_t last) {
     const std::string recording = folder.File("pad.txt");
     int32_t frame = 0;
     Director recorded(frame, last);
     {
         platform::HeadlessPlatform devices;
-        devices.input.has_joystick = true;
+        devices.input.has_joystick = plug_at == 0;
         Recorder recorder(devices.input, devices.events, frame);
         platform::Platform platform{devices.display, recorder, devices.audio, devices.clock, recorder};
         Game game(platform, Options(warp));
         game.SettingsPath = folder.File("recorded.ini");
         recorded.steps = &steps;
         recorded.pad = &devices.input;
+        recorded.plug_at = plug_at;
         recorded.inner = &recorder;
         EXPECT_TRUE(recorder.Open(recording, 6, warp, ""));
         EXPECT_EQ(RunGame(game, &recorded), 0);
@@ -111,21 +115,25 @@ TEST(PadReplay, APadOnlyRunReplaysItsEveryButton) {
     const struct {
         const char* name;
         int32_t warp;
+        int32_t plug_at;
         std::vector<PadStep> steps;
         const char* field;
         const char* shown;  // the field after the run
     } cases[] = {
-        {"B leaves the help screen", 0, {{100, kB}, {104, kRest}}, "MenuScreen", "0"},
-        {"Back leaves the help screen", 0, {{100, kBack}, {104, kRest}}, "MenuScreen", "0"},
-        {"Start pauses the game", 2, {{60, kStart}, {64, kRest}}, "Paused", "true"},
+        {"B leaves the help screen", 0, 0, {{100, kB}, {104, kRest}}, "MenuItem", "5"},
+        {"Back leaves the help screen", 0, 0, {{100, kBack}, {104, kRest}}, "MenuItem", "5"},
+        {"Start pauses the game", 2, 0, {{60, kStart}, {64, kRest}}, "Paused", "true"},
+        // The recording starts without a pad; the game reads the pad from when it came.
+        {"a pad plugged in after the start", 0, 5, {{100, kB}, {104, kRest}}, "MenuItem", "5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<PadStep> steps = c.warp == 0 ? to_help : std::vector<PadStep>{};
         steps.insert(steps.end(), c.steps.begin(), c.steps.end());
-        const auto [recorded, played] = RecordAndReplay(folder, c.warp, steps, 120);
+        const auto [recorded, played] = RecordAndReplay(folder, c.warp, c.plug_at, steps, 120);
         ASSERT_FALSE(recorded.empty());
         EXPECT_EQ(testing::StateField(recorded, c.field), c.shown) << "the pad did not reach the state";
+        if (c.warp == 0) EXPECT_EQ(testing::StateField(recorded, "MenuScreen"), "0") << "still in the help";
         EXPECT_EQ(played, recorded);
     }
 }
