@@ -57,12 +57,7 @@ GAME_PID=
 
 grep -q '^[0-9]* joy 0 0 0 128 0 0$' "$WORK/run.rec" || { echo "FAIL: no B in the recording"; exit 1; }
 grep -q '^[0-9]* joy 0 0 0 0 128 0$' "$WORK/run.rec" || { echo "FAIL: no Start in the recording"; exit 1; }
-last=$(awk '$1 == "end" { print $2 }' "$WORK/run.rec")
-[ -n "$last" ] || { echo "FAIL: the recording has no end"; exit 1; }
-echo "$((last - 1)) state $WORK/end.json" >"$WORK/end.txt"
-(cd "$GAME_DIR" && "$GAME" --headless --replay "$WORK/run.rec" --script "$WORK/end.txt" \
-    --config-dir "$WORK/replay") >"$WORK/replay.out" 2>&1 ||
-    { echo "FAIL: the replay did not run"; cat "$WORK/replay.out"; exit 1; }
+end_state "pad only"
 field() { grep -o "\"$1\": *[a-z0-9]*" "$WORK/end.json" | head -1 | sed 's/.*: *//'; }
 [ "$(field GameMode)" = 0 ] && [ "$(field MenuScreen)" = 2 ] ||
     { echo "FAIL: the replay ended in mode $(field GameMode), screen $(field MenuScreen), not the hall of fame"; exit 1; }
