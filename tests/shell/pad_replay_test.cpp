@@ -133,7 +133,9 @@ TEST(PadReplay, APadOnlyRunReplaysItsEveryButton) {
         const auto [recorded, played] = RecordAndReplay(folder, c.warp, c.plug_at, steps, 120);
         ASSERT_FALSE(recorded.empty());
         EXPECT_EQ(testing::StateField(recorded, c.field), c.shown) << "the pad did not reach the state";
-        if (c.warp == 0) EXPECT_EQ(testing::StateField(recorded, "MenuScreen"), "0") << "still in the help";
+        if (c.warp == 0) {
+            EXPECT_EQ(testing::StateField(recorded, "MenuScreen"), "0") << "still in the help";
+        }
         EXPECT_EQ(played, recorded);
     }
 }
