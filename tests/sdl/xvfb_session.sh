@@ -61,7 +61,8 @@ end_game() {
     return $status
 }
 
-# The state the run recorded in $WORK/run.rec ended in, from its replay, into $WORK/end.json.
+# The state the run recorded in $WORK/run.rec ended in, from its replay, headless, into $WORK/end.json.
+# $1 names the run in a failure.
 end_state() {
     local last
     last=$(awk '$1 == "end" { print $2 }' "$WORK/run.rec")
