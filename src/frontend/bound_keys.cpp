@@ -3,6 +3,8 @@
 #include "frontend/bound_keys.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <sstream>
 #include <string_view>
 
 #include "input/key_names.h"
@@ -77,6 +79,67 @@ void RewritePanelLine(PresentationState& g, const platform::Surface& picture, co
         CopyColumn(g, picture, sample_x, area.top, area.bottom, x + column - area.left, y, false);
     const int32_t text_y = y + (area.Height() - FontGlyphHeight(g, kCapFont)) / 2;
     WriteText(g, x + (area.Width() - TextWidth(g, text, kCapFont)) / 2, text_y, text, kCapFont, 255);
+}
+
+std::vector<std::pair<int32_t, int32_t>> PictureWords(const platform::Surface& picture,
+                                                      const platform::Rect& area, int32_t sample_x) {
+    constexpr int32_t kWordGap = 3, kInk = 12;  // a pixel's r + g + b from the plain one, in 5-6-5 steps
+    const auto differs = [](uint16_t a, uint16_t b) {
+        const auto channel = [](uint16_t v, int shift, int mask) { return (v >> shift) & mask; };
+        return std::abs(channel(a, 11, 31) - channel(b, 11, 31)) +
+                   std::abs(channel(a, 5, 63) - channel(b, 5, 63)) +
+                   std::abs(channel(a, 0, 31) - channel(b, 0, 31)) >
+               kInk;
+    };
+    std::vector<std::pair<int32_t, int32_t>> words;
+    int32_t plain_run = kWordGap;
+    for (int32_t x = area.left; x < area.right; ++x) {
+        bool ink = false;
+        for (int32_t y = area.top; y < area.bottom && !ink; ++y)
+            ink = differs(picture.Pixel(x, y), picture.Pixel(sample_x, y));
+        if (!ink) {
+            ++plain_run;
+            continue;
+        }
+        if (plain_run >= kWordGap) words.emplace_back(x, x + 1);
+        words.back().second = x + 1;
+        plain_run = 0;
+    }
+    return words;
+}
+
+void RewriteLineWords(PresentationState& g, const platform::Surface& picture, const platform::Rect& area,
+                      int32_t sample_x, size_t first, size_t last, const std::string& text, bool centred) {
+    const std::vector<std::pair<int32_t, int32_t>> words = PictureWords(picture, area, sample_x);
+    if (!g.FDDSBack || last >= words.size() || first > last) return;
+    const int32_t space = first > 0
+                              ? words[first].first - words[first - 1].second
+                              : (last + 1 < words.size() ? words[last + 1].first - words[last].second : 0);
+    // Kept before the new words, and after them, as the picture's columns.
+    const int32_t before = first > 0 ? words[first - 1].second - words.front().first + space : 0;
+    const int32_t after = last + 1 < words.size() ? words.back().second - words[last + 1].first + space : 0;
+    // The new words stand the picture's space apart, not the font's.
+    std::vector<std::string> new_words;
+    std::istringstream split(text);
+    for (std::string w; split >> w;) new_words.push_back(w);
+    int32_t text_width = 0;
+    for (const std::string& w : new_words) text_width += (text_width ? space : 0) + TextWidth(g, w, kCapFont);
+    const int32_t width = before + text_width + after;
+    const int32_t old_left = words.front().first, old_right = words.back().second;
+    const int32_t left = centred ? (old_left + old_right - width) / 2 : old_left;
+    for (int32_t column = area.left; column < area.right; ++column)
+        CopyColumn(g, picture, sample_x, area.top, area.bottom, column, area.top, false);
+    for (int32_t i = 0; i + space < before; ++i)
+        CopyColumn(g, picture, old_left + i, area.top, area.bottom, left + i, area.top, false);
+    const int32_t text_y = area.top + (area.Height() - FontGlyphHeight(g, kCapFont)) / 2;
+    int32_t at = left + before;
+    for (const std::string& w : new_words) {
+        WriteText(g, at, text_y, w, kCapFont, 255);
+        at += TextWidth(g, w, kCapFont) + space;
+    }
+    for (int32_t i = 0; i + space < after; ++i)
+        CopyColumn(g, picture, words[last + 1].first + i, area.top, area.bottom,
+                   left + before + text_width + space + i, area.top, false);
 }
 
 std::string WithBoundKeys(const ActionBindings& bindings, const std::string& text) {

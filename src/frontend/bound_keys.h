@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "input/actions.h"
 #include "manifest/key_caps.h"
@@ -26,6 +28,18 @@ void DrawBoundKeyCaps(PresentationState& g, const ActionBindings& bindings, cons
 // panel's own column at sample_x and written anew, centred.
 void RewritePanelLine(PresentationState& g, const platform::Surface& picture, const platform::Rect& area,
                       int32_t sample_x, int32_t x, int32_t y, const std::string& text);
+
+// The words of a line of the picture, its rows top .. bottom of `area`: column spans [first, last) where
+// a pixel stands out from the plain column at sample_x, split at gaps of three columns or more.
+std::vector<std::pair<int32_t, int32_t>> PictureWords(const platform::Surface& picture,
+                                                      const platform::Rect& area, int32_t sample_x);
+
+// A line of the picture with its words first .. last (from 0) written anew as `text`, the other words
+// kept as drawn: `area` is laid over with the column at sample_x, then the line is laid out again,
+// centred where it was centred, else from where it started. Nothing is drawn when the picture's line
+// has fewer words.
+void RewriteLineWords(PresentationState& g, const platform::Surface& picture, const platform::Rect& area,
+                      int32_t sample_x, size_t first, size_t last, const std::string& text, bool centred);
 
 // "Press Space to continue" with the key Fire is bound to now: every "Space" (Fire's default key) of the
 // text becomes Fire's key; with the default the text stays as it is.

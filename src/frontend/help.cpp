@@ -1,6 +1,11 @@
 // The help screen's wipe: 30 rows of 20-pixel squares growing alternately from the right and the left.
 #include "frontend/help.h"
 
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+#include <string>
+
 #include "actors/actor_state.h"
 #include "audio/sound.h"
 #include "core/random.h"
@@ -22,7 +27,54 @@ namespace {
 using manifest::kHelpBonuses;
 using manifest::kHelpFile;
 
+// Over the picture's lines that name the default keys, the same lines with the bound ones: the first
+// line of how to play names the steering keys, a bonus's line Fire's.
+void DrawBoundKeyLines(PresentationState& g, const platform::Surface& help, const manifest::KindTables& kinds,
+                       const ActionBindings& bindings) {
+    const Action steering[] = {Action::Up, Action::Left, Action::Down, Action::Right};
+    if (std::any_of(std::begin(steering), std::end(steering),
+                    [&bindings](Action action) { return RemappedKey(bindings, action) != 0; })) {
+        std::string keys;
+        for (Action action : steering)
+            keys += (keys.empty() ? "" : ", ") + KeyLabel(bindings[static_cast<size_t>(action)].keys[0]);
+        const platform::Rect area = HelpSteerLineArea();
+        RewriteLineWords(g, help, area, area.left, manifest::kHelpSteerKeyWords[0],
+                         manifest::kHelpSteerKeyWords[1], keys + ".", true);
+    }
+    const uint8_t fire = RemappedKey(bindings, Action::Fire);
+    if (fire == 0) return;
+    for (const manifest::HelpBonus& b : kHelpBonuses) {
+        // The word "Space" of the bonus's line, if it has one.
+        std::istringstream line(kinds.bonuses[b.kind].helpLine);
+        size_t word = 0;
+        for (std::string w; line >> w && w != "Space";) ++word;
+        if (!line) continue;
+        const platform::Rect area = HelpBonusLineArea(b);
+        RewriteLineWords(g, help, area, area.left, word, word, KeyLabel(fire), false);
+    }
+}
+
 }  // namespace
+
+platform::Rect HelpSteerLineArea() {
+    const int32_t baseline = manifest::kHelpSteerLineBaseline;
+    return {40, baseline - 14, 760, baseline + 6};
+}
+
+platform::Rect HelpBackLineArea() {
+    const int32_t top = manifest::kHelpBackLineBaseline - 14;
+    return {150, top, 650, top + 20};
+}
+
+platform::Rect HelpBonusLineArea(const manifest::HelpBonus& bonus) {
+    // The line's room runs up to the next icon of the row.
+    int32_t next = manifest::kScreenWidth - 30 - manifest::kFieldOriginX;
+    for (const manifest::HelpBonus& other : kHelpBonuses)
+        if (other.y == bonus.y && other.x > bonus.x) next = std::min(next, other.x);
+    const int32_t x = bonus.x + manifest::kFieldOriginX + manifest::kHelpBonusLineDx;
+    const int32_t baseline = bonus.y + manifest::kFieldOriginY + manifest::kHelpBonusLineDy;
+    return {x - 3, baseline - 11, next + manifest::kFieldOriginX - 2, baseline + 5};
+}
 
 void StartHelp(FrontendState& menus, ActorState& actors, const PresentationState& g, RandomGenerator& rng) {
     if (!menus.HelpBitmap) {
@@ -75,10 +127,12 @@ void DrawHelp(PresentationState& g, const FrontendState& menus, ActorState& acto
     for (int32_t i = 0; i < kHelpMonsterCount; ++i) actors.Monsters[i].Draw(g, rng);
     for (int32_t i = 0; i < kHelpBonusCount; ++i) actors.Bonuses[i].Draw(g, rng);
     DrawBoundKeyCaps(g, in.Bindings, *menus.HelpBitmap, manifest::kHelpKeyCaps, 0, 0, false);
-    if (const uint8_t key = RemappedKey(in.Bindings, Action::Back)) {
-        const int32_t top = manifest::kHelpBackLineBaseline - 14;
-        RewritePanelLine(g, *menus.HelpBitmap, {150, top, 650, top + 20}, 150, 150, top,
-                         "Press " + KeyLabel(key) + " to return to the menu.");
+    DrawBoundKeyLines(g, *menus.HelpBitmap, actors.Kinds, in.Bindings);
+    // "Press Esc to return to the menu." names the key that goes back, or B while the pad is in use.
+    const std::string back = BackLabel(in);
+    if (back != KeyLabel(DefaultBindings()[static_cast<size_t>(Action::Back)].keys[0])) {
+        const platform::Rect area = HelpBackLineArea();
+        RewriteLineWords(g, *menus.HelpBitmap, area, area.left, 1, 1, back, true);
     }
 }
 

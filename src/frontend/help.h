@@ -20,6 +20,13 @@ constexpr int32_t kHelpMonsterCount = static_cast<int32_t>(manifest::kEnemyKinds
 // Bonus slots 1 to 10 show every bonus kind, 0 to 9.
 constexpr int32_t kHelpBonusCount = static_cast<int32_t>(manifest::kHelpBonuses.size());
 
+// The picture's lines that may name a key, each laid over with its own left column when rewritten: the
+// first line of how to play, the last ("Press Esc to return to the menu."), and a bonus's line beside
+// its icon.
+platform::Rect HelpSteerLineArea();
+platform::Rect HelpBackLineArea();
+platform::Rect HelpBonusLineArea(const manifest::HelpBonus& bonus);
+
 // The help screen uses the first monster and bonus slots for its living pictures.
 void StartHelp(FrontendState& menus, ActorState& actors, const PresentationState& g, RandomGenerator& rng);
 void UpdateHelp(FrontendState& menus, ActorState& actors, const InputState& in, AudioState& audio);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace quillane::manifest {
@@ -50,6 +51,14 @@ inline constexpr std::array<KeyCapPlace, 7> kTutorialKeyCaps = {{
 
 // The help picture's last line, "Press Esc to return to the menu.", by its baseline.
 inline constexpr int32_t kHelpBackLineBaseline = 574;
+// Its first line of how to play, centred, by its baseline; words 4 to 6 (from 0) name the steering keys.
+inline constexpr const char* kHelpSteerLine =
+    "Steer the train with the arrow keys. On your own ground it runs freely;";
+inline constexpr int32_t kHelpSteerLineBaseline = 80;
+inline constexpr size_t kHelpSteerKeyWords[2] = {4, 6};
+// A bonus's line ("Space fires it" for Ammo) starts this far right of its icon's left edge, its baseline
+// this far below the icon's top.
+inline constexpr int32_t kHelpBonusLineDx = 35, kHelpBonusLineDy = 26;
 
 // The panels' lines that name a key, by their baseline below the panel's top: the pause panel's
 // "Press P to play on" and the password panel's "Note it, then press Space".

@@ -64,23 +64,31 @@ void RewriteHint(Game& g, const Surface& source, const Rect& panel, int32_t base
                      (kScreenHeight - panel.Height()) / 2 + baseline - 14, text);
 }
 
+// What a panel's hint names for the action: its pad control while the pad is in use (no keyboard key
+// pressed yet), else its key when it is not the default one the panel shows; empty for that default.
+std::string HintKey(Game& g, Action action) {
+    if (!g.KeyboardUsed && g.platform.input.HasJoystick())
+        return std::string(PadLabel(g.Bindings[static_cast<size_t>(action)].pad));
+    const uint8_t key = RemappedKey(g.Bindings, action);
+    return key ? KeyLabel(key) : std::string();
+}
+
 // At most one panel: the first of pause, game over, quit question, password, tutorial that is up.
 void DrawPanel(Game& g) {
     const Surface* characters = g.FDDSCharacters.get();
     if (g.Paused) {
         if (characters) DrawCentred(g, *characters, kPausedPanel);
-        if (const uint8_t key = RemappedKey(g.Bindings, Action::Pause); characters && key)
-            RewriteHint(g, *characters, kPausedPanel, manifest::kPausedHintBaseline,
-                        KeyLabel(key) + " to play on");
+        if (const std::string key = HintKey(g, Action::Pause); characters && !key.empty())
+            RewriteHint(g, *characters, kPausedPanel, manifest::kPausedHintBaseline, key + " to play on");
     } else if (g.GameOver) {
         if (characters) DrawCentred(g, *characters, kGameOverPanel);
     } else if (g.QuitAsked) {
         if (characters) DrawCentred(g, *characters, kQuitPanel);
     } else if (g.PasswordShown) {
         if (characters) DrawCentred(g, *characters, kPasswordPanel);
-        if (const uint8_t key = RemappedKey(g.Bindings, Action::Fire); characters && key)
+        if (const std::string key = HintKey(g, Action::Fire); characters && !key.empty())
             RewriteHint(g, *characters, kPasswordPanel, manifest::kPasswordHintBaseline,
-                        "Note it, press " + KeyLabel(key));
+                        "Note it, press " + key);
         // Placed by the width of the word "Password" on the panel, not of the password itself.
         const int32_t x = (810 - TextWidth(g, "Password", kLargeFont)) / 2;
         WriteText(g, x, 305, g.LevelPassword, kLargeFont, 255);

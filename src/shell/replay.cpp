@@ -122,18 +122,34 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
             } else if (op == "lost") {
                 entry.kind = ReplayEntry::Kind::kLost;
             } else if (op == "joy") {
+                // The stick and the first button; then B, Start and Back, which older lines leave out.
                 int64_t x, y, b;
                 if (!ReadNumber(words, -1000, 1000, x) || !ReadNumber(words, -1000, 1000, y) ||
                     !ReadNumber(words, 0, 255, b))
                     return bad("bad joystick state");
+                platform::JoystickState pad{static_cast<int32_t>(x), static_cast<int32_t>(y),
+                                            static_cast<uint8_t>(b)};
+                if (!(words >> std::ws).eof()) {
+                    int64_t b1, start, back;
+                    std::string more;
+                    if (!ReadNumber(words, 0, 255, b1) || !ReadNumber(words, 0, 255, start) ||
+                        !ReadNumber(words, 0, 255, back) || words >> more)
+                        return bad("bad joystick state");
+                    pad.button1 = static_cast<uint8_t>(b1);
+                    pad.start = static_cast<uint8_t>(start);
+                    pad.back = static_cast<uint8_t>(back);
+                }
                 entry.kind = ReplayEntry::Kind::kJoystick;
                 entry.value = static_cast<int32_t>(out.joysticks.size());
-                out.joysticks.push_back(
-                    {static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<uint8_t>(b)});
+                out.joysticks.push_back(pad);
             } else if (op == "unfocus") {
                 entry.kind = ReplayEntry::Kind::kUnfocus;
             } else if (op == "unplug") {
                 entry.kind = ReplayEntry::Kind::kUnplug;
+            } else if (op == "pad") {
+                if (!ReadNumber(words, 0, 1, v)) return bad("bad pad presence");
+                entry.kind = ReplayEntry::Kind::kPad;
+                entry.value = static_cast<int32_t>(v);
             } else if (op == "char") {
                 if (!ReadNumber(words, 0, 255, v)) return bad("bad character");
                 entry.kind = ReplayEntry::Kind::kChar;
@@ -167,7 +183,8 @@ bool Recorder::Open(const std::string& path, uint32_t seed, int32_t warp, const 
     std::setvbuf(file_, nullptr, _IONBF, 0);
     pending_ = "quillane-replay 1\nseed " + std::to_string(seed) + "\nwarp " + std::to_string(warp) + "\n";
     if (!fingerprint.empty()) pending_ += "data " + fingerprint + "\n";
-    if (input_.HasJoystick()) pending_ += "joystick\n";
+    had_joystick_ = input_.HasJoystick();
+    if (had_joystick_) pending_ += "joystick\n";
     return Flush();
 }
 
@@ -223,13 +240,28 @@ platform::HResult Recorder::ReadKeyboard(uint8_t state[256]) {
     return result;
 }
 
+bool Recorder::HasJoystick() {
+    const bool has = input_.HasJoystick();
+    // A pad plugged in or out during the run changes what the game reads.
+    if (file_ && has != had_joystick_) pending_ += std::to_string(frame_) + (has ? " pad 1\n" : " pad 0\n");
+    had_joystick_ = has;
+    return has;
+}
+
 platform::HResult Recorder::ReadJoystick(platform::JoystickState& state) {
     const platform::HResult result = input_.ReadJoystick(state);
-    if (file_ && result == platform::DD_OK &&
-        (!joystick_written_ || state.x != last_joystick_.x || state.y != last_joystick_.y ||
-         state.button0 != last_joystick_.button0)) {
+    const auto same = [](const platform::JoystickState& a, const platform::JoystickState& b) {
+        return a.x == b.x && a.y == b.y && a.button0 == b.button0 && a.button1 == b.button1 &&
+               a.start == b.start && a.back == b.back;
+    };
+    if (file_ && result == platform::DD_OK && (!joystick_written_ || !same(state, last_joystick_))) {
         pending_ += std::to_string(frame_) + " joy " + std::to_string(state.x) + " " +
-                    std::to_string(state.y) + " " + std::to_string(state.button0) + "\n";
+                    std::to_string(state.y) + " " + std::to_string(state.button0);
+        // B, Start and Back only while one is down, so a plain joystick's lines stay as they always were.
+        if (state.button1 != 0 || state.start != 0 || state.back != 0)
+            pending_ += " " + std::to_string(state.button1) + " " + std::to_string(state.start) + " " +
+                        std::to_string(state.back);
+        pending_ += "\n";
         last_joystick_ = state;
         joystick_written_ = true;
     }
@@ -261,7 +293,7 @@ void Player::Advance(int32_t frame) {
     if (frame == current_) return;
     current_ = frame;
     lost_ = false;
-    frame_keys_ = frame_joy_ = -1;
+    frame_keys_ = frame_joy_ = frame_pad_ = -1;
     events_.clear();
     const std::vector<ReplayEntry>& entries = replay_.entries;
     while (next_ < entries.size() && entries[next_].frame < frame) ++next_;
@@ -276,6 +308,9 @@ void Player::Advance(int32_t frame) {
                 break;
             case ReplayEntry::Kind::kJoystick:
                 frame_joy_ = e.value;
+                break;
+            case ReplayEntry::Kind::kPad:
+                frame_pad_ = e.value;
                 break;
             case ReplayEntry::Kind::kChar:
             case ReplayEntry::Kind::kUnfocus:
@@ -296,6 +331,12 @@ platform::HResult Player::ReadKeyboard(uint8_t state[256]) {
     }
     for (int i = 0; i < 256; ++i) state[i] = keys_[i];
     return platform::DD_OK;
+}
+
+bool Player::HasJoystick() {
+    Advance(frame_);
+    if (frame_pad_ >= 0) has_pad_ = frame_pad_ != 0;
+    return has_pad_;
 }
 
 platform::HResult Player::ReadJoystick(platform::JoystickState& state) {

@@ -7,10 +7,12 @@
 //     pace relaxed                      game.ini set the relaxed pace; without this line, the normal one
 //     <frame> keys <code,code,...|->    the keyboard snapshot from this frame on
 //     <frame> lost                      this frame's keyboard read reported lost input
-//     <frame> joy <x> <y> <button>      the joystick from this frame on
+//     <frame> joy <x> <y> <button>      the joystick from this frame on, its first button
+//       [<b> <start> <back>]            and a pad's B, Start and Back, written while one is down
 //     <frame> char <code>               a typed character before this frame
 //     <frame> unfocus                   the window lost the focus before this frame, and had it back
 //     <frame> unplug                    the pad in use was unplugged before this frame
+//     <frame> pad 1|0                   a pad came or went; the joystick line tells one at the start
 //     bind <entry>=<value>              a binding the run started with, as game.ini's [Controls] holds
 //                                       it; a recording without these lines started with the defaults
 //     end <frames>
@@ -37,10 +39,12 @@ namespace quillane {
 // One input line of a replay. Entries are kept in frame order, a few bytes each, so a replay costs about
 // its file's size and playing it walks the list once.
 struct ReplayEntry {
-    enum class Kind : uint8_t { kKeys, kLost, kJoystick, kChar, kUnfocus, kUnplug };
+    enum class Kind : uint8_t { kKeys, kLost, kJoystick, kChar, kUnfocus, kUnplug, kPad };
     int32_t frame = 0;
     Kind kind = Kind::kLost;
-    int32_t value = 0;  // kKeys: index into key_sets; kJoystick: index into joysticks; kChar: the character
+    // kKeys: index into key_sets; kJoystick: index into joysticks; kChar: the character; kPad: 1 for a
+    // pad there, 0 for none
+    int32_t value = 0;
 };
 
 struct Replay {
@@ -78,7 +82,7 @@ class Recorder : public platform::InputDevice, public platform::EventSource, pub
     platform::HResult Init() override { return input_.Init(); }
     platform::HResult ReadKeyboard(uint8_t state[256]) override;
     platform::HResult AcquireKeyboard() override { return input_.AcquireKeyboard(); }
-    bool HasJoystick() override { return input_.HasJoystick(); }
+    bool HasJoystick() override;
     platform::HResult ReadJoystick(platform::JoystickState& state) override;
     platform::HResult AcquireJoystick() override { return input_.AcquireJoystick(); }
     void SetJoystickAcquired(bool acquired) override { input_.SetJoystickAcquired(acquired); }
@@ -97,6 +101,7 @@ class Recorder : public platform::InputDevice, public platform::EventSource, pub
     std::array<uint8_t, 256> last_keys_{};
     platform::JoystickState last_joystick_;
     bool joystick_written_ = false;
+    bool had_joystick_ = false;  // what HasJoystick last said
 };
 
 // The window's events less its focus changes, for a replay: like its keys, a replay's focus losses
@@ -116,11 +121,11 @@ class WithoutFocusChanges : public platform::EventSource {
 class Player : public platform::InputDevice, public FrameDirector {
   public:
     Player(const Replay& replay, platform::QueuedEvents& typed, const int32_t& frame_counter)
-        : replay_(replay), typed_(typed), frame_(frame_counter) {}
+        : replay_(replay), typed_(typed), frame_(frame_counter), has_pad_(replay.joystick) {}
     platform::HResult Init() override { return platform::DD_OK; }
     platform::HResult ReadKeyboard(uint8_t state[256]) override;
     platform::HResult AcquireKeyboard() override { return platform::DD_OK; }
-    bool HasJoystick() override { return replay_.joystick; }
+    bool HasJoystick() override;
     platform::HResult ReadJoystick(platform::JoystickState& state) override;
     platform::HResult AcquireJoystick() override { return platform::DD_OK; }
     void SetJoystickAcquired(bool) override {}
@@ -142,6 +147,8 @@ class Player : public platform::InputDevice, public FrameDirector {
     bool lost_ = false;        // of the current frame
     int32_t frame_keys_ = -1;  // the current frame's key set, or -1
     int32_t frame_joy_ = -1;   // the current frame's joystick, or -1
+    int32_t frame_pad_ = -1;   // whether the current frame has a pad, or -1 when that did not change
+    bool has_pad_ = false;
     // The current frame's typed characters and focus losses in their order, until they are queued.
     std::vector<ReplayEntry> events_;
     std::array<uint8_t, 256> keys_{};

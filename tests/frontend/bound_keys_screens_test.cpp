@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/bonus.h"
+#include "frontend/help.h"
 #include "manifest/key_caps.h"
 #include "manifest/sprites.h"
 #include "platform/image_io.h"
@@ -73,10 +75,16 @@ TEST(BoundKeysOnScreens, TheHelpScreenNamesTheBoundKeysInTheirCaps) {
     const platform::Image plain = Shot("", "", script), remapped = Shot(kRemapped, "", script);
     const auto& caps = manifest::kHelpKeyCaps;  // up, left, down, right, fire, pause, back
     const int32_t line = manifest::kHelpBackLineBaseline - 14;
-    ExpectChangesOnlyIn(plain, remapped,
-                        {CapArea(caps[0], 0, 0), CapArea(caps[4], 0, 0), CapArea(caps[5], 0, 0),
-                         CapArea(caps[6], 0, 0), Rect{150, line, 650, line + 20}},
-                        {CapArea(caps[1], 0, 0), CapArea(caps[2], 0, 0), CapArea(caps[3], 0, 0)});
+    // The first line of how to play names the steering keys, and the Ammo bonus's line Fire's.
+    const manifest::HelpBonus* ammo = nullptr;
+    for (const manifest::HelpBonus& b : manifest::kHelpBonuses)
+        if (b.kind == kBonusBullet) ammo = &b;
+    ASSERT_NE(ammo, nullptr);
+    ExpectChangesOnlyIn(
+        plain, remapped,
+        {CapArea(caps[0], 0, 0), CapArea(caps[4], 0, 0), CapArea(caps[5], 0, 0), CapArea(caps[6], 0, 0),
+         Rect{150, line, 650, line + 20}, HelpSteerLineArea(), HelpBonusLineArea(*ammo)},
+        {CapArea(caps[1], 0, 0), CapArea(caps[2], 0, 0), CapArea(caps[3], 0, 0)});
 }
 
 TEST(BoundKeysOnScreens, TheTutorialAndThePausePanelNameTheBoundKeys) {

@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "frontend/bound_keys.h"
 #include "frontend/help.h"
 #include "frontend/menu.h"
 #include "input/input.h"
 #include "input/key_codes.h"
+#include "manifest/key_caps.h"
 #include "shell/startup.h"
 #include "support/test_game.h"
 
@@ -104,6 +109,55 @@ TEST_F(HelpTest, EscLeavesDuringTheWipeAndAReopeningWipesAgain) {
     EXPECT_TRUE(g.HelpWiping);
     EXPECT_EQ(g.HelpWipeStep, 0);
     EXPECT_EQ(g.Monsters[0].X, 100);
+}
+
+// Until a keyboard key is pressed the pad is in use, and the last line names its B; nothing else changes.
+TEST_F(HelpTest, WithThePadInUseTheLastLineNamesB) {
+    StartHelp(g, g, g, g.rng);
+    g.MenuScreen = kHelpScreen;
+    for (int32_t step = 0; step <= 40; ++step) Frame();
+    const auto screen = [&](bool keyboard) {
+        g.KeyboardUsed = keyboard;
+        DrawHelp(g, g, g, g, g.rng);
+        std::vector<uint16_t> pixels;
+        for (int32_t y = 0; y < 600; ++y)
+            for (int32_t x = 0; x < 800; ++x) pixels.push_back(g.FDDSBack->Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<uint16_t> keyboard = screen(true), pad = screen(false);
+    const platform::Rect back = HelpBackLineArea();
+    size_t in_line = 0, elsewhere = 0;
+    for (int32_t y = 0; y < 600; ++y)
+        for (int32_t x = 0; x < 800; ++x) {
+            const size_t at = static_cast<size_t>(y) * 800 + x;
+            if (keyboard[at] == pad[at]) continue;
+            const bool inside = x >= back.left && x < back.right && y >= back.top && y < back.bottom;
+            ++(inside ? in_line : elsewhere);
+        }
+    EXPECT_GT(in_line, 0u);
+    EXPECT_EQ(elsewhere, 0u);
+}
+
+// The lines the screen rewrites with bound keys are found in the forged picture word by word: a word
+// missed or split would put the key in the wrong place.
+TEST_F(HelpTest, ThePicturesLinesThatNameKeysSplitIntoTheirWords) {
+    StartHelp(g, g, g, g.rng);
+    ASSERT_TRUE(g.HelpBitmap);
+    const auto words = [](const std::string& text) {
+        std::istringstream in(text);
+        size_t n = 0;
+        for (std::string w; in >> w;) ++n;
+        return n;
+    };
+    const platform::Rect steer = HelpSteerLineArea(), back = HelpBackLineArea();
+    EXPECT_EQ(PictureWords(*g.HelpBitmap, steer, steer.left).size(), words(manifest::kHelpSteerLine));
+    EXPECT_EQ(PictureWords(*g.HelpBitmap, back, back.left).size(), words("Press Esc to return to the menu."));
+    for (const manifest::HelpBonus& b : manifest::kHelpBonuses) {
+        const platform::Rect line = HelpBonusLineArea(b);
+        EXPECT_EQ(PictureWords(*g.HelpBitmap, line, line.left).size(),
+                  words(manifest::kBonusKinds[b.kind].helpLine))
+            << manifest::kBonusKinds[b.kind].helpLine;
+    }
 }
 
 }  // namespace

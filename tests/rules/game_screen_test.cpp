@@ -6,6 +6,8 @@
 
 #include "frontend/help.h"
 #include "frontend/menu.h"
+#include "manifest/key_caps.h"
+#include "manifest/sprites.h"
 #include "rules_fixture.h"
 #include "shell/game_screen.h"
 #include "shell/state_json.h"
@@ -81,6 +83,46 @@ TEST_F(GameScreenTest, OnlyTheFirstPanelOfPauseGameOverQuitPasswordTutorialShows
     EXPECT_EQ(Screen(false, true, true, true, true), game_over);
     EXPECT_EQ(Screen(false, false, true, true, true), quit);
     EXPECT_EQ(Screen(false, false, false, true, true), password);
+}
+
+TEST_F(GameScreenTest, WhileThePadIsInUseThePauseAndPasswordPanelsNameItsButtons) {
+    StartPlaying();
+    g.LevelPassword = "0000QW00";
+    t.input.has_joystick = true;
+    const struct {
+        const char* name;
+        bool paused, password;
+        manifest::Area panel;
+        int32_t baseline;
+    } cases[] = {
+        {"pause", true, false, manifest::kPausedPanel, manifest::kPausedHintBaseline},
+        {"password", false, true, manifest::kPasswordPanel, manifest::kPasswordHintBaseline},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.KeyboardUsed = true;
+        const auto keyboard = Screen(c.paused, false, false, c.password, false);
+        g.KeyboardUsed = false;
+        const auto pad = Screen(c.paused, false, false, c.password, false);
+        const int32_t width = c.panel.right - c.panel.left, height = c.panel.bottom - c.panel.top;
+        const int32_t top = (600 - height) / 2 + c.baseline - 14, left = (800 - width) / 2;
+        int32_t in_hint = 0, elsewhere = 0;
+        for (int32_t y = 0; y < 600; ++y)
+            for (int32_t x = 0; x < 800; ++x) {
+                const size_t at = static_cast<size_t>(y) * 800 + x;
+                if (keyboard[at] == pad[at]) continue;
+                const bool hint = y >= top && y < top + 20 && x >= left && x < left + width;
+                ++(hint ? in_hint : elsewhere);
+            }
+        EXPECT_GT(in_hint, 0) << "the hint names the keyboard's key";
+        EXPECT_EQ(elsewhere, 0);
+    }
+    // Without a pad the panels keep the keyboard's keys.
+    t.input.has_joystick = false;
+    g.KeyboardUsed = true;
+    const auto keyboard = Screen(true, false, false, false, false);
+    g.KeyboardUsed = false;
+    EXPECT_EQ(Screen(true, false, false, false, false), keyboard);
 }
 
 TEST_F(GameScreenTest, TheLevelWonScreenShowsThePictureWithoutActorsOrPanels) {

@@ -92,7 +92,9 @@ TEST(ParseReplay, ReadsAndRefuses) {
     for (const char* bad :
          {"", "quillane-replay 2\n", "quillane-replay 1\n0 keys 256\n", "quillane-replay 1\nwarp 51\n",
           "quillane-replay 1\n3 joy 2000 0 0\n", "quillane-replay 1\n3 hop\n",
-          "quillane-replay 1\npace fast\n", "quillane-replay 1\npace\n"}) {
+          "quillane-replay 1\n3 joy 0 0 0 128\n", "quillane-replay 1\n3 joy 0 0 0 0 0 256\n",
+          "quillane-replay 1\n3 joy 0 0 0 0 0 0 0\n", "quillane-replay 1\npace fast\n",
+          "quillane-replay 1\npace\n"}) {
         EXPECT_FALSE(ParseReplay(bad, r, error)) << bad;
     }
     for (const bool relaxed : {false, true}) {
@@ -100,6 +102,25 @@ TEST(ParseReplay, ReadsAndRefuses) {
             std::string("quillane-replay 1\npace ") + (relaxed ? "relaxed" : "normal") + "\n", r, error))
             << error;
         EXPECT_EQ(r.relaxed, relaxed);
+    }
+}
+
+TEST(ParseReplay, APadLineNamesBStartAndBackOrLeavesThemUp) {
+    Replay r;
+    std::string error;
+    ASSERT_TRUE(ParseReplay("quillane-replay 1\n2 joy 0 0 128 0 128 0\n3 joy 0 0 0 128 0 128\n4 joy 0 0 0\n",
+                            r, error))
+        << error;
+    ASSERT_EQ(r.joysticks.size(), 3u);
+    const struct {
+        uint8_t button0, button1, start, back;
+    } read[] = {{128, 0, 128, 0}, {0, 128, 0, 128}, {0, 0, 0, 0}};
+    for (size_t i = 0; i < 3; ++i) {
+        const platform::JoystickState& pad = r.joysticks[r.entries[i].value];
+        EXPECT_EQ(pad.button0, read[i].button0) << i;
+        EXPECT_EQ(pad.button1, read[i].button1) << i;
+        EXPECT_EQ(pad.start, read[i].start) << i;
+        EXPECT_EQ(pad.back, read[i].back) << i;
     }
 }
 

@@ -24,8 +24,8 @@ void Help(cairo_t* cr, const Typefaces& faces) {
 
     ui::Panel(cr, 24, 58, 752, 128, 14);
     const Lettering body = ui::Body(faces, 14, ui::kText);
-    ui::CentredLines(cr, body, 400, 80, 21,
-                     {"Steer the train with the arrow keys. On your own ground it runs freely;",
+    ui::CentredLines(cr, body, 400, quillane::manifest::kHelpSteerLineBaseline, 21,
+                     {quillane::manifest::kHelpSteerLine,
                       "on open ground it lays track behind it and cannot stop or turn back.",
                       "Bring the track home to claim every area no enemy can reach: the picture",
                       "shows there. Crossing your own track or a fire on it costs a life. The meter",
@@ -58,9 +58,9 @@ void Help(cairo_t* cr, const Typefaces& faces) {
     const Lettering bonusName = ui::Body(faces, 13, Hex(0xFFD46A), true);
     const Lettering bonusLine = ui::Body(faces, 11.5, ui::kText);
     for (const HelpBonus& b : kHelpBonuses) {
-        const double x = b.x + kBonusSize + 7;
+        const double x = b.x + quillane::manifest::kHelpBonusLineDx;
         DrawText(cr, bonusName, x, b.y + 12, kBonusKinds[b.kind].helpName);
-        DrawText(cr, bonusLine, x, b.y + 26, kBonusKinds[b.kind].helpLine);
+        DrawText(cr, bonusLine, x, b.y + quillane::manifest::kHelpBonusLineDy, kBonusKinds[b.kind].helpLine);
     }
 
     // Controls.
