@@ -22,7 +22,7 @@ namespace {
 
 // Music sits a little under the effects, all three tracks at one loudness as hearing weighs it.
 constexpr double kMusicRmsDb = -17.0;
-constexpr float kMusicQuality = 0.0f;
+constexpr float kMusicQuality = -0.05f;
 constexpr float kEffectQuality = 0.4f;
 // Lossy coding lets peaks overshoot a little; master under the -1 dBFS limit and check after, between
 // the samples too.
