@@ -22,9 +22,10 @@ namespace {
 
 // Music sits a little under the effects, all three tracks at one loudness as hearing weighs it.
 constexpr double kMusicRmsDb = -17.0;
-constexpr float kMusicQuality = 0.3f;
+constexpr float kMusicQuality = -0.05f;
 constexpr float kEffectQuality = 0.4f;
-// Lossy coding lets peaks overshoot a little; master under the -1 dBFS limit and check after.
+// Lossy coding lets peaks overshoot a little; master under the -1 dBFS limit and check after, between
+// the samples too.
 constexpr double kCeilingDb = -2.0;
 constexpr double kMaxPeakDb = -1.1;
 constexpr size_t kLeadIn = 128;
@@ -109,7 +110,7 @@ bool ForgeAudioFile(const std::filesystem::path& sources, const std::string& fil
         }
         Decoded decoded;
         if (!DecodeVorbis(*ogg, &decoded, error)) return false;
-        double peak = PeakDb(decoded.sound, decoded.channels);
+        double peak = TruePeakDb(decoded.sound, decoded.channels);
         if (peak <= kMaxPeakDb) return true;
         ceiling -= peak - kMaxPeakDb + 0.2;
     }

@@ -80,6 +80,40 @@ double PeakDb(const Stereo& sound, int channels) {
     return ToDb(peak);
 }
 
+double TruePeakDb(const Stereo& sound, int channels) {
+    constexpr int kTaps = 16;  // each side of the point between two samples
+    constexpr int kPhases = 4;
+    // The interpolating kernel for the points a quarter, a half and three quarters past a sample.
+    double kernel[kPhases][2 * kTaps];
+    for (int p = 1; p < kPhases; ++p) {
+        double frac = static_cast<double>(p) / kPhases;
+        for (int t = 0; t < 2 * kTaps; ++t) {
+            double x = t - (kTaps - 1) - frac;  // distance from the sample at t to the point
+            double sinc = std::sin(kPi * x) / (kPi * x);
+            double window = 0.5 + 0.5 * std::cos(kPi * x / kTaps);
+            kernel[p][t] = sinc * window;
+        }
+    }
+    const double sample_peak = std::pow(10.0, PeakDb(sound, channels) / 20.0);
+    double peak = sample_peak;
+    const long n = static_cast<long>(sound.size());
+    for (int c = 0; c < channels; ++c) {
+        const std::vector<float>& x = c == 0 ? sound.left : sound.right;
+        for (long i = 0; i + 1 < n; ++i) {
+            if (std::max(std::abs(x[i]), std::abs(x[i + 1])) < 0.5 * sample_peak) continue;
+            for (int p = 1; p < kPhases; ++p) {
+                double y = 0.0;
+                for (int t = 0; t < 2 * kTaps; ++t) {
+                    long j = i - (kTaps - 1) + t;
+                    if (j >= 0 && j < n) y += kernel[p][t] * x[j];
+                }
+                peak = std::max(peak, std::abs(y));
+            }
+        }
+    }
+    return ToDb(peak);
+}
+
 void Scale(Stereo* sound, double gain) {
     for (float& v : sound->left) v = static_cast<float>(v * gain);
     for (float& v : sound->right) v = static_cast<float>(v * gain);

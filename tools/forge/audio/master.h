@@ -12,6 +12,9 @@ double RmsDb(const Stereo& sound, int channels);
 // RMS of the whole sound after the same weighting: how loud a long track sounds on average.
 double WeightedRmsDb(const Stereo& sound, int channels);
 double PeakDb(const Stereo& sound, int channels);
+// The peak between samples as well, as a player's converter reconstructs the wave: four times
+// oversampled through a windowed sinc, looked at only where samples come within 6 dB of the peak.
+double TruePeakDb(const Stereo& sound, int channels);
 
 void Scale(Stereo* sound, double gain);
 

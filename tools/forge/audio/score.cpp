@@ -28,6 +28,7 @@ const ChordQuality kQualities[] = {
 struct Section {
     int bars = 0;
     int line = 0;
+    int transpose = 0;  // semitones added to every pitched voice, for a section in another key
     std::map<std::string, std::vector<std::string>> voices;  // voice -> the text of each bar
 };
 
@@ -234,7 +235,7 @@ bool Parser::Line(const std::vector<std::string>& words, const std::string& raw,
         return ok;
     }
     if (head == "section") {
-        if (words.size() < 2) return Fail("expected: section NAME [bars=N] [like OTHER]");
+        if (words.size() < 2) return Fail("expected: section NAME [bars=N] [like OTHER] [transpose=N]");
         if (sections_.count(words[1])) return Fail("section " + words[1] + " defined twice");
         Section section;
         section.line = line_;
@@ -242,6 +243,12 @@ bool Parser::Line(const std::vector<std::string>& words, const std::string& raw,
             if (words[i].rfind("bars=", 0) == 0) {
                 section.bars = std::atoi(words[i].c_str() + 5);
                 if (section.bars <= 0) return Fail("bad bar count");
+            } else if (words[i].rfind("transpose=", 0) == 0) {
+                char* end = nullptr;
+                long semitones = std::strtol(words[i].c_str() + 10, &end, 10);
+                if (*end != '\0' || end == words[i].c_str() + 10 || std::labs(semitones) > 24)
+                    return Fail("bad transpose " + words[i]);
+                section.transpose = static_cast<int>(semitones);
             } else if (words[i] == "like" && i + 1 < words.size()) {
                 auto it = sections_.find(words[++i]);
                 if (it == sections_.end()) return Fail("unknown section " + words[i]);
@@ -325,6 +332,7 @@ void Parser::Emit(const Section& section, double start) {
                 } else {
                     std::string why;
                     Note(token, instrument, &event, &why);
+                    for (int& pitch : event.pitches) pitch += section.transpose;
                     open = static_cast<int>(score_->events.size());
                 }
                 score_->events.push_back(event);

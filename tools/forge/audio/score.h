@@ -10,7 +10,8 @@
 //   instrument lead fm ratio=2 ... a voice: kind fm, sub, wave or drum, then its settings
 //                                  (spread=CENTS doubles a voice, width= sets how far apart they pan)
 //   include common.inst            reads another file (relative to this one) in place
-//   section A bars=8 [like B]      starts a section; like copies B's lines, later lines replace them
+//   section A bars=8 [like B]      starts a section; like copies B's lines, later lines replace them;
+//     [transpose=2]                transpose shifts its pitched voices by semitones (a key change)
 //   lead: a4 - c5 - | e5 . . g5    bars split by |; a bar's tokens share its length evenly
 //   kick: x...x... | X.x.x...      drum bars are strings: X accent, x hit, o ghost, . rest
 //   form A A B A                   the sections in playing order

@@ -35,13 +35,14 @@ struct Expected {
     bool loop;
 };
 
-// The game opens these by name; lengths are what the game can live with (a game theme plays for six
-// levels, so it runs at least two and a half minutes before it repeats; engines sound every 5 to 12 frames,
-// so they must be short; the game-start jingle holds the music for at most 4 s).
+// The game opens these by name; lengths are what the game can live with (a game theme plays for five
+// levels, some six minutes of play, so it runs at least five minutes before it repeats; the track cap
+// keeps it under seven; engines sound every 5 to 12 frames, so they must be short; the game-start jingle
+// holds the music for at most 4 s).
 const Expected kFiles[] = {
     {Music(kMusicMenu), "music", 60, 120, true},
-    {Music(kMusicTheme1), "music", 150, 240, true},
-    {Music(kMusicTheme2), "music", 150, 240, true},
+    {Music(kMusicTheme1), "music", 300, 420, true},
+    {Music(kMusicTheme2), "music", 300, 420, true},
     {Sound(kSoundMenuMove), "interface", 0.02, 0.5, false},
     {Sound(kSoundMenuEnter), "interface", 0.05, 1.0, false},
     {Sound(kSoundTypeLetter), "interface", 0.01, 0.3, false},
@@ -127,8 +128,21 @@ TEST(forgeAudio, DecodeAt44100WithLengthAndPeakInRange) {
         double seconds = static_cast<double>(d.sound.size()) / d.rate;
         EXPECT_GE(seconds, e.min_seconds);
         EXPECT_LE(seconds, e.max_seconds);
-        EXPECT_LT(PeakDb(d.sound, d.channels), -1.0);
+        EXPECT_LT(TruePeakDb(d.sound, d.channels), -1.0);
     }
+}
+
+// A sine at a quarter of the rate, sampled 45 degrees off its crests, peaks 3 dB above its samples.
+TEST(forgeAudio, TruePeakFindsTheCrestBetweenSamples) {
+    Stereo sine;
+    sine.resize(4096);
+    for (size_t i = 0; i < sine.size(); ++i) {
+        sine.left[i] = static_cast<float>(0.5 * std::sin(kPi / 2 * i + kPi / 4));
+        sine.right[i] = 0.0f;
+    }
+    EXPECT_NEAR(PeakDb(sine, 2), -9.02, 0.05);
+    EXPECT_NEAR(TruePeakDb(sine, 2), -6.02, 0.1);
+    EXPECT_NEAR(TruePeakDb(sine, 1), -6.02, 0.1);
 }
 
 TEST(forgeAudio, OneShotsStartAndEndInSilence) {
@@ -218,6 +232,37 @@ TEST(forgeAudio, GameThemesKeepTheBassInProportion) {
         const Stereo& sound = Forged().at(file).sound;
         EXPECT_LE(BandShare(sound, 150.0, true), 0.35);
         EXPECT_GE(BandShare(sound, 2000.0, false), 0.12);
+    }
+}
+
+// Energy between lo_hz and hi_hz (no upper edge for 0), through fourth-order filters.
+double BandEnergy(const Stereo& sound, double lo_hz, double hi_hz) {
+    double band = 0.0;
+    for (const std::vector<float>* x : {&sound.left, &sound.right}) {
+        Svf h1, h2, l1, l2;
+        h1.Set(lo_hz, 0.54);
+        h2.Set(lo_hz, 1.31);
+        if (hi_hz > 0.0) {
+            l1.Set(hi_hz, 0.54);
+            l2.Set(hi_hz, 1.31);
+        }
+        for (float v : *x) {
+            double y = h2.Step(h1.Step(v).high).high;
+            if (hi_hz > 0.0) y = l2.Step(l1.Step(y).low).low;
+            band += y * y;
+        }
+    }
+    return band;
+}
+
+// The top end falls away as in natural sound: the air above 6 kHz sits at least 6 dB under the
+// 2-6 kHz presence band, so hats and echoes do not hiss over the tune.
+TEST(forgeAudio, GameThemesTopEndFallsAway) {
+    for (const std::string& file : {Music(kMusicTheme1), Music(kMusicTheme2)}) {
+        SCOPED_TRACE(file);
+        const Stereo& sound = Forged().at(file).sound;
+        double presence = BandEnergy(sound, 2000.0, 6000.0), air = BandEnergy(sound, 6000.0, 0.0);
+        EXPECT_LE(10.0 * std::log10(air / presence), -6.0);
     }
 }
 
@@ -343,6 +388,20 @@ TEST(forgeScore, LikeCopiesASectionAndLinesReplaceVoices) {
     EXPECT_EQ(notes, 1);
 }
 
+// A transposed copy moves its notes and chords, never the drums, and leaves the section it copied alone.
+TEST(forgeScore, TransposeShiftsPitchedVoicesOfItsSectionOnly) {
+    Score s = MustParse(std::string(kHeader) +
+                        "section A\nlead: c4 e4\npad: Am\nkick: X...\n"
+                        "section B like A transpose=-3\nform A B\n");
+    std::map<int, std::vector<std::vector<int>>> first, second;
+    for (const NoteEvent& e : s.events) (e.beat < 4.0 ? first : second)[e.instrument].push_back(e.pitches);
+    EXPECT_EQ(first[0], (std::vector<std::vector<int>>{{60}, {64}}));
+    EXPECT_EQ(second[0], (std::vector<std::vector<int>>{{57}, {61}}));
+    EXPECT_EQ(first[1], (std::vector<std::vector<int>>{{57, 60, 64}}));
+    EXPECT_EQ(second[1], (std::vector<std::vector<int>>{{54, 57, 61}}));
+    EXPECT_EQ(second[2], (std::vector<std::vector<int>>{{}}));
+}
+
 TEST(forgeScore, MistakesAreReportedWithTheirLine) {
     struct Case {
         const char* body;
@@ -354,6 +413,8 @@ TEST(forgeScore, MistakesAreReportedWithTheirLine) {
         {"section A\npad: Cmaj13\nform A\n", "test:7: unknown chord Cmaj13"},
         {"section A\nkick: X.y.\nform A\n", "test:7: bad drum step X.y."},
         {"section A\nlead: c4\nform A B\n", "test:8: form names unknown section B"},
+        {"section A transpose=2x\nlead: c4\nform A\n", "test:6: bad transpose transpose=2x"},
+        {"section A transpose=\nlead: c4\nform A\n", "test:6: bad transpose transpose="},
         {"lead: c4\n", "test:6: voice line outside a section"},
         {"section A\nlead: c4\n", "test:0: no form"},
     };
