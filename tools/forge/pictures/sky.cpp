@@ -127,7 +127,7 @@ float CloudDensity(const CloudDeck& deck, double x, double y) {
     }
     u = u * deck.scale / deck.stretch + deck.driftX;
     v = v * deck.scale + deck.driftZ;
-    double octaves = std::clamp(std::log2(0.6 / foot), 1.0, static_cast<double>(deck.octaves));
+    double octaves = std::clamp(Log(0.6 / foot) / Log(2), 1.0, static_cast<double>(deck.octaves));
     float n = FbmFade(u, v, deck.seed, octaves, false);
     if (deck.billow > 0) n = Lerp(n, FbmFade(u, v, deck.seed + 77, octaves, true) * 0.8f + 0.1f, deck.billow);
     return Smoothstep(deck.coverage, deck.coverage + deck.softness, n);

@@ -206,7 +206,8 @@ TEST_P(FilledPictureTest, UncoversSomethingInMostCells) {
     EXPECT_LE(empty.flat, scene.maxFlat) << name << ": flat cells";
 }
 
-INSTANTIATE_TEST_SUITE_P(forge, FilledPictureTest, ::testing::Values(FilledScene{20, 0.1, 0.3}),
+INSTANTIATE_TEST_SUITE_P(forge, FilledPictureTest,
+                         ::testing::Values(FilledScene{20, 0.1, 0.3}, FilledScene{21, 0.1, 0.4}),
                          [](const ::testing::TestParamInfo<FilledScene>& info) {
                              return "picture" + std::to_string(info.param.picture);
                          });
