@@ -65,14 +65,6 @@ void DrawActorPools(ActorContext& g) {
         if (s.Active) s.Draw(g);
 }
 
-void PlainActorDraws(const ActorContext& g, std::vector<KeyedDraw>& out) {
-    out.clear();
-    ForEachSprite(g, [&](const auto& sprite) {
-        if (!sprite.DrawsPlain()) return;
-        if (const std::optional<KeyedDraw> d = sprite.PlainDraw(g)) out.push_back(*d);
-    });
-}
-
 void PlaceMonsters(ActorContext& g) {
     g.TargetCount = kFieldCells;
     if (g.CurrentLevel < 1 || g.CurrentLevel > kLevelCount) return;

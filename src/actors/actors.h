@@ -3,9 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
-#include "presentation/standing_sprites.h"
 
 namespace quillane {
 
@@ -40,8 +37,6 @@ void SettleActorPools(ActorState& g);
 // The game screen's actor layer after the track: the train, then the active monsters, bonuses,
 // bullets and score texts.
 void DrawActorPools(ActorContext& g);
-// The plain keyed copies DrawActorPools would make now, in its order.
-void PlainActorDraws(const ActorContext& g, std::vector<KeyedDraw>& out);
 
 // The level's monsters into their slots, from slot 1 until the first empty start, and the target: all
 // inner cells, less 25 for each monster that holds ground.

@@ -82,7 +82,7 @@ Rect TrackLayerArea() {
 
 bool UpdateTrackLayer(const TTrack& track, PresentationState& g, TrackLayerShown& shown) {
     Surface* layer = g.FDDSTrack.get();
-    const Surface* strips = g.FDDSCharacters.get();
+    Surface* strips = g.FDDSCharacters.get();
     if (!layer || !strips || layer->IsLost() || strips->IsLost() || !strips->HasColorKey()) return false;
     if (layer->Width() != kFieldWidth || layer->Height() != kFieldHeight) return false;
     track.Pieces(g, shown.wanted);
@@ -94,15 +94,18 @@ bool UpdateTrackLayer(const TTrack& track, PresentationState& g, TrackLayerShown
             return false;
     }
     const uint16_t key = strips->ColorKey();
-    if (shown.layer != layer || shown.layer_version != layer->Version() || shown.strips != strips ||
-        shown.strips_version != strips->Version() || !layer->HasColorKey() || layer->ColorKey() != key) {
+    // The backdrop empties the layer's kDrawn log each frame it lays the layer, so what the log holds
+    // now was written by someone else (or the last frame's lay never came); the strips' log is this
+    // drawing's alone.
+    if (shown.layer != layer || shown.strips != strips || !layer->Changes(Surface::kDrawn).Empty() ||
+        !strips->Changes(Surface::kDrawn).Empty() || !layer->HasColorKey() || layer->ColorKey() != key) {
         // Nothing of what the layer holds can be trusted.
         layer->SetColorKey(key);
         layer->Fill(nullptr, key);
         shown.pieces.clear();
         shown.layer = layer;
         shown.strips = strips;
-        shown.strips_version = strips->Version();
+        strips->ClearChanges(Surface::kDrawn);
     }
     shown.stale.resize(static_cast<size_t>(kColumns) * kRows);
     shown.stale_columns.resize(static_cast<size_t>(kRows), {kColumns, 0});
@@ -130,7 +133,6 @@ bool UpdateTrackLayer(const TTrack& track, PresentationState& g, TrackLayerShown
         shown.stale_cells.clear();
     }
     std::swap(shown.pieces, shown.wanted);
-    shown.layer_version = layer->Version();
     return true;
 }
 

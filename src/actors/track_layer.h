@@ -10,13 +10,12 @@
 
 namespace quillane {
 
-// What the track layer (FDDSTrack) shows: the pieces last drawn on it, and the versions of the layer
-// and the strips after that drawing. A layer or strips written on by anything else are drawn afresh.
+// What the track layer (FDDSTrack) shows: the pieces last drawn on it, from which strips. The cells
+// whose pieces changed are the backdrop's stale cells; a layer or strips written on by anything else
+// are drawn afresh.
 struct TrackLayerShown {
     const platform::Surface* layer = nullptr;
-    uint64_t layer_version = 0;
     const platform::Surface* strips = nullptr;
-    uint64_t strips_version = 0;
     std::vector<TrackPiece> pieces;
     // The frame's own working lists, kept so that a frame allocates nothing.
     std::vector<TrackPiece> wanted;

@@ -1,7 +1,6 @@
 // State of the menu screens: intro, main menu, password, options, hall of fame and help.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,20 +20,16 @@ enum MenuScreenId : uint8_t {
     kHallOfFame = 2,
     kOptionsScreen = 3,
     kHelpScreen = 4,
+    kControlsScreen = 5,
 };
 
-// The main menu's items as last drawn, so that an item drawn the same way and not laid over since is
-// left standing while the star beside it moves. Drawing state only: nothing of the game reads it.
-struct MainMenuShown {
-    struct Item {
-        int32_t font = -1, x = 0;
-        const platform::Surface* glyphs = nullptr;
-        uint64_t glyphs_version = 0;
-        bool operator==(const Item&) const = default;
-    };
-    bool valid = false;
-    std::array<Item, 6> items{};
-    std::array<platform::Rect, 6> areas{};  // what each item wrote
+// The options' lines in their order.
+enum OptionsLine : uint8_t {
+    kOptionsMusic,
+    kOptionsSound,
+    kOptionsControls,
+    kOptionsFocusPause,
+    kOptionsBack,
 };
 
 struct FrontendState {
@@ -47,7 +42,6 @@ struct FrontendState {
     bool IntroShowing = false;
     uint8_t MenuItem = 1;  // 1 .. 6
     std::unique_ptr<platform::Surface> MenuBitmap;
-    MainMenuShown MainMenuDrawn;
 
     // The star pointer, from sprite bitmap entry 28.
     int32_t StarWidth = 0, StarHeight = 0, StarFrames = 1, StarDelay = 0;
@@ -55,10 +49,18 @@ struct FrontendState {
 
     // Password entry.
     bool PasswordWrong = false;
+    // The pad's letter picker of the password and name entries: the character chosen.
+    uint8_t PickerLetter = 0;
     int32_t WrongTimer = 0;
 
     // Options.
-    uint8_t OptionsItem = 0;  // 0 Music, 1 Sound, 2 Back
+    uint8_t OptionsItem = kOptionsMusic;  // an OptionsLine
+
+    // Controls.
+    uint8_t ControlsRow = 0;       // the actions 0 .. 6, then "Reset to defaults" and "Back"
+    uint8_t ControlsColumn = 0;    // first key, second key, pad control
+    bool ControlsWaiting = false;  // the chosen cell waits for its new key or control
+    std::string ControlsNote;      // what the last change did, or what the screen waits for
 
     // Hall of fame.
     int32_t HofRows = 0;       // twice the rows shown

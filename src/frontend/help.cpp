@@ -3,8 +3,10 @@
 
 #include "audio/sound.h"
 #include "core/startup_error.h"
+#include "frontend/bound_keys.h"
 #include "frontend/frontend_context.h"
 #include "input/input.h"
+#include "input/key_names.h"
 #include "manifest/screen.h"
 #include "manifest/sprites.h"
 #include "presentation/bitmaps.h"
@@ -66,6 +68,12 @@ void DrawHelp(FrontendContext& g) {
     g.FDDSBack->LayBackdrop({{{0, 0, 800, 600}, g.HelpBitmap.get()}});
     for (int32_t i = 0; i < kHelpMonsterCount; ++i) g.Monsters[i].Draw(g);
     for (int32_t i = 0; i < kHelpBonusCount; ++i) g.Bonuses[i].Draw(g);
+    DrawBoundKeyCaps(g, g.Bindings, *g.HelpBitmap, manifest::kHelpKeyCaps, 0, 0, false);
+    if (const uint8_t key = RemappedKey(g.Bindings, Action::Back)) {
+        const int32_t top = manifest::kHelpBackLineBaseline - 14;
+        RewritePanelLine(g, *g.HelpBitmap, {150, top, 650, top + 20}, 150, 150, top,
+                         "Press " + KeyLabel(key) + " to return to the menu.");
+    }
 }
 
 void SettleHelp(FrontendContext& g) {

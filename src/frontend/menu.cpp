@@ -5,6 +5,7 @@
 
 #include "audio/sound.h"
 #include "core/startup_error.h"
+#include "frontend/controls_screen.h"
 #include "frontend/frontend_context.h"
 #include "frontend/help.h"
 #include "frontend/menu_screens.h"
@@ -53,51 +54,17 @@ void UpdateMainMenu(FrontendContext& g) {
     if (g.GameMode == kModeMenu && g.MenuScreen == kMainMenu) CountMenuIdle(g);
 }
 
-// Item i (1 .. 6) as the selection draws it: its font and left edge.
-MainMenuShown::Item MainMenuItem(const FrontendContext& g, int32_t i) {
-    const int32_t font = i == g.MenuItem ? 0 : 1;
-    const platform::Surface* glyphs = g.Fonts[static_cast<size_t>(font)].surface.get();
-    return {font, CentreX(g, kMainMenuItems[i - 1], font), glyphs, glyphs ? glyphs->Version() : 0};
-}
-
-// Before the backdrop is laid: an item to be drawn otherwise than it stands has its old place laid.
-void LayChangedMainMenuItems(FrontendContext& g) {
-    MainMenuShown& shown = g.MainMenuDrawn;
-    if (!shown.valid) return;
-    for (int32_t i = 1; i <= 6; ++i)
-        if (!(shown.items[i - 1] == MainMenuItem(g, i))) g.FDDSBack->LayAgain(shown.areas[i - 1]);
-}
-
-// The items in their order, the stars after the selected one, as ever; but an item is drawn again only
-// when it changed or the backdrop was laid anywhere under it. The text is a keyed copy, so drawing it
-// over what stands of it leaves what a full redraw leaves. What the items wrote is counted with the
-// backdrop; only the stars are laid again next time.
+// The items in their order, the stars beside the selected one.
 void DrawMainMenu(FrontendContext& g) {
-    platform::Surface& back = *g.FDDSBack;
-    MainMenuShown& shown = g.MainMenuDrawn;
-    std::array<platform::Rect, 2> stars{};
-    back.ClearChanges(platform::Surface::kDrawn);
     for (int32_t i = 1; i <= 6; ++i) {
-        const MainMenuShown::Item item = MainMenuItem(g, i);
-        const int32_t y = 170 + 40 * i;
-        platform::Rect& area = shown.areas[i - 1];
-        if (!shown.valid || !(shown.items[i - 1] == item) || back.LastLaid().Touches(area)) {
-            WriteText(g, item.x, y, kMainMenuItems[i - 1], item.font, 255);
-            area = back.Changes(platform::Surface::kDrawn).Hull();
-            back.ClearChanges(platform::Surface::kDrawn);
-            shown.items[i - 1] = item;
-        }
+        const int32_t font = i == g.MenuItem ? 0 : 1;
+        const int32_t x = CentreX(g, kMainMenuItems[i - 1], font), y = 170 + 40 * i;
+        WriteText(g, x, y, kMainMenuItems[i - 1], font, 255);
         if (i == g.MenuItem) {
-            DrawStar(g, item.x - g.StarWidth - 5, y, true);
-            stars[0] = back.Changes(platform::Surface::kDrawn).Hull();
-            back.ClearChanges(platform::Surface::kDrawn);
-            DrawStar(g, item.x + TextWidth(g, kMainMenuItems[i - 1], 0) + 5, y, false);
-            stars[1] = back.Changes(platform::Surface::kDrawn).Hull();
-            back.ClearChanges(platform::Surface::kDrawn);
+            DrawStar(g, x - g.StarWidth - 5, y, true);
+            DrawStar(g, x + TextWidth(g, kMainMenuItems[i - 1], 0) + 5, y, false);
         }
     }
-    shown.valid = true;
-    for (const platform::Rect& r : stars) back.LayAgain(r);
 }
 
 void UpdateMenuScreen(FrontendContext& g) {
@@ -117,27 +84,14 @@ void UpdateMenuScreen(FrontendContext& g) {
         case kHelpScreen:
             UpdateHelp(g);
             break;
+        case kControlsScreen:
+            UpdateControls(g);
+            break;
     }
-}
-
-// The main menu's and the intro's picture follow from the selection, the star's frame and the picture
-// under them alone; other screens have no name.
-uint64_t MenuPictureName(const FrontendContext& g) {
-    if (!g.MenuBitmap || (!g.IntroShowing && g.MenuScreen != kMainMenu)) return 0;
-    return (g.MenuBitmap->Version() << 32) ^ (static_cast<uint64_t>(g.StarFrame & 0xFFFF) << 16) ^
-           (static_cast<uint64_t>(g.MenuItem) << 8) ^ (g.IntroShowing ? 2u : 1u);
 }
 
 void DrawMenuScreen(FrontendContext& g) {
     // The picture under the menu, laid again only where the last frames drew over it.
-    const bool main_menu = !g.IntroShowing && g.MenuScreen == kMainMenu;
-    if (main_menu) {
-        LayChangedMainMenuItems(g);
-    } else if (g.MainMenuDrawn.valid) {
-        // The items stood with the backdrop: another screen lays the picture under them again.
-        for (const platform::Rect& r : g.MainMenuDrawn.areas) g.FDDSBack->LayAgain(r);
-        g.MainMenuDrawn.valid = false;
-    }
     if (g.MenuScreen != kHelpScreen && g.MenuBitmap)
         g.FDDSBack->LayBackdrop({{{0, 0, 800, 600}, g.MenuBitmap.get()}});
     if (g.IntroShowing) {
@@ -159,6 +113,9 @@ void DrawMenuScreen(FrontendContext& g) {
             break;
         case kHelpScreen:
             DrawHelp(g);
+            break;
+        case kControlsScreen:
+            DrawControls(g);
             break;
     }
 }
@@ -197,12 +154,7 @@ void UpdateMenu(FrontendContext& g) {
 }
 
 void DrawMenu(FrontendContext& g) {
-    if (!g.FDDSBack) return;
-    // A menu in which nothing moved is already on the back surface.
-    const uint64_t name = MenuPictureName(g);
-    if (name && g.FDDSBack->PictureName() == name) return;
-    DrawMenuScreen(g);
-    g.FDDSBack->SetPictureName(name);
+    if (g.FDDSBack) DrawMenuScreen(g);
 }
 
 FrontendContext::FrontendContext(platform::Platform& platform) : RulesContext(platform) {

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "audio/sound.h"
+#include "frontend/controls_screen.h"
 #include "frontend/frontend_context.h"
+#include "frontend/letter_picker.h"
 #include "frontend/menu.h"
 #include "frontend/text_entry.h"
 #include "input/input.h"
+#include "input/key_names.h"
 #include "presentation/font.h"
 #include "rules/game_flow.h"
 #include "rules/password.h"
@@ -33,7 +36,7 @@ void UpdatePasswordScreen(FrontendContext& g) {
         g.MenuScreen = kMainMenu;
         return;
     }
-    if (ActionPressed(g, Action::Confirm)) {
+    if (UpdateLetterPicker(g, kPasswordLetters) || ActionPressed(g, Action::Confirm)) {
         if (PasswordValid(g)) {
             g.PasswordEntered = true;
             g.MenuScreen = kMainMenu;
@@ -55,6 +58,8 @@ void DrawPasswordScreen(FrontendContext& g) {
     if (g.PasswordWrong) {
         WriteText(g, CentreX(g, "Incorrect!", 1), 350, "Incorrect!", 1, 255);
         WriteText(g, CentreX(g, "Press any key", 1), 440, "Press any key", 1, 255);
+    } else {
+        DrawLetterPicker(g, 370, kPasswordLetters);
     }
 }
 
@@ -62,11 +67,11 @@ void DrawPasswordScreen(FrontendContext& g) {
 
 void OpenOptions(FrontendState& g) {
     g.MenuScreen = kOptionsScreen;
-    g.OptionsItem = 0;
+    g.OptionsItem = kOptionsMusic;
 }
 
 void UpdateOptions(FrontendContext& g) {
-    MoveSelection(g, g.OptionsItem, 0, 2);
+    MoveSelection(g, g.OptionsItem, 0, kOptionsBack);
     if (ActionPressed(g, Action::Back)) {
         g.MenuScreen = kMainMenu;
         PlaySound(g, kSoundMenuEnter, -1);
@@ -74,23 +79,40 @@ void UpdateOptions(FrontendContext& g) {
     const int32_t step = ActionPressed(g, Action::Left) ? -1 : 0;
     for (int32_t change : {step, ActionPressed(g, Action::Right) ? 1 : 0}) {
         if (change == 0) continue;
-        if (g.OptionsItem == 0) {
+        if (g.OptionsItem == kOptionsMusic) {
             const int32_t v = g.MusicVolume + change;
             if (v >= 0 && v <= 9) {
                 g.MusicVolume = v;
                 ApplyVolumes(g);
             }
-        } else if (g.OptionsItem == 1) {
+        } else if (g.OptionsItem == kOptionsSound) {
             const int32_t v = g.SoundVolume + change;
             if (v >= 0 && v <= 9) {
                 g.SoundVolume = v;
                 PlaySound(g, kSoundBullet, -1);
             }
+        } else if (g.OptionsItem == kOptionsFocusPause && g.FocusPause != (change > 0 ? 1 : 0)) {
+            g.FocusPause = change > 0 ? 1 : 0;
+            PlaySound(g, kSoundMenuMove, -1);
         }
     }
-    if ((ActionPressed(g, Action::Confirm) || ActionPressed(g, Action::Fire)) && g.OptionsItem == 2) {
-        g.MenuScreen = kMainMenu;
-        PlaySound(g, kSoundMenuEnter, -1);
+    if (ActionPressed(g, Action::Confirm) || ActionPressed(g, Action::Fire)) {
+        switch (g.OptionsItem) {
+            case kOptionsControls:
+                PlaySound(g, kSoundMenuEnter, -1);
+                OpenControls(g);
+                break;
+            case kOptionsFocusPause:
+                g.FocusPause = 1 - g.FocusPause;
+                PlaySound(g, kSoundMenuMove, -1);
+                break;
+            case kOptionsBack:
+                g.MenuScreen = kMainMenu;
+                PlaySound(g, kSoundMenuEnter, -1);
+                break;
+            default:
+                break;
+        }
     }
     AnimateStar(g);
 }
@@ -110,20 +132,38 @@ void DrawBar(PresentationState& g, int32_t y, int32_t value, bool selected) {
 
 }  // namespace
 
+// The hint under the options names the keys that change a value.
+std::string OptionsHint(const FrontendContext& g) {
+    if (g.OptionsItem == kOptionsControls) return "Press " + ChooseLabel(g) + " to change the keys";
+    const uint8_t left = g.Bindings[static_cast<size_t>(Action::Left)].keys[0];
+    const uint8_t right = g.Bindings[static_cast<size_t>(Action::Right)].keys[0];
+    const ActionBindings defaults = DefaultBindings();
+    if (left == defaults[static_cast<size_t>(Action::Left)].keys[0] &&
+        right == defaults[static_cast<size_t>(Action::Right)].keys[0])
+        return "Use arrow keys to change value";
+    return "Use " + KeyLabel(left) + " and " + KeyLabel(right) + " to change value";
+}
+
 void DrawOptions(FrontendContext& g) {
     WriteText(g, CentreX(g, "Options", 0), 200, "Options", 1, 255);
-    WriteText(g, 260, 280, "Music", g.OptionsItem == 0 ? 0 : 1, 255);
-    WriteText(g, 260, 350, "Sound", g.OptionsItem == 1 ? 0 : 1, 255);
-    DrawBar(g, 287, g.MusicVolume, g.OptionsItem == 0);
-    DrawBar(g, 357, g.SoundVolume, g.OptionsItem == 1);
-    if (g.OptionsItem == 2) {
+    const auto font = [&g](OptionsLine line) { return g.OptionsItem == line ? 0 : 1; };
+    // Five lines between the title and the panel's bottom edge.
+    WriteText(g, 260, 270, "Music", font(kOptionsMusic), 255);
+    WriteText(g, 260, 325, "Sound", font(kOptionsSound), 255);
+    DrawBar(g, 277, g.MusicVolume, g.OptionsItem == kOptionsMusic);
+    DrawBar(g, 332, g.SoundVolume, g.OptionsItem == kOptionsSound);
+    WriteText(g, 260, 375, "Controls", font(kOptionsControls), 255);
+    const std::string away = std::string("Auto pause: ") + (g.FocusPause ? "On" : "Off");
+    WriteText(g, 260, 415, away, font(kOptionsFocusPause), 255);
+    constexpr int32_t kBackY = 458;
+    if (g.OptionsItem == kOptionsBack) {
         const int32_t x = CentreX(g, "Back", 1);
-        WriteText(g, x, 450, "Back", 0, 255);
-        DrawStar(g, x - g.StarWidth - 5, 450, true);
-        DrawStar(g, x + TextWidth(g, "Back", 1) + 5, 450, false);
+        WriteText(g, x, kBackY, "Back", 0, 255);
+        DrawStar(g, x - g.StarWidth - 5, kBackY, true);
+        DrawStar(g, x + TextWidth(g, "Back", 1) + 5, kBackY, false);
     } else {
-        WriteText(g, CentreX(g, "Back", 0), 450, "Back", 1, 255);
-        const char* hint = "Use arrow keys to change value";
+        WriteText(g, CentreX(g, "Back", 0), kBackY, "Back", 1, 255);
+        const std::string hint = OptionsHint(g);
         WriteText(g, CentreX(g, hint, 1) - 10, 550, hint, 1, 255);
     }
 }
@@ -158,7 +198,7 @@ void EnterHallOfFame(FrontendContext& g, int32_t score) {
 
 void UpdateHallOfFame(FrontendContext& g) {
     if (g.NameEntryActive) {
-        if (ActionPressed(g, Action::Confirm)) {
+        if (UpdateLetterPicker(g, kNameLetters) || ActionPressed(g, Action::Confirm)) {
             g.NameEntryActive = false;
             std::string& name = g.HighScores[g.NewEntryRank - 1].Name;
             if (name.empty()) name = "Noname";
@@ -190,7 +230,12 @@ void DrawHallOfFame(FrontendContext& g) {
         const bool room = g.NewEntryRank >= 1 && g.NewEntryRank <= 9 &&
                           NameHasRoom(g, g.HighScores[g.NewEntryRank - 1].Name);
         const char* prompt = room ? kHofNamePrompt : kHofNameFullPrompt;
-        WriteText(g, CentreX(g, prompt, 1) - 10, 550, prompt, 1, 255);
+        if (PickerShown(g)) {
+            // The picker names the pad's buttons in place of the keyboard's Enter.
+            DrawLetterPicker(g, 485, kNameLetters);
+        } else {
+            WriteText(g, CentreX(g, prompt, 1) - 10, 550, prompt, 1, 255);
+        }
     } else if (g.ReturnDelay <= 0) {
         const char* prompt = "Press any key to return";
         WriteText(g, CentreX(g, prompt, 1) - 10, 550, prompt, 1, 255);

@@ -29,12 +29,14 @@ using KeySnapshot = std::array<uint8_t, 256>;
 
 // The pad's controls: the stick's four directions and its buttons.
 enum class PadControl : uint8_t { None, StickUp, StickDown, StickLeft, StickRight, A, B, Start, Back };
+constexpr size_t kPadControlCount = static_cast<size_t>(PadControl::Back) + 1;
 
 // One action's row: up to two keys (0 for none; the first is the one the action presses in a snapshot)
 // and one pad control.
 struct ActionBinding {
     std::array<uint8_t, 2> keys{};
     PadControl pad = PadControl::None;
+    bool operator==(const ActionBinding&) const = default;
 };
 using ActionBindings = std::array<ActionBinding, kActionCount>;
 
@@ -45,6 +47,11 @@ inline constexpr struct {
     PadControl pad;
     Action action;
 } kMenuPadBinding{PadControl::B, Action::Back};
+// The pad control that also answers the quit question with Yes (its Back already answers No).
+inline constexpr struct {
+    PadControl pad;
+    Action action;
+} kQuitPadBinding{PadControl::A, Action::Yes};
 
 // Level test: one of the action's keys is down in this frame's snapshot.
 bool ActionHeld(const InputState& g, Action action);

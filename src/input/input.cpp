@@ -80,15 +80,20 @@ HResult InitDirectInput(InputState& g) {
 
 bool PollInput(InputState& g) {
     g.PrevKeyState = g.KeyState;
+    g.PrevPadDown = g.PadDown;
     const HResult result = g.Input->ReadKeyboard(g.KeyState.data());
     if (result == platform::DIERR_INPUTLOST && g.Input->AcquireKeyboard() == DD_OK) return false;
     FoldJoystick(g);
     WithholdShellShortcuts(g);
+    for (size_t k = 0; k < 256 && !g.KeyboardUsed; ++k)
+        if (g.KeyState[k] == 0x80 && !g.KeysFromPad[k]) g.KeyboardUsed = true;
     return true;
 }
 
 HResult FoldJoystick(InputState& g) {
     platform::InputDevice& input = *g.Input;
+    g.PadDown.reset();
+    g.KeysFromPad.reset();
     if (!input.HasJoystick()) return DD_OK;
     platform::JoystickState js;
     HResult result;
@@ -103,8 +108,12 @@ HResult FoldJoystick(InputState& g) {
     // records it) holds the pad as keys.
     const auto press = [&g](Action action) {
         const uint8_t key = g.Bindings[static_cast<size_t>(action)].keys[0];
-        if (key != 0) g.KeyState[key] = 0x80;
+        if (key == 0) return;
+        if (g.KeyState[key] != 0x80) g.KeysFromPad.set(key);
+        g.KeyState[key] = 0x80;
     };
+    for (size_t c = 1; c < kPadControlCount; ++c)
+        g.PadDown[c] = PadControlDown(js, static_cast<PadControl>(c));
     for (size_t a = 0; a < kActionCount; ++a)
         if (PadControlDown(js, g.Bindings[a].pad)) press(static_cast<Action>(a));
     if (*g.RunMode == kModeMenu && PadControlDown(js, kMenuPadBinding.pad)) press(kMenuPadBinding.action);
@@ -137,6 +146,23 @@ void WithholdKeysDown(InputState& g) {
         g.KeysWithheld.set(k);
         g.KeyState[k] = 0;
     }
+}
+
+uint8_t FirstKeyPressed(const InputState& g) {
+    for (size_t k = 1; k < 256; ++k)
+        if (KeyJustPressed(g, static_cast<uint8_t>(k)) && !g.KeysFromPad[k]) return static_cast<uint8_t>(k);
+    return 0;
+}
+
+bool PadPressed(const InputState& g, PadControl control) {
+    const auto c = static_cast<size_t>(control);
+    return control != PadControl::None && g.PadDown[c] && !g.PrevPadDown[c];
+}
+
+PadControl FirstPadPressed(const InputState& g) {
+    for (size_t c = 1; c < kPadControlCount; ++c)
+        if (g.PadDown[c] && !g.PrevPadDown[c]) return static_cast<PadControl>(c);
+    return PadControl::None;
 }
 
 int32_t SetJoystickAcquired(InputState& g, bool acquire) {

@@ -29,6 +29,13 @@ bool AnyKeyToContinue(const InputState& g);
 void BeginKeyWait(InputState& g);
 // The keys down now are let go for the game: the snapshot shows them up until they really are.
 void WithholdKeysDown(InputState& g);
+// For the Controls screen, which waits for the key or pad control to bind: the lowest key that the
+// keyboard (not the pad's fold) pressed in this frame, 0 for none; the first pad control pressed in this
+// frame, None for none.
+uint8_t FirstKeyPressed(const InputState& g);
+// The pad control went down in this frame.
+bool PadPressed(const InputState& g, PadControl control);
+PadControl FirstPadPressed(const InputState& g);
 int32_t SetJoystickAcquired(InputState& g, bool acquire);
 int32_t FreeJoystick(InputState& g);
 void FormShow(InputState& g);

@@ -24,6 +24,13 @@ struct InputState {
     std::bitset<256> KeysHeldOver;
     // The keys and pad controls of each action.
     ActionBindings Bindings = DefaultBindings();
+    // The pad's controls down in this frame and the last, by PadControl, and the keys they pressed: the
+    // Controls screen tells a pad's press from a key's by them.
+    std::bitset<kPadControlCount> PadDown, PrevPadDown;
+    std::bitset<256> KeysFromPad;
+    // A key of the keyboard (not one the pad pressed) has been down in this run: the text entries stop
+    // offering the pad's letter picker.
+    bool KeyboardUsed = false;
     // Where the keys and the pad are read, and the frame loop's mode (the pad's menu button counts in the
     // menus only), set where the shell assembles the run.
     platform::InputDevice* Input = nullptr;

@@ -152,6 +152,17 @@ bool IniFile::HasSection(std::string_view section) const {
     return FindSection(section) != std::string::npos;
 }
 
+std::vector<std::pair<std::string, std::string>> IniFile::Entries(std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    const size_t header = FindSection(section);
+    if (header == std::string::npos) return entries;
+    for (size_t i = header + 1; i < lines_.size() && lines_[i].kind != Kind::Section; ++i) {
+        if (lines_[i].kind == Kind::Entry && FindEntry(header, lines_[i].name) == i)
+            entries.emplace_back(lines_[i].name, lines_[i].value);
+    }
+    return entries;
+}
+
 std::string IniFile::GetString(std::string_view section, std::string_view key, std::string_view dflt) const {
     return Find(section, key).value_or(std::string(dflt));
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quillane {
@@ -37,6 +38,8 @@ class IniFile {
 
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;
     bool HasSection(std::string_view section) const;
+    // The entries of the section in the file's order, each key once (its first occurrence counts).
+    std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
     std::string GetString(std::string_view section, std::string_view key, std::string_view dflt) const;
     // The value as a decimal or "0x"/"0X" hexadecimal integer with an optional sign, one beyond the int32
     // range taken as the nearest int32; fallback when the key is missing or the value is no such integer.

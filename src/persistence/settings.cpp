@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kScoresSection = "High Scores";
 constexpr std::string_view kSettingsSection = "Settings";
+constexpr std::string_view kControlsSection = "Controls";
+constexpr std::string_view kFocusPauseKey = "Focus Pause";
 
 std::string NameKey(size_t n) {
     return "Name" + std::to_string(n);
@@ -97,6 +99,8 @@ SettingsValues ValuesIn(const IniFile& ini) {
     v.MusicVolume = std::clamp(ini.GetInt(kSettingsSection, "Music Volume", 0), 0, 9);
     v.SoundVolume = std::clamp(ini.GetInt(kSettingsSection, "Sound Volume", 0), 0, 9);
     v.ControlSetting = ini.GetInt(kSettingsSection, "Control", 0);
+    v.FocusPause = ini.GetInt(kSettingsSection, kFocusPauseKey, 1) != 0 ? 1 : 0;
+    v.Controls = ini.Entries(kControlsSection);
     return v;
 }
 
@@ -137,6 +141,8 @@ SettingsValues MergeSettings(const SettingsValues& disk, const SettingsValues& r
     if (now.MusicVolume != read.MusicVolume) out.MusicVolume = now.MusicVolume;
     if (now.SoundVolume != read.SoundVolume) out.SoundVolume = now.SoundVolume;
     if (now.ControlSetting != read.ControlSetting) out.ControlSetting = now.ControlSetting;
+    if (now.FocusPause != read.FocusPause) out.FocusPause = now.FocusPause;
+    if (now.Controls != read.Controls) out.Controls = now.Controls;
     return out;
 }
 
@@ -160,9 +166,14 @@ bool WriteSettings(const SettingsValues& s, IniFile& ini) {
         ok = ini.SetString(kScoresSection, NameKey(n), entry.Name) &&
              ini.SetInt(kScoresSection, ScoreKey(n), entry.Score);
     }
-    return ok && ini.SetInt(kSettingsSection, "Music Volume", s.MusicVolume) &&
-           ini.SetInt(kSettingsSection, "Sound Volume", s.SoundVolume) &&
-           ini.SetInt(kSettingsSection, "Control", s.ControlSetting);
+    ok = ok && ini.SetInt(kSettingsSection, "Music Volume", s.MusicVolume) &&
+         ini.SetInt(kSettingsSection, "Sound Volume", s.SoundVolume) &&
+         ini.SetInt(kSettingsSection, "Control", s.ControlSetting);
+    // A file that never had the newer options is left without them while they keep their defaults.
+    if (ok && (s.FocusPause != 1 || ini.Find(kSettingsSection, kFocusPauseKey)))
+        ok = ini.SetInt(kSettingsSection, kFocusPauseKey, s.FocusPause);
+    for (const auto& [key, value] : s.Controls) ok = ok && ini.SetString(kControlsSection, key, value);
+    return ok;
 }
 
 bool SaveSettings(SettingsState& s, std::string& message) {

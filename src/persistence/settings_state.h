@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/volumes.h"
 
@@ -17,10 +19,17 @@ struct HighScoreEntry {
 
 using HighScoreTable = std::array<HighScoreEntry, 9>;  // [0] is entry 1, the best
 
+// The [Controls] section as text, key and value in the file's order ("Fire", "Space,LeftCtrl"); input
+// reads and writes the names. Empty while the file has no such section and the keys were never changed.
+using ControlEntries = std::vector<std::pair<std::string, std::string>>;
+
 // What game.ini holds of the table and the options.
 struct SettingsValues : Volumes {
     HighScoreTable HighScores{};
     int32_t ControlSetting = 0;
+    // A game in play that loses the focus, or its pad, pauses; 0 when the options turned that off.
+    int32_t FocusPause = 1;
+    ControlEntries Controls;
 };
 
 struct SettingsState : SettingsValues {

@@ -11,7 +11,8 @@ namespace platform {
 
 // The window's messages, delivered between frames.
 struct Event {
-    enum class Type { kQuit, kDeactivate, kRestore, kChar, kScreenshot };
+    // kPadUnplugged: the pad in use was taken away.
+    enum class Type { kQuit, kDeactivate, kRestore, kChar, kScreenshot, kPadUnplugged };
     Type type = Type::kQuit;
     int32_t ch = 0;  // kChar: the typed character (ASCII, Enter 13, Backspace 8)
 };

@@ -1,4 +1,12 @@
 // 16-bit RGB565 pixel surfaces in system memory: the copies, fills, locks and blends the game draws with.
+// Drawing knows what changed in three ways, no more:
+//  1. A backdrop's stale parts: LayBackdrop keeps its layers composed and composes again only where a
+//     layer's source was written on (its kDrawn log), or all when the layers change. The field's claims
+//     and reveals and the track layer's stale cells (actors/track_layer.h) reach the screen this way.
+//  2. What was drawn over the backdrop since it was laid (the kDrawn log): the next lay copies the
+//     composed backdrop back there, and only there. Everything else is drawn again every frame.
+//  3. The present's compare (the kShown log): the display sends the window only the rows that differ
+//     from what it shows, and a frame in which none differ counts as still (StillFrames).
 #pragma once
 
 #include <algorithm>
@@ -43,15 +51,19 @@ constexpr HResult DDERR_UNSUPPORTEDMODE = static_cast<HResult>(0x88760078);
 constexpr HResult DDERR_SURFACELOST = static_cast<HResult>(0x887601C2);
 constexpr HResult DDERR_WASSTILLDRAWING = static_cast<HResult>(0x8876021C);
 
-// Locked pixel access: pitch counted in pixels.
-struct LockedPixels {
-    uint16_t* pixels = nullptr;
+// Locked pixels: a view of a rectangle of a surface, its corner at (left, top) of the surface; At(x, y)
+// is the view's own pixel (x, y). The pitch is counted in pixels.
+template <class Pixel>
+struct PixelView {
+    Pixel* pixels = nullptr;
     int32_t pitch = 0;
     int32_t width = 0;
     int32_t height = 0;
-    uint16_t At(int32_t x, int32_t y) const { return pixels[y * pitch + x]; }
-    uint16_t& At(int32_t x, int32_t y) { return pixels[y * pitch + x]; }
+    int32_t left = 0, top = 0;
+    Pixel& At(int32_t x, int32_t y) const { return pixels[y * pitch + x]; }
 };
+using LockedPixels = PixelView<uint16_t>;
+using ReadPixels = PixelView<const uint16_t>;
 
 // What was written on a surface since it was last cleared, row by row: each row's span of columns
 // [Left, Right), as wide as all the writes on that row together, and which of the row's 64 blocks of
@@ -92,24 +104,6 @@ class RowSpans {
         }
     }
 
-    // The smallest rectangle that holds every span; empty when nothing was written.
-    Rect Hull() const {
-        Rect hull{width_, top_, 0, bottom_};
-        for (int32_t y = top_; y < bottom_; ++y) {
-            hull.left = std::min(hull.left, Left(y));
-            hull.right = std::max(hull.right, Right(y));
-        }
-        return hull;
-    }
-
-    // Whether any of the spans holds a column of r.
-    bool Touches(const Rect& r) const {
-        bool any = false;
-        for (int32_t y = std::max(r.top, top_); y < std::min(r.bottom, bottom_) && !any; ++y)
-            ForEachSpan(y, [&](int32_t from, int32_t to) { any = any || (from < r.right && to > r.left); });
-        return any;
-    }
-
   private:
     static constexpr int32_t kBlocks = 64;
     int32_t width_, height_;
@@ -141,10 +135,13 @@ class Surface {
     int32_t Height() const { return height_; }
     int32_t BitCount() const { return 16; }
 
-    // Source colour key for keyed copies, as a raw pixel value.
+    // Source colour key for keyed copies, as a raw pixel value. Another key changes what every keyed
+    // copy of the surface makes, so it counts as a write of the whole surface.
     void SetColorKey(uint16_t key) {
+        if (has_color_key_ && key == color_key_) return;
         color_key_ = key;
         has_color_key_ = true;
+        Wrote({0, 0, width_, height_});
     }
     bool HasColorKey() const { return has_color_key_; }
     uint16_t ColorKey() const { return color_key_; }
@@ -155,40 +152,27 @@ class Surface {
     // Fills the rectangle (clipped) with a raw pixel value; the whole surface when rect is null.
     HResult Fill(const Rect* rect, uint16_t color);
 
-    // Draws the layers in order, as fills and copies of their areas would, but only where they can
-    // differ from what the surface holds: where it was written on since it last laid the same layers,
-    // and where a layer's source was written on since it was last laid. A source's log of that is
-    // emptied by the lay; when another surface laid from it since, its whole area is laid again.
-    // Everything the first time, or after other layers. A backdrop of several layers is kept composed
-    // in a picture of the surface's size, so that laying it is a plain copy.
+    // Draws the layers in order, as fills and copies of their areas would, but only where the kDrawn
+    // log says something else was drawn since the last lay, or where the layers changed. The layers
+    // are kept composed in a picture of the surface's size, composed again only where they are stale:
+    // everywhere when they are other layers than last time, where a source's kDrawn log says it was
+    // written on, and all of a source's area when another surface emptied that log. The lay empties
+    // the sources' kDrawn logs.
     HResult LayBackdrop(const std::vector<Layer>& layers);
-    // Where the last LayBackdrop drew, row by row.
-    const RowSpans& LastLaid() const { return laid_; }
-    // The next LayBackdrop lays `r` again, whatever was drawn there since (nothing is written now).
-    void LayAgain(const Rect& r) { logs_[kDrawn].Add(r); }
 
-    // Every write is noted in two logs, cleared independently: kShown for the display (what to show
-    // again), kDrawn for the backdrop (where to lay it again).
+    // Every write is noted in two logs, cleared independently: kShown, what the display compares with
+    // what it shows; kDrawn, what was drawn over the backdrop since it was laid (on a backdrop's
+    // source: where the backdrop is stale).
     enum Log { kShown = 0, kDrawn = 1 };
     const RowSpans& Changes(Log log) const { return logs_[log]; }
-    void ClearChanges(Log log) {
-        logs_[log].Clear();
-        if (log == kDrawn) drawn_cleared_at_ = version_;
-    }
-    // Counts the writes: equal counts, equal pixels.
-    uint64_t Version() const { return version_; }
+    void ClearChanges(Log log) { logs_[log].Clear(); }
 
-    // A name the drawing gives the picture it has just made, forgotten at the next write: drawing that
-    // would make the picture of the same name again over it can be left out. 0 names nothing.
-    void SetPictureName(uint64_t name) { picture_name_ = name; }
-    uint64_t PictureName() const { return picture_name_; }
-
-    // Writable pixels: the whole surface counts as written; with `area`, only that rectangle, which the
-    // caller then keeps to.
+    // Writable pixels: the whole surface counts as written; with `area`, only that rectangle (cut to
+    // the surface), which is all the lock shows.
     HResult Lock(LockedPixels& out);
     HResult Lock(LockedPixels& out, const Rect& area);
-    HResult Lock(LockedPixels& out) const;  // read-only use
-    void Unlock() {}
+    HResult Lock(ReadPixels& out) const;
+    void Unlock() const {}
 
     // A lost surface refuses copies and locks until restored; its pixels are then undefined (kept).
     bool IsLost() const { return lost_; }
@@ -211,40 +195,19 @@ class Surface {
     }
 
   private:
-    // The runs of pixels other than the colour key, row by row, for keyed copies that skip the rest.
-    struct Run {
-        int32_t left, right;
-    };
     void Wrote(const Rect& r) {
         logs_[kShown].Add(r);
         logs_[kDrawn].Add(r);
-        if (has_runs_) StaleRuns(r);
-        ++version_;
-        picture_name_ = 0;
     }
-    void StaleRuns(const Rect& r) const;  // notes the columns written (clipped) for the next BuildRuns
-    void BuildRuns() const;
-    bool AllKey() const {
-        BuildRuns();
-        return runs_.empty();
-    }
-    // A keyed copy narrower than this is a select per pixel; a wider one goes by the source's runs.
-    static constexpr int32_t kNarrowKeyed = 64;
-    // Source columns [left, right) of row src_y to d by the source's runs of unkeyed pixels, built.
-    static void CopyRuns(const Surface& src, int32_t src_y, int32_t left, int32_t right, uint16_t* d);
-    struct Span {
-        int32_t from, to;
-    };
     // Each layer's area on this surface, cut as its fill or copy would cut it (nothing for a lost
     // source); false when a source was lost.
     bool CutLayers(const std::vector<Layer>& layers, std::vector<Rect>& areas) const;
-    // Adds where the layers' sources were written on since last laid to the kDrawn log (and, when
-    // composing, to recompose_), then empties the sources' logs.
-    void TakeSourceChanges(const std::vector<Layer>& layers, const std::vector<Rect>& areas, bool same,
-                           bool compose);
-    // Lays the spans of row y into `row`, a row of this surface or of the composed backdrop.
-    void LayRow(uint16_t* row, int32_t y, const Span* spans, size_t count, const std::vector<Layer>& layers,
-                const std::vector<Rect>& areas);
+    // Adds where the layers' sources were written on since last laid to recompose_, then empties the
+    // sources' kDrawn logs.
+    void TakeSourceChanges(const std::vector<Layer>& layers, const std::vector<Rect>& areas, bool same);
+    // Composes columns [from, to) of row y of the backdrop from the layers.
+    void Compose(int32_t y, int32_t from, int32_t to, const std::vector<Layer>& layers,
+                 const std::vector<Rect>& areas);
 
     int32_t width_;
     int32_t height_;
@@ -253,27 +216,12 @@ class Surface {
     bool has_color_key_ = false;
     bool lost_ = false;
     RowSpans logs_[2];
-    RowSpans laid_;
-    uint64_t version_ = 0;  // counts writes, so that what is derived from the pixels knows it is stale
-    uint64_t picture_name_ = 0;
+    // The last backdrop, composed, and where it must be composed again.
     std::vector<Layer> backdrop_;
     bool has_backdrop_ = false;
-    std::vector<uint64_t> sources_seen_;  // each layer's source's Version() when last laid from
-    uint64_t drawn_cleared_at_ = 0;       // Version() when the kDrawn log was last emptied
-    // The last backdrop of several layers, composed; recompose_ is where it must be composed again.
     std::vector<uint16_t> composed_;
     RowSpans recompose_;
-    mutable std::vector<Run> runs_;
-    mutable std::vector<uint32_t> run_rows_;  // row y's runs: [run_rows_[y], run_rows_[y + 1])
-    mutable uint64_t runs_version_ = 0;
-    mutable uint16_t runs_key_ = 0;
-    mutable bool has_runs_ = false;
-    // What was written since the runs were built: the rows, and each row's columns as one span. Only
-    // those columns are scanned again; the runs beside them, and what reaches past them, are kept.
-    mutable int32_t runs_top_ = INT32_MAX, runs_bottom_ = INT32_MIN;
-    mutable std::vector<Run> stale_;
-    mutable std::vector<Run> fresh_runs_;
-    std::vector<uint8_t> opaque_;  // LayBackdrop's, per layer
+    const Surface* drawn_reader_ = nullptr;  // the surface whose lay last emptied this one's kDrawn log
 };
 
 // Clips a copy of src_rect to (x, y) against both surfaces' bounds; false when nothing is left.

@@ -53,7 +53,7 @@ constexpr int32_t kMaskPixels = 64 * 64;
 
 }  // namespace
 
-void BlendPixels(PresentationState& g, const LockedPixels& src, const Rect& frame, LockedPixels& dst,
+void BlendPixels(PresentationState& g, const platform::ReadPixels& src, const Rect& frame, LockedPixels& dst,
                  int32_t x, int32_t y, int32_t alpha, uint16_t key, RandomGenerator* dropout) {
     const platform::BlendFormat format{g.PixelRedShift, g.PixelGreenMax};
     const int32_t w = frame.Width(), h = frame.Height();
@@ -106,13 +106,14 @@ void BlendPixels(PresentationState& g, const LockedPixels& src, const Rect& fram
 
 void BlendFrame(PresentationState& g, platform::Surface& src, const Rect& frame, platform::Surface& dst,
                 int32_t x, int32_t y, int32_t alpha, RandomGenerator* dropout) {
-    LockedPixels s, d;
+    platform::ReadPixels s;
+    LockedPixels d;
     if (std::as_const(src).Lock(s) != platform::DD_OK) return;
     if (dst.Lock(d, {x, y, x + frame.Width(), y + frame.Height()}) != platform::DD_OK) {
         src.Unlock();
         return;
     }
-    BlendPixels(g, s, frame, d, x, y, alpha, kSpriteKey, dropout);
+    BlendPixels(g, s, frame, d, x - d.left, y - d.top, alpha, kSpriteKey, dropout);
     dst.Unlock();
     src.Unlock();
 }

@@ -107,7 +107,7 @@ HResult RestoreSurfaces(PresentationState& g, int32_t picture_number) {
                      [&g, picture_number](Surface&) { ShowPicture(g, picture_number); }))
         return result;
     if (!RestoreLost(g.FDDSCharacters.get(), result, reload_file(kCharactersFile))) return result;
-    // The track's drawing sees the restore in the layer's version and draws it afresh.
+    // The track's drawing sees the restore in the layer's log and draws it afresh.
     if (!RestoreLost(g.FDDSTrack.get(), result, [](Surface&) {})) return result;
     return DD_OK;
 }

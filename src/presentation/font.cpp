@@ -54,7 +54,8 @@ void WriteText(PresentationState& g, int32_t x, int32_t y, const std::string& te
     Surface& glyphs = *f->surface;
     Surface& back = *g.FDDSBack;
     const bool blended = alpha < 255;
-    platform::LockedPixels src, dst;
+    platform::ReadPixels src;
+    platform::LockedPixels dst;
     if (blended) {
         if (std::as_const(glyphs).Lock(src) != platform::DD_OK) return;
         // The blend writes one column left of the text and no further than its width.
@@ -77,7 +78,8 @@ void WriteText(PresentationState& g, int32_t x, int32_t y, const std::string& te
         } else {
             // The blended path reads and writes one column further left than the keyed copy.
             const platform::Rect shifted{r.left - 1, r.top, r.right - 1, r.bottom};
-            BlendPixels(g, src, shifted, dst, pen - 1, y, alpha < 0 ? 0 : alpha, kFontKey, nullptr);
+            BlendPixels(g, src, shifted, dst, pen - 1 - dst.left, y - dst.top, alpha < 0 ? 0 : alpha,
+                        kFontKey, nullptr);
         }
         pen += r.Width();
     }

@@ -15,7 +15,6 @@
 #include "platform/devices.h"
 #include "platform/surface.h"
 #include "presentation/effect_sprite.h"
-#include "presentation/standing_sprites.h"
 
 namespace quillane {
 
@@ -105,9 +104,6 @@ struct PresentationState {
     platform::HResult (*RestoreMenuPictures)(PresentationState& g) = nullptr;
 
     std::array<TFontData, 4> Fonts{};
-
-    // The actors' keyed draws of the last game screen, and which of them still stand.
-    StandingSprites Standing;
 
     std::forward_list<TEffect> Effects;  // newest first
     std::array<RevealEntry, kRevealQueueSize> RevealQueue{};

@@ -69,15 +69,10 @@ platform::Rect TBaseSprite::GetBounds(int32_t percent) const {
     return {X + ix, Y + iy, X + Width - ix, Y + Height - iy};
 }
 
-std::optional<KeyedDraw> TBaseSprite::PlainDraw(const PresentationState& g) const {
-    const SpriteBitmap* b = BitmapEntry(g, ImageIndex);
-    if (!b || !b->surface || !g.FDDSBack) return std::nullopt;
-    return KeyedDraw{b->surface.get(), b->surface->Version(), GetFrameRect(g), X + kFieldOriginX,
-                     Y + kFieldOriginY};
-}
-
 void TBaseSprite::DrawPlain(PresentationState& g) {
-    if (const std::optional<KeyedDraw> d = PlainDraw(g)) g.Standing.Draw(*g.FDDSBack, *d);
+    const SpriteBitmap* b = BitmapEntry(g, ImageIndex);
+    if (!b || !b->surface || !g.FDDSBack) return;
+    g.FDDSBack->BltFast(X + kFieldOriginX, Y + kFieldOriginY, *b->surface, GetFrameRect(g), true);
 }
 
 void TBaseSprite::DrawBlended(PresentationState& g, int32_t alpha, RandomGenerator* dropout) {

@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 #include "manifest/screen.h"
 #include "platform/surface.h"
-#include "presentation/standing_sprites.h"
 
 namespace quillane {
 
@@ -56,8 +54,6 @@ class TBaseSprite {
     // The current frame from the bitmap's first row, blended onto the back surface with alpha 0..255;
     // with a dropout generator each pixel is left out with chance 1 in 3.
     void DrawBlended(PresentationState& g, int32_t alpha, RandomGenerator* dropout);
-    // What DrawPlain copies, or nothing when the picture is missing or there is no back surface.
-    std::optional<KeyedDraw> PlainDraw(const PresentationState& g) const;
 
     int32_t X = 0;
     int32_t Y = 0;
@@ -72,7 +68,7 @@ class TBaseSprite {
     int32_t Row = 0;
 
   protected:
-    // The colour-keyed copy of the current frame to the field position, left out where it stands.
+    // The colour-keyed copy of the current frame to the field position.
     void DrawPlain(PresentationState& g);
 };
 

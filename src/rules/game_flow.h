@@ -34,7 +34,8 @@ void HandleGameKeys(RulesContext& g);
 // The window lost the focus: a game in play pauses, so that the player comes back to the pause panel
 // rather than to a game that moves on at once. The opening animation counts as play, since play begins
 // the moment it ends. The menus, a demo, a game already paused, and one that the tutorial, a password
-// panel, the quit question, game over or the level-won phase holds still stay as they are.
+// panel, the quit question, game over or the level-won phase holds still stay as they are. Also called
+// when the pad in use is unplugged; the shell calls neither while the options have turned it off.
 void PauseForFocusLoss(RulesContext& g);
 // Every frame of the level-won phase: fireworks, the texts' fade, and a key that moves on.
 void UpdateLevelComplete(RulesContext& g);

@@ -101,7 +101,7 @@ void HandleGameKeys(RulesContext& g) {
         return;
     }
     if (g.QuitAsked) {
-        if (ActionPressed(g, Action::Yes)) {
+        if (ActionPressed(g, Action::Yes) || PadPressed(g, kQuitPadBinding.pad)) {
             PlaySound(g, kSoundStartDiscover, -1);
             LeaveGame(g);
         }

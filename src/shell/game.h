@@ -27,9 +27,8 @@ struct Game : FrontendContext {
     }
 
     RunOptions options;
-    StatusPanelShown StatusShown;  // the game screen's, for leaving the panel standing
-    TrackLayerShown TrackShown;    // the game screen's, for drawing only what changed on the track layer
-    std::vector<KeyedDraw> SpriteDraws;  // the game screen's keyed actor draws of a frame, kept for reuse
+    TrackLayerShown TrackShown;  // the game screen's, for drawing only what changed on the track layer
+    std::vector<platform::Layer> BackdropLayers;  // the game screen's, kept to spare an allocation a frame
 };
 
 }  // namespace quillane

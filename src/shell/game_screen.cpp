@@ -9,6 +9,8 @@
 
 #include "actors/actors.h"
 #include "actors/track_layer.h"
+#include "frontend/bound_keys.h"
+#include "input/key_names.h"
 #include "manifest/sprites.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
@@ -54,23 +56,42 @@ void DrawCentred(Game& g, const Surface& source, const Rect& rect) {
                         true);
 }
 
+// A centred panel's line that names a key, written anew when the key was bound otherwise.
+void RewriteHint(Game& g, const Surface& source, const Rect& panel, int32_t baseline,
+                 const std::string& text) {
+    const Rect line{panel.left + 10, panel.top + baseline - 14, panel.right - 10, panel.top + baseline + 6};
+    RewritePanelLine(g, source, line, panel.left + 9, (kScreenWidth - panel.Width()) / 2 + 10,
+                     (kScreenHeight - panel.Height()) / 2 + baseline - 14, text);
+}
+
 // At most one panel: the first of pause, game over, quit question, password, tutorial that is up.
 void DrawPanel(Game& g) {
     const Surface* characters = g.FDDSCharacters.get();
     if (g.Paused) {
         if (characters) DrawCentred(g, *characters, kPausedPanel);
+        if (const uint8_t key = RemappedKey(g.Bindings, Action::Pause); characters && key)
+            RewriteHint(g, *characters, kPausedPanel, manifest::kPausedHintBaseline,
+                        KeyLabel(key) + " to play on");
     } else if (g.GameOver) {
         if (characters) DrawCentred(g, *characters, kGameOverPanel);
     } else if (g.QuitAsked) {
         if (characters) DrawCentred(g, *characters, kQuitPanel);
     } else if (g.PasswordShown) {
         if (characters) DrawCentred(g, *characters, kPasswordPanel);
+        if (const uint8_t key = RemappedKey(g.Bindings, Action::Fire); characters && key)
+            RewriteHint(g, *characters, kPasswordPanel, manifest::kPasswordHintBaseline,
+                        "Note it, press " + KeyLabel(key));
         // Placed by the width of the word "Password" on the panel, not of the password itself.
         const int32_t x = (810 - TextWidth(g, "Password", kLargeFont)) / 2;
         WriteText(g, x, 305, g.LevelPassword, kLargeFont, 255);
     } else if (g.TutorialPending) {
         const SpriteBitmap& tutorial = SheetOf(g.SpriteBitmaps, manifest::kTutorial);
-        if (tutorial.surface) DrawCentred(g, *tutorial.surface, kTutorialPanel);
+        if (tutorial.surface) {
+            DrawCentred(g, *tutorial.surface, kTutorialPanel);
+            DrawBoundKeyCaps(g, g.Bindings, *tutorial.surface, manifest::kTutorialKeyCaps,
+                             (kScreenWidth - kTutorialPanel.Width()) / 2,
+                             (kScreenHeight - kTutorialPanel.Height()) / 2, true);
+        }
     }
 }
 
@@ -174,62 +195,6 @@ bool ShowsMessage(const Game& g) {
     return g.MessageAlpha > 0 && g.MessageIndex < kGameMessageCount;
 }
 
-// Everything the status panel's pixels follow from besides the font and the backdrop under it.
-StatusPanelShown::Values StatusValues(const Game& g) {
-    StatusPanelShown::Values v{g.ShownScore, g.CurrentLevel, g.Lives, g.ClaimedCount, g.TargetCount};
-    if (ShowsMessage(g)) {
-        v.message = g.MessageIndex;
-        v.alpha = g.MessageAlpha;
-    }
-    return v;
-}
-
-bool AnyLaid(const platform::RowSpans& laid, const std::vector<Rect>& rows) {
-    return std::any_of(rows.begin(), rows.end(), [&](const Rect& r) { return laid.Touches(r); });
-}
-
-// Lays the backdrop and draws the status panel over it, or leaves the panel standing when its texts
-// and font are those it was drawn with and the backdrop was laid nowhere under it. Its pixels are then
-// counted with the backdrop, so that only what others draw over it lays it again.
-bool LayBackdropAndPanel(Game& g, const std::vector<platform::Layer>& backdrop) {
-    Surface& back = *g.FDDSBack;
-    StatusPanelShown& shown = g.StatusShown;
-    const StatusPanelShown::Values values = StatusValues(g);
-    const Surface* font = g.Fonts[kPanelFont].surface.get();
-    const bool same = shown.valid && font && shown.font == font && shown.font_version == font->Version() &&
-                      shown.values == values;
-    // Other texts go over a clean backdrop, as the first did.
-    if (!same)
-        for (const Rect& r : shown.rows) back.LayAgain(r);
-    shown.valid = false;
-    if (back.LayBackdrop(backdrop) < 0) return false;
-    g.Standing.NoteLaid(back);
-    bool draw = !same;
-    if (same && AnyLaid(back.LastLaid(), shown.rows)) {
-        // Laid over in part: the rest must go too, or a blended text would go over itself.
-        for (const Rect& r : shown.rows) back.LayAgain(r);
-        if (back.LayBackdrop(backdrop) < 0) return false;
-        g.Standing.NoteLaid(back);
-        draw = true;
-    }
-    if (draw) {
-        DrawStatusPanel(g);
-        const platform::RowSpans& wrote = back.Changes(Surface::kDrawn);
-        shown.rows.clear();
-        // Each text apart, so that what passes between the texts of a row leaves them standing.
-        for (int32_t y = wrote.Top(); y < wrote.Bottom(); ++y)
-            wrote.ForEachSpan(y, [&](int32_t from, int32_t to) {
-                shown.rows.push_back({from, y, to, y + 1});
-            });
-        shown.values = values;
-        shown.font = font;
-        shown.font_version = font ? font->Version() : 0;
-    }
-    shown.valid = true;
-    back.ClearChanges(Surface::kDrawn);
-    return true;
-}
-
 }  // namespace
 
 void DrawStatusPanel(Game& g) {
@@ -240,7 +205,8 @@ void DrawStatusPanel(Game& g) {
     WriteText(g, kProgressX + (kProgressWidth - TextWidth(g, progress, kPanelFont)) / 2, kProgressY, progress,
               kPanelFont, 255);
     if (ShowsMessage(g))
-        WriteText(g, kMessageX, kMessageY, GameMessages[g.MessageIndex], kPanelFont, g.MessageAlpha);
+        WriteText(g, kMessageX, kMessageY, WithBoundKeys(g.Bindings, GameMessages[g.MessageIndex]),
+                  kPanelFont, g.MessageAlpha);
 }
 
 void DrawFieldTransition(Game& g) {
@@ -280,9 +246,9 @@ void DrawGameScreen(Game& g) {
         }
         return;
     }
-    // Black, the field and the frame over it, laid again only where the last frames drew over them or
+    // Black, the field and the frame over it, laid again only where the last frame drew over them or
     // a layer changed.
-    std::vector<platform::Layer>& backdrop = g.StatusShown.backdrop;
+    std::vector<platform::Layer>& backdrop = g.BackdropLayers;
     backdrop.assign(1, {{0, 0, kScreenWidth, kScreenHeight}});
     if (g.FDDSField) backdrop.push_back({kFieldRect, g.FDDSField.get()});
     if (g.FDDSFrame) backdrop.push_back({{0, 0, kScreenWidth, kScreenHeight}, g.FDDSFrame.get(), 0, 0, true});
@@ -290,19 +256,9 @@ void DrawGameScreen(Game& g) {
     // clear of the field, so the track still shows as if drawn after it.
     const bool track_laid = !g.LevelComplete && UpdateTrackLayer(g.Track, g, g.TrackShown);
     if (track_laid) backdrop.push_back({TrackLayerArea(), g.FDDSTrack.get(), 0, 0, true});
-    // The actors' keyed copies that the last frame made the same way are left standing where they can.
-    Surface& back = *g.FDDSBack;
-    std::vector<KeyedDraw>& draws = g.SpriteDraws;
-    if (g.LevelComplete)
-        draws.clear();
-    else
-        PlainActorDraws(g, draws);
-    g.Standing.BeforeLay(back, draws);
-    if (LayBackdropAndPanel(g, backdrop)) {
-        g.Standing.AfterLay(back);
-        DrawOverBackdrop(g, track_laid);
-    }
-    g.Standing.EndFrame(back);
+    if (g.FDDSBack->LayBackdrop(backdrop) < 0) return;
+    DrawStatusPanel(g);
+    DrawOverBackdrop(g, track_laid);
 }
 
 }  // namespace quillane

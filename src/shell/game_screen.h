@@ -4,30 +4,10 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
-
-#include "platform/surface.h"
 
 namespace quillane {
 
 struct Game;
-
-// What the game screen's status panel last wrote on the back surface, taken into its backdrop: a frame
-// with the same texts, where nothing was laid again, leaves it as it stands.
-struct StatusPanelShown {
-    // What the panel's texts follow from: the shown score, level, lives, claimed and target counts,
-    // and the message's index and alpha (-1 without a message).
-    struct Values {
-        int32_t score = 0, level = 0, lives = 0, claimed = 0, target = 0, message = -1, alpha = -1;
-        bool operator==(const Values&) const = default;
-    };
-    bool valid = false;
-    Values values;
-    const platform::Surface* font = nullptr;
-    uint64_t font_version = 0;
-    std::vector<platform::Rect> rows;       // the span written on each row
-    std::vector<platform::Layer> backdrop;  // the layers under it, kept to spare an allocation a frame
-};
 
 // Once at start-up, after the random generator is seeded: the tile order of the random-tiles opening.
 void ShuffleTileOrder(Game& g);

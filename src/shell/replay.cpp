@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "input/bindings.h"
 #include "platform/file_read.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
@@ -72,6 +73,13 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
             words >> word;
             if (!IsFingerprint(word)) return bad("bad data fingerprint");
             out.fingerprint = word;
+        } else if (first == "bind") {
+            std::string rest;
+            std::getline(words, rest);
+            const size_t eq = rest.find('=');
+            const size_t name = rest.find_first_not_of(' ');
+            if (eq == std::string::npos || name == std::string::npos || name >= eq) return bad("bad binding");
+            out.bindings.emplace_back(rest.substr(name, eq - name), rest.substr(eq + 1));
         } else if (first == "joystick") {
             out.joystick = true;
         } else if (first == "end") {
@@ -119,6 +127,8 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
                     {static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<uint8_t>(b)});
             } else if (op == "unfocus") {
                 entry.kind = ReplayEntry::Kind::kUnfocus;
+            } else if (op == "unplug") {
+                entry.kind = ReplayEntry::Kind::kUnplug;
             } else if (op == "char") {
                 if (!ReadNumber(words, 0, 255, v)) return bad("bad character");
                 entry.kind = ReplayEntry::Kind::kChar;
@@ -161,6 +171,13 @@ bool Recorder::Flush() {
     if (std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size()) write_failed_ = true;
     pending_.clear();
     return !write_failed_;
+}
+
+void Recorder::Started(Game& g) {
+    // Bindings other than the defaults change what the recorded keys mean.
+    if (g.Bindings == DefaultBindings()) return;
+    for (const auto& [name, value] : EntriesOfBindings(g.Bindings))
+        pending_ += "bind " + name + "=" + value + "\n";
 }
 
 bool Recorder::AfterFrame(Game&) {
@@ -219,12 +236,16 @@ bool Recorder::PollEvent(platform::Event& event) {
     // A focus loss can pause the game, so it is input as a key is.
     if (file_ && event.type == platform::Event::Type::kDeactivate)
         pending_ += std::to_string(frame_) + " unfocus\n";
+    if (file_ && event.type == platform::Event::Type::kPadUnplugged)
+        pending_ += std::to_string(frame_) + " unplug\n";
     return true;
 }
 
 bool WithoutFocusChanges::PollEvent(platform::Event& event) {
     while (events_.PollEvent(event))
-        if (event.type != platform::Event::Type::kDeactivate && event.type != platform::Event::Type::kRestore)
+        if (event.type != platform::Event::Type::kDeactivate &&
+            event.type != platform::Event::Type::kRestore &&
+            event.type != platform::Event::Type::kPadUnplugged)
             return true;
     return false;
 }
@@ -251,6 +272,7 @@ void Player::Advance(int32_t frame) {
                 break;
             case ReplayEntry::Kind::kChar:
             case ReplayEntry::Kind::kUnfocus:
+            case ReplayEntry::Kind::kUnplug:
                 events_.push_back(e);
                 break;
         }
@@ -276,11 +298,17 @@ platform::HResult Player::ReadJoystick(platform::JoystickState& state) {
     return platform::DD_OK;
 }
 
+void Player::Started(Game& g) {
+    g.Bindings = BindingsFromEntries(replay_.bindings);
+}
+
 void Player::BeforeFrame(Game& g) {
     Advance(g.FrameCounter);
     for (const ReplayEntry& e : events_) {
         if (e.kind == ReplayEntry::Kind::kChar)
             typed_.PushChar(e.value);
+        else if (e.kind == ReplayEntry::Kind::kUnplug)
+            typed_.PushPadUnplugged();
         else
             typed_.PushFocusLoss();
     }

@@ -9,6 +9,9 @@
 //     <frame> joy <x> <y> <button>      the joystick from this frame on
 //     <frame> char <code>               a typed character before this frame
 //     <frame> unfocus                   the window lost the focus before this frame, and had it back
+//     <frame> unplug                    the pad in use was unplugged before this frame
+//     bind <entry>=<value>              a binding the run started with, as game.ini's [Controls] holds
+//                                       it; a recording without these lines started with the defaults
 //     end <frames>
 #pragma once
 
@@ -19,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/settings_state.h"
 #include "platform/devices.h"
 #include "shell/harness.h"
 #include "shell/run.h"
@@ -32,7 +36,7 @@ namespace quillane {
 // One input line of a replay. Entries are kept in frame order, a few bytes each, so a replay costs about
 // its file's size and playing it walks the list once.
 struct ReplayEntry {
-    enum class Kind : uint8_t { kKeys, kLost, kJoystick, kChar, kUnfocus };
+    enum class Kind : uint8_t { kKeys, kLost, kJoystick, kChar, kUnfocus, kUnplug };
     int32_t frame = 0;
     Kind kind = Kind::kLost;
     int32_t value = 0;  // kKeys: index into key_sets; kJoystick: index into joysticks; kChar: the character
@@ -44,6 +48,7 @@ struct Replay {
     bool joystick = false;    // a joystick was attached
     int32_t end = -1;         // frames recorded; -1 without an end line (a recording cut short)
     std::string fingerprint;  // of the data it was recorded with; empty in older recordings
+    ControlEntries bindings;  // the bind lines
     std::vector<ReplayEntry> entries;
     std::vector<std::bitset<256>> key_sets;  // the keys down, by code
     std::vector<platform::JoystickState> joysticks;
@@ -64,6 +69,7 @@ class Recorder : public platform::InputDevice, public platform::EventSource, pub
     bool Close();
     // Each frame's lines go out whole once the frame has run, so a run killed at any point leaves a
     // file that reads to its last complete frame.
+    void Started(Game& g) override;
     bool AfterFrame(Game& g) override;
 
     platform::HResult Init() override { return input_.Init(); }
@@ -116,6 +122,8 @@ class Player : public platform::InputDevice, public FrameDirector {
     platform::HResult AcquireJoystick() override { return platform::DD_OK; }
     void SetJoystickAcquired(bool) override {}
     void Shutdown() override {}
+    // The run plays with the bindings it was recorded with, whatever game.ini holds.
+    void Started(Game& g) override;
     void BeforeFrame(Game& g) override;
     bool AfterFrame(Game& g) override;
 

@@ -73,7 +73,7 @@ bool PumpEvents(Game& g) {
                 return false;
             case platform::Event::Type::kDeactivate:
                 if (g.FActive) {
-                    PauseForFocusLoss(g);
+                    if (g.FocusPause) PauseForFocusLoss(g);
                     ApplicationEvents1Deactivate(g);
                 }
                 break;
@@ -82,6 +82,9 @@ bool PumpEvents(Game& g) {
                 break;
             case platform::Event::Type::kChar:
                 FormKeyPress(g, static_cast<char>(event.ch));
+                break;
+            case platform::Event::Type::kPadUnplugged:
+                if (g.FocusPause) PauseForFocusLoss(g);
                 break;
             case platform::Event::Type::kScreenshot:
                 SaveScreenshot(g);

@@ -7,6 +7,7 @@
 #include "audio/sound.h"
 #include "frontend/help.h"
 #include "frontend/menu.h"
+#include "input/bindings.h"
 #include "input/input.h"
 #include "persistence/settings.h"
 #include "platform/log_file.h"
@@ -35,6 +36,7 @@ void FormCreate(Game& g) {
     // The picture decoders need no objects of their own here.
     LoadLevelDefs(g, g);
     LoadSettings(g);
+    g.Bindings = BindingsFromEntries(g.Controls);
     g.rng.Seed(g.options.has_seed ? g.options.seed : g.platform.clock.Seed());
     g.MusicTheme = static_cast<uint8_t>(g.Random(2));
     ShuffleTileOrder(g);

@@ -163,8 +163,11 @@ TEST_F(MenuTest, OptionsVolumesStopAtTheirLimitsSilently) {
     EXPECT_EQ(g.SoundVolume, 1);
     ASSERT_EQ(Played(kSoundBullet), 1);
     EXPECT_EQ(t.audio.played.back().second, VolumeOf(1)) << "the test sound plays at the new level";
-    Frame();
-    Frame({DIK_DOWN});
+    for (int line = kOptionsSound; line < kOptionsBack; ++line) {
+        Frame();
+        Frame({DIK_DOWN});
+    }
+    ASSERT_EQ(g.OptionsItem, kOptionsBack);
     Frame();
     Frame({DIK_RIGHT});  // nothing on "Back"
     EXPECT_EQ(g.SoundVolume, 1);

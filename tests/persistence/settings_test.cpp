@@ -267,6 +267,39 @@ TEST_F(SettingsTest, OtherLinesSurviveAndKnownKeysMatchInAnyCase) {
 }
 
 // A save that cannot complete must leave the old file and no temporary file behind.
+// The [Controls] section goes through as text, its unknown keys too; the focus pause reads as on unless
+// the file says 0. Neither is written into a file that never had them while they keep their defaults.
+TEST_F(SettingsTest, ControlsAndTheFocusPauseAreReadAndWrittenBack) {
+    const struct {
+        const char* value;  // of "Focus Pause"; nullptr for none
+        int32_t read;
+    } pauses[] = {{nullptr, 1}, {"0", 0}, {"1", 1}, {"abc", 1}, {"5", 1}};
+    for (const auto& c : pauses) {
+        WriteFile(std::string("[Settings]\r\n") +
+                  (c.value ? std::string("Focus Pause=") + c.value + "\r\n" : ""));
+        EXPECT_EQ(Loaded().FocusPause, c.read) << (c.value ? c.value : "none");
+    }
+
+    WriteFile("[Controls]\r\nFire=Space,LeftCtrl\r\nJump=X\r\nfire=W\r\n[Settings]\r\nFocus Pause=0\r\n");
+    SettingsState s = Loaded();
+    EXPECT_EQ(s.Controls, (ControlEntries{{"Fire", "Space,LeftCtrl"}, {"Jump", "X"}}));
+    s.Controls = {{"Fire", "LeftCtrl"}, {"FirePad", "Start"}};
+    s.FocusPause = 1;
+    Save(s);
+    const std::string controls = "[Controls]\r\nFire=LeftCtrl\r\nJump=X\r\nfire=W\r\nFirePad=Start\r\n";
+    EXPECT_EQ(ReadFile().substr(0, controls.size()), controls);
+    EXPECT_NE(ReadFile().find("Focus Pause=1\r\n"), std::string::npos);
+    EXPECT_EQ(Loaded().Controls, (ControlEntries{{"Fire", "LeftCtrl"}, {"Jump", "X"}, {"FirePad", "Start"}}));
+
+    fs::remove(path_);
+    Save(Loaded());
+    EXPECT_EQ(ReadFile(), FreshFile());
+    SettingsState off = Loaded();
+    off.FocusPause = 0;
+    Save(off);
+    EXPECT_EQ(ReadFile(), FreshFile() + "Focus Pause=0\r\n");
+}
+
 class SettingsSaveFailureTest : public SettingsTest {
   protected:
     void ExpectSaveFailsAndKeeps(const std::string& old, const std::function<void()>& during = {},
@@ -479,6 +512,20 @@ TEST(SettingsMergeOptions, AnOptionThisRunChangedWinsAndOtherwiseTheFilesValueSt
     EXPECT_EQ(saved.MusicVolume, 9);
     EXPECT_EQ(saved.SoundVolume, 3);
     EXPECT_EQ(saved.ControlSetting, 4);
+}
+
+TEST(SettingsMergeOptions, ControlsAndTheFocusPauseThisRunChangedWin) {
+    SettingsValues disk, read, now;
+    disk.Controls = {{"Fire", "W"}};
+    disk.FocusPause = 0;
+    now = read;
+    EXPECT_EQ(MergeSettings(disk, read, now).Controls, disk.Controls);
+    EXPECT_EQ(MergeSettings(disk, read, now).FocusPause, 0);
+    now.Controls = {{"Fire", "LeftCtrl"}};
+    read.FocusPause = 0;
+    now.FocusPause = 1;
+    EXPECT_EQ(MergeSettings(disk, read, now).Controls, now.Controls);
+    EXPECT_EQ(MergeSettings(disk, read, now).FocusPause, 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What the surfaces promise the drawing and the display: a backdrop laid only where it is needed
 // leaves exactly the pixels a full redraw would, the log of what changed covers every changed pixel,
-// keyed copies skip exactly the key, and a picture's name is forgotten at any write.
+// keyed copies skip exactly the key, and every write is in both logs.
 #include "platform/surface.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +49,19 @@ void ExpectLogCovers(const Surface& s, const std::vector<uint16_t>& before, Surf
                 ASSERT_TRUE(logged[static_cast<size_t>(x)])
                     << "changed pixel " << x << "," << y << " not in the log";
             }
+    }
+}
+
+// The layers drawn as plain fills and copies, the reference for a laid backdrop.
+void FullRedraw(Surface& s, const std::vector<Layer>& layers) {
+    for (const Layer& l : layers) {
+        if (!l.source) {
+            s.Fill(&l.area, l.color);
+        } else {
+            s.BltFast(l.area.left, l.area.top, *l.source,
+                      {l.source_x, l.source_y, l.source_x + l.area.Width(), l.source_y + l.area.Height()},
+                      l.keyed);
+        }
     }
 }
 
@@ -169,17 +182,6 @@ TEST(SurfaceTest, BackdropLeavesWhatAFullRedrawLeaves) {
                                   {field_area, &field},
                                   {{0, 0, kW, kH}, &frame, 0, 0, true}};
     const std::vector<Layer> menu{{{0, 0, kW, kH}, &picture}};
-    auto full = [&](Surface& s, const std::vector<Layer>& layers) {
-        for (const Layer& l : layers) {
-            if (!l.source) {
-                s.Fill(&l.area, l.color);
-            } else {
-                s.BltFast(l.area.left, l.area.top, *l.source,
-                          {l.source_x, l.source_y, l.source_x + l.area.Width(), l.source_y + l.area.Height()},
-                          l.keyed);
-            }
-        }
-    };
     Surface laid(kW, kH), redrawn(kW, kH), other(kW, kH);
     std::vector<uint16_t> shown = PixelsOf(laid);
     laid.ClearChanges(Surface::kShown);
@@ -204,7 +206,7 @@ TEST(SurfaceTest, BackdropLeavesWhatAFullRedrawLeaves) {
             redrawn.Fill(&r, 0x1234);
         }
         ASSERT_EQ(laid.LayBackdrop(layers), DD_OK);
-        full(redrawn, layers);
+        FullRedraw(redrawn, layers);
         // What goes on top: sprites, a fill, a blended-style write through a lock of its area.
         const int32_t sprites_drawn = random(6);
         for (int32_t i = 0; i < sprites_drawn; ++i) {
@@ -219,7 +221,7 @@ TEST(SurfaceTest, BackdropLeavesWhatAFullRedrawLeaves) {
         LockedPixels p;
         const Rect area{random(kW - 8), random(kH - 8), 0, 0};
         ASSERT_EQ(laid.Lock(p, {area.left, area.top, area.left + 8, area.top + 8}), DD_OK);
-        for (int32_t i = 0; i < 8; ++i) p.At(area.left + i, area.top + i) ^= 0x5555;
+        for (int32_t i = 0; i < 8; ++i) p.At(i, i) ^= 0x5555;
         for (int32_t i = 0; i < 8; ++i)
             redrawn.SetPixel(area.left + i, area.top + i,
                              redrawn.Pixel(area.left + i, area.top + i) ^ 0x5555);
@@ -228,6 +230,47 @@ TEST(SurfaceTest, BackdropLeavesWhatAFullRedrawLeaves) {
         ExpectLogCovers(laid, shown, Surface::kShown);
         shown = PixelsOf(laid);
         laid.ClearChanges(Surface::kShown);
+    }
+}
+
+// Each thing a lay reads, changed alone after a lay of the same layers: the next lay shows it as the
+// fills and copies do.
+TEST(SurfaceTest, BackdropFollowsAChangeOfAnyOneInput) {
+    Surface field = Noise(50, 40, 12, 1000), frame = Noise(60, 50, 13, 2), spare = Noise(60, 50, 14, 1000);
+    // Under all of them a fill of the whole surface, as every backdrop of the game has.
+    std::vector<Layer> layers{{{0, 0, 60, 50}, nullptr, 0, 0, false, 0x0841},
+                              {{46, 38, 58, 48}, nullptr, 0, 0, false, 0x2222},
+                              {{5, 5, 45, 35}, &field, 2, 3},
+                              {{0, 0, 60, 50}, &frame, 0, 0, true}};
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a fill's colour", [&] { layers[1].color = 0x1111; }},
+        {"a fill's area",
+         [&] {
+             layers[1].area = {2, 40, 10, 48};
+         }},
+        {"a copy's area",
+         [&] {
+             layers[2].area = {8, 4, 40, 30};
+         }},
+        {"a copy's corner in its source", [&] { layers[2].source_x = 6; }},
+        {"a copy's source", [&] { layers[2].source = &spare; }},
+        {"a keyed copy made plain", [&] { layers[3].keyed = false; }},
+        {"a plain copy keyed", [&] { layers[3].keyed = true; }},
+        {"a source's pixels", [&] { frame.SetPixel(7, 9, 0x7777); }},
+        {"a source's colour key", [&] { frame.SetColorKey(frame.Pixel(20, 20)); }},
+        {"the order of the layers", [&] { std::swap(layers[2], layers[3]); }},
+    };
+    Surface laid(60, 50);
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(laid.LayBackdrop(layers), DD_OK);
+        const std::vector<uint16_t> before = PixelsOf(laid);
+        change();
+        ASSERT_EQ(laid.LayBackdrop(layers), DD_OK);
+        Surface redrawn(60, 50);
+        FullRedraw(redrawn, layers);
+        ASSERT_NE(PixelsOf(redrawn), before);
+        EXPECT_EQ(PixelsOf(laid), PixelsOf(redrawn));
     }
 }
 
@@ -252,36 +295,69 @@ TEST(SurfaceTest, BackdropOverALostSourceIsLaidWholeOnceItIsBack) {
     }
 }
 
-TEST(SurfaceTest, EveryWriteForgetsThePictureName) {
-    Surface src = Noise(16, 16, 9, 3);
-    const std::vector<Layer> other{{{0, 0, 8, 8}, nullptr, 0, 0, false, 1}};
+// Every kind of drawing lands in both logs and a lay in the shown one, a lock of an area shows and logs that
+// area alone, cut to the surface, and reading writes nothing.
+TEST(SurfaceTest, EveryWriteIsInBothLogs) {
+    const Surface src = Noise(16, 16, 9, 3);
+    const std::vector<Layer> other{{{2, 3, 9, 8}, nullptr, 0, 0, false, 1}};
+    auto lock_area = [](const Rect& area) {
+        return [area](Surface& s) {
+            LockedPixels p;
+            ASSERT_EQ(s.Lock(p, area), DD_OK);
+            for (int32_t y = 0; y < p.height; ++y)
+                for (int32_t x = 0; x < p.width; ++x) p.At(x, y) = static_cast<uint16_t>(p.At(x, y) + 1);
+        };
+    };
     const std::vector<std::function<void(Surface&)>> writes = {
         [&](Surface& s) {
-            s.BltFast(0, 0, src, {0, 0, 4, 4}, true);
+            s.BltFast(3, 2, src, {0, 0, 9, 4}, true);
         },
-        [](Surface& s) { s.Fill(nullptr, 3); },
+        [](Surface& s) {
+            const Rect r{5, 6, 11, 9};
+            s.Fill(&r, 3);
+        },
         [](Surface& s) { s.SetPixel(1, 1, 2); },
-        [](Surface& s) { s.Pixels()[0] = 5; },
+        [](Surface& s) { s.Pixels()[17] ^= 5; },
+        lock_area({4, 5, 7, 12}),
+        lock_area({-3, 12, 5, 30}),  // cut at the left and bottom edges
         [](Surface& s) {
             LockedPixels p;
-            s.Lock(p, {0, 0, 1, 1});
+            ASSERT_EQ(s.Lock(p), DD_OK);
+            p.At(15, 15) ^= 1;
         },
-        [](Surface& s) { s.Restore(); },
-        [&](Surface& s) { s.LayBackdrop(other); },
     };
     for (size_t i = 0; i < writes.size(); ++i) {
-        Surface s(16, 16);
-        s.SetPictureName(42);
-        const uint64_t version = s.Version();
+        SCOPED_TRACE(i);
+        Surface s = Noise(16, 16, 10, 1000);
+        s.ClearChanges(Surface::kShown);
+        s.ClearChanges(Surface::kDrawn);
+        const std::vector<uint16_t> before = PixelsOf(s);
         writes[i](s);
-        EXPECT_EQ(s.PictureName(), 0u) << "write " << i;
-        EXPECT_NE(s.Version(), version) << "write " << i;
+        ASSERT_NE(PixelsOf(s), before);
+        ExpectLogCovers(s, before, Surface::kShown);
+        ExpectLogCovers(s, before, Surface::kDrawn);
     }
-    Surface s(16, 16);
-    s.SetPictureName(42);
+    // A lay is shown, and counts as the backdrop, with nothing drawn over it.
+    {
+        Surface s = Noise(16, 16, 10, 1000);
+        s.ClearChanges(Surface::kShown);
+        const std::vector<uint16_t> before = PixelsOf(s);
+        ASSERT_EQ(s.LayBackdrop(other), DD_OK);
+        ExpectLogCovers(s, before, Surface::kShown);
+        EXPECT_TRUE(s.Changes(Surface::kDrawn).Empty());
+    }
+    // What a lock of an area shows is that area: its first pixel is the area's corner.
+    Surface s = Noise(16, 16, 11, 1000);
     LockedPixels p;
-    std::as_const(s).Lock(p);
-    EXPECT_EQ(s.PictureName(), 42u);  // reading is no write
+    ASSERT_EQ(s.Lock(p, {-2, 3, 6, 40}), DD_OK);
+    EXPECT_EQ(p.width, 6);
+    EXPECT_EQ(p.height, 13);
+    EXPECT_EQ(p.At(1, 2), s.Pixel(1, 5));
+    s.ClearChanges(Surface::kShown);
+    ReadPixels r;
+    ASSERT_EQ(std::as_const(s).Lock(r), DD_OK);
+    EXPECT_EQ(r.At(4, 7), s.Pixel(4, 7));
+    EXPECT_TRUE(s.Changes(Surface::kShown).Empty());  // reading is no write
 }
 
 }  // namespace

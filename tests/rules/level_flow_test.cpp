@@ -191,6 +191,28 @@ TEST_F(RulesTest, YesOnTheQuitQuestionLeavesWithoutAHallOfFameEntry) {
     }
 }
 
+// A pad alone answers the quit question: Back asks, A says yes; A in play only fires.
+TEST_F(RulesTest, APadsAAnswersYesToTheQuitQuestion) {
+    StartPlaying();
+    t.input.has_joystick = true;
+    platform::JoystickState a, back;
+    a.button0 = 0x80;
+    back.back = 0x80;
+    const auto pad = [this](platform::JoystickState js) {
+        t.input.joystick = js;
+        Frame();
+        t.input.joystick = {};
+        Frame();
+    };
+    pad(a);
+    EXPECT_EQ(g.GameMode, 1);
+    EXPECT_FALSE(g.QuitAsked);
+    pad(back);
+    ASSERT_TRUE(g.QuitAsked);
+    pad(a);
+    EXPECT_EQ(g.GameMode, 0);
+}
+
 TEST_F(RulesTest, AGameLeftDuringTheLevelWonDelayDoesNotHoldTheNextOpeningBack) {
     StartPlaying();
     g.ClaimedCount = g.TargetCount;

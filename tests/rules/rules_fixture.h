@@ -59,12 +59,8 @@ class RulesTest : public ::testing::Test {
     void ExpectWholeRedrawShows(const RandomGenerator& before, bool without_track_layer = false) {
         const std::vector<uint16_t> drawn = PixelsOf(*g.FDDSBack);
         const RandomGenerator after = g.rng;
-        const StatusPanelShown kept = g.StatusShown;
-        const StandingSprites standing = g.Standing;
         SurfacePtr no_layer;
         g.rng = before;
-        g.StatusShown = {};
-        g.Standing = {};
         std::swap(g.FDDSBack, reference_);
         if (without_track_layer) std::swap(g.FDDSTrack, no_layer);
         g.FDDSBack->Fill(nullptr, 0x1234);  // laid and drawn all over
@@ -72,8 +68,6 @@ class RulesTest : public ::testing::Test {
         EXPECT_EQ(PixelsOf(*g.FDDSBack), drawn);
         if (without_track_layer) std::swap(g.FDDSTrack, no_layer);
         std::swap(g.FDDSBack, reference_);
-        g.StatusShown = kept;
-        g.Standing = standing;
         EXPECT_EQ(g.rng.State(), after.State());
         g.rng = after;
     }

@@ -24,12 +24,13 @@ class TrackLayerDrawingTest : public RulesTest {
         ReadKeys(keys);
         UpdateGame(g);
         const RandomGenerator before = g.rng;
-        const uint64_t layer_version = g.FDDSTrack->Version();
+        const std::vector<uint16_t> layer_before = PixelsOf(*g.FDDSTrack);
         DrawGameScreen(g);
+        // The backdrop took the layer's log, so nothing wrote on the layer after the drawing of it.
         const bool laid = !g.LevelIntro && !g.LevelComplete && g.Track.Count > 0 &&
-                          g.TrackShown.layer_version == g.FDDSTrack->Version() &&
+                          g.FDDSTrack->Changes(Surface::kDrawn).Empty() &&
                           g.TrackShown.pieces.size() == static_cast<size_t>(g.Track.Count);
-        redrawn += layer_version != g.FDDSTrack->Version();
+        redrawn += layer_before != PixelsOf(*g.FDDSTrack);
         if (!g.LevelIntro) ExpectWholeRedrawShows(before, true);
         PresentWithNotice(g, g, g.PictureNumber);
         g.FrameCounter = g.FrameCounter + 1;

@@ -27,6 +27,7 @@ using testing::WriteFile;
 struct FocusLossAt : FrameDirector {
     int32_t at = 0;
     bool tutorial = false;  // the first game of the run shows the tutorial; most cases close it at once
+    bool unplug = false;    // the pad is unplugged instead
     std::function<void(Game&)> setup;
     platform::HeadlessPlatform* devices = nullptr;
     bool paused = false;
@@ -36,7 +37,11 @@ struct FocusLossAt : FrameDirector {
     void BeforeFrame(Game& g) override {
         if (g.FrameCounter != at) return;
         if (setup) setup(g);
-        devices->events.PushFocusLoss();
+        if (unplug) {
+            devices->events.PushPadUnplugged();
+        } else {
+            devices->events.PushFocusLoss();
+        }
     }
     bool AfterFrame(Game& g) override {
         if (g.FrameCounter <= at) return true;
@@ -45,6 +50,19 @@ struct FocusLossAt : FrameDirector {
         return false;
     }
 };
+
+// A run on headless devices from level `warp` (0: the menus) under the director, its game.ini named by
+// the case.
+void RunUnder(const GameFolder& folder, const std::string& name, int32_t warp, FocusLossAt& director) {
+    RunOptions options;
+    options.has_seed = true;
+    options.seed = 4;
+    options.warp_level = warp;
+    HeadlessGame run(1, options);
+    run.game.SettingsPath = folder.File(name + ".ini");
+    director.devices = &run;
+    ASSERT_EQ(RunGame(run.game, &director), 0);
+}
 
 TEST(FocusLoss, PausesOnlyAGameInPlay) {
     GameFolder folder;
@@ -69,26 +87,40 @@ TEST(FocusLoss, PausesOnlyAGameInPlay) {
         {"quit question", 2, 60, false, [](Game& g) { g.QuitAsked = true; }, false},
         {"game over", 2, 60, false, [](Game& g) { g.GameOver = true; }, false},
         {"level won", 2, 60, false, [](Game& g) { BeginLevelComplete(g); }, false},
+        {"turned off in the options", 2, 60, false, [](Game& g) { g.FocusPause = 0; }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RunOptions options;
-        options.has_seed = true;
-        options.seed = 4;
-        options.warp_level = c.warp;
-        HeadlessGame run(1, options);
-        run.game.SettingsPath = folder.File(std::string(c.name) + ".ini");
         FocusLossAt director;
         director.at = c.at;
         director.tutorial = c.tutorial;
         director.setup = c.setup;
-        director.devices = &run;
-        ASSERT_EQ(RunGame(run.game, &director), 0);
+        RunUnder(folder, c.name, c.warp, director);
         ASSERT_FALSE(director.state.empty()) << "frames ran again after the focus came back";
         EXPECT_EQ(director.paused, c.paused);
         if (c.warp == 0 && !c.setup) {
             EXPECT_EQ(testing::StateNumber(director.state, "GameMode"), 0);
         }
+    }
+}
+
+TEST(FocusLoss, APadUnpluggedInPlayPausesTheGameToo) {
+    GameFolder folder;
+    testing::ScopedCurrentDir cd(folder.path());
+    const struct {
+        const char* name;
+        int32_t warp;
+        int32_t focus_pause;
+        bool paused;
+    } cases[] = {{"in play", 2, 1, true}, {"turned off", 2, 0, false}, {"main menu", 0, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FocusLossAt director;
+        director.at = 60;
+        director.unplug = true;
+        director.setup = [&c](Game& g) { g.FocusPause = c.focus_pause; };
+        RunUnder(folder, c.name, c.warp, director);
+        EXPECT_EQ(director.paused, c.paused);
     }
 }
 

@@ -95,5 +95,19 @@ TEST(ParseReplay, ReadsAndRefuses) {
     }
 }
 
+TEST(ParseReplay, ReadsTheBindingsARunStartedWithAndPadsUnplugged) {
+    Replay r;
+    std::string error;
+    ASSERT_TRUE(
+        ParseReplay("quillane-replay 1\nbind Fire=Space,LeftCtrl\nbind FirePad=Start\n5 unplug\n", r, error))
+        << error;
+    EXPECT_EQ(r.bindings, (ControlEntries{{"Fire", "Space,LeftCtrl"}, {"FirePad", "Start"}}));
+    ASSERT_EQ(r.entries.size(), 1u);
+    EXPECT_EQ(r.entries[0].kind, ReplayEntry::Kind::kUnplug);
+    EXPECT_EQ(r.entries[0].frame, 5);
+    for (const char* bad : {"quillane-replay 1\nbind Fire\n", "quillane-replay 1\nbind =Space\n"})
+        EXPECT_FALSE(ParseReplay(bad, r, error)) << bad;
+}
+
 }  // namespace
 }  // namespace quillane

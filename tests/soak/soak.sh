@@ -1,25 +1,29 @@
 #!/usr/bin/env bash
 # The soak: seeded random play through menus and games, segment after segment, until enough frames have
 # run. Every segment must end cleanly (a sanitizer report fails it), memory must stay flat once the
-# first level is under way, and game.ini must still hold the names the play entered.
+# first level is under way, and game.ini must still hold the names and scores the play entered.
 #
 #   soak.sh GAME_BINARY SCRIPT_TOOL GAME_DATA_DIR WORK_DIR TOTAL_FRAMES [SHARD SHARDS]
 #
 # With SHARD and SHARDS, this run plays segments SHARD, SHARD + SHARDS, SHARD + 2 SHARDS, ... until
 # TOTAL_FRAMES / SHARDS frames: the shards together play the segments of the whole soak, side by side.
-# Which shard's play enters a name is down to its seeds, so that check is made over all of them:
+# Which shard's play ends a game or enters a name is down to its seeds and the levels, so those checks
+# are made over all of them:
 #
-#   soak.sh --entered-names WORK_DIR...   at least one name the play entered is kept in some game.ini
+#   soak.sh --entered-names WORK_DIR...   some game.ini keeps a score of the play and a name it entered
 set -euo pipefail
 if [ "${1:-}" = "--entered-names" ]; then
     shift
-    entered=0
+    entered=0 scored=0
     for work in "$@"; do
         n=$(grep '^Name[1-9]=' "$work/game.ini" | grep -vc '=Noname' || true)
         entered=$((entered + n))
+        n=$(grep -c '^Scores[1-9]=[1-9]' "$work/game.ini" || true)
+        scored=$((scored + n))
     done
+    [ "$scored" -ge 1 ] || { echo "soak: no game.ini in $* kept a score of the play" >&2; exit 1; }
     [ "$entered" -ge 1 ] || { echo "soak: no entered name survived in $*" >&2; exit 1; }
-    echo "soak: $entered entered names kept"
+    echo "soak: $scored scores and $entered entered names kept"
     exit 0
 fi
 game=$1 tool=$2 data=$3 work=$4 total=$5 shard=${6:-1} shards=${7:-1}
@@ -84,6 +88,5 @@ grep -q '^\[High Scores\]' "$ini" || { echo "soak: game.ini lost its high scores
 names=$(grep -c '^Name[1-9]=' "$ini")
 [ "$names" -eq 9 ] || { echo "soak: game.ini holds $names names, not 9" >&2; exit 1; }
 scored=$(grep -c '^Scores[1-9]=[1-9]' "$ini" || true)
-[ "$scored" -ge 1 ] || { echo "soak: game.ini kept no score of the play" >&2; cat "$ini" >&2; exit 1; }
 echo "soak: $done_frames frames in $segments segments; peak memory ${peak_all} kB; worst growth ${worst_growth} kB;" \
      "$scored scores kept"

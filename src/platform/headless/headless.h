@@ -158,6 +158,7 @@ class QueuedEvents : public EventSource {
         queue.push_back(Event{Event::Type::kDeactivate, 0});
         queue.push_back(Event{Event::Type::kRestore, 0});
     }
+    void PushPadUnplugged() { queue.push_back(Event{Event::Type::kPadUnplugged, 0}); }
     std::deque<Event> queue;
 
   private:

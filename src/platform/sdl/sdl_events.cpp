@@ -101,10 +101,10 @@ void SdlEvents::Translate(const SDL_Event& e) {
             input_.DeviceAdded(e.cdevice.which);
             break;
         case SDL_JOYDEVICEREMOVED:
-            input_.DeviceRemoved(e.jdevice.which);
+            if (input_.DeviceRemoved(e.jdevice.which)) Push(Event::Type::kPadUnplugged);
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            input_.DeviceRemoved(e.cdevice.which);
+            if (input_.DeviceRemoved(e.cdevice.which)) Push(Event::Type::kPadUnplugged);
             break;
         default:
             break;

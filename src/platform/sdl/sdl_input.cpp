@@ -143,10 +143,11 @@ void SdlInput::DeviceAdded(int device_index) {
     if (pads_ && !joystick_) OpenDevice(device_index);
 }
 
-void SdlInput::DeviceRemoved(SDL_JoystickID instance) {
-    if (!joystick_ || instance != instance_) return;
+bool SdlInput::DeviceRemoved(SDL_JoystickID instance) {
+    if (!joystick_ || instance != instance_) return false;
     CloseDevice();
     OpenFirstDevice();
+    return true;
 }
 
 }  // namespace platform

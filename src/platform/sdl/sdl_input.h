@@ -27,7 +27,8 @@ class SdlInput : public InputDevice {
 
     // From the window's events: SDL's device index of a new device, the instance id of a removed one.
     void DeviceAdded(int device_index);
-    void DeviceRemoved(SDL_JoystickID instance);
+    // True when it was the device in use.
+    bool DeviceRemoved(SDL_JoystickID instance);
     // From the window's events: Alt+Enter switched the screen mode; its Enter is not the game's.
     void SwallowEnter() { alt_enter_.Toggled(); }
     // Before each look at the event queue: reads the pads, and looks for one plugged in. SDL would do

@@ -13,22 +13,6 @@ namespace forge::audio {
 
 namespace {
 
-// Reads in at step input samples per output sample, with cubic (Catmull-Rom) interpolation.
-std::vector<float> Resample(const std::vector<float>& in, double step) {
-    std::vector<float> out;
-    if (in.empty()) return out;
-    const long last = static_cast<long>(in.size()) - 1;
-    auto at = [&](long i) { return static_cast<double>(in[std::clamp(i, 0L, last)]); };
-    for (double pos = 0.0; pos <= last; pos += step) {
-        long i = static_cast<long>(pos);
-        double t = pos - i, p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-        double v =
-            p1 + 0.5 * t * (p2 - p0 + t * (2 * p0 - 5 * p1 + 4 * p2 - p3 + t * (3 * (p1 - p2) + p3 - p0)));
-        out.push_back(static_cast<float>(v));
-    }
-    return out;
-}
-
 uint32_t Le(const std::string& bytes, size_t at, int size) {
     uint32_t v = 0;
     for (int i = size - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
@@ -81,6 +65,50 @@ bool SpeakAt(const SpeechSettings& s, std::vector<float>* out, int* rate, std::s
 
 }  // namespace
 
+std::vector<float> Resample(const std::vector<float>& in, double step) {
+    std::vector<float> out;
+    if (in.empty()) return out;
+    const long last = static_cast<long>(in.size()) - 1;
+    auto at = [&](long i) { return static_cast<double>(in[std::clamp(i, 0L, last)]); };
+    for (double pos = 0.0; pos <= last; pos += step) {
+        long i = static_cast<long>(pos);
+        double t = pos - i, p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
+        double v =
+            p1 + 0.5 * t * (p2 - p0 + t * (2 * p0 - 5 * p1 + 4 * p2 - p3 + t * (3 * (p1 - p2) + p3 - p0)));
+        out.push_back(static_cast<float>(v));
+    }
+    return out;
+}
+
+void CutEnd(std::vector<float>* voice, double cut) {
+    float peak = 0.0f;
+    for (float v : *voice) peak = std::max(peak, std::abs(v));
+    size_t end = voice->size();
+    while (end > 0 && std::abs((*voice)[end - 1]) < 0.01f * peak) --end;
+    const size_t fade = kRate / 25, drop = static_cast<size_t>(cut * kRate);
+    end = end > drop + fade ? end - drop : fade;
+    end = std::min(end, voice->size());
+    for (size_t i = 0; i < fade && i < end; ++i) {
+        (*voice)[end - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / fade));
+    }
+    voice->resize(end);
+}
+
+void LiftConsonants(std::vector<float>* voice, double db) {
+    Svf split;
+    split.Set(1500.0, 0.7);
+    OnePole low, high;
+    low.Set(60.0);
+    high.Set(60.0);
+    const double lift = DbToGain(db) - 1.0;
+    for (float& v : *voice) {
+        Svf::Out o = split.Step(v);
+        double lo = low.Low(o.low * o.low), hi = high.Low(o.high * o.high);
+        double share = hi / (hi + lo + 1e-12);
+        v = static_cast<float>(v * (1.0 + lift * share * share));
+    }
+}
+
 bool Speak(const SpeechSettings& settings, std::vector<float>* out, std::string* error) {
     std::vector<float> raw;
     int rate = 0;
@@ -97,6 +125,7 @@ bool RenderSpeech(const Params& p, std::vector<float>* out, std::string* error) 
     s.pitch = static_cast<int>(p.Number("pitch", s.pitch));
     const double shift = p.Number("shift", 1.0), chorus = p.Number("chorus", 0.0);
     const double bright = p.Number("bright", 0.0), drive = p.Number("drive", 0.0);
+    const double cut = p.Number("cut", 0.0), consonant = p.Number("consonant", 0.0);
     std::string problems = p.Problems();
     if (!problems.empty()) {
         *error = problems;
@@ -110,11 +139,21 @@ bool RenderSpeech(const Params& p, std::vector<float>* out, std::string* error) 
         *error = "shift must lie between 0.7 and 1.5";
         return false;
     }
+    if (cut < 0.0 || cut > 0.3 || consonant < 0.0 || consonant > 24.0) {
+        *error = "cut must lie between 0 and 0.3 s, consonant between 0 and 24 dB";
+        return false;
+    }
     std::vector<float> raw;
     int rate = 0;
     if (!SpeakAt(s, &raw, &rate, error)) return false;
     // Playing the words faster lifts every frequency by shift: pitch and formants alike.
     std::vector<float> voice = Resample(raw, shift * rate / kRate);
+    // espeak-ng's first samples leap up from silence: a 5 ms fade keeps a layer that starts late from
+    // clicking.
+    const size_t fade = std::min(voice.size(), static_cast<size_t>(kRate / 200));
+    for (size_t i = 0; i < fade; ++i) voice[i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / fade));
+    if (cut > 0.0) CutEnd(&voice, cut);
+    if (consonant > 0.0) LiftConsonants(&voice, consonant);
 
     // The chorus: the same voice 15 ms late, its delay swaying by 0.4 ms (about 6 cents of pitch).
     const size_t n = voice.size() + kRate / 40;

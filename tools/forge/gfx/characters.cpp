@@ -156,7 +156,8 @@ void PausedPanel(cairo_t* cr, const Typefaces& faces, const Rect& r) {
     ui::Panel(cr, r.left, r.top, r.width(), r.height());
     const double cx = r.left + r.width() / 2.0;
     DrawTextCentred(cr, ui::Title(faces, 40), cx, r.top + 62, "Paused");
-    DrawTextCentred(cr, ui::Body(faces, 13, ui::kTextDim, true), cx, r.top + 90, "Press P to play on");
+    DrawTextCentred(cr, ui::Body(faces, 13, ui::kTextDim, true), cx,
+                    r.top + quillane::manifest::kPausedHintBaseline, "Press P to play on");
 }
 
 void QuitPanel(cairo_t* cr, const Typefaces& faces, const Rect& r) {
@@ -176,7 +177,8 @@ void PasswordPanel(cairo_t* cr, const Typefaces& faces, const Rect& r) {
     const double cx = r.left + r.width() / 2.0;
     DrawTextCentred(cr, ui::Title(faces, 22, 1), cx, r.top + 28, "Level Password");
     // Only Space closes the panel, so the panel says so whatever the message line shows.
-    DrawTextCentred(cr, ui::Body(faces, 12, ui::kTextDim, true), cx, r.top + 49, "Note it, then press Space");
+    DrawTextCentred(cr, ui::Body(faces, 12, ui::kTextDim, true), cx,
+                    r.top + quillane::manifest::kPasswordHintBaseline, "Note it, then press Space");
     // The game writes the password in the large font at y 305, starting where it would centre the word
     // "Password" on 810 pixels; the well sits under that text with room for eight wide characters.
     const int panelX = (800 - r.width()) / 2, panelY = (600 - r.height()) / 2;

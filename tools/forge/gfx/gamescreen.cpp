@@ -137,23 +137,20 @@ void Tutorial(cairo_t* cr, const Typefaces& faces) {
     const Lettering dim = ui::Body(faces, 12.5, ui::kTextDim, true);
 
     // Left column: the arrow keys steer, Space fires.
-    const double kx = 54, ky = 80, k = 25;
-    ui::ArrowKey(cr, faces, kx, ky, -M_PI / 2);
-    ui::ArrowKey(cr, faces, kx - k, ky + k, M_PI);
-    ui::ArrowKey(cr, faces, kx, ky + k, M_PI / 2);
-    ui::ArrowKey(cr, faces, kx + k, ky + k, 0);
+    const auto& caps = quillane::manifest::kTutorialKeyCaps;
+    ui::ArrowKeys(cr, faces, caps);
     DrawText(cr, text, 100, 92, "Steer the train");
     DrawText(cr, dim, 100, 110, "lays track on open ground");
-    ui::Keycap(cr, faces, kx, 152, 74, 22, "Space", 11);
+    ui::Keycap(cr, faces, caps[4].cx, caps[4].cy, caps[4].w, caps[4].h, "Space", 11);
     DrawText(cr, text, 100, 157, "Fire a bullet");
     DrawText(cr, dim, 100, 175, "when you carry one");
 
     // Right column: pause and quit, and the aim of the game.
-    const double rx = 318;
-    ui::Keycap(cr, faces, rx + 12, 80, 23, 22, "P", 12);
-    DrawText(cr, text, rx + 32, 85, "Pause");
-    ui::Keycap(cr, faces, rx + 17, 112, 34, 22, "Esc", 11);
-    DrawText(cr, text, rx + 42, 117, "Quit");
+    const double rx = quillane::manifest::kTutorialRightX;
+    ui::Keycap(cr, faces, caps[5].cx, caps[5].cy, caps[5].w, caps[5].h, "P", 12);
+    DrawText(cr, text, caps[5].word_x, caps[5].cy + 5, caps[5].word);
+    ui::Keycap(cr, faces, caps[6].cx, caps[6].cy, caps[6].w, caps[6].h, "Esc", 11);
+    DrawText(cr, text, caps[6].word_x, caps[6].cy + 5, caps[6].word);
     const Lettering gold = ui::Body(faces, 13, Hex(0xFFD46A), true);
     DrawText(cr, gold, rx, 150, "Bring the track home");
     DrawText(cr, gold, rx, 166, "to claim land. At 100%");

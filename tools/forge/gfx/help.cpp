@@ -6,6 +6,7 @@
 #include "gfx/menus.h"
 #include "gfx/sheet.h"
 #include "gfx/ui.h"
+#include "manifest/key_caps.h"
 #include "manifest/kinds.h"
 
 namespace forge {
@@ -66,21 +67,19 @@ void Help(cairo_t* cr, const Typefaces& faces) {
     ui::Panel(cr, 24, 446, 752, 146, 14);
     DrawTextCentred(cr, ui::Title(faces, 20, 1), 400, 472, "Controls");
     const Lettering key = ui::Body(faces, 14, ui::kText, true);
-    const double y = 508;
-    // Arrow cluster.
-    const double ax = 92;
-    ui::ArrowKey(cr, faces, ax, y - 12, -M_PI / 2);
-    ui::ArrowKey(cr, faces, ax - 25, y + 12, M_PI);
-    ui::ArrowKey(cr, faces, ax, y + 12, M_PI / 2);
-    ui::ArrowKey(cr, faces, ax + 25, y + 12, 0);
-    DrawText(cr, key, ax + 44, y + 5, "Steer");
-    ui::Keycap(cr, faces, 300, y, 74, 22, "Space", 11);
+    const double y = quillane::manifest::kHelpControlsY;
+    // Arrow cluster, then Fire, Pause and Back: the places the game writes other keys over.
+    const auto& caps = quillane::manifest::kHelpKeyCaps;
+    ui::ArrowKeys(cr, faces, caps);
+    DrawText(cr, key, quillane::manifest::kHelpArrowsX + 44, y + 5, "Steer");
+    ui::Keycap(cr, faces, caps[4].cx, caps[4].cy, caps[4].w, caps[4].h, "Space", 11);
     DrawText(cr, key, 345, y + 5, "Fire");
-    ui::Keycap(cr, faces, 440, y, 24, 22, "P", 12);
+    ui::Keycap(cr, faces, caps[5].cx, caps[5].cy, caps[5].w, caps[5].h, "P", 12);
     DrawText(cr, key, 460, y + 5, "Pause");
-    ui::Keycap(cr, faces, 560, y, 36, 22, "Esc", 11);
+    ui::Keycap(cr, faces, caps[6].cx, caps[6].cy, caps[6].w, caps[6].h, "Esc", 11);
     DrawText(cr, key, 585, y + 5, "Quit / back");
-    ui::CentredLines(cr, ui::Body(faces, 12.5, ui::kTextDim, true), 400, 556, 18,
+    ui::CentredLines(cr, ui::Body(faces, 12.5, ui::kTextDim, true), 400,
+                     quillane::manifest::kHelpBackLineBaseline - 18, 18,
                      {"Every sixth level shows a password: note it, and start there next time.",
                       "Press Esc to return to the menu."});
 }

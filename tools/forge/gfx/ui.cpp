@@ -74,6 +74,12 @@ void ArrowKey(cairo_t* cr, const Typefaces& faces, double cx, double cy, double 
     cairo_fill(cr);
 }
 
+void ArrowKeys(cairo_t* cr, const Typefaces& faces,
+               const std::array<quillane::manifest::KeyCapPlace, 7>& caps) {
+    const double angles[4] = {-M_PI / 2, M_PI, M_PI / 2, 0};
+    for (size_t i = 0; i < 4; ++i) ArrowKey(cr, faces, caps[i].cx, caps[i].cy, angles[i]);
+}
+
 Lettering Title(const Typefaces& faces, double size, int look) {
     Lettering l = FontLettering(look, faces);
     const double k = size / l.size;

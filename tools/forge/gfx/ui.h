@@ -4,10 +4,13 @@
 
 #include <cairo.h>
 
+#include <array>
+
 #include <string_view>
 
 #include "gfx/canvas.h"
 #include "gfx/lettering.h"
+#include "manifest/key_caps.h"
 
 namespace forge::ui {
 
@@ -28,6 +31,9 @@ void Keycap(cairo_t* cr, const Typefaces& faces, double cx, double cy, double w,
             std::string_view label, double labelSize = 12);
 
 // An arrow key pointing at angle (radians, 0 right, y down).
+// The four arrow caps of the first four places (up, left, down, right).
+void ArrowKeys(cairo_t* cr, const Typefaces& faces,
+               const std::array<quillane::manifest::KeyCapPlace, 7>& caps);
 void ArrowKey(cairo_t* cr, const Typefaces& faces, double cx, double cy, double angle);
 
 // Lettering in the look of the game's fonts at any size: 0 bright gold, 1 quiet steel.

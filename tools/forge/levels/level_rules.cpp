@@ -157,6 +157,13 @@ int TargetCount(const LevelDef& level, const FieldMap& map, const Kinds& kinds) 
     return static_cast<int>(std::nearbyint(cells * 70.0 / 100.0));  // halves to even, as the game rounds
 }
 
+int CentreClaimedCells(const FieldMap& map) {
+    int claimed = 0;
+    for (int x = kCentreLeft; x <= kCentreRight; ++x)
+        for (int y = kCentreTop; y <= kCentreBottom; ++y) claimed += !map.Open(x, y);
+    return claimed;
+}
+
 void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors, const Kinds& kinds) {
     if (static_cast<int>(set.maps.size()) != kMapCount)
         errors.push_back("maps: " + std::to_string(set.maps.size()) + " maps, expected " +
@@ -164,6 +171,17 @@ void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors, const 
     if (static_cast<int>(set.levels.size()) != kLevelCount)
         errors.push_back("levels.txt: " + std::to_string(set.levels.size()) + " levels, expected " +
                          std::to_string(kLevelCount));
+
+    for (size_t i = 0; i < set.maps.size(); ++i) {
+        const int claimed = CentreClaimedCells(set.maps[i]);
+        if (claimed * 100 > kCentreCells * kCentreClaimedPercent)
+            errors.push_back(MapFileName(static_cast<int>(i) + 1) + ": shows " + std::to_string(claimed) +
+                             " of the " + std::to_string(kCentreCells) +
+                             " cells of the picture's centre (columns " + std::to_string(kCentreLeft) +
+                             " to " + std::to_string(kCentreRight) + ", rows " + std::to_string(kCentreTop) +
+                             " to " + std::to_string(kCentreBottom) + ") before play; at most " +
+                             std::to_string(kCentreClaimedPercent) + " % may start claimed");
+    }
 
     for (const LevelDef& level : set.levels) {
         if (level.field < 1 || level.field > static_cast<int>(set.maps.size()))

@@ -110,6 +110,14 @@ int TargetCount(const LevelDef& level, const FieldMap& map, const Kinds& kinds =
 int FreeOpenCells(const LevelDef& level, const FieldMap& map, const Kinds& kinds = kGameKinds);
 // The shortest first track a level must not be won by: a short cut out and back from the frame.
 constexpr int kFirstTrackCells = 16;
+// The picture's central area: the cells wholly inside the middle half of the field each way (field
+// pixels 172..515 across, 128..383 down). A map may start at most a quarter of it claimed, so a level
+// begins with most of its picture's heart still hidden.
+constexpr int kCentreLeft = 23, kCentreRight = 64, kCentreTop = 17, kCentreBottom = 48;
+constexpr int kCentreCells = (kCentreRight - kCentreLeft + 1) * (kCentreBottom - kCentreTop + 1);  // 1344
+constexpr int kCentreClaimedPercent = 25;
+// Claimed cells of the map inside the central area.
+int CentreClaimedCells(const FieldMap& map);
 void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors, const Kinds& kinds = kGameKinds);
 // Reads and checks in-memory sources; true when the set is complete and every rule holds.
 bool CompileLevels(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors);

@@ -1,8 +1,11 @@
 // The autoplayer's table of the levels (content/levels/autoplay.jsonl): every level won by play, the
 // first ten nearly always, and a difficulty curve without cliffs in frames or in lives lost, the levels
-// that bring a new kind being easier than the level before them.
+// that bring a new kind being easier than the level before them; and seeds the table was never tuned on
+// playing each level as the table says.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -103,5 +106,36 @@ TEST_F(AutoplayTable, DifficultyRisesWithoutCliffsAndNewKindsComeEasier) {
     EXPECT_GT(frames[1], 2 * frames[0]);
     EXPECT_GT(lives[1], lives[0]);
 }
+
+// Seeds 101 to 110, held out from the tuning, win each level at least 9 times in 10 and take a median
+// within 35 % of the table's: a level whose figures hang on its seeds shows here. One test a level, so
+// CTest plays them side by side.
+class HeldOutSeeds : public AutoplayTable, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HeldOutSeeds, WinNineInTenNearTheTablesMedian) {
+    const int level = GetParam();
+    ASSERT_EQ(rows_.size(), 50u);
+    const Row& tuned = rows_[level - 1];
+    ASSERT_EQ(tuned.level, level);
+    const std::string command = std::string("'") + QUILLANE_AUTOPLAY + "' --levels " + std::to_string(level) +
+                                " --seeds 10 --seed-base 101 --data '" + QUILLANE_GAME_DIR + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr) << command;
+    std::string line;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) line += buffer;
+    ASSERT_EQ(pclose(pipe), 0) << command;
+    const int won = Field(line, "won"), frames = Field(line, "frames_median");
+    EXPECT_EQ(Field(line, "level"), level);
+    EXPECT_GE(won, 9) << line;
+    EXPECT_GT(frames, 0) << line;
+    EXPECT_LE(std::abs(frames - tuned.frames), 0.35 * tuned.frames)
+        << frames << " frames on the held-out seeds, " << tuned.frames << " in the table";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HeldOutSeeds, ::testing::Range(1, 51),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -248,6 +249,13 @@ TEST_F(ForgedLevels, DifficultyRisesAndEachKindArrivesAlone) {
     EXPECT_GT(spinners[4], spinners[0] + spinners[1]);
     EXPECT_EQ(levels_[49].monsters.size(), 10u);
 
+    // The second half plays on at least ten maps the first half never shows.
+    std::set<int> first_half, second_half_only;
+    for (size_t i = 0; i < 25; ++i) first_half.insert(levels_[i].field);
+    for (size_t i = 25; i < levels_.size(); ++i)
+        if (!first_half.count(levels_[i].field)) second_half_only.insert(levels_[i].field);
+    EXPECT_GE(second_half_only.size(), 10u);
+
     // Every map and every ground tile is used.
     std::set<int> fields, tiles;
     for (const Level& level : levels_) fields.insert(level.field), tiles.insert(level.tile);
@@ -295,7 +303,7 @@ struct Sources {
     Sources() {
         std::string map;
         for (int y = 3; y <= 62; ++y) {
-            for (int x = 3; x <= 84; ++x) map += (x >= 20 && x <= 29 && y >= 20 && y <= 29) ? '#' : '.';
+            for (int x = 3; x <= 84; ++x) map += Island(x, y) ? '#' : '.';
             map += '\n';
         }
         maps.assign(20, map);
@@ -309,6 +317,15 @@ struct Sources {
         return texts;
     }
     void Monsters(const std::string& lines) { bodies[11] = "map 1\ntile 1\n" + lines; }
+    // Rebuilds map 1 from a rule over field cells (x 3..84, y 3..62): true where the cell starts claimed.
+    void MapCells(const std::function<bool(int, int)>& claimed) {
+        maps[0].clear();
+        for (int y = 3; y <= 62; ++y) {
+            for (int x = 3; x <= 84; ++x) maps[0] += claimed(x, y) ? '#' : '.';
+            maps[0] += '\n';
+        }
+    }
+    static bool Island(int x, int y) { return x >= 20 && x <= 29 && y >= 20 && y <= 29; }
     void MapLine(int line, const std::string& text) {
         std::vector<std::string> lines;
         std::istringstream in(maps[0]);
@@ -346,10 +363,12 @@ TEST(LevelSources, TheFixtureIsValidAndCompilesToItsPixels) {
               "# Level 12: Test\r\n1 1\r\n2 168 168\r\n7 16 16\r\n6 152 0\r\n");
 }
 
-// Open ground as far from the train's start as a respawned train can reach while protected is allowed.
+// Open ground as far from the train's start as a respawned train can reach while protected is allowed:
+// every map cell within 30 steps of (43, 1) is claimed, so (14, 2) in the frame is the nearest beside
+// open ground.
 TEST(LevelSources, AWayOutAtTheLimitIsAccepted) {
     Sources sources;
-    for (int line = 1; line <= 29; ++line) sources.MapLine(line, std::string(82, '#'));
+    sources.MapCells([](int x, int y) { return std::abs(x - 43) + y - 1 <= 30 || Sources::Island(x, y); });
     sources.Monsters("firebug cell 60 40\n");
     std::vector<std::string> errors = Compile(sources);
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -376,6 +395,33 @@ TEST(LevelSources, EdgePlacementsAreAccepted) {
         sources.Monsters(std::string(line) + "\nfirebug cell 60 40\n");
         std::vector<std::string> errors = Compile(sources);
         EXPECT_TRUE(errors.empty()) << line << ": " << (errors.empty() ? "" : errors.front());
+    }
+}
+
+// The picture's centre is columns 23 to 64 by rows 17 to 48, 1344 cells; 336 of them may start claimed.
+// Six full rows of it hold 252, the fixture's island 49 below them, and a part of row 30 the rest;
+// claims just outside the centre count for nothing.
+TEST(LevelSources, AQuarterOfThePicturesCentreMayStartClaimedAndNoMore) {
+    for (const int part : {35, 36}) {
+        Sources sources;
+        sources.MapCells([part](int x, int y) {
+            const bool centre_rows = y >= 17 && y <= 22 && x >= 23 && x <= 64;
+            const bool part_row = y == 30 && x >= 23 && x < 23 + part;
+            const bool beside =
+                ((y == 16 || y == 49) && x >= 23 && x <= 40) || ((x == 22 || x == 65) && y >= 17 && y <= 30);
+            return Sources::Island(x, y) || centre_rows || part_row || beside;
+        });
+        std::vector<std::string> errors = Compile(sources);
+        SCOPED_TRACE(::testing::Message() << part << " cells of row 30");
+        if (part == 35) {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_EQ(
+                errors[0],
+                "maps/01.txt: shows 337 of the 1344 cells of the picture's centre (columns 23 to 64, rows "
+                "17 to 48) before play; at most 25 % may start claimed");
+        }
     }
 }
 

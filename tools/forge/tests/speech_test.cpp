@@ -1,5 +1,7 @@
 // The spoken calls: each word's first two formants, tracked by linear prediction, must follow
-// espeak-ng's plain rendering of the same word, raised by the voice's formant shift.
+// espeak-ng's plain rendering of the same word, raised by the voice's formant shift; a speech
+// recogniser must hear each call as its word, alone and as the game mixes them; and a big capture's
+// two calls must not speak at the same time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,10 +9,12 @@
 #include <complex>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 
 #include "audio/sfx.h"
 #include "audio/speech.h"
 #include "audio/vorbis_io.h"
+#include "recogniser.h"
 
 namespace forge::audio {
 namespace {
@@ -139,40 +143,74 @@ std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+const EffectBook& Book() {
+    static const EffectBook book = [] {
+        EffectBook b;
+        std::string error;
+        EXPECT_TRUE(ReadEffectBook(std::filesystem::path(QUILLANE_CONTENT_DIR) / "sounds" / "effects.sfx", &b,
+                                   &error))
+            << error;
+        return b;
+    }();
+    return book;
+}
+
+const Layer* SpeechLayer(const SoundDef& sound) {
+    auto layer = std::find_if(sound.layers.begin(), sound.layers.end(),
+                              [](const Layer& l) { return l.kind == "speech"; });
+    return layer == sound.layers.end() ? nullptr : &*layer;
+}
+
+// The file the game plays, left channel (the effects are mono).
+std::vector<float> Forged(const std::string& sound) {
+    Decoded forged;
+    std::string error;
+    EXPECT_TRUE(DecodeVorbis(
+        ReadBytes(std::filesystem::path(QUILLANE_GAME_DIR) / "sounds" / (sound + ".ogg")), &forged, &error))
+        << error;
+    return forged.sound.left;
+}
+
 struct Call {
     const char* sound;
-    const char* word;
+    const char* word;  // as the recogniser spells it
 };
+
+// Names a case by its sound, so the test lists read alike from run to run.
+void PrintTo(const Call& call, std::ostream* out) {
+    *out << call.sound;
+}
+
+const Call kCalls[] = {
+    {"StartDiscover", "yeah"}, {"StartDiscover2", "wow"}, {"OpenPicture3", "woohoo"}, {"Escape", "phew"}};
 
 class SpokenCall : public testing::TestWithParam<Call> {};
 
 TEST_P(SpokenCall, FormantsFollowTheSpeechEngine) {
-    EffectBook book;
-    std::string error;
-    ASSERT_TRUE(
-        ReadEffectBook(std::filesystem::path(QUILLANE_CONTENT_DIR) / "sounds" / "effects.sfx", &book, &error))
-        << error;
-    const SoundDef* sound = book.Find(GetParam().sound);
+    const SoundDef* sound = Book().Find(GetParam().sound);
     ASSERT_NE(sound, nullptr);
-    auto layer = std::find_if(sound->layers.begin(), sound->layers.end(),
-                              [](const Layer& l) { return l.kind == "speech"; });
-    ASSERT_NE(layer, sound->layers.end()) << "no speech layer";
+    const Layer* layer = SpeechLayer(*sound);
+    ASSERT_NE(layer, nullptr) << "no speech layer";
     SpeechSettings plain;
     plain.text = layer->params.Text("text", "");
     plain.voice = layer->params.Text("voice", plain.voice);
     plain.rate = static_cast<int>(layer->params.Number("rate", plain.rate));
     plain.pitch = static_cast<int>(layer->params.Number("pitch", plain.pitch));
     const double shift = layer->params.Number("shift", 1.0);
-    EXPECT_EQ(plain.text, GetParam().word);
 
     std::vector<float> reference;
+    std::string error;
     ASSERT_TRUE(Speak(plain, &reference, &error)) << error;
-    Decoded forged;
-    ASSERT_TRUE(DecodeVorbis(ReadBytes(std::filesystem::path(QUILLANE_GAME_DIR) / "sounds" /
-                                       (std::string(GetParam().sound) + ".ogg")),
-                             &forged, &error))
-        << error;
-    std::vector<Formants> ours = Track(forged.sound.left), theirs = Track(reference);
+    // Shaped in time and level as ours is, so the same frames count as spoken and the tracks line up
+    // by the fraction of the word spoken; only the colour may differ.
+    CutEnd(&reference, layer->params.Number("cut", 0.0));
+    LiftConsonants(&reference, layer->params.Number("consonant", 0.0));
+    // Ours from where its words begin: a sound may lead in with something else.
+    std::vector<float> forged = Forged(GetParam().sound);
+    const size_t start = static_cast<size_t>(std::lround(layer->params.Number("at", 0.0) * kRate));
+    ASSERT_LT(start, forged.size());
+    forged.erase(forged.begin(), forged.begin() + static_cast<long>(start));
+    std::vector<Formants> ours = Track(forged), theirs = Track(reference);
     ASSERT_GE(ours.size(), 8u);
     ASSERT_GE(theirs.size(), 8u);
     Deviation d = Compare(ours, theirs, shift);
@@ -182,9 +220,107 @@ TEST_P(SpokenCall, FormantsFollowTheSpeechEngine) {
     EXPECT_LT(d.f2, 0.15);
 }
 
-INSTANTIATE_TEST_SUITE_P(forgeSpeech, SpokenCall,
-                         testing::Values(Call{"StartDiscover", "Yeah!"}, Call{"StartDiscover2", "Wow!"},
-                                         Call{"OpenPicture3", "Woo-hoo!"}, Call{"Escape", "Phew!"}),
+TEST_P(SpokenCall, HeardAsItsWord) {
+    std::string missing = RecogniserMissing();
+    if (!missing.empty()) GTEST_SKIP() << missing;
+    std::string heard, error;
+    ASSERT_TRUE(Recognise(Forged(GetParam().sound), &heard, &error)) << error;
+    EXPECT_EQ(heard, GetParam().word);
+}
+
+INSTANTIATE_TEST_SUITE_P(forgeSpeech, SpokenCall, testing::ValuesIn(kCalls),
+                         [](const testing::TestParamInfo<Call>& info) {
+                             return std::string(info.param.sound);
+                         });
+
+// A cut counts from where the word falls away, not from the end of espeak-ng's trailing quiet.
+TEST(forgeSpeechShaping, ACutCountsFromWhereTheSoundFallsAway) {
+    std::vector<float> tone(kRate / 2, 0.0f);  // 0.2 s of 220 Hz, then 0.3 s of quiet
+    for (size_t i = 0; i < kRate / 5; ++i) tone[i] = static_cast<float>(0.5 * SinCycles(220.0 * i / kRate));
+    CutEnd(&tone, 0.05);
+    EXPECT_NEAR(static_cast<double>(tone.size()) / kRate, 0.15, 0.002);
+    EXPECT_LT(std::abs(tone.back()), 1e-3);
+}
+
+// The lift raises hiss by its full amount and leaves a voice's low partials as they were.
+TEST(forgeSpeechShaping, TheConsonantLiftRaisesOnlyTheHighBand) {
+    struct Case {
+        double hz, lift_db;
+    };
+    for (const Case& c : {Case{200.0, 0.0}, Case{6000.0, 12.0}}) {
+        SCOPED_TRACE(c.hz);
+        std::vector<float> tone(kRate / 5);
+        for (size_t i = 0; i < tone.size(); ++i)
+            tone[i] = static_cast<float>(0.1 * SinCycles(c.hz * i / kRate));
+        std::vector<float> lifted = tone;
+        LiftConsonants(&lifted, 12.0);
+        double before = 0.0, after = 0.0;
+        for (size_t i = tone.size() / 2; i < tone.size(); ++i) {  // past the envelopes' settling
+            before += tone[i] * tone[i];
+            after += lifted[i] * lifted[i];
+        }
+        EXPECT_NEAR(10.0 * std::log10(after / before), c.lift_db, 0.5);
+    }
+}
+
+// A capture of 688 cells or more plays "OpenPicture3" and then one of the two voices in the same frame.
+class BigCapture : public testing::TestWithParam<Call> {};
+
+TEST_P(BigCapture, BothWordsAreHeardInTheMix) {
+    std::string missing = RecogniserMissing();
+    if (!missing.empty()) GTEST_SKIP() << missing;
+    std::vector<float> mix = Forged("OpenPicture3"), voice = Forged(GetParam().sound);
+    mix.resize(std::max(mix.size(), voice.size()), 0.0f);
+    for (size_t i = 0; i < voice.size(); ++i) mix[i] += voice[i];
+    std::string heard, error;
+    ASSERT_TRUE(Recognise(mix, &heard, &error)) << error;
+    EXPECT_EQ(heard, std::string(GetParam().word) + " woohoo");
+}
+
+// The 10 ms frames, from the frame the sound starts, whose RMS lies within 30 dB of its loudest.
+std::vector<size_t> LoudFrames(const std::vector<float>& sound) {
+    const size_t frame = kRate / 100;
+    std::vector<double> rms;
+    for (size_t start = 0; start + frame <= sound.size(); start += frame) {
+        double sum = 0.0;
+        for (size_t i = start; i < start + frame; ++i) sum += sound[i] * sound[i];
+        rms.push_back(std::sqrt(sum / frame));
+    }
+    std::vector<size_t> loud;
+    if (rms.empty()) return loud;
+    const double floor = *std::max_element(rms.begin(), rms.end()) * DbToGain(-30.0);
+    for (size_t k = 0; k < rms.size(); ++k) {
+        if (rms[k] > floor) loud.push_back(k);
+    }
+    return loud;
+}
+
+// A sound as designed, only its speech layers kept.
+std::vector<float> RenderedSpeech(const std::string& name) {
+    const SoundDef* sound = Book().Find(name);
+    EXPECT_NE(sound, nullptr) << name;
+    if (!sound) return {};
+    SoundDef words = *sound;
+    words.layers.erase(std::remove_if(words.layers.begin(), words.layers.end(),
+                                      [](const Layer& l) { return l.kind != "speech"; }),
+                       words.layers.end());
+    Stereo out;
+    int channels = 0;
+    std::string error;
+    EXPECT_TRUE(RenderEffect(Book(), words, &out, &channels, &error)) << error;
+    return out.left;
+}
+
+TEST_P(BigCapture, TheCheerWaitsTillTheVoiceIsDone) {
+    std::vector<size_t> voice = LoudFrames(RenderedSpeech(GetParam().sound)),
+                        cheer = LoudFrames(RenderedSpeech("OpenPicture3"));
+    ASSERT_FALSE(voice.empty());
+    ASSERT_FALSE(cheer.empty());
+    EXPECT_LT(voice.back(), cheer.front())
+        << "the words share " << 10 * (voice.back() + 1 - cheer.front()) << " ms";
+}
+
+INSTANTIATE_TEST_SUITE_P(forgeSpeech, BigCapture, testing::Values(kCalls[0], kCalls[1]),
                          [](const testing::TestParamInfo<Call>& info) {
                              return std::string(info.param.sound);
                          });
