@@ -96,7 +96,7 @@ void PaintAuroraForest(Canvas& canvas, uint32_t seed) {
     // A faint Milky Way across the top.
     canvas.ForEach([&](double x, double y, Rgb& p) {
         double along = (x * 0.8 + y * 0.6) / 700, across = (y * 0.8 - x * 0.6 + 200) / 90;
-        float band = std::exp(-static_cast<float>(across * across));
+        float band = static_cast<float>(Exp(-across * across));
         float cloud = Clamp01(0.5f + Fbm(along * 6, across * 1.5, seed, 5));
         p += Rgb{0.5f, 0.55f, 0.7f} * (band * cloud * 0.12f);
     });
@@ -117,15 +117,16 @@ void PaintAuroraForest(Canvas& canvas, uint32_t seed) {
                 double fold = 70 * Fbm(x / 180.0, y / 120.0 + c.phase, seed + 2, 3);
                 double xs = x + fold;
                 double hem = c.base - (x - w * 0.5) * 0.18 +
-                             c.swing * std::sin(xs / c.wavelength * 6.2832 + c.phase) +
+                             c.swing * Sin(xs / c.wavelength * 6.2832 + c.phase) +
                              16 * Fbm(xs / 110.0, c.phase, seed + 3, 3);
                 double up = hem - y;
                 if (up < -40 || up > c.height * 2.3) continue;
                 float rise = static_cast<float>(up / c.height);
                 // Brightest along the hem, a soft glow just under it, rays fading upward.
-                float body = up < 0 ? std::exp(-static_cast<float>(up * up) / 14.0f) * 0.8f +
-                                          0.12f * std::exp(static_cast<float>(up) / 10.0f)
-                                    : (0.25f + 0.75f * std::exp(-rise * 7.0f)) * std::exp(-rise * 1.6f) *
+                float body = up < 0 ? static_cast<float>(Exp(-up * up / 14)) * 0.8f +
+                                          0.12f * static_cast<float>(Exp(up / 10))
+                                    : (0.25f + 0.75f * static_cast<float>(Exp(-rise * 7.0))) *
+                                          static_cast<float>(Exp(-rise * 1.6)) *
                                           (1 - Smoothstep(1.0f, 2.2f, rise));
                 float rays = Clamp01(0.5f + 1.1f * Fbm(xs / 5.0, up / 260.0, seed + 4, 2));
                 rays = 0.25f + 0.75f * rays * rays;
@@ -185,7 +186,7 @@ void PaintAuroraForest(Canvas& canvas, uint32_t seed) {
         // Smoke drifting from the chimney.
         for (int i = 0; i < 60; ++i) {
             double f = i / 60.0;
-            canvas.Disc(cx + 10 + 40 * f * f + 4 * std::sin(f * 9), base - ch - 16 - 70 * f, 2 + 7 * f,
+            canvas.Disc(cx + 10 + 40 * f * f + 4 * Sin(f * 9), base - ch - 16 - 70 * f, 2 + 7 * f,
                         Hex(0x6a7f8a), 0.05f * static_cast<float>(1 - f));
         }
     }

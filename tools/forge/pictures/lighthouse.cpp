@@ -62,8 +62,7 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
         float mass = Smoothstep(-0.25f, 0.35f, d);
         float rim = Clamp01((d - under) * 5);
         Rgb cloud = Mix(Hex(0x5a6270), Hex(0x12161e), mass);
-        float warm =
-            static_cast<float>(std::exp(-(kHorizon - 30 - y) / 90) * std::exp(-std::fabs(x - 150) / 260));
+        float warm = static_cast<float>(Exp(-(kHorizon - 30 - y) / 90) * Exp(-std::fabs(x - 150) / 260));
         cloud = cloud + Hex(0xa87a60) * (rim * 0.25f * warm + 0.12f * warm * (1 - mass));
         float veil = Smoothstep(static_cast<float>(kHorizon - 30), static_cast<float>(kHorizon - 90),
                                 static_cast<float>(y));
@@ -172,7 +171,9 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
             rock = Mix(rock, Hex(0x3a4a2a), grass * 0.8f);
             rock = rock +
                    Hex(0xffd890) *
-                       (0.12f * std::exp(-static_cast<float>(std::hypot(x - kLampX, y - kLampY)) / 90.0f));
+                       (0.12f *
+                        static_cast<float>(
+                            Exp(-std::sqrt((x - kLampX) * (x - kLampX) + (y - kLampY) * (y - kLampY)) / 90)));
             canvas.Blend(x, y, rock, inside / 4.0f);
         }
     // Surf seething along the foot of the cliff, thinning out to sea.
@@ -241,8 +242,7 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
         if (dx > 0) return;
         double along = -dx, off = dy + along * 0.08;
         double spread = 4 + along * 0.16;
-        float beam = std::exp(-static_cast<float>(off * off / (spread * spread))) *
-                     std::exp(-static_cast<float>(along) / 520.0f);
+        float beam = static_cast<float>(Exp(-off * off / (spread * spread)) * Exp(-along / 520));
         float rainLit = 0.75f + 0.25f * Fbm(x / 6.0 + y / 3.0, y / 40.0, seed + 7, 2);
         p += Hex(0xfff0c0) * (beam * 0.55f * rainLit);
     });
@@ -260,7 +260,7 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
         double centre = -up * 0.45 - up * up * 0.0015;
         double half = 12 + up * 0.55;
         float across = static_cast<float>(std::fabs(dx - centre) / half);
-        float body = Smoothstep(1.1f, 0.2f, across) * std::exp(-static_cast<float>(up) / 115.0f) *
+        float body = Smoothstep(1.1f, 0.2f, across) * static_cast<float>(Exp(-up / 115)) *
                      Smoothstep(14.0f, 0.0f, static_cast<float>(dy));
         float puff = Fbm(x / 14.0, y / 12.0, seed + 9, 5);
         float fine = Fbm(x / 4.0, y / 4.0, seed + 10, 3);
@@ -272,7 +272,7 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
     });
     Rng rng(seed + 8);
     for (int i = 0; i < 900; ++i) {  // flung droplets, filling the fan rather than ringing it
-        double up = 170 * std::pow(rng.Uniform(), 1.4);
+        double up = 170 * Pow(rng.Uniform(), 1.4);
         double centre = -up * 0.45 - up * up * 0.0015, half = 18 + up * 0.75;
         double x = sx + centre + rng.Triangle(-1, 1) * half, y = sy - up + rng.Range(-6, 6);
         canvas.Disc(x, y, rng.Range(0.5, 1.5), Hex(0xeef2f4), rng.RangeF(0.15f, 0.6f));

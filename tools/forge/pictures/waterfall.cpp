@@ -89,7 +89,7 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
         // A forested hill rises behind the fall, so its brink shows against jungle rather than sky.
         double top = 70 + 30 * Fbm(x / 120.0, 0.5, seed, 4) -
                      14 * std::fabs(Fbm(x / 20.0, 1.5, seed + 1, 3)) -
-                     48 * std::exp(-std::pow((x - kFallX) / 110.0, 2.0));
+                     48 * Exp(-((x - kFallX) / 110.0) * ((x - kFallX) / 110.0));
         for (int y = static_cast<int>(top); y < h; ++y)
             canvas.Blend(
                 x, y, Mix(Hex(0x7aa88a), Hex(0x9ac4a0), Clamp01(0.5f + Fbm(x / 12.0, y / 12.0, seed + 2, 3))),
@@ -97,7 +97,7 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
     }
     // The cliff: dark wet basalt columns, moss and ferns on the ledges, jungle along the top.
     auto lipAt = [&](double x) {
-        double notch = std::exp(-std::pow((x - kFallX) / 45.0, 2.0));
+        double notch = Exp(-((x - kFallX) / 45.0) * ((x - kFallX) / 45.0));
         return 52 + 14 * Fbm(x / 70.0, 0, seed + 3, 4) + (kFallTop - 52) * notch;
     };
     for (int y = 30; y < kPool + 6; ++y)
@@ -116,7 +116,7 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
             float leafy = Fbm(x / 5.0, y / 5.0, seed + 13, 3);
             rock = Mix(rock, Mix(Hex(0x1f4a18), Hex(0x6a9a34), Clamp01(0.45f + ledges + leafy * 0.8f)),
                        moss * 0.95f);
-            float wet = std::exp(-static_cast<float>(std::fabs(x - kFallX) / 80));
+            float wet = static_cast<float>(Exp(-std::fabs(x - kFallX) / 80));
             rock = rock * (1 - 0.35f * wet);
             float haze =
                 Smoothstep(static_cast<float>(kPool), static_cast<float>(kPool - 120), static_cast<float>(y));
@@ -133,8 +133,7 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
             Rgb green = Mix(Hex(0x1f4a1e), Hex(0x3f7a2a), crowns.RangeF(0, 1));
             for (int k = 0; k < 7; ++k) {
                 double a = k * 0.9 + crowns.Range(0, 0.8), d = k == 0 ? 0 : r * crowns.Range(0.4, 0.75);
-                double kx = x + std::cos(a) * d, ky = cy + std::sin(a) * d * 0.7,
-                       kr = r * crowns.Range(0.4, 0.6);
+                double kx = x + Cos(a) * d, ky = cy + Sin(a) * d * 0.7, kr = r * crowns.Range(0.4, 0.6);
                 canvas.Disc(kx, ky, kr, green * 0.75f);
                 canvas.Disc(kx - kr * 0.2, ky - kr * 0.25, kr * 0.75, green * 1.15f, 0.9f);
                 canvas.Disc(kx - kr * 0.35, ky - kr * 0.4, kr * 0.35, Mix(green, Hex(0xb8e070), 0.4f), 0.7f);
@@ -145,7 +144,7 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
     canvas.ForEach([&](double x, double y, Rgb& p) {
         double across = x + y * 0.7;
         float beam = Smoothstep(0.1f, 0.6f, Fbm(across / 60.0, 0.5, seed + 6, 3));
-        p += Hex(0xfff0c0) * (beam * 0.12f * std::exp(-static_cast<float>(y) / 400.0f));
+        p += Hex(0xfff0c0) * (beam * 0.12f * static_cast<float>(Exp(-y / 400)));
     });
     // The fall: streaks racing down, thinning at the edges, foaming where it lands.
     for (int y = static_cast<int>(kFallTop) - 10; y < kPool + 4; ++y)
@@ -214,13 +213,13 @@ void PaintJungleWaterfall(Canvas& canvas, uint32_t seed) {
         canvas.Glow(kFallX + rng.Triangle(-1, 1) * 130, kPool - rng.Range(-10, 70), rng.Range(10, 28),
                     Hex(0xf4fbf6), 0.03f);
     canvas.ForEach([&](double x, double y, Rgb& p) {
-        double r = std::hypot(x - 470, (y - 470) * 1.05);
+        double r = std::sqrt((x - 470) * (x - 470) + (y - 470) * 1.05 * ((y - 470) * 1.05));
         float band = static_cast<float>((r - 200) / 26);
         if (band < 0 || band > 1) return;
         float mist = Smoothstep(240, 330, static_cast<float>(y)) *
                      Smoothstep(470, 400, static_cast<float>(y)) * static_cast<float>(x < 470);
         Rgb spectrum = Hsv(0.8f * band, 0.9f, 1);
-        p = p + spectrum * (0.18f * mist * std::sin(band * 3.1416f));
+        p = p + spectrum * (0.18f * mist * static_cast<float>(Sin(band * 3.14159265)));
     });
 
     // Jungle leaves framing the picture, and life in the gorge: two macaws crossing it and blue
