@@ -28,6 +28,8 @@ struct GameLifeState {
     int32_t PictureNumber = 0;  // every game shows the pictures from the first one on
     int32_t Lives = 0;          // the train's, set by the start of the game
     int32_t Ammo = 0;           // the train's shots
+    // Played at the relaxed pace (the setting when the game started): the same updates, 45 a second.
+    bool Relaxed = false;
 };
 
 // Reset when a level starts (StartNextLevel), as its opening animation begins.

@@ -17,7 +17,8 @@ struct ShellState {
 
     bool HighResTimer = false;
     int64_t TimerFrequency = 0;
-    int32_t FramePeriod = 0;
+    int32_t FramePeriod = 0;         // ticks between frames at 60 a second
+    int32_t RelaxedFramePeriod = 0;  // and at 45, the pace of play in a relaxed game
     // When the last frame was due: deadlines follow one another a period apart from the start, so
     // the time a wait oversleeps is not carried into the next frame.
     int64_t LastFrameTime = 0;

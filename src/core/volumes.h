@@ -8,6 +8,7 @@ namespace quillane {
 struct Volumes {
     int32_t MusicVolume = 0;  // 0 .. 9
     int32_t SoundVolume = 0;  // 0 .. 9
+    bool operator==(const Volumes&) const = default;
 };
 
 }  // namespace quillane

@@ -49,7 +49,7 @@ void StartDemo(FrontendContext& g) {
     g.DemoCount = g.DemoCount + 1;
     // Music and sounds keep still while the demo runs (the audio is muted), so the menu music
     // plays on.
-    StartWarpedGame(g, level);
+    StartWarpedGame(g, level);  // at the normal pace: the demo is part of the menus
     g.MusicTheme = g.DemoSavedTheme;
 }
 

@@ -29,6 +29,7 @@ enum OptionsLine : uint8_t {
     kOptionsSound,
     kOptionsControls,
     kOptionsFocusPause,
+    kOptionsPace,
     kOptionsBack,
 };
 

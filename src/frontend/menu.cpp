@@ -30,7 +30,7 @@ void UpdateMainMenu(FrontendContext& g) {
         PlaySound(g, kSoundMenuEnter, -1);
         switch (g.MenuItem) {
             case 1:
-                NewGame(g);
+                NewGame(g, g.RelaxedPace);
                 break;
             case 2:
                 OpenPasswordScreen(g);
@@ -166,7 +166,7 @@ FrontendContext::FrontendContext(platform::Platform& platform) : RulesContext(pl
     ReturnToMenus = [](RulesContext& r, bool game_ended) {
         auto& g = static_cast<FrontendContext&>(r);
         g.MenuScreen = kMainMenu;
-        if (game_ended) EnterHallOfFame(g, g.Score);
+        if (game_ended) EnterHallOfFame(g, g.Score, g.Relaxed);
     };
 }
 

@@ -11,6 +11,7 @@
 #include "frontend/text_entry.h"
 #include "input/input.h"
 #include "input/key_names.h"
+#include "persistence/settings.h"
 #include "presentation/font.h"
 #include "rules/game_flow.h"
 #include "rules/password.h"
@@ -40,7 +41,7 @@ void UpdatePasswordScreen(FrontendContext& g) {
         if (PasswordValid(g)) {
             g.PasswordEntered = true;
             g.MenuScreen = kMainMenu;
-            NewGame(g);
+            NewGame(g, g.RelaxedPace);
             g.PasswordEntered = false;
         } else {
             g.PasswordWrong = true;
@@ -70,6 +71,17 @@ void OpenOptions(FrontendState& g) {
     g.OptionsItem = kOptionsMusic;
 }
 
+namespace {
+
+// Left chooses Normal and Right Relaxed, Enter and Fire the other one; a change is heard.
+void SetPace(SettingsValues& settings, AudioState& audio, bool relaxed) {
+    if (relaxed == settings.RelaxedPace) return;
+    settings.RelaxedPace = relaxed;
+    PlaySound(audio, kSoundMenuMove, -1);
+}
+
+}  // namespace
+
 void UpdateOptions(FrontendContext& g) {
     MoveSelection(g, g.OptionsItem, 0, kOptionsBack);
     if (ActionPressed(g, Action::Back)) {
@@ -91,6 +103,8 @@ void UpdateOptions(FrontendContext& g) {
                 g.SoundVolume = v;
                 PlaySound(g, kSoundBullet, -1);
             }
+        } else if (g.OptionsItem == kOptionsPace) {
+            SetPace(g, g, change > 0);
         } else if (g.OptionsItem == kOptionsFocusPause && g.FocusPause != (change > 0 ? 1 : 0)) {
             g.FocusPause = change > 0 ? 1 : 0;
             PlaySound(g, kSoundMenuMove, -1);
@@ -101,6 +115,9 @@ void UpdateOptions(FrontendContext& g) {
             case kOptionsControls:
                 PlaySound(g, kSoundMenuEnter, -1);
                 OpenControls(g);
+                break;
+            case kOptionsPace:
+                SetPace(g, g, !g.RelaxedPace);
                 break;
             case kOptionsFocusPause:
                 g.FocusPause = 1 - g.FocusPause;
@@ -147,14 +164,16 @@ std::string OptionsHint(const FrontendContext& g) {
 void DrawOptions(FrontendContext& g) {
     WriteText(g, CentreX(g, "Options", 0), 200, "Options", 1, 255);
     const auto font = [&g](OptionsLine line) { return g.OptionsItem == line ? 0 : 1; };
-    // Five lines between the title and the panel's bottom edge.
-    WriteText(g, 260, 270, "Music", font(kOptionsMusic), 255);
-    WriteText(g, 260, 325, "Sound", font(kOptionsSound), 255);
-    DrawBar(g, 277, g.MusicVolume, g.OptionsItem == kOptionsMusic);
-    DrawBar(g, 332, g.SoundVolume, g.OptionsItem == kOptionsSound);
-    WriteText(g, 260, 375, "Controls", font(kOptionsControls), 255);
+    // Six lines between the title and the panel's bottom edge.
+    WriteText(g, 260, 262, "Music", font(kOptionsMusic), 255);
+    WriteText(g, 260, 312, "Sound", font(kOptionsSound), 255);
+    DrawBar(g, 269, g.MusicVolume, g.OptionsItem == kOptionsMusic);
+    DrawBar(g, 319, g.SoundVolume, g.OptionsItem == kOptionsSound);
+    WriteText(g, 260, 356, "Controls", font(kOptionsControls), 255);
     const std::string away = std::string("Auto pause: ") + (g.FocusPause ? "On" : "Off");
-    WriteText(g, 260, 415, away, font(kOptionsFocusPause), 255);
+    WriteText(g, 260, 390, away, font(kOptionsFocusPause), 255);
+    const std::string pace = std::string("Pace: ") + (g.RelaxedPace ? "Relaxed" : "Normal");
+    WriteText(g, 260, 424, pace, font(kOptionsPace), 255);
     constexpr int32_t kBackY = 458;
     if (g.OptionsItem == kOptionsBack) {
         const int32_t x = CentreX(g, "Back", 1);
@@ -178,14 +197,10 @@ void OpenHallOfFame(FrontendContext& g) {
     BeginKeyWait(g);
 }
 
-void EnterHallOfFame(FrontendContext& g, int32_t score) {
-    int32_t rank = 0;
-    for (int32_t i = 1; i <= 9 && rank == 0; ++i)
-        if (g.HighScores[i - 1].Score <= score) rank = i;
-    if (rank > 0) {
-        g.NewEntryRank = rank;
-        for (int32_t i = 9; i > rank; --i) g.HighScores[i - 1] = g.HighScores[i - 2];
-        g.HighScores[rank - 1] = HighScoreEntry{"", score};
+void EnterHallOfFame(FrontendContext& g, int32_t score, bool relaxed) {
+    const size_t at = InsertHighScore(g.HighScores, HighScoreEntry{"", score, relaxed});
+    if (at < g.HighScores.size()) {
+        g.NewEntryRank = static_cast<int32_t>(at) + 1;
         g.NameEntryActive = true;
         g.HofRows = 18;
     } else {
@@ -214,6 +229,7 @@ void UpdateHallOfFame(FrontendContext& g) {
 
 void DrawHallOfFame(FrontendContext& g) {
     WriteText(g, CentreX(g, "Hall Of Fame", 0), 180, "Hall Of Fame", 1, 255);
+    bool marked = false;
     for (int32_t r = 1; r <= g.HofRows / 2 && r <= 9; ++r) {
         const int32_t y = 212 + 30 * (r - 1);
         const std::string rank = std::to_string(r) + ".";
@@ -224,7 +240,14 @@ void DrawHallOfFame(FrontendContext& g) {
         WriteText(g, 260, y, name, 0, 255);
         const std::string score = std::to_string(g.HighScores[r - 1].Score);
         WriteText(g, 530 - TextWidth(g, score, 0), y, score, 0, 255);
+        // Standing on the score's line.
+        if (g.HighScores[r - 1].Relaxed) {
+            WriteText(g, kHofMarkLeft, y + FontGlyphHeight(g, 0) - FontGlyphHeight(g, 2), kHofRelaxedMark, 2,
+                      255);
+            marked = true;
+        }
     }
+    if (marked) WriteText(g, CentreX(g, kHofLegend, 2), kHofLegendY, kHofLegend, 2, 255);
     if (g.NameEntryActive) {
         // Typing stops at the width a name may have; the prompt says so instead of ignoring keys silently.
         const bool room = g.NewEntryRank >= 1 && g.NewEntryRank <= 9 &&

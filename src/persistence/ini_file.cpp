@@ -221,4 +221,16 @@ bool IniFile::SetInt(std::string_view section, std::string_view key, int32_t val
     return SetString(section, key, std::to_string(value));
 }
 
+bool IniFile::Remove(std::string_view section, std::string_view key) {
+    const size_t header = FindSection(section);
+    if (header == std::string::npos) return false;
+    bool removed = false;
+    for (size_t i = FindEntry(header, key); i != std::string::npos; i = FindEntry(header, key)) {
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+        removed = true;
+    }
+    changed_ = changed_ || removed;
+    return removed;
+}
+
 }  // namespace quillane

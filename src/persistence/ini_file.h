@@ -53,7 +53,10 @@ class IniFile {
     // for a line that would exceed kMaxLineBytes.
     bool SetString(std::string_view section, std::string_view key, std::string_view value);
     bool SetInt(std::string_view section, std::string_view key, int32_t value);
-    // Whether a SetString since the last Parse changed or added a line.
+    // Drops the key's lines from the first such section, so a later duplicate cannot take its place;
+    // false, changing nothing, when the key is not there.
+    bool Remove(std::string_view section, std::string_view key);
+    // Whether a SetString or Remove since the last Parse changed, added or dropped a line.
     bool Changed() const { return changed_; }
 
   private:

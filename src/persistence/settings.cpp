@@ -2,6 +2,7 @@
 #include "persistence/settings.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,12 +17,16 @@ constexpr std::string_view kScoresSection = "High Scores";
 constexpr std::string_view kSettingsSection = "Settings";
 constexpr std::string_view kControlsSection = "Controls";
 constexpr std::string_view kFocusPauseKey = "Focus Pause";
+constexpr std::string_view kPaceKey = "Pace";
 
 std::string NameKey(size_t n) {
     return "Name" + std::to_string(n);
 }
 std::string ScoreKey(size_t n) {
     return "Scores" + std::to_string(n);
+}
+std::string RelaxedKey(size_t n) {
+    return "Relaxed" + std::to_string(n);
 }
 
 // A name comes from the file or the keyboard and goes back into the file: control characters would break
@@ -39,7 +44,22 @@ std::string CleanName(std::string_view raw) {
 // An entry as the file holds it once written, so that entries from memory and from the file compare.
 HighScoreEntry AsWritten(const HighScoreEntry& e) {
     std::string name = CleanName(e.Name);
-    return {name.empty() ? "Noname" : name, e.Score};
+    return {name.empty() ? "Noname" : name, e.Score, e.Relaxed};
+}
+
+// A relaxed entry's mark names the entry it marks by its score and name ("1200 ANNA"): an older build
+// keeps the line without knowing it, and may move entries about, so the mark finds its entry by what
+// it holds, not by its number.
+std::string RelaxedMark(const HighScoreEntry& e) {
+    const HighScoreEntry written = AsWritten(e);
+    return std::to_string(written.Score) + " " + written.Name;
+}
+
+bool IsRelaxedText(std::string_view text) {
+    constexpr std::string_view kRelaxed = "relaxed";
+    return text.size() == kRelaxed.size() &&
+           std::equal(text.begin(), text.end(), kRelaxed.begin(),
+                      [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
 }
 
 bool SameTable(const HighScoreTable& a, const HighScoreTable& b) {
@@ -91,6 +111,17 @@ SettingsValues ValuesIn(const IniFile& ini) {
         entry.Name = CleanName(ini.GetString(kScoresSection, NameKey(n), ""));
         entry.Score = ini.GetInt(kScoresSection, ScoreKey(n), 0);
     }
+    // Each mark marks the first entry it names that no mark has taken yet.
+    for (size_t n = 1; n <= v.HighScores.size(); ++n) {
+        const std::optional<std::string> mark = ini.Find(kScoresSection, RelaxedKey(n));
+        if (!mark) continue;
+        for (HighScoreEntry& entry : v.HighScores) {
+            if (!entry.Relaxed && RelaxedMark(entry) == *mark) {
+                entry.Relaxed = true;
+                break;
+            }
+        }
+    }
     // The hall of fame enters scores into a table it keeps in descending order; a hand-edited one is
     // put in that order, equal scores keeping theirs.
     std::stable_sort(v.HighScores.begin(), v.HighScores.end(),
@@ -101,17 +132,26 @@ SettingsValues ValuesIn(const IniFile& ini) {
     v.ControlSetting = ini.GetInt(kSettingsSection, "Control", 0);
     v.FocusPause = ini.GetInt(kSettingsSection, kFocusPauseKey, 1) != 0 ? 1 : 0;
     v.Controls = ini.Entries(kControlsSection);
+    v.RelaxedPace = IsRelaxedText(ini.GetString(kSettingsSection, kPaceKey, ""));
     return v;
 }
 
 }  // namespace
 
-void InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry) {
+size_t InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry) {
     size_t rank = 0;
     while (rank < table.size() && table[rank].Score > entry.Score) ++rank;
-    if (rank == table.size()) return;
-    for (size_t n = table.size() - 1; n > rank; --n) table[n] = table[n - 1];
+    if (rank == table.size()) return rank;
+    // The entry that drops out: the last, or for a relaxed one the lowest relaxed or empty entry from
+    // its rank down, so that a relaxed game never pushes a normal score out.
+    size_t out = table.size() - 1;
+    if (entry.Relaxed) {
+        while (out > rank && !table[out].Relaxed && table[out].Score > 0) --out;
+        if (!table[out].Relaxed && table[out].Score > 0) return table.size();
+    }
+    for (size_t n = out; n > rank; --n) table[n] = table[n - 1];
     table[rank] = entry;
+    return rank;
 }
 
 SettingsValues MergeSettings(const SettingsValues& disk, const SettingsValues& read,
@@ -143,6 +183,7 @@ SettingsValues MergeSettings(const SettingsValues& disk, const SettingsValues& r
     if (now.ControlSetting != read.ControlSetting) out.ControlSetting = now.ControlSetting;
     if (now.FocusPause != read.FocusPause) out.FocusPause = now.FocusPause;
     if (now.Controls != read.Controls) out.Controls = now.Controls;
+    if (now.RelaxedPace != read.RelaxedPace) out.RelaxedPace = now.RelaxedPace;
     return out;
 }
 
@@ -165,6 +206,12 @@ bool WriteSettings(const SettingsValues& s, IniFile& ini) {
         const HighScoreEntry entry = AsWritten(s.HighScores[n - 1]);
         ok = ini.SetString(kScoresSection, NameKey(n), entry.Name) &&
              ini.SetInt(kScoresSection, ScoreKey(n), entry.Score);
+        if (!ok) break;
+        if (entry.Relaxed) {
+            ok = ini.SetString(kScoresSection, RelaxedKey(n), RelaxedMark(entry));
+        } else {
+            ini.Remove(kScoresSection, RelaxedKey(n));
+        }
     }
     ok = ok && ini.SetInt(kSettingsSection, "Music Volume", s.MusicVolume) &&
          ini.SetInt(kSettingsSection, "Sound Volume", s.SoundVolume) &&
@@ -172,6 +219,8 @@ bool WriteSettings(const SettingsValues& s, IniFile& ini) {
     // A file that never had the newer options is left without them while they keep their defaults.
     if (ok && (s.FocusPause != 1 || ini.Find(kSettingsSection, kFocusPauseKey)))
         ok = ini.SetInt(kSettingsSection, kFocusPauseKey, s.FocusPause);
+    if (ok && (s.RelaxedPace || ini.Find(kSettingsSection, kPaceKey)))
+        ok = ini.SetString(kSettingsSection, kPaceKey, s.RelaxedPace ? "Relaxed" : "Normal");
     for (const auto& [key, value] : s.Controls) ok = ok && ini.SetString(kControlsSection, key, value);
     return ok;
 }

@@ -40,8 +40,10 @@ SettingsValues MergeSettings(const SettingsValues& disk, const SettingsValues& r
                              const SettingsValues& now);
 
 // Enters an entry as the hall of fame does: above the first entry whose score is not higher, the last
-// entry dropping out; not at all when every entry is higher.
-void InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry);
+// entry dropping out; not at all when every entry is higher. A relaxed entry pushes out the lowest
+// relaxed or empty (0 points) entry at or below its rank instead, and does not enter when there is
+// none: a relaxed game never pushes a normal score out. Returns the index entered at, or table.size().
+size_t InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry);
 
 class IniFile;
 // The two halves without the file: the values LoadSettings takes from a parsed game.ini, and the keys

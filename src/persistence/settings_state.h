@@ -14,6 +14,7 @@ namespace quillane {
 struct HighScoreEntry {
     std::string Name;  // at most 30 characters
     int32_t Score = 0;
+    bool Relaxed = false;  // scored at the relaxed pace
     bool operator==(const HighScoreEntry&) const = default;
 };
 
@@ -30,6 +31,8 @@ struct SettingsValues : Volumes {
     // A game in play that loses the focus, or its pad, pauses; 0 when the options turned that off.
     int32_t FocusPause = 1;
     ControlEntries Controls;
+    bool RelaxedPace = false;  // games start at the relaxed pace, 45 updates a second
+    bool operator==(const SettingsValues&) const = default;
 };
 
 struct SettingsState : SettingsValues {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,22 @@ struct DisplaySettings {
     size_t icon_max_bytes = 0;   // a larger icon file is refused unread
 };
 
+// What a program that lives in a browser page asks of the page; the desktop has none.
+class PageHost {
+  public:
+    virtual ~PageHost() = default;
+    // Calls turn once for each frame the page shows (none while it is hidden, but one at once when it
+    // becomes hidden) until turn returns false, then finish once. A browser's host does not return (its
+    // page calls on after the program's start has ended); the stack the caller stands on stays.
+    virtual void Run(std::function<bool()> turn, std::function<void()> finish) = 0;
+    // The game ran its frame number `frame`; the page may time its frames.
+    virtual void FrameRan(int32_t frame) = 0;
+    // Files of the user's folder were written: copies them out to the browser's lasting storage.
+    virtual void Persist() = 0;
+    // Offers the file at path to the user as a download, then removes it.
+    virtual void Offer(const std::string& path) = 0;
+};
+
 class DriverSet {
   public:
     virtual ~DriverSet() = default;
@@ -26,6 +43,8 @@ class DriverSet {
     virtual EventSource& events() = 0;
     // The user's data folder for the game (created if missing), ending in '/'; empty if none.
     virtual std::string PrefPath() = 0;
+    // The browser page the program runs in; none on the desktop.
+    virtual PageHost* page() { return nullptr; }
 };
 
 std::unique_ptr<DriverSet> CreateHeadlessDrivers();

@@ -23,10 +23,11 @@ constexpr int32_t kIntroTilesPerStep = 32;
 // Steps of opening animation `style`; 0 for a value that names none.
 int32_t IntroLength(IntroStyleId style);
 
-// Starts a game: at the first level, or where the typed password says when PasswordEntered is set.
-void NewGame(RulesContext& g);
+// Starts a game: at the first level, or where the typed password says when PasswordEntered is set;
+// relaxed, at the relaxed pace.
+void NewGame(RulesContext& g, bool relaxed = false);
 // Starts a game at a level as a password would, with 3 lives and no score (practice and tests).
-void StartWarpedGame(RulesContext& g, int32_t level);
+void StartWarpedGame(RulesContext& g, int32_t level, bool relaxed = false);
 // The next level of the game: actors reset, grid, picture, opening animation, music, password panel.
 void StartNextLevel(RulesContext& g);
 // First thing in every frame of a running game: tutorial, game over, password panel, quit, pause.

@@ -25,7 +25,8 @@ constexpr int32_t kThemeEvery = 5;
 
 // The common part of every game start, once the game's state is reset and the score, the level before
 // the first and the lives are set.
-void StartGame(RulesContext& g) {
+void StartGame(RulesContext& g, bool relaxed) {
+    g.Relaxed = relaxed;
     if (g.TutorialPending) {
         g.KeyDelay = kKeyDelay;
         BeginKeyWait(g);
@@ -46,20 +47,20 @@ void StartGame(RulesContext& g) {
 
 }  // namespace
 
-void NewGame(RulesContext& g) {
+void NewGame(RulesContext& g, bool relaxed) {
     g.ResetGameState();
     if (!g.PasswordEntered || !ReadPassword(g)) {
         g.CurrentLevel = 0;
         g.Lives = kStartLives;
     }
-    StartGame(g);
+    StartGame(g, relaxed);
 }
 
-void StartWarpedGame(RulesContext& g, int32_t level) {
+void StartWarpedGame(RulesContext& g, int32_t level, bool relaxed) {
     g.ResetGameState();
     g.CurrentLevel = std::clamp(level, 1, kLevelCount) - 1;
     g.Lives = kStartLives;
-    StartGame(g);
+    StartGame(g, relaxed);
 }
 
 void StartNextLevel(RulesContext& g) {

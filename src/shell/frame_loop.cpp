@@ -16,6 +16,23 @@
 
 namespace quillane {
 
+namespace {
+
+constexpr int32_t kFramesPerSecond = 60;
+constexpr int32_t kRelaxedFramesPerSecond = 45;
+
+int32_t PeriodAt(int64_t frequency, int32_t rate) {
+    return static_cast<int32_t>(std::nearbyint(static_cast<double>(frequency) / rate));
+}
+
+// The wait before the next frame is that frame's: a game played at the relaxed pace spaces its updates
+// a 45th of a second apart, and the menus (the mode the update left for the next frame) a 60th.
+bool NextFrameRelaxed(const ShellState& shell, const GameLifeState& game) {
+    return shell.GameMode == kModeGame && game.Relaxed;
+}
+
+}  // namespace
+
 void StartFrameTimer(Game& g) {
     platform::Clock& clock = g.platform.clock;
     int64_t frequency = 0;
@@ -23,7 +40,8 @@ void StartFrameTimer(Game& g) {
         g.TimerFrequency = frequency;
         g.HighResTimer = true;
         g.LastFrameTime = clock.QueryCounter();
-        g.FramePeriod = static_cast<int32_t>(std::nearbyint(static_cast<double>(frequency) / 60.0));
+        g.FramePeriod = PeriodAt(frequency, kFramesPerSecond);
+        g.RelaxedFramePeriod = PeriodAt(frequency, kRelaxedFramesPerSecond);
     } else {
         g.HighResTimer = false;
         g.LastFrameTime = clock.Milliseconds();
@@ -51,22 +69,31 @@ int32_t FramesToJoin(const ShellState& g) {
     return frames;
 }
 
-// The coarse clock: a frame every 16 ms, counted from the last deadline in the same way.
+// From one frame's deadline to the next: counter ticks, or milliseconds on the coarse clock (16, or 22
+// at the relaxed pace).
+int64_t NextFramePeriod(const Game& g) {
+    const bool relaxed = NextFrameRelaxed(g, g);
+    if (!g.HighResTimer) return relaxed ? 1000 / kRelaxedFramesPerSecond : 16;
+    return relaxed ? g.RelaxedFramePeriod : g.FramePeriod;
+}
+
+// The coarse clock: a frame every 16 ms (22 ms at the relaxed pace), counted from the last deadline
+// in the same way.
 void WaitForNextMillisecondFrame(Game& g) {
     platform::Clock& clock = g.platform.clock;
-    constexpr uint32_t kPeriodMs = 16;
+    const uint32_t period_ms = static_cast<uint32_t>(NextFramePeriod(g));
     const uint32_t last = static_cast<uint32_t>(g.LastFrameTime);
     uint32_t now = clock.Milliseconds();
     // Differences modulo 2^32: the clock's wrap after 49.7 days is one more difference.
-    if (static_cast<uint32_t>(now - last) >= 2 * kPeriodMs) {
+    if (static_cast<uint32_t>(now - last) >= 2 * period_ms) {
         g.LastFrameTime = now;
         return;
     }
-    while (static_cast<uint32_t>(now - last) < kPeriodMs) {
-        clock.Wait(kPeriodMs - static_cast<uint32_t>(now - last), false);
+    while (static_cast<uint32_t>(now - last) < period_ms) {
+        clock.Wait(period_ms - static_cast<uint32_t>(now - last), false);
         now = clock.Milliseconds();
     }
-    g.LastFrameTime = static_cast<uint32_t>(last + kPeriodMs);
+    g.LastFrameTime = static_cast<uint32_t>(last + period_ms);
 }
 
 }  // namespace
@@ -80,7 +107,7 @@ void WaitForNextFrame(Game& g) {
         return;
     }
     platform::Clock& clock = g.platform.clock;
-    const int64_t period = g.FramePeriod;
+    const int64_t period = NextFramePeriod(g);
     const int64_t due = g.LastFrameTime + period;
     if (g.FramesOwed > 0) {
         // Its slot went by in the last sleep.
@@ -114,12 +141,10 @@ void WaitForNextFrame(Game& g) {
     g.LastFrameTime = due;
 }
 
-void ApplicationEvents1Idle(Game& g) {
-    if (!g.FActive) {
-        RestAudio(g, true);
-        g.platform.events.WaitForEvent(kInactiveWaitMs);
-        return;
-    }
+namespace {
+
+// Input, the update and drawing of the mode read once, and the present: the frame without its wait.
+void RunFrame(Game& g) {
     const bool keys_read = PollInput(g);
     if (g.DemoRunning) DemoInput(g, keys_read);
     const Mode mode = g.GameMode;
@@ -141,7 +166,52 @@ void ApplicationEvents1Idle(Game& g) {
     } else {
         ++g.StillFrames;
     }
+}
+
+}  // namespace
+
+void ApplicationEvents1Idle(Game& g) {
+    if (!g.FActive) {
+        RestAudio(g, true);
+        g.platform.events.WaitForEvent(kInactiveWaitMs);
+        return;
+    }
+    RunFrame(g);
     WaitForNextFrame(g);
+    g.FrameCounter = g.FrameCounter + 1;
+}
+
+// The display's frames come at their own times, a little early or late against the game's: a call up to
+// half a period before its frame's deadline takes that frame, so a display of 60 frames a second or more
+// gives exactly one game frame each period. The deadlines keep their schedule; a frame a period or more
+// late starts them again from now, as the wait does.
+bool TakeFrameSlot(Game& g) {
+    platform::Clock& clock = g.platform.clock;
+    const int64_t now = g.HighResTimer ? clock.QueryCounter() : clock.Milliseconds();
+    const int64_t period = NextFramePeriod(g);
+    // The coarse clock's differences are taken modulo 2^32, as in its wait.
+    const int64_t since =
+        g.HighResTimer
+            ? now - g.LastFrameTime
+            : static_cast<uint32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(g.LastFrameTime));
+    const int64_t late = since - period;
+    if (late < -(period / 2)) return false;
+    if (late >= period) {
+        g.LastFrameTime = now;
+    } else {
+        g.LastFrameTime =
+            g.HighResTimer ? g.LastFrameTime + period : static_cast<uint32_t>(g.LastFrameTime + period);
+    }
+    return true;
+}
+
+void RunFrameIfDue(Game& g) {
+    if (!g.FActive) {
+        RestAudio(g, true);
+        return;
+    }
+    if (!TakeFrameSlot(g)) return;
+    RunFrame(g);
     g.FrameCounter = g.FrameCounter + 1;
 }
 

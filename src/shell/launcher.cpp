@@ -176,6 +176,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
         cl.run.has_seed = true;
         cl.run.seed = replay.seed;
         cl.run.warp_level = replay.warp;
+        cl.run.replay_pace = replay.relaxed ? Pace::kRelaxed : Pace::kNormal;
     }
 
     const fs::path program = ProgramFolder(argv[0]);
@@ -296,7 +297,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
         std::fprintf(stderr, "quillane: cannot write %s\n", cl.record.c_str());
         return 2;
     }
-    int status = RunGame(game, &all);
+    int status = RunGame(game, &all, drivers->page());
     if (recorder && !recorder->Close() && status == 0) status = 1;
     if (script_director.failed() && status == 0) status = 1;
     return status;

@@ -73,6 +73,11 @@ bool ParseReplay(const std::string& text, Replay& out, std::string& error) {
             words >> word;
             if (!IsFingerprint(word)) return bad("bad data fingerprint");
             out.fingerprint = word;
+        } else if (first == "pace") {
+            std::string word;
+            words >> word;
+            if (word != "normal" && word != "relaxed") return bad("bad pace");
+            out.relaxed = word == "relaxed";
         } else if (first == "bind") {
             std::string rest;
             std::getline(words, rest);
@@ -174,6 +179,8 @@ bool Recorder::Flush() {
 }
 
 void Recorder::Started(Game& g) {
+    // A normal run's recording reads as one made before there was a pace.
+    if (file_ && g.RelaxedPace) pending_ += "pace relaxed\n";
     // Bindings other than the defaults change what the recorded keys mean.
     if (g.Bindings == DefaultBindings()) return;
     for (const auto& [name, value] : EntriesOfBindings(g.Bindings))

@@ -4,6 +4,7 @@
 //     seed <n>
 //     warp <level>
 //     data <fingerprint>                the data files the run was recorded with (see DataFingerprint)
+//     pace relaxed                      game.ini set the relaxed pace; without this line, the normal one
 //     <frame> keys <code,code,...|->    the keyboard snapshot from this frame on
 //     <frame> lost                      this frame's keyboard read reported lost input
 //     <frame> joy <x> <y> <button>      the joystick from this frame on
@@ -48,6 +49,7 @@ struct Replay {
     bool joystick = false;    // a joystick was attached
     int32_t end = -1;         // frames recorded; -1 without an end line (a recording cut short)
     std::string fingerprint;  // of the data it was recorded with; empty in older recordings
+    bool relaxed = false;     // recorded at the relaxed pace; older recordings have none
     ControlEntries bindings;  // the bind lines
     std::vector<ReplayEntry> entries;
     std::vector<std::bitset<256>> key_sets;  // the keys down, by code
@@ -67,9 +69,10 @@ class Recorder : public platform::InputDevice, public platform::EventSource, pub
         : input_(input), events_(events), frame_(frame_counter) {}
     bool Open(const std::string& path, uint32_t seed, int32_t warp, const std::string& fingerprint);
     bool Close();
+    // Notes the pace game.ini set and the bindings, once start-up has read them.
+    void Started(Game& g) override;
     // Each frame's lines go out whole once the frame has run, so a run killed at any point leaves a
     // file that reads to its last complete frame.
-    void Started(Game& g) override;
     bool AfterFrame(Game& g) override;
 
     platform::HResult Init() override { return input_.Init(); }

@@ -8,6 +8,8 @@
 #include "frontend/menu.h"
 #include "frontend/text_entry.h"
 #include "input/input.h"
+#include "persistence/settings.h"
+#include "platform/drivers.h"
 #include "platform/files.h"
 #include "platform/image_io.h"
 #include "presentation/display.h"
@@ -33,8 +35,9 @@ std::string NextScreenshotPath(const std::string& dir) {
 
 namespace {
 
-// F12: the back surface as it was last composed; the screen names the file for a moment.
-void SaveScreenshot(Game& g) {
+// F12: the back surface as it was last composed; the screen names the file for a moment. A page offers
+// the file as a download.
+void SaveScreenshot(Game& g, platform::PageHost* page) {
     const std::string path = NextScreenshotPath(g.options.screenshot_dir);
     if (path.empty()) {
         std::fprintf(stderr, "quillane: no free screenshot name in %s\n", g.options.screenshot_dir.c_str());
@@ -42,6 +45,7 @@ void SaveScreenshot(Game& g) {
         std::fprintf(stderr, "quillane: cannot write screenshot %s\n", path.c_str());
     } else {
         ShowNotice(g, "Saved " + platform::Utf8FromPath(platform::PathFromUtf8(path).filename()));
+        if (page) page->Offer(path);
         return;
     }
     ShowNotice(g, "Screenshot not saved");
@@ -65,7 +69,7 @@ void ApplicationEvents1Restore(Game& g) {
 }
 
 // Handles the window's waiting messages; false when the window is to close.
-bool PumpEvents(Game& g) {
+bool PumpEvents(Game& g, platform::PageHost* page) {
     platform::Event event;
     while (g.platform.events.PollEvent(event)) {
         switch (event.type) {
@@ -87,7 +91,7 @@ bool PumpEvents(Game& g) {
                 if (g.FocusPause) PauseForFocusLoss(g);
                 break;
             case platform::Event::Type::kScreenshot:
-                SaveScreenshot(g);
+                SaveScreenshot(g, page);
                 break;
         }
     }
@@ -96,9 +100,36 @@ bool PumpEvents(Game& g) {
     return true;
 }
 
+// One turn of the message loop: the waiting events, then the idle call, which a page's frames pace.
+// False when the run is to end.
+bool Turn(Game& g, FrameDirector* director, platform::PageHost* page) {
+    if (director && g.FActive) director->BeforeFrame(g);
+    if (!PumpEvents(g, page)) return false;
+    const int32_t before = g.FrameCounter;
+    if (page) {
+        RunFrameIfDue(g);
+    } else {
+        ApplicationEvents1Idle(g);
+    }
+    if (director && g.FrameCounter != before && !director->AfterFrame(g)) return false;
+    return !g.CloseRequested;
+}
+
 }  // namespace
 
-int RunGame(Game& g, FrameDirector* director) {
+void SaveChangedSettings(Game& g, platform::PageHost& page) {
+    // A name still being typed is not an entry yet.
+    if (!g.SettingsLoaded || g.SettingsSaveFailed || g.NameEntryActive) return;
+    if (static_cast<const SettingsValues&>(g) == g.OnDisk) return;
+    std::string message;
+    const bool saved = SaveSettings(g, message);
+    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+    // A save that could not take the values in is not tried again each frame.
+    if (!saved || static_cast<const SettingsValues&>(g) != g.OnDisk) g.SettingsSaveFailed = true;
+    page.Persist();
+}
+
+int RunGame(Game& g, FrameDirector* director, platform::PageHost* page) {
     try {
         FormCreate(g);
     } catch (const StartupAborted&) {
@@ -110,16 +141,33 @@ int RunGame(Game& g, FrameDirector* director) {
     try {
         if (g.options.warp_level >= 1) {
             SkipIntro(g);
-            StartWarpedGame(g, g.options.warp_level);
+            StartWarpedGame(g, g.options.warp_level, g.RelaxedPace);
         }
         if (director) director->Started(g);
-        for (;;) {
-            if (director && g.FActive) director->BeforeFrame(g);
-            if (!PumpEvents(g)) break;
-            const int32_t before = g.FrameCounter;
-            ApplicationEvents1Idle(g);
-            if (director && g.FrameCounter != before && !director->AfterFrame(g)) break;
-            if (g.CloseRequested) break;
+        if (page) {
+            // A page may be closed at any moment without a word, so the settings are saved as soon as
+            // they change. The page may call the turns after this function has left: they take nothing
+            // of its own.
+            page->Run(
+                [&g, director, page] {
+                    try {
+                        const int32_t before = g.FrameCounter;
+                        const bool go_on = Turn(g, director, page);
+                        if (g.FrameCounter != before) page->FrameRan(g.FrameCounter);
+                        SaveChangedSettings(g, *page);
+                        return go_on;
+                    } catch (const StartupAborted&) {
+                        return false;
+                    }
+                },
+                [&g, page] {
+                    FormClose(g);
+                    FormDestroy(g);
+                    page->Persist();
+                });
+            return 0;
+        }
+        while (Turn(g, director, nullptr)) {
         }
     } catch (const StartupAborted&) {
         FormClose(g);

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+class PageHost;
+}
+
 namespace quillane {
 
 struct Game;
@@ -24,7 +28,11 @@ class FrameDirector {
 std::string NextScreenshotPath(const std::string& dir);
 
 // Returns the process exit status: 0 after a normal close, 1 after a failed start-up or when game.ini
-// could not be saved.
-int RunGame(Game& g, FrameDirector* director);
+// could not be saved. In a page the frames are the page's to call: the run goes on after this returns.
+int RunGame(Game& g, FrameDirector* director, platform::PageHost* page = nullptr);
+
+// A page's save between frames: game.ini is written as soon as the hall of fame or the options changed
+// (not while a name is being typed) and copied out to the page's storage.
+void SaveChangedSettings(Game& g, platform::PageHost& page);
 
 }  // namespace quillane

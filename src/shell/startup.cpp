@@ -36,6 +36,9 @@ void FormCreate(Game& g) {
     // The picture decoders need no objects of their own here.
     LoadLevelDefs(g, g);
     LoadSettings(g);
+    // A replay plays at the pace it was recorded at, and leaves the file's own as it found it.
+    if (g.options.replay_pace)
+        g.RelaxedPace = g.OnDisk.RelaxedPace = *g.options.replay_pace == Pace::kRelaxed;
     g.Bindings = BindingsFromEntries(g.Controls);
     g.rng.Seed(g.options.has_seed ? g.options.seed : g.platform.clock.Seed());
     g.MusicTheme = static_cast<uint8_t>(g.Random(2));

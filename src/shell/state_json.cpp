@@ -9,6 +9,9 @@ namespace quillane {
 
 namespace {
 
+// The relaxed pace is written only where it is set, so that a normal run's dump reads as it did before
+// there was a pace.
+
 void WriteShell(const Game& g, JsonWriter& w) {
     w.Field("FrameCounter", g.FrameCounter);
     w.Field("GameMode", static_cast<uint8_t>(g.GameMode));
@@ -28,11 +31,13 @@ void WriteSettings(const Game& g, JsonWriter& w) {
     w.Field("MusicVolume", g.MusicVolume);
     w.Field("SoundVolume", g.SoundVolume);
     w.Field("ControlSetting", g.ControlSetting);
+    if (g.RelaxedPace) w.Field("RelaxedPace", true);
     w.BeginArray("HighScores");
     for (const HighScoreEntry& e : g.HighScores) {
         w.BeginObject();
         w.Field("Name", e.Name);
         w.Field("Score", e.Score);
+        if (e.Relaxed) w.Field("Relaxed", true);
         w.EndObject();
     }
     w.EndArray();
@@ -62,6 +67,7 @@ void WriteAudio(const Game& g, JsonWriter& w) {
 void WriteRules(const Game& g, JsonWriter& w) {
     w.Field("Score", g.Score);
     w.Field("ShownScore", g.ShownScore);
+    if (g.Relaxed) w.Field("Relaxed", true);
     w.Field("MessageIndex", g.MessageIndex);
     w.Field("MessageAlpha", g.MessageAlpha);
     w.Field("MessageHold", g.MessageHold);

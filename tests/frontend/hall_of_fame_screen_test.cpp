@@ -10,6 +10,7 @@
 #include "input/input.h"
 #include "input/key_codes.h"
 #include "presentation/font.h"
+#include "rules/game_flow.h"
 #include "shell/startup.h"
 #include "support/test_game.h"
 
@@ -92,6 +93,59 @@ TEST_F(HallOfFameScreenTest, NameEntryAsksForTheNameAndShowsWhenItIsFull) {
     UpdateHallOfFame(g);
     EXPECT_FALSE(g.NameEntryActive);
     EXPECT_FALSE(PromptShows(kHofNamePrompt)) << "the prompt goes with the entry";
+}
+
+// The mark stands right of the score, on the score's line, in the panel font, and a line under the rows
+// says what it means once a marked row shows; normal rows have no mark.
+TEST_F(HallOfFameScreenTest, ARelaxedScoreCarriesItsMark) {
+    OpenHallOfFame(g);
+    g.HofRows = 18;
+    g.HighScores[2].Relaxed = true;
+    const int32_t y = 212 + 30 * 2 + FontGlyphHeight(g, 0) - FontGlyphHeight(g, 2);
+    const auto shown = Area(531, 200, 800, 490, [&] { DrawHallOfFame(g); });
+    EXPECT_EQ(shown,
+              Area(531, 200, 800, 490, [&] { WriteText(g, kHofMarkLeft, y, kHofRelaxedMark, 2, 255); }));
+    EXPECT_NE(shown, Area(531, 200, 800, 490, [] {})) << "something is drawn there";
+
+    const int32_t y1 = kHofLegendY + FontGlyphHeight(g, 2);
+    const auto legend = [&] { WriteText(g, CentreX(g, kHofLegend, 2), kHofLegendY, kHofLegend, 2, 255); };
+    EXPECT_EQ(Area(0, kHofLegendY, 800, y1, [&] { DrawHallOfFame(g); }),
+              Area(0, kHofLegendY, 800, y1, legend));
+    g.HofRows = 4;  // two rows shown so far, neither of them marked
+    EXPECT_EQ(Area(0, kHofLegendY, 800, y1, [&] { DrawHallOfFame(g); }),
+              Area(0, kHofLegendY, 800, y1, [] {}));
+}
+
+// The end of a relaxed game: among nine normal scores it finds no room and asks for no name; with a
+// relaxed score below it, it takes that one's place.
+TEST_F(HallOfFameScreenTest, ARelaxedGameTakesOnlyARelaxedPlace) {
+    EnterHallOfFame(g, 850, true);
+    EXPECT_FALSE(g.NameEntryActive);
+    EXPECT_EQ(g.HofRows, 0);
+    EXPECT_EQ(g.HighScores[1].Score, 800);
+
+    g.HighScores[8].Relaxed = true;
+    EnterHallOfFame(g, 850, true);
+    ASSERT_TRUE(g.NameEntryActive);
+    EXPECT_EQ(g.NewEntryRank, 2);
+    EXPECT_TRUE(g.HighScores[1].Relaxed);
+    EXPECT_EQ(g.HighScores[8].Score, 200) << "the relaxed ninth went, the normal ones stayed";
+    EXPECT_FALSE(g.HighScores[8].Relaxed);
+}
+
+TEST_F(HallOfFameScreenTest, AnEndedGameEntersWithItsPace) {
+    for (const bool relaxed : {false, true}) {
+        g.HighScores[0] = HighScoreEntry{"PLAYER", 900};
+        g.HighScores[8] = HighScoreEntry{};  // room for either
+        g.GameMode = kModeGame;
+        g.Score = 950;
+        g.Relaxed = relaxed;
+        LeaveGame(g, true);
+        ASSERT_TRUE(g.NameEntryActive) << relaxed;
+        EXPECT_EQ(g.NewEntryRank, 1);
+        EXPECT_EQ(g.HighScores[0].Relaxed, relaxed);
+        g.NameEntryActive = false;
+    }
 }
 
 }  // namespace

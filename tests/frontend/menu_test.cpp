@@ -171,8 +171,58 @@ TEST_F(MenuTest, OptionsVolumesStopAtTheirLimitsSilently) {
     Frame();
     Frame({DIK_RIGHT});  // nothing on "Back"
     EXPECT_EQ(g.SoundVolume, 1);
+    EXPECT_FALSE(g.RelaxedPace);
     Frame({DIK_SPACE});
     EXPECT_EQ(g.MenuScreen, 0);
+}
+
+// The pace line, the last above "Back": Left chooses Normal, Right Relaxed, Enter and Space the other one;
+// a change is heard, a pace already chosen is not, and the screen stays open.
+TEST_F(MenuTest, OptionsPaceLineChoosesNormalOrRelaxed) {
+    const struct {
+        bool relaxed;
+        uint8_t key;
+        bool after;
+    } cases[] = {{false, DIK_RIGHT, true}, {true, DIK_RIGHT, true},   {true, DIK_LEFT, false},
+                 {false, DIK_LEFT, false}, {false, DIK_RETURN, true}, {true, DIK_SPACE, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.relaxed << " key " << int(c.key));
+        OpenOptions(g);
+        g.RelaxedPace = c.relaxed;
+        Frame();
+        Frame({DIK_UP});
+        Frame();
+        Frame({DIK_UP});
+        ASSERT_EQ(g.OptionsItem, kOptionsPace);
+        const int moves = Played(kSoundMenuMove);
+        Frame();
+        Frame({c.key});
+        EXPECT_EQ(g.RelaxedPace, c.after);
+        EXPECT_EQ(Played(kSoundMenuMove) - moves, c.after != c.relaxed ? 1 : 0);
+        EXPECT_EQ(g.MenuScreen, kOptionsScreen);
+    }
+}
+
+TEST_F(MenuTest, AGameStartsAtThePaceTheOptionsSet) {
+    for (const bool relaxed : {false, true}) {
+        for (const bool password : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "relaxed " << relaxed << ", password " << password);
+            g.GameMode = kModeMenu;
+            g.RelaxedPace = relaxed;
+            g.Relaxed = !relaxed;
+            if (password) {
+                OpenPasswordScreen(g);
+                g.TypedPassword = MakePasswordText(1000, 12, 4);
+            } else {
+                g.MenuScreen = kMainMenu;
+                g.MenuItem = 1;
+            }
+            Frame();
+            Frame({DIK_RETURN});
+            ASSERT_EQ(g.GameMode, kModeGame);
+            EXPECT_EQ(g.Relaxed, relaxed);
+        }
+    }
 }
 
 TEST_F(MenuTest, NewScoreGoesAboveAnEqualOneAndNeedsAName) {

@@ -172,6 +172,21 @@ TEST(IniFileTest, OverlongLinesAreReadAndReplacedInPlace) {
     EXPECT_EQ(ini.Serialize(), "[s]\r\nk=8\r\nk=1\r\n");
 }
 
+// Every line of the key in the first such section goes, so a duplicate cannot stand in for it; other
+// lines, and the key in a later section of the same name (never read), stay as they were.
+TEST(IniFileTest, RemoveDropsTheKeysLinesFromTheSectionThatCounts) {
+    IniFile ini = Parsed("[A]\r\nk=1\r\n; note\r\nK=2\r\nx=3\r\n[B]\r\nk=5\r\n[a]\r\nk=4\r\n");
+    EXPECT_TRUE(ini.Remove("a", "K"));
+    EXPECT_TRUE(ini.Changed());
+    EXPECT_FALSE(ini.Find("A", "k"));
+    EXPECT_EQ(ini.Serialize(), "[A]\r\n; note\r\nx=3\r\n[B]\r\nk=5\r\n[a]\r\nk=4\r\n");
+
+    IniFile unchanged = Parsed("[A]\r\nx=3\r\n");
+    EXPECT_FALSE(unchanged.Remove("A", "k"));
+    EXPECT_FALSE(unchanged.Remove("C", "x"));
+    EXPECT_FALSE(unchanged.Changed());
+}
+
 TEST(IniFileTest, IntegersParseOrGiveTheFallback) {
     struct Case {
         std::string text;

@@ -213,6 +213,69 @@ TEST_F(SettingsTest, IntegersReadWithTheirDefaults) {
     }
 }
 
+TEST_F(SettingsTest, PaceIsReadByItsNameAndWrittenOnceChosen) {
+    const struct {
+        const char* line;
+        bool relaxed;
+    } cases[] = {{"Pace=Relaxed", true}, {"pace = relaxed", true}, {"Pace=Normal", false},
+                 {"Pace=Fast", false},   {"Pace=1", false},        {"", false}};
+    for (const auto& c : cases) {
+        WriteFile(std::string("[Settings]\r\n") + c.line + "\r\n");
+        EXPECT_EQ(Loaded().RelaxedPace, c.relaxed) << c.line;
+    }
+    // A file that never had the pace keeps its bytes while the pace stays normal; once chosen, the
+    // pace stays in the file.
+    fs::remove(path_);
+    Save(Loaded());
+    EXPECT_EQ(ReadFile(), FreshFile());
+    SettingsState s = Loaded();
+    s.RelaxedPace = true;
+    Save(s);
+    EXPECT_EQ(ReadFile(), FreshFile() + "Pace=Relaxed\r\n");
+    s = Loaded();
+    EXPECT_TRUE(s.RelaxedPace);
+    s.RelaxedPace = false;
+    Save(s);
+    EXPECT_EQ(ReadFile(), FreshFile() + "Pace=Normal\r\n");
+}
+
+// A relaxed entry's mark is a line of its own naming the entry's score and name. An older build keeps
+// such lines without reading them and may move the entries (here: a new best score put the relaxed
+// one from entry 1 to 2, and pushed a marked ninth one out): the mark still finds its entry, and one
+// whose entry is gone marks nothing; the next save numbers the marks as their entries again.
+TEST_F(SettingsTest, RelaxedMarksFollowTheirEntries) {
+    SettingsState s = Loaded();
+    s.HighScores[0] = {"ANN", 900, true};
+    s.HighScores[1] = {"BOB", 800};
+    s.HighScores[2] = {"ANN", 700, true};
+    Save(s);
+    const std::string saved = ReadFile();
+    EXPECT_NE(saved.find("Scores1=900\r\nRelaxed1=900 ANN\r\nName2=BOB"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Scores3=700\r\nRelaxed3=700 ANN\r\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("Relaxed2"), std::string::npos) << saved;
+    const auto marks = [](const HighScoreTable& table) {
+        std::string out;
+        for (const HighScoreEntry& e : table) out += e.Relaxed ? 'r' : '-';
+        return out;
+    };
+    EXPECT_EQ(marks(Loaded().HighScores), "r-r------");
+
+    WriteFile(
+        "[High Scores]\r\nName1=NEW\r\nScores1=1000\r\nRelaxed1=900 ANN\r\nName2=ANN\r\nScores2=900\r\n"
+        "Name3=ANN\r\nScores3=900\r\nName4=BOB\r\nScores4=800\r\nRelaxed9=5 GONE\r\n");
+    s = Loaded();
+    EXPECT_FALSE(s.HighScores[0].Relaxed);
+    EXPECT_TRUE(s.HighScores[1].Relaxed) << "the first entry the mark names";
+    EXPECT_FALSE(s.HighScores[2].Relaxed) << "one mark marks one entry";
+    EXPECT_FALSE(s.HighScores[3].Relaxed);
+    Save(s);
+    const std::string mended = ReadFile();
+    EXPECT_NE(mended.find("\r\nRelaxed2=900 ANN\r\n"), std::string::npos) << mended;
+    EXPECT_EQ(mended.find("Relaxed1"), std::string::npos) << mended;
+    EXPECT_EQ(mended.find("GONE"), std::string::npos) << mended;
+    EXPECT_EQ(marks(Loaded().HighScores), "-r-------");
+}
+
 TEST_F(SettingsTest, OtherLinesSurviveAndKnownKeysMatchInAnyCase) {
     WriteFile(
         "; Quillane settings\n"
@@ -438,14 +501,16 @@ TEST_F(SettingsVolumeTest, VolumesOutsideTheBarsAreHeldToThem) {
 namespace quillane {
 namespace {
 
-// A table from "NAME=SCORE" words, best first; the entries not named are empty.
+// A table from "NAME=SCORE" words, best first, "r" after the score for a relaxed game's; the entries
+// not named are empty.
 HighScoreTable Table(const std::string& words) {
     HighScoreTable table{};
     std::istringstream in(words);
     std::string word;
     for (size_t n = 0; in >> word; ++n) {
         const size_t eq = word.find('=');
-        table.at(n) = {word.substr(0, eq), std::stoi(word.substr(eq + 1))};
+        const bool relaxed = word.back() == 'r';
+        table.at(n) = {word.substr(0, eq), std::stoi(word.substr(eq + 1)), relaxed};
     }
     return table;
 }
@@ -454,8 +519,39 @@ std::string Words(const HighScoreTable& table) {
     std::string out;
     for (const HighScoreEntry& e : table)
         if (!e.Name.empty() || e.Score != 0)
-            out += (out.empty() ? "" : " ") + e.Name + "=" + std::to_string(e.Score);
+            out += (out.empty() ? "" : " ") + e.Name + "=" + std::to_string(e.Score) + (e.Relaxed ? "r" : "");
     return out;
+}
+
+// A relaxed game enters in score order but pushes out only a relaxed or an empty (0 points) entry, the
+// lowest at or below its rank; a normal game pushes out the ninth, whatever it is.
+TEST(InsertHighScore, ARelaxedGameNeverPushesANormalScoreOut) {
+    const struct {
+        const char* table;
+        const char* entry;
+        size_t rank;  // 1..9, 0 when it does not enter
+        const char* after;
+    } cases[] = {
+        {"A=9 B=8 C=7 D=6 E=5 F=4 G=3 H=2 I=1", "X=5", 5, "A=9 B=8 C=7 D=6 X=5 E=5 F=4 G=3 H=2"},
+        {"A=9 B=8 C=7 D=6 E=5 F=4 G=3 H=2 I=1", "X=50r", 0, "A=9 B=8 C=7 D=6 E=5 F=4 G=3 H=2 I=1"},
+        {"A=9 B=8", "X=5r", 3, "A=9 B=8 X=5r"},
+        {"A=9 B=8 C=7 D=6 E=5 F=4 G=3 H=2 Noname=0", "X=5r", 5, "A=9 B=8 C=7 D=6 X=5r E=5 F=4 G=3 H=2"},
+        {"A=90 R=80r B=70 C=60 D=50 E=40 F=30 G=20 H=10", "X=85r", 2,
+         "A=90 X=85r B=70 C=60 D=50 E=40 F=30 G=20 H=10"},
+        {"A=90 R=80r S=75r B=70 C=60 D=50 E=40 F=30 G=20", "X=95r", 1,
+         "X=95r A=90 R=80r B=70 C=60 D=50 E=40 F=30 G=20"},
+        {"R=90r A=80 B=70 C=60 D=50 E=40 F=30 G=20 H=10", "X=50r", 0,
+         "R=90r A=80 B=70 C=60 D=50 E=40 F=30 G=20 H=10"},
+        {"A=90 B=80 C=70 D=60 E=50 F=40 G=30 H=20 R=10r", "X=50", 5,
+         "A=90 B=80 C=70 D=60 X=50 E=50 F=40 G=30 H=20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " + " + c.entry);
+        HighScoreTable table = Table(c.table);
+        const size_t at = InsertHighScore(table, Table(c.entry)[0]);
+        EXPECT_EQ(at < table.size() ? at + 1 : 0, c.rank);
+        EXPECT_EQ(Words(table), c.after);
+    }
 }
 
 struct MergeCase {
@@ -497,6 +593,12 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"ARepeatedEntryCountsTwice", "P=9 A=5", "A=5", "A=5 A=5", "P=9 A=5 A=5"},
         // The file's table lost entries since this run read it (reset by hand): they stay lost.
         MergeCase{"FileResetMeanwhile", "", "A=9 B=8", "A=9 X=8 B=8", "X=8"},
+        // Another instance filled the nine with normal scores: this run's relaxed one finds no room.
+        MergeCase{"ARelaxedEntryPushesNoNormalOneOut", "P=9 P=8 P=7 P=6 P=5 P=4 P=3 P=2 P=1", "A=9 B=8",
+                  "A=9 X=8r B=8", "P=9 P=8 P=7 P=6 P=5 P=4 P=3 P=2 P=1"},
+        // The mark is part of the entry: a relaxed score and a normal one of the same name and points
+        // are two entries.
+        MergeCase{"TheMarkTellsEntriesApart", "A=9 B=8", "A=9 B=8", "A=9r A=9 B=8", "A=9r A=9 B=8"},
         // Only the nine best stay, whoever made them.
         MergeCase{"NineBestOfBoth", "P=90 P=80 P=70 P=60 P=50 P=40 P=30 P=20 P=10",
                   "A=9 A=8 A=7 A=6 A=5 A=4 A=3 A=2 A=1", "X=85 X=55 A=9 A=8 A=7 A=6 A=5 A=4 A=3",
@@ -512,6 +614,14 @@ TEST(SettingsMergeOptions, AnOptionThisRunChangedWinsAndOtherwiseTheFilesValueSt
     EXPECT_EQ(saved.MusicVolume, 9);
     EXPECT_EQ(saved.SoundVolume, 3);
     EXPECT_EQ(saved.ControlSetting, 4);
+    for (const bool disk_relaxed : {false, true}) {
+        disk.RelaxedPace = disk_relaxed;
+        read.RelaxedPace = false;
+        now.RelaxedPace = false;
+        EXPECT_EQ(MergeSettings(disk, read, now).RelaxedPace, disk_relaxed) << "unchanged: the file's";
+        now.RelaxedPace = true;
+        EXPECT_TRUE(MergeSettings(disk, read, now).RelaxedPace) << "changed: this run's";
+    }
 }
 
 TEST(SettingsMergeOptions, ControlsAndTheFocusPauseThisRunChangedWin) {

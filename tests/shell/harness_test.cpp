@@ -72,6 +72,7 @@ TEST(ParseReplay, ReadsAndRefuses) {
     EXPECT_EQ(r.seed, 42u);
     EXPECT_EQ(r.warp, 3);
     EXPECT_EQ(r.end, 9);
+    EXPECT_FALSE(r.relaxed) << "a recording without a pace line plays at the normal one";
     using Kind = ReplayEntry::Kind;
     ASSERT_EQ(r.entries.size(), 5u);
     EXPECT_EQ(r.entries[0].kind, Kind::kKeys);
@@ -90,8 +91,15 @@ TEST(ParseReplay, ReadsAndRefuses) {
 
     for (const char* bad :
          {"", "quillane-replay 2\n", "quillane-replay 1\n0 keys 256\n", "quillane-replay 1\nwarp 51\n",
-          "quillane-replay 1\n3 joy 2000 0 0\n", "quillane-replay 1\n3 hop\n"}) {
+          "quillane-replay 1\n3 joy 2000 0 0\n", "quillane-replay 1\n3 hop\n",
+          "quillane-replay 1\npace fast\n", "quillane-replay 1\npace\n"}) {
         EXPECT_FALSE(ParseReplay(bad, r, error)) << bad;
+    }
+    for (const bool relaxed : {false, true}) {
+        ASSERT_TRUE(ParseReplay(
+            std::string("quillane-replay 1\npace ") + (relaxed ? "relaxed" : "normal") + "\n", r, error))
+            << error;
+        EXPECT_EQ(r.relaxed, relaxed);
     }
 }
 

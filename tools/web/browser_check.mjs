@@ -1,9 +1,11 @@
 // The site in Debian's Chromium, headless, served from 127.0.0.1 only: the page loads without a console
 // error, the canvas shows the intro, a key press brings the menu, a short press moves its highlight, and
-// Enter starts a level. Screenshots of the menu and the level are written to OUT_DIR.
+// Enter starts a level; the frames' pace in play and the processor time over 20 s; a hall-of-fame entry
+// survives a reload; Alt+Enter and the page's button ask for full screen without an error. Screenshots
+// of the menu and the level are written to OUT_DIR.
 //   node tools/web/browser_check.mjs SITE_DIR OUT_DIR   (playwright-core found through NODE_PATH)
 import { createServer } from "node:http";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
 import { inflateSync } from "node:zlib";
@@ -84,25 +86,260 @@ function lit(png) {
     return count / (width * height);
 }
 
+// The game's frames as the page sees them: the time (ms since the page was asked for) each ran at, and
+// for each frame the browser showed, its time and how many game frames ran since the one before. The
+// hook is set on the page's Module as the page defines it, before the program starts.
+function recordFrames() {
+    window.quillaneFrameTimes = [];
+    window.quillaneShown = [];
+    let counted = 0;
+    const shown = () => {
+        window.quillaneShown.push([performance.now(), window.quillaneFrameTimes.length - counted]);
+        counted = window.quillaneFrameTimes.length;
+        requestAnimationFrame(shown);
+    };
+    requestAnimationFrame(shown);
+    let module;
+    Object.defineProperty(window, "Module", {
+        configurable: true,
+        get: () => module,
+        set: (value) => {
+            module = value;
+            module.onFrameRan = () => window.quillaneFrameTimes.push(performance.now());
+        },
+    });
+}
+
+// The processor time (ms) the browser has used so far: the process started on `profile` and all its
+// descendants, at the kernel's 100 ticks a second.
+function browserCpuMs(profile) {
+    const processes = [];
+    for (const pid of readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
+        try {
+            const fields = readFileSync(`/proc/${pid}/stat`, "latin1").replace(/^.*\) /, "").split(" ");
+            const root = readFileSync(`/proc/${pid}/cmdline`, "latin1").includes(`--user-data-dir=${profile}`);
+            processes.push({ pid, parent: fields[1], root, ticks: Number(fields[11]) + Number(fields[12]) });
+        } catch {
+            // gone meanwhile
+        }
+    }
+    const ours = new Set(processes.filter((p) => p.root).map((p) => p.pid));
+    for (let grew = true; grew;) {
+        grew = false;
+        for (const p of processes)
+            if (!ours.has(p.pid) && ours.has(p.parent)) ours.add(p.pid), (grew = true);
+    }
+    return processes.filter((p) => ours.has(p.pid)).reduce((sum, p) => sum + p.ticks * 10, 0);
+}
+
+// The pace of the frames that ran between two times: how many, how many of a steady 60 a second were
+// missed, the fewest in any whole second, the gaps longer than one and a half periods, and how many of
+// the browser's own frames showed no new game frame or more than one.
+function pace(times, shown, from, to) {
+    const among = shown.filter(([t]) => t >= from && t < to);
+    const none = among.filter(([, n]) => n === 0).length, several = among.filter(([, n]) => n > 1).length;
+    const ran = times.filter((t) => t >= from && t < to);
+    const seconds = (to - from) / 1000;
+    const each = [];
+    for (let s = 0; s < Math.floor(seconds); ++s)
+        each.push(ran.filter((t) => t >= from + s * 1000 && t < from + (s + 1) * 1000).length);
+    let gaps = 0, longest = 0;
+    for (let i = 1; i < ran.length; ++i) {
+        const gap = ran[i] - ran[i - 1];
+        if (gap > 1.5 * 1000 / 60) ++gaps;
+        longest = Math.max(longest, gap);
+    }
+    return { frames: ran.length, missed: Math.max(0, Math.round(seconds * 60) - ran.length),
+             fewest: Math.min(...each), most: Math.max(...each), gaps, longest, shown: among.length, none,
+             several };
+}
+
 const failures = [];
+const canvasShot = (page) => page.locator("#canvas").screenshot();
+const hold = async (page, key, ms) => {
+    await page.keyboard.down(key);
+    await page.waitForTimeout(ms);
+    await page.keyboard.up(key);
+};
 function check(ok, what) {
     console.log(`browser: ${ok ? "ok" : "FAILED"}: ${what}`);
     if (!ok) failures.push(what);
+}
+
+// Twenty seconds of play after the tutorial's key: the game's frames against a steady 60 a second and
+// the browser's processor time; then a screenshot of the level in play. The desktop build's missed frames over the same time (measured by
+// the caller, QUILLANE_DESKTOP_MISSED) allow 5 % of the frames more.
+async function playPace(page) {
+    await page.keyboard.press("ArrowLeft", { delay: 80 });
+    await page.waitForTimeout(1000);
+    const from = await page.evaluate(() => performance.now()), cpu = browserCpuMs(profile);
+    await page.waitForTimeout(20000);
+    const to = await page.evaluate(() => performance.now()), used = browserCpuMs(profile) - cpu;
+    writeFileSync(join(out, "web-play.png"), await canvasShot(page));
+    const p = pace(await page.evaluate(() => window.quillaneFrameTimes),
+                   await page.evaluate(() => window.quillaneShown), from, to);
+    console.log(`browser: pace: ${p.frames} frames in ${((to - from) / 1000).toFixed(1)} s, ${p.missed} missed, ` +
+                `${p.fewest}..${p.most} in a second, ${p.gaps} gaps over 1.5 periods, the longest ` +
+                `${p.longest.toFixed(1)} ms; of ${p.shown} frames the browser showed ${p.none} had no new ` +
+                `game frame and ${p.several} more than one; processor ${(100 * used / (to - from)).toFixed(0)} % ` +
+                `of one core`);
+    const desktop = Number(process.env.QUILLANE_DESKTOP_MISSED ?? 0);
+    check(p.missed <= desktop + 0.05 * 60 * 20,
+          `${p.missed} frames of 1200 missed in play, against ${desktop} on the desktop (5 % more allowed)`);
+}
+
+// The page told it is hidden (as the browser tells a tab in the background): the game in play is
+// deactivated at once, as a window that loses the focus, and comes back paused, standing still.
+async function hiddenPauses(page) {
+    const tell = (hidden) => page.evaluate((hidden) => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+        Object.defineProperty(document, "visibilityState", { configurable: true,
+                                                             get: () => (hidden ? "hidden" : "visible") });
+        document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    const frames = () => page.evaluate(() => window.quillaneFrameTimes.length);
+    await tell(true);
+    const hidden = await frames();
+    await page.waitForTimeout(500);
+    check((await frames()) === hidden, "a hidden page runs no frames");
+    await tell(false);
+    await page.waitForTimeout(500);
+    const first = await canvasShot(page);
+    await page.waitForTimeout(700);
+    check((await frames()) > hidden && difference(first, await canvasShot(page)) === 0,
+          "shown again, the game runs its frames and stands paused");
+    await page.keyboard.press("p", { delay: 80 });
+    await page.waitForTimeout(300);
+}
+
+// Loses the three lives of a game begun with Enter on the main menu, by running into the train's own
+// track, and enters `name` in the hall of fame.
+async function loseGameAs(page, name) {
+    await page.keyboard.press("Enter", { delay: 80 });
+    await page.waitForTimeout(4000);
+    await page.keyboard.press("ArrowLeft", { delay: 80 });  // closes the tutorial
+    await page.waitForTimeout(1000);
+    for (let life = 0; life < 3; ++life) {
+        // Out onto open ground, round, and back across the track laid first.
+        await hold(page, "ArrowDown", 700);
+        await hold(page, "ArrowRight", 400);
+        await hold(page, "ArrowUp", 300);
+        await hold(page, "ArrowLeft", 600);
+        await page.waitForTimeout(3500);
+    }
+    await page.waitForTimeout(2000);
+    await page.keyboard.press("Enter", { delay: 80 });  // closes the game-over panel
+    await page.waitForTimeout(1500);
+    await page.keyboard.type(name, { delay: 60 });
+    await page.keyboard.press("Enter", { delay: 80 });
+    await page.waitForTimeout(1500);
+}
+
+// game.ini as the browser's IndexedDB holds it ("" when it holds none).
+function storedIni(page) {
+    return page.evaluate(() => new Promise((resolve) => {
+        const open = indexedDB.open("/save");
+        open.onerror = () => resolve("");
+        open.onsuccess = () => {
+            try {
+                const get = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").get("/save/game.ini");
+                get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : "");
+                get.onerror = () => resolve("");
+            } catch {
+                resolve("");
+            }
+        };
+    }));
+}
+
+// Goes from the intro to the menu.
+async function toMenu(page) {
+    await page.waitForTimeout(2500);
+    await page.keyboard.press("Space", { delay: 80 });
+    await page.waitForTimeout(800);
+}
+
+// A name entered in the hall of fame is in the browser's storage and on the hall of fame after a
+// reload; a second tab of the game, open all the while, enters its own and keeps the first.
+async function hallOfFameKept(page) {
+    await page.keyboard.press("Escape", { delay: 80 });  // the level in play asks whether to quit
+    await page.waitForTimeout(500);
+    await page.keyboard.press("y", { delay: 80 });
+    await page.waitForTimeout(1500);
+    const other = await context.newPage();
+    await other.goto(url);
+    await toMenu(other);
+    await page.bringToFront();
+    await loseGameAs(page, "Tabby");
+    const entered = await canvasShot(page);
+    writeFileSync(join(out, "web-hall-of-fame.png"), entered);
+    const stored = await storedIni(page);
+
+    check(/^Name1=TABBY\r?$/m.test(stored), "the browser's storage holds the name entered");
+    await page.reload();
+    await toMenu(page);
+    for (const key of ["ArrowDown", "ArrowDown", "Enter"]) {
+        await page.keyboard.press(key, { delay: 80 });
+        await page.waitForTimeout(200);
+    }
+    await page.waitForTimeout(1500);
+    const reloaded = await canvasShot(page);
+    const differing = difference(entered, reloaded);
+    check(differing < 0.002,
+          `the hall of fame after a reload is the one entered (${(100 * differing).toFixed(2)} % of pixels differ)`);
+    await page.keyboard.press("Escape", { delay: 80 });
+    await other.bringToFront();
+    await loseGameAs(other, "Ruby");
+    const both = await storedIni(other);
+    check(/^Name1=RUBY\r?$/m.test(both) && /^Name2=TABBY\r?$/m.test(both),
+          "a second tab's entry is saved beside the first one's");
+    await other.close();
+    await page.bringToFront();
+    await page.waitForTimeout(500);
+}
+
+// F12 offers the screenshot as a download: a PNG of the game's 800 x 600 picture.
+async function screenshotDownloaded(page) {
+    const download = page.waitForEvent("download", { timeout: 5000 }).catch(() => null);
+    await page.keyboard.press("F12", { delay: 80 });
+    const file = await download;
+    const path = file && (await file.path());
+    const png = path ? pixels(readFileSync(path)) : null;
+    check(png?.width === 800 && png?.height === 600,
+          `F12 downloads the screenshot as a PNG${file ? ` (${file.suggestedFilename()})` : ""}`);
+}
+
+// The page's button and Alt+Enter each ask for full screen; Alt+Enter leaves it again.
+async function fullScreenAsked(page) {
+    const full = () => page.evaluate(() => document.fullscreenElement?.id ?? "");
+    await page.click("#fullscreen");
+    await page.waitForTimeout(500);
+    check((await full()) === "stage", "the button puts the stage in full screen");
+    await page.evaluate(() => document.exitFullscreen());
+    await page.waitForTimeout(500);
+    await page.keyboard.press("Alt+Enter");
+    await page.waitForTimeout(500);
+    check((await full()) === "stage", "Alt+Enter puts the stage in full screen");
+    await page.keyboard.press("Alt+Enter");
+    await page.waitForTimeout(500);
+    check((await full()) === "", "Alt+Enter again leaves full screen");
 }
 
 const profile = mkdtempSync(join(tmpdir(), "quillane-chromium-"));
 const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
               "--disable-component-update", "--disable-sync"];
 if (process.getuid?.() === 0) args.push("--no-sandbox");
+// Full screen asked for by the page is reported, granted or refused, on the page.
 const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.QUILLANE_CHROMIUM ?? "/usr/bin/chromium", headless: true, args,
-    viewport: { width: 800, height: 640 },
+    viewport: { width: 800, height: 680 }, acceptDownloads: true,
 });
 const errors = [];
 try {
     const page = context.pages()[0] ?? (await context.newPage());
     page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
     page.on("pageerror", (e) => errors.push(String(e)));
+    await page.addInitScript(recordFrames);
     const started = Date.now();
     await page.goto(url);
     const canvas = page.locator("#canvas");
@@ -139,6 +376,13 @@ try {
     const level = await shot();
     check(difference(before, level) > 0.2, "Enter on the first item starts a level");
     writeFileSync(join(out, "web-level.png"), level);
+    const firstFrame = await page.evaluate(() => window.quillaneFrameTimes[0]);
+    check(firstFrame <= 1500, `the first frame ran ${Math.round(firstFrame)} ms after the page was asked for (at most 1500)`);
+    await playPace(page);
+    await hiddenPauses(page);
+    await hallOfFameKept(page);
+    await screenshotDownloaded(page);
+    await fullScreenAsked(page);
     const distinct = [...new Set(errors)];
     check(errors.length === 0, `no console error${errors.length ? `: ${errors.length}, ${distinct.slice(0, 5).join(" | ")}` : ""}`);
 } finally {

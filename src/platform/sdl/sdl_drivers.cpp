@@ -72,11 +72,7 @@ class SdlDrivers : public DriverSet {
 }  // namespace
 
 std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings& settings) {
-    return CreateSdlDrivers(settings, std::make_unique<SdlClock>());
-}
-
-std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings& settings, std::unique_ptr<Clock> clock) {
-    return std::make_unique<SdlDrivers>(settings, std::move(clock));
+    return std::make_unique<SdlDrivers>(settings, std::make_unique<SdlClock>());
 }
 
 }  // namespace platform

@@ -8,7 +8,5 @@
 namespace platform {
 
 std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings& settings);
-// The same drivers on another clock (the browser's, whose frame wait must give the tab back).
-std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings& settings, std::unique_ptr<Clock> clock);
 
 }  // namespace platform

@@ -41,10 +41,17 @@ void SdlEvents::Translate(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
+#ifdef __EMSCRIPTEN__
+                // A browser tab that is hidden stops its frames as a window that loses the focus.
+                case SDL_WINDOWEVENT_HIDDEN:
+#endif
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     unfocused_ = true;
                     Push(Event::Type::kDeactivate);
                     break;
+#ifdef __EMSCRIPTEN__
+                case SDL_WINDOWEVENT_SHOWN:
+#endif
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
                     unfocused_ = false;
@@ -65,7 +72,10 @@ void SdlEvents::Translate(const SDL_Event& e) {
                     // Told first: the switch may take a while and let the key's release pass.
                     input_.SwallowEnter();
                     enter_switched_ = true;
+#ifndef __EMSCRIPTEN__
+                    // In a browser the page switches, on the key's own event (a gesture it needs).
                     if (!e.key.repeat) display_.ToggleFullscreen();
+#endif
                 } else if (!enter_switched_) {
                     Push(Event::Type::kChar, 13);
                 }

@@ -1,4 +1,4 @@
-// The browser's driver set: SDL's drivers on a clock whose waits give the tab back to the browser.
+// The browser's driver set: SDL's devices, with the page that calls the frames and keeps the files.
 #pragma once
 
 #include <memory>
