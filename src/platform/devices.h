@@ -2,6 +2,7 @@
 // the window's events. SDL provides one implementation, headless another.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -44,12 +45,26 @@ struct JoystickState {
     uint8_t button1 = 0, start = 0, back = 0;
 };
 
+// A finger on a touch screen, in the window's own coordinates: 0 .. 1 from its left and top edge.
+struct TouchEvent {
+    enum class Type { kDown, kMove, kUp };
+    Type type = Type::kDown;
+    int64_t finger = 0;  // the same from a finger's kDown to its kUp
+    float x = 0, y = 0;
+};
+
 class InputDevice {
   public:
     virtual ~InputDevice() = default;
     virtual HResult Init() = 0;  // keyboard start-up; a failure result ends start-up
     // Fills 256 bytes indexed by DirectInput key codes, 0x80 for keys down.
     virtual HResult ReadKeyboard(uint8_t state[256]) = 0;
+    // How many times each key went down since the last call, by DirectInput code (repeats are not
+    // presses): a key pressed and let go between two snapshots is in none of them, only here. A device
+    // that gives snapshots alone has none to tell.
+    virtual void TakeKeyPresses(uint8_t presses[256]) { std::fill(presses, presses + 256, 0); }
+    // The touches since the last frame, one by one in their order; false when none is left.
+    virtual bool PollTouch(TouchEvent& /*touch*/) { return false; }
     virtual HResult AcquireKeyboard() = 0;
     virtual bool HasJoystick() = 0;
     virtual HResult ReadJoystick(JoystickState& state) = 0;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "input/tap_input.h"
 #include "manifest/sprites.h"
 #include "platform/file_write.h"
 #include "platform/files.h"
@@ -248,7 +249,9 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     platform::QueuedEvents typed(cl.replay.empty() ? static_cast<platform::EventSource*>(&signalled)
                                                    : &unfocusable);
     Player player(replay, typed, frame_storage);
-    platform::InputDevice* input = &drivers->input();
+    // The machine's keys and touches as the game sees them; a script or a replay gives that already.
+    TapInput machine(drivers->input());
+    platform::InputDevice* input = &machine;
     platform::EventSource* events = &typed;
     const bool scripted_input = !cl.script.empty() && cl.replay.empty();
     if (!cl.replay.empty()) {
@@ -274,6 +277,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     platform::Platform platform{drivers->display(), *input, *audio, drivers->clock(), *events};
 
     Game game(platform, cl.run);
+    machine.UseBindings(game.Bindings);
     game.SettingsPath = platform::Utf8FromPath(config / "game.ini");
     game.ShippedPath = shipped;
 

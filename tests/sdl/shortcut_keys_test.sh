@@ -35,17 +35,6 @@ shortcuts() {
     sleep 0.5
 }
 
-# The state the recorded run ended in, from its replay, into $WORK/end.json.
-end_state() {
-    local last
-    last=$(awk '$1 == "end" { print $2 }' "$WORK/run.rec")
-    [ -n "$last" ] || { echo "FAIL: $1: the recording has no end"; exit 1; }
-    echo "$((last - 1)) state $WORK/end.json" >"$WORK/end.txt"
-    (cd "$GAME_DIR" && "$GAME" --headless --replay "$WORK/run.rec" --script "$WORK/end.txt" \
-        --config-dir "$WORK/replay") >"$WORK/replay.out" 2>&1 ||
-        { echo "FAIL: $1: the replay did not run"; cat "$WORK/replay.out"; exit 1; }
-}
-
 # run NAME FIELD VALUE KEY... : the keys lead to a screen; after the shortcuts FIELD must read VALUE.
 run() {
     local name=$1 field=$2 value=$3

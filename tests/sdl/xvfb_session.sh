@@ -60,3 +60,15 @@ end_game() {
     GAME_PID=
     return $status
 }
+
+# The state the run recorded in $WORK/run.rec ended in, from its replay, headless, into $WORK/end.json.
+# $1 names the run in a failure.
+end_state() {
+    local last
+    last=$(awk '$1 == "end" { print $2 }' "$WORK/run.rec")
+    [ -n "$last" ] || { echo "FAIL: $1: the recording has no end"; exit 1; }
+    echo "$((last - 1)) state $WORK/end.json" >"$WORK/end.txt"
+    (cd "$GAME_DIR" && "$GAME" --headless --replay "$WORK/run.rec" --script "$WORK/end.txt" \
+        --config-dir "$WORK/replay") >"$WORK/replay.out" 2>&1 ||
+        { echo "FAIL: $1: the replay did not run"; cat "$WORK/replay.out"; exit 1; }
+}

@@ -1,8 +1,10 @@
 // The site in Debian's Chromium, headless, served from 127.0.0.1 only: the page loads without a console
 // error, the canvas shows the intro, a key press brings the menu, a short press moves its highlight, and
 // Enter starts a level; the frames' pace in play and the processor time over 20 s; a hall-of-fame entry
-// survives a reload; Alt+Enter and the page's button ask for full screen without an error. Screenshots
-// of the menu and the level are written to OUT_DIR.
+// survives a reload; Alt+Enter and the page's button ask for full screen without an error. Input and
+// sound: the sound waits for the first key and then plays, a key press shorter than a frame moves the
+// menu, a pad steers it, the keys do not scroll the page, and on the touch screen a tap and a swipe play.
+// Screenshots of the menu and the level are written to OUT_DIR.
 //   node tools/web/browser_check.mjs SITE_DIR OUT_DIR   (playwright-core found through NODE_PATH)
 import { createServer } from "node:http";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -154,6 +156,202 @@ function pace(times, shown, from, to) {
              several };
 }
 
+// Input and sound, each check given the page and a way to screenshot the canvas.
+
+// A pad the page can be given: the Gamepad API answers with it once it is plugged in. Chromium has no
+// pad to offer a headless run, so the page's own navigator.getGamepads is replaced before the game loads.
+function fakePad() {
+    const pad = { id: "check pad", index: 0, connected: true, mapping: "standard", timestamp: 1,
+                  axes: [0, 0, 0, 0],
+                  buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+    let plugged = false;
+    navigator.getGamepads = () => [plugged ? pad : null];
+    window.checkPad = {
+        plug() {
+            plugged = true;
+            const event = new Event("gamepadconnected");
+            event.gamepad = pad;
+            window.dispatchEvent(event);
+        },
+        button(index, down) {
+            pad.buttons[index] = { pressed: down, touched: down, value: down ? 1 : 0 };
+            ++pad.timestamp;
+        },
+    };
+}
+
+// Records on the page, for checkSound, SDL's AudioContext's state once the notice asks for a key.
+function watchSound() {
+    window.checkSound = { waiting: null };
+    const look = setInterval(() => {
+        const notice = document.getElementById("notice"), sound = globalThis.Module?.SDL2?.audioContext;
+        if (!notice || !sound || notice.hidden || notice.textContent !== "Click or press a key to start") return;
+        window.checkSound.waiting = sound.state;
+        clearInterval(look);
+    }, 20);
+}
+
+// A page of its own, on which nothing but the key counts as the player's gesture (playwright's
+// screenshots and evaluations do): the notice asks for a key while the sound waits; after the key the
+// AudioContext runs and what the game sends it is not silence (the menu's music), measured by an
+// analyser on SDL's output node over a second.
+async function checkSound(context, url, how) {
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForTimeout(3000);
+    if (how === "key") {
+        await page.keyboard.press("Space", { delay: 80 });
+    } else {
+        const cdp = await context.newCDPSession(page);
+        const at = { x: 400, y: 300, id: 1 };
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at] });
+        await page.waitForTimeout(80);
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+        await cdp.detach();
+    }
+    await page.waitForTimeout(500);
+    const { waiting, state, peak } = await page.evaluate(async () => {
+        const sdl = globalThis.Module?.SDL2, node = sdl?.audio?.scriptProcessorNode;
+        const waiting = window.checkSound.waiting;
+        if (!sdl?.audioContext || !node) return { waiting, state: "none", peak: 0 };
+        const analyser = sdl.audioContext.createAnalyser();
+        node.connect(analyser);
+        const data = new Float32Array(analyser.fftSize);
+        let peak = 0;
+        for (let i = 0; i < 20; ++i) {
+            await new Promise((resolve) => setTimeout(resolve, 50));
+            analyser.getFloatTimeDomainData(data);
+            for (const v of data) peak = Math.max(peak, Math.abs(v));
+        }
+        node.disconnect(analyser);
+        return { waiting, state: sdl.audioContext.state, peak };
+    });
+    check(waiting === "suspended", `the page asks for a key while the sound is ${waiting ?? "not seen"}`);
+    check(state === "running" && peak > 0.01,
+          `after the first ${how} the sound is ${state}, its loudest sample ${peak.toFixed(3)}`);
+    await page.close();
+}
+
+// A key pressed and let go inside one task of the page, as on-screen keyboards do: no frame runs between.
+async function tapKey(page, code, key) {
+    await page.evaluate(([code, key]) => {
+        for (const kind of ["keydown", "keyup"])
+            window.dispatchEvent(new KeyboardEvent(kind, { code, key, bubbles: true }));
+    }, [code, key]);
+}
+
+// The pad's cross (standard mapping: 12 up, 13 down) held for 150 ms.
+async function padPress(page, button) {
+    await page.evaluate((b) => window.checkPad.button(b, true), button);
+    await page.waitForTimeout(150);
+    await page.evaluate((b) => window.checkPad.button(b, false), button);
+}
+
+// A page taller than the window: neither Space nor an arrow key scrolls it, and Space still types.
+async function checkNoScroll(page) {
+    await page.evaluate(() => {
+        const spacer = document.createElement("div");
+        spacer.id = "check-spacer";
+        spacer.style.height = "3000px";
+        document.body.appendChild(spacer);
+        window.checkSpaces = 0;
+        window.addEventListener("keypress", (e) => { if (e.key === " ") ++window.checkSpaces; });
+    });
+    for (const key of ["Space", "ArrowDown", "Space"]) await page.keyboard.press(key, { delay: 30 });
+    await page.waitForTimeout(200);
+    const { scrolled, spaces } = await page.evaluate(() => {
+        document.getElementById("check-spacer").remove();
+        return { scrolled: window.scrollY, spaces: window.checkSpaces };
+    });
+    check(scrolled === 0 && spaces === 2,
+          `the keys scroll the page by ${scrolled} px and type ${spaces} of 2 spaces`);
+}
+
+// A finger on the canvas through Chromium's touch input, at a share (0 .. 1) of the canvas's box.
+async function touch(cdp, box, type, x, y) {
+    await cdp.send("Input.dispatchTouchEvent", {
+        type,
+        touchPoints: type === "touchEnd" ? [] : [{ x: box.x + x * box.width, y: box.y + y * box.height, id: 1 }],
+    });
+}
+
+// The share of pixels that differ between two screenshots inside a rectangle of the game's 800 x 600
+// screen [left, top, right, bottom], fitted into the canvas as the game fits it.
+function regionDifference(first, second, [left, top, right, bottom]) {
+    const a = pixels(first), b = pixels(second);
+    const scale = Math.min(a.width / 800, a.height / 600);
+    const x0 = (a.width - 800 * scale) / 2, y0 = (a.height - 600 * scale) / 2;
+    const from = Math.round(y0 + top * scale), to = Math.round(y0 + bottom * scale);
+    const fromX = Math.round(x0 + left * scale), toX = Math.round(x0 + right * scale);
+    let differing = 0;
+    for (let y = from; y < to; ++y)
+        for (let x = fromX; x < toX; ++x) {
+            const i = (y * a.width + x) * a.channels;
+            if ([0, 1, 2].some((k) => a.image[i + k] !== b.image[i + k])) ++differing;
+        }
+    return differing / ((to - from) * (toX - fromX));
+}
+// The menu's first two items, where a move of the highlight shows (the stars and sparkles around them
+// move by themselves); the field's top border, where the train waits at the start of a level.
+const kMenuItems = [320, 205, 480, 285], kTopBorder = [0, 44, 800, 60];
+
+// In a level waiting on its how-to-play panel: a tap goes on, as Space would, and a swipe held to the
+// left runs the train along the top border, which stands still while nobody touches the screen.
+async function checkTouch(page, shot, changed) {
+    const cdp = await page.context().newCDPSession(page);
+    const box = await page.locator("#canvas").boundingBox();
+    const panel = await shot();
+    await touch(cdp, box, "touchStart", 0.5, 0.5);
+    await touch(cdp, box, "touchEnd", 0.5, 0.5);
+    check((await changed(panel, 0.05, 3000)) !== null,
+          "a tap on the touch screen takes the how-to-play panel away");
+    const hint = await page.evaluate(() =>
+        ["keys", "hint"].every((id) => document.getElementById(id)?.hidden === false));
+    check(hint, "the first touch shows the key buttons and the hint");
+    // The hint lies over the canvas, where its fading would show in the screenshots that follow.
+    await page.evaluate(() => document.getElementById("hint")?.setAttribute("hidden", ""));
+    await page.waitForTimeout(2000);
+    const still = await shot();
+    await page.waitForTimeout(1000);
+    const idle = regionDifference(still, await shot(), kTopBorder);
+    const before = await shot();
+    await touch(cdp, box, "touchStart", 0.6, 0.5);
+    for (const x of [0.57, 0.53, 0.5]) await touch(cdp, box, "touchMove", x, 0.5);
+    await page.waitForTimeout(1000);
+    const steered = regionDifference(before, await shot(), kTopBorder);
+    await touch(cdp, box, "touchEnd", 0.5, 0.5);
+    check(steered > idle + 0.02,
+          `a swipe steers the train: the top border changes by ${(100 * steered).toFixed(1)} %` +
+          ` (untouched ${(100 * idle).toFixed(1)} %)`);
+    // The pause button: a tap on it pauses the level, whose monsters then stand still; another resumes.
+    const button = await (await page.$("#pause"))?.boundingBox();
+    if (!button) {
+        check(false, "the pause button is there to tap");
+        await cdp.detach();
+        return;
+    }
+    const tapButton = async () => {
+        const at = { x: button.x + button.width / 2, y: button.y + button.height / 2, id: 2 };
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at] });
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+        await page.waitForTimeout(500);
+    };
+    const field = [56, 44, 744, 556];
+    const moving = async () => {
+        const first = await shot();
+        await page.waitForTimeout(500);
+        return regionDifference(first, await shot(), field);
+    };
+    await tapButton();
+    const paused = await moving();
+    await tapButton();
+    const resumed = await moving();
+    check(paused === 0 && resumed > 0,
+          `the pause button stops the level (the field changes by ${(100 * paused).toFixed(2)} % in half a` +
+          ` second) and starts it again (${(100 * resumed).toFixed(2)} %)`);
+    await cdp.detach();
+}
+
 const failures = [];
 const canvasShot = (page) => page.locator("#canvas").screenshot();
 const hold = async (page, key, ms) => {
@@ -262,6 +460,8 @@ async function toMenu(page) {
 // A name entered in the hall of fame is in the browser's storage and on the hall of fame after a
 // reload; a second tab of the game, open all the while, enters its own and keeps the first.
 async function hallOfFameKept(page) {
+    // The touch checks left the key buttons over the canvas; the reloaded page shows none until touched.
+    await page.evaluate(() => { document.getElementById("keys").hidden = true; });
     await page.keyboard.press("Escape", { delay: 80 });  // the level in play asks whether to quit
     await page.waitForTimeout(500);
     await page.keyboard.press("y", { delay: 80 });
@@ -328,12 +528,16 @@ async function fullScreenAsked(page) {
 const profile = mkdtempSync(join(tmpdir(), "quillane-chromium-"));
 const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
               "--disable-component-update", "--disable-sync"];
+// Sound waits for a gesture, as in a browser on a desktop; a touch screen to swipe on.
+args.push("--autoplay-policy=document-user-activation-required");
 if (process.getuid?.() === 0) args.push("--no-sandbox");
 // Full screen asked for by the page is reported, granted or refused, on the page.
 const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.QUILLANE_CHROMIUM ?? "/usr/bin/chromium", headless: true, args,
-    viewport: { width: 800, height: 680 }, acceptDownloads: true,
+    viewport: { width: 800, height: 680 }, acceptDownloads: true, hasTouch: true,
 });
+await context.addInitScript(fakePad);
+await context.addInitScript(watchSound);
 const errors = [];
 try {
     const page = context.pages()[0] ?? (await context.newPage());
@@ -352,6 +556,13 @@ try {
         }
         return null;
     }
+    // Whether the menu's highlight leaves where it stands in `before` within `ms`, or with `back`,
+    // comes back to it.
+    async function menuMoves(before, ms, back = false) {
+        for (const end = Date.now() + ms; Date.now() < end; await page.waitForTimeout(50))
+            if ((regionDifference(before, await shot(), kMenuItems) > 0.05) !== back) return true;
+        return false;
+    }
     // The page may draw before its load event: the intro is the first canvas that is mostly lit.
     let intro = null;
     for (const end = Date.now() + 15000; !intro && Date.now() < end; await page.waitForTimeout(20)) {
@@ -367,9 +578,19 @@ try {
     await page.waitForTimeout(500);
     const before = await shot();
     await page.keyboard.press("ArrowDown", { delay: 80 });
-    const moved = await changed(before, 0.001, 3000);
-    check(moved !== null, "an 80 ms press of Down moves the menu's highlight");
+    check(await menuMoves(before, 3000), "an 80 ms press of Down moves the menu's highlight");
     await page.keyboard.press("ArrowUp", { delay: 80 });
+    await page.waitForTimeout(300);
+    const top = await shot();
+    await tapKey(page, "ArrowDown", "ArrowDown");
+    check(await menuMoves(top, 3000), "a press of Down shorter than a frame moves the highlight");
+    await tapKey(page, "ArrowUp", "ArrowUp");
+    check(await menuMoves(top, 3000, true), "and one of Up moves it back");
+    await page.evaluate(() => window.checkPad.plug());
+    await page.waitForTimeout(300);
+    await padPress(page, 13);
+    check(await menuMoves(top, 3000), "the pad's cross moves the highlight down");
+    await padPress(page, 12);
     await page.waitForTimeout(300);
     await page.keyboard.press("Enter", { delay: 80 });
     await page.waitForTimeout(4000);
@@ -378,11 +599,15 @@ try {
     writeFileSync(join(out, "web-level.png"), level);
     const firstFrame = await page.evaluate(() => window.quillaneFrameTimes[0]);
     check(firstFrame <= 1500, `the first frame ran ${Math.round(firstFrame)} ms after the page was asked for (at most 1500)`);
+    await checkTouch(page, shot, changed);
     await playPace(page);
     await hiddenPauses(page);
     await hallOfFameKept(page);
     await screenshotDownloaded(page);
     await fullScreenAsked(page);
+    await checkNoScroll(page);
+    await checkSound(context, url, "key");
+    await checkSound(context, url, "touch");
     const distinct = [...new Set(errors)];
     check(errors.length === 0, `no console error${errors.length ? `: ${errors.length}, ${distinct.slice(0, 5).join(" | ")}` : ""}`);
 } finally {

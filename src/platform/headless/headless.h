@@ -48,7 +48,8 @@ class HeadlessDisplay : public Display {
     std::vector<std::string> messages;
 };
 
-// Keys set from outside, one snapshot a frame; an optional simulated joystick.
+// Keys set from outside, one snapshot a frame, with the presses and touches since the last; an
+// optional simulated joystick.
 class ScriptedInput : public InputDevice {
   public:
     HResult Init() override { return init_result; }
@@ -58,6 +59,16 @@ class ScriptedInput : public InputDevice {
         return DD_OK;
     }
     HResult AcquireKeyboard() override { return DD_OK; }
+    void TakeKeyPresses(uint8_t out[256]) override {
+        for (int i = 0; i < 256; ++i) out[i] = presses[i];
+        presses.fill(0);
+    }
+    bool PollTouch(TouchEvent& touch) override {
+        if (touches.empty()) return false;
+        touch = touches.front();
+        touches.pop_front();
+        return true;
+    }
     bool HasJoystick() override { return has_joystick; }
     HResult ReadJoystick(JoystickState& state) override {
         state = joystick;
@@ -68,6 +79,8 @@ class ScriptedInput : public InputDevice {
     void Shutdown() override {}
 
     std::array<uint8_t, 256> keys{};
+    std::array<uint8_t, 256> presses{};  // key presses since the last snapshot, taken with it
+    std::deque<TouchEvent> touches;
     HResult init_result = DD_OK;
     HResult read_result = DD_OK;
     bool has_joystick = false;

@@ -45,8 +45,8 @@ struct SdlLibrary {
 
 class SdlDrivers : public DriverSet {
   public:
-    SdlDrivers(const DisplaySettings& settings, std::unique_ptr<Clock> clock)
-        : display_(settings), clock_(std::move(clock)), events_(display_, input_) {}
+    SdlDrivers(const DisplaySettings& settings, std::unique_ptr<Clock> clock, bool touch)
+        : display_(settings), input_(touch), clock_(std::move(clock)), events_(display_, input_) {}
     Display& display() override { return display_; }
     InputDevice& input() override { return input_; }
     AudioDevice& audio() override { return audio_; }
@@ -72,7 +72,11 @@ class SdlDrivers : public DriverSet {
 }  // namespace
 
 std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings& settings) {
-    return std::make_unique<SdlDrivers>(settings, std::make_unique<SdlClock>());
+    return CreateSdlDrivers(settings, false);
+}
+
+std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings& settings, bool touch) {
+    return std::make_unique<SdlDrivers>(settings, std::make_unique<SdlClock>(), touch);
 }
 
 }  // namespace platform

@@ -8,5 +8,7 @@
 namespace platform {
 
 std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings& settings);
+// With `touch`, the touch screen steers and fires (the browser's build).
+std::unique_ptr<DriverSet> CreateSdlDrivers(const DisplaySettings& settings, bool touch);
 
 }  // namespace platform

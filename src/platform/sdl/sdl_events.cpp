@@ -67,7 +67,10 @@ void SdlEvents::Translate(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN: {
             const SDL_Scancode key = e.key.keysym.scancode;
-            if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) {
+            const bool enter = key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER;
+            // Alt+Enter's Enter is the window's, not the game's.
+            if (!e.key.repeat && !(enter && (e.key.keysym.mod & KMOD_ALT))) input_.KeyWentDown(key);
+            if (enter) {
                 if (e.key.keysym.mod & KMOD_ALT) {
                     // Told first: the switch may take a while and let the key's release pass.
                     input_.SwallowEnter();
@@ -97,6 +100,11 @@ void SdlEvents::Translate(const SDL_Event& e) {
                 const unsigned char c = static_cast<unsigned char>(*p);
                 if (c >= 32 && c < 127) Push(Event::Type::kChar, c);
             }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            input_.Touched(e.tfinger);
             break;
         case SDL_RENDER_TARGETS_RESET:
             display_.MarkLost(false);

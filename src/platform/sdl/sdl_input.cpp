@@ -64,6 +64,35 @@ HResult SdlInput::ReadKeyboard(uint8_t state[256]) {
     return DD_OK;
 }
 
+void SdlInput::TakeKeyPresses(uint8_t presses[256]) {
+    std::copy(presses_.begin(), presses_.end(), presses);
+    presses_.fill(0);
+}
+
+void SdlInput::KeyWentDown(SDL_Scancode scancode) {
+    if (scancode < 0 || scancode >= kScancodeCount) return;
+    const uint8_t code = kKeyCodes[scancode];
+    if (code != 0 && presses_[code] < 255) ++presses_[code];
+}
+
+bool SdlInput::PollTouch(TouchEvent& touch) {
+    if (touches_.empty()) return false;
+    touch = touches_.front();
+    touches_.pop_front();
+    return true;
+}
+
+void SdlInput::Touched(const SDL_TouchFingerEvent& finger) {
+    // A mouse that SDL passes off as a finger is not the touch screen.
+    if (!touch_ || finger.touchId == SDL_MOUSE_TOUCHID) return;
+    TouchEvent::Type type = TouchEvent::Type::kMove;
+    if (finger.type == SDL_FINGERDOWN) type = TouchEvent::Type::kDown;
+    if (finger.type == SDL_FINGERUP) type = TouchEvent::Type::kUp;
+    // A frame that did not run for long (a hidden tab) does not pile up old touches.
+    if (touches_.size() >= 256) touches_.pop_front();
+    touches_.push_back(TouchEvent{type, static_cast<int64_t>(finger.fingerId), finger.x, finger.y});
+}
+
 HResult SdlInput::ReadJoystick(JoystickState& state) {
     state = JoystickState{};
     if (!acquired_ || !joystick_) return DD_OK;

@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <deque>
+
 #include "platform/devices.h"
 #include "platform/sdl_codes.h"
 
@@ -11,7 +14,8 @@ namespace platform {
 
 class SdlInput : public InputDevice {
   public:
-    SdlInput() = default;
+    // With `touch`, the touch screen's fingers are passed on to the game.
+    explicit SdlInput(bool touch = false) : touch_(touch) {}
     ~SdlInput() override { Shutdown(); }
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
@@ -19,6 +23,8 @@ class SdlInput : public InputDevice {
     HResult Init() override;
     HResult ReadKeyboard(uint8_t state[256]) override;
     HResult AcquireKeyboard() override { return DD_OK; }
+    void TakeKeyPresses(uint8_t presses[256]) override;
+    bool PollTouch(TouchEvent& touch) override;
     bool HasJoystick() override { return joystick_ != nullptr; }
     HResult ReadJoystick(JoystickState& state) override;
     HResult AcquireJoystick() override;
@@ -29,6 +35,9 @@ class SdlInput : public InputDevice {
     void DeviceAdded(int device_index);
     // True when it was the device in use.
     bool DeviceRemoved(SDL_JoystickID instance);
+    // From the window's events: a key went down (not a repeat), a finger touched, moved or was lifted.
+    void KeyWentDown(SDL_Scancode scancode);
+    void Touched(const SDL_TouchFingerEvent& finger);
     // From the window's events: Alt+Enter switched the screen mode; its Enter is not the game's.
     void SwallowEnter() { alt_enter_.Toggled(); }
     // Before each look at the event queue: reads the pads, and looks for one plugged in. SDL would do
@@ -42,7 +51,10 @@ class SdlInput : public InputDevice {
     void OpenFirstDevice();
     void CloseDevice();
 
-    bool pads_ = false;  // the game controller subsystem is ours to quit
+    bool touch_;
+    std::array<uint8_t, 256> presses_{};  // since the last TakeKeyPresses, by DirectInput code
+    std::deque<TouchEvent> touches_;      // since the last frame took them
+    bool pads_ = false;                   // the game controller subsystem is ours to quit
     bool text_input_ = false;
     SDL_GameController* controller_ = nullptr;
     SDL_Joystick* joystick_ = nullptr;  // the controller's own when controller_ is set

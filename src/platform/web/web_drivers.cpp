@@ -66,7 +66,8 @@ class WebPage : public PageHost {
 
 class WebDrivers : public DriverSet {
   public:
-    explicit WebDrivers(const DisplaySettings& settings) : sdl_(CreateSdlDrivers(settings)) {}
+    // A phone or tablet has no keys: its touch screen steers.
+    explicit WebDrivers(const DisplaySettings& settings) : sdl_(CreateSdlDrivers(settings, true)) {}
     Display& display() override { return sdl_->display(); }
     InputDevice& input() override { return sdl_->input(); }
     AudioDevice& audio() override { return sdl_->audio(); }
