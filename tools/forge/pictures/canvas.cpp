@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "exact_math.h"
 #include "noise.h"
 
 namespace forge::pictures {
@@ -84,7 +85,7 @@ void Canvas::Glow(double cx, double cy, double r, Rgb c, float strength) {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            float f = static_cast<float>(std::exp(-(dx * dx + dy * dy) / (r * r)));
+            float f = static_cast<float>(Exp(-(dx * dx + dy * dy) / (r * r)));
             At(x, y) += c * (f * strength);
         }
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "exact_math.h"
 #include "noise.h"
 #include "random.h"
 #include "scenes.h"
@@ -32,7 +33,7 @@ double BergProfile(const Berg& b, double x) {
         shape *= 1 - 0.3 * Smoothstep(0.3f, 0.38f, static_cast<float>(f)) + 0.04 * f;
         shape *= 0.92 + 0.08 * Fbm(x / 25, 0.5, b.seed, 3);
     } else {
-        shape = std::pow(1 - std::fabs(f), 0.8) * (0.75 + 0.35 * Ridged(x / (b.width * 0.3), 0.5, b.seed, 4));
+        shape = Pow(1 - std::fabs(f), 0.8) * (0.75 + 0.35 * Ridged(x / (b.width * 0.3), 0.5, b.seed, 4));
     }
     return b.height * shape + 3 * Fbm(x / 6, 1.5, b.seed + 1, 2) * (shape > 0.05);
 }
@@ -65,7 +66,7 @@ void DrawBerg(Canvas& canvas, const Berg& b) {
                     Ridged(x / 6.0 + 0.4 * Fbm(x / 30.0, y / 30.0, b.seed + 6, 2), y / 90.0, b.seed + 7, 3);
                 float end = Smoothstep(0.55f, 0.95f, static_cast<float>((x - b.x) / (b.width * 0.5)));
                 float step = Smoothstep(0.3f, 0.36f, static_cast<float>((x - b.x) / (b.width * 0.5)));
-                lit = 0.8f + 0.12f * strata + 0.06f * crevasse - 0.16f * flutes - 0.5f * end - 0.12f * step;
+                lit = 0.8f + 0.12f * strata + 0.06f * crevasse - 0.12f * flutes - 0.5f * end - 0.12f * step;
                 edge = 1;
             } else {
                 lit = 0.55f + 0.3f * side + 0.25f * turn + 0.08f * crevasse;
@@ -91,63 +92,192 @@ void DrawBerg(Canvas& canvas, const Berg& b) {
     }
 }
 
-void Penguin(cairo_t* cr, double x, double feet, double s, bool facingLeft) {
-    cairo_save(cr);
-    cairo_translate(cr, x, feet);
-    if (facingLeft) cairo_scale(cr, -1, 1);
-    cairo_scale(cr, s, s);
-    cairo_set_source_rgb(cr, 0.06, 0.07, 0.1);
-    cairo_save(cr);
-    cairo_translate(cr, 0, -0.5);
-    cairo_scale(cr, 0.22, 0.5);
-    cairo_arc(cr, 0, 0, 1, 0, 6.2832);
-    cairo_restore(cr);
-    cairo_fill(cr);
-    cairo_arc(cr, 0.02, -1.05, 0.14, 0, 6.2832);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0.97, 0.97, 0.95);
-    cairo_save(cr);
-    cairo_translate(cr, 0.07, -0.45);
-    cairo_scale(cr, 0.13, 0.38);
-    cairo_arc(cr, 0, 0, 1, 0, 6.2832);
-    cairo_restore(cr);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0.98, 0.6, 0.1);
-    cairo_move_to(cr, 0.13, -1.07);
-    cairo_line_to(cr, 0.28, -1.02);
-    cairo_line_to(cr, 0.13, -1.0);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo_arc(cr, 0.1, -0.95, 0.05, 0, 6.2832);
-    cairo_fill(cr);
-    cairo_restore(cr);
+// A smooth 0..1 coverage from a signed distance in pixels (negative inside).
+float Cover(double d) {
+    return Clamp01(static_cast<float>(0.5 - d));
+}
+
+// Distance in pixels (negative inside) to an axis-aligned ellipse, good near its outline.
+double EllipseDistance(double x, double y, double cx, double cy, double rx, double ry) {
+    double ex = (x - cx) / rx, ey = (y - cy) / ry;
+    double k = std::sqrt(ex * ex + ey * ey);
+    double gx = ex / rx, gy = ey / ry;  // gradient of k
+    double g = std::sqrt(gx * gx + gy * gy);
+    return g > 0 ? (k - 1) / g : -std::min(rx, ry);
+}
+
+struct Penguin {
+    double x, feet, size;  // feet on the floe, size in pixels from feet to crown
+    double turn;           // -1 profile facing left .. 0 facing us .. 1 profile facing right
+    double bow;            // leans the head forward, 0..1
+    bool chick;
+};
+
+// An emperor penguin (or a downy chick) painted pixel by pixel: a rounded body lit from the sun on the
+// left, the white front turned with the bird, gold ear patches, a beak with its orange streak, a flipper
+// and the feet, with a blue shadow on the snow.
+void DrawPenguin(Canvas& canvas, const Penguin& p) {
+    const double s = p.size;
+    // The shadow falls away from the sun, onto the snow to the right.
+    for (int y = static_cast<int>(p.feet - 4); y < p.feet + 4; ++y)
+        for (int x = static_cast<int>(p.x - s * 0.2); x < p.x + s * 0.9; ++x) {
+            float c =
+                Cover(EllipseDistance(x + 0.5, y + 0.5, p.x + s * 0.32, p.feet + 0.5, s * 0.45, s * 0.08));
+            canvas.Blend(x, y, Hex(0x7a9cc8), c * 0.55f);
+        }
+    const double lean = p.turn * p.bow * 0.12;
+    const Rgb back = p.chick ? Hex(0x8a8c90) : Hex(0x141820);
+    const Rgb sheen = p.chick ? Hex(0xc8c8c4) : Hex(0x4a5a78);
+    int x0 = static_cast<int>(p.x - s * 0.4), x1 = static_cast<int>(p.x + s * 0.4);
+    int y0 = static_cast<int>(p.feet - s * 1.15), y1 = static_cast<int>(p.feet + 1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            // Local units: 1 is the bird's height, y up from the feet.
+            double lx = (x + 0.5 - p.x) / s, ly = (p.feet - (y + 0.5)) / s;
+            double body = EllipseDistance(lx, ly, lean * 0.4, 0.42, p.chick ? 0.25 : 0.2, 0.42) * s;
+            double hx = lean + p.turn * 0.03, hy = p.chick ? 0.86 : 0.92;
+            double head = EllipseDistance(lx, ly, hx, hy, 0.12, 0.12) * s;
+            // The beak: a slim wedge pointing the way the bird faces, dipped a little.
+            double bx = (lx - hx) * (p.turn >= 0 ? 1 : -1), by = ly - (hy - 0.02);
+            double along = bx / 0.24;
+            bool beak = std::fabs(p.turn) > 0.2 && along > 0.2 && along < 1 && !p.chick &&
+                        std::fabs(by + 0.03 * along) < 0.035 * (1 - along) + 0.008;
+            double foot = EllipseDistance(lx, ly, p.turn * 0.06, 0.015, 0.13, 0.03) * s;
+            float cover = std::max({Cover(std::min(body, head) * 0.8), beak ? 1.0f : 0.0f, Cover(foot)});
+            if (cover <= 0) continue;
+            // A rounded form: its surface turns toward the sun on the left.
+            double nx = (lx - lean * 0.4) / 0.22;
+            float lit = Clamp01(static_cast<float>(0.62 - 0.45 * nx + 0.15 * (ly - 0.4)));
+            Rgb c = Mix(back, sheen, lit * 0.6f);
+            // The white front: centred when it faces us, toward the side it faces in profile.
+            double fx = lean * 0.4 + p.turn * 0.1, fw = 0.15 - 0.06 * std::fabs(p.turn);
+            double front = EllipseDistance(lx, ly, fx, 0.38, fw, 0.36) * s;
+            Rgb white = Mix(Hex(0x9aaccc), Hex(0xfbfaf4), lit);
+            if (p.chick) {
+                // Grey down all over; a white mask around the eyes on the black head.
+                white = Mix(Hex(0x9a9ca2), Hex(0xd8d8d4), lit);
+                c = Mix(c, white, Cover(front));
+                float mask = Cover(EllipseDistance(lx, ly, hx + p.turn * 0.03, hy - 0.01, 0.075, 0.055) * s);
+                float crown = Cover(head);
+                c = Mix(c, Mix(Hex(0x101216), Hex(0xf0f0ea), mask), crown);
+            } else {
+                c = Mix(c, white, Cover(front));
+                // Pale gold on the upper breast, deep gold at the ear.
+                float breast = Cover(EllipseDistance(lx, ly, fx, 0.7, fw * 0.9, 0.1) * s) * 0.6f;
+                c = Mix(c, Mix(c, Hex(0xf6d870), 0.7f), breast);
+                double ex = hx - p.turn * 0.02 + (p.turn >= 0 ? 0.01 : -0.01);
+                float ear = Cover(EllipseDistance(lx, ly, ex, hy - 0.06, 0.05, 0.06) * s);
+                c = Mix(c, Mix(Hex(0xf0a020), Hex(0xffd050), lit), ear);
+                // A flipper hanging at the shaded side.
+                double flx = lean * 0.4 - p.turn * 0.04 - 0.12 * (p.turn >= 0 ? 0 : -1);
+                float flipper = std::fabs(p.turn) > 0.2
+                                    ? Cover(EllipseDistance(lx, ly, flx, 0.45, 0.045, 0.22) * s) * 0.85f
+                                    : 0;
+                c = Mix(c, Mix(back, sheen, 0.2f), flipper);
+            }
+            if (beak) c = along < 0.55 && by < 0 ? Hex(0xe87830) : Hex(0x181a1e);
+            if (Cover(foot) > 0 && ly < 0.05) c = Hex(0x2a2a2c);
+            canvas.Blend(x, y, c, cover);
+        }
+}
+
+// A floe: an irregular slab of sea ice floating low, its snow top lit from the left, its side a band of
+// turquoise ice, a pale shelf of ice seen through the water round it.
+struct Floe {
+    double cx, cy, rx, ry, side;  // top outline centre and radii, side height in pixels
+    uint32_t seed;
+};
+
+double FloeEdge(const Floe& f, double x, double y, double lift) {
+    double dx = (x - f.cx) / f.rx, dy = (y - f.cy - lift) / f.ry;
+    double r = std::sqrt(dx * dx + dy * dy);
+    if (r < 1e-9) return -1;
+    double ux = dx / r, uy = dy / r;
+    double ragged = 0.12 * Fbm(ux * 1.6 + 3, uy * 1.6, f.seed, 4) + 0.04 * Fbm(ux * 6, uy * 6, f.seed + 1, 2);
+    return r - (1 + ragged);
+}
+
+void DrawFloe(Canvas& canvas, const Floe& f) {
+    int x0 = std::max(0, static_cast<int>(f.cx - f.rx * 1.4)),
+        x1 = std::min(canvas.Width() - 1, static_cast<int>(f.cx + f.rx * 1.4));
+    int y0 = std::max(0, static_cast<int>(f.cy - f.ry * 1.4)),
+        y1 = std::min(canvas.Height() - 1, static_cast<int>(f.cy + f.ry * 1.6 + f.side + 8));
+    const double pixel = 1 / std::min(f.rx, f.ry);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            double px = x + 0.5, py = y + 0.5;
+            // The ice below the water: wider than the floe, fading with depth.
+            double under = FloeEdge(f, px, py, f.side + f.ry * 0.25) - 0.18;
+            if (under < 0) canvas.Blend(x, y, Hex(0x5ac8d0), Clamp01(static_cast<float>(-under * 3)) * 0.35f);
+            double top = FloeEdge(f, px, py, 0), wall = FloeEdge(f, px, py, f.side);
+            float topCover = Clamp01(static_cast<float>(-top / pixel + 0.5));
+            // The side shows between the outline shifted down by its height and the top's outline.
+            float sideCover = Clamp01(static_cast<float>(-wall / pixel + 0.5)) * (1 - topCover);
+            if (py < f.cy) sideCover = 0;
+            if (sideCover > 0) {
+                float streak = Fbm(px / 3.0, py / 14.0, f.seed + 2, 2);
+                float down = Clamp01(static_cast<float>((py - f.cy) / (f.ry + f.side)));
+                Rgb ice = Mix(Hex(0xbfe8f0), Hex(0x3aa8c8), Clamp01(0.35f + 0.5f * down + 0.25f * streak));
+                canvas.Blend(x, y, ice, sideCover);
+            }
+            if (topCover > 0) {
+                // Drifted snow: soft bumps lit on their left flanks, blue in the hollows.
+                double e = 2.0;
+                float h0 = Fbm(px / 26.0, py / 8.0, f.seed + 3, 3);
+                float hx = Fbm((px + e) / 26.0, py / 8.0, f.seed + 3, 3);
+                float slope = (hx - h0) * 6;
+                float lit = Clamp01(0.82f - slope * 0.8f + 0.08f * h0);
+                Rgb snow = Mix(Hex(0xa8c4e4), Hex(0xfdfdff), lit);
+                // The rim catches more sky; a faint rise of pressure ridge runs across.
+                float rim = Smoothstep(-0.12f, 0.0f, static_cast<float>(top));
+                snow = Mix(snow, Hex(0xe0f0fa), rim * 0.5f);
+                canvas.Blend(x, y, snow, topCover);
+            }
+        }
 }
 
 }  // namespace
 
 void PaintIcebergs(Canvas& canvas, uint32_t seed) {
     const int w = canvas.Width(), h = canvas.Height();
-    VerticalGradient(canvas, Ramp({{0, Hex(0x3c7ec4)}, {0.6f, Hex(0x8fc0e4)}, {1, Hex(0xe8f4fa)}}), 0,
+    VerticalGradient(canvas, Ramp({{0, Hex(0x2f6cb4)}, {0.55f, Hex(0x7fb2de)}, {1, Hex(0xe2f0f8)}}), 0,
                      kHorizon);
     SunGlow(canvas, 80, 40, Hex(0xfff8e8), 200, 0.3f);
-    CloudDeck stratus;
-    stratus.horizon = kHorizon;
-    stratus.focal = kFocal;
-    stratus.height = 30;
-    stratus.scale = 0.01;
-    stratus.stretch = 6;
-    stratus.coverage = 0.2f;
-    stratus.softness = 0.4f;
-    stratus.opacity = 0.7f;
-    stratus.lit = Hex(0xffffff);
-    stratus.shade = Hex(0xb8cce0);
-    stratus.seed = seed + 1;
+    // High mare's tails streaming across the blue, and a low deck of stratus over the horizon.
+    const CloudDeck cirrus{.focal = 0,
+                           .scale = 0.007,
+                           .stretch = 5,
+                           .coverage = -0.1f,
+                           .softness = 0.5f,
+                           .opacity = 0.65f,
+                           .octaves = 4,
+                           .lit = Hex(0xffffff),
+                           .shade = Hex(0xc4d8ec),
+                           .sunX = -1,
+                           .sunY = -0.4,
+                           .yBottom = kHorizon - 40,
+                           .seed = seed + 5};
+    Clouds(canvas, cirrus);
+    const CloudDeck stratus{.horizon = kHorizon,
+                            .focal = kFocal,
+                            .height = 30,
+                            .scale = 0.01,
+                            .stretch = 6,
+                            .coverage = 0.15f,
+                            .softness = 0.4f,
+                            .opacity = 0.75f,
+                            .octaves = 4,
+                            .lit = Hex(0xffffff),
+                            .shade = Hex(0xb0c6de),
+                            .yTop = 150,
+                            .seed = seed + 1};
     Clouds(canvas, stratus);
-    // Far mountains of ice on the horizon.
+    // Far bergs and a low ice shelf on the horizon, hazed by distance.
     for (int x = 0; x < w; ++x) {
-        double top = kHorizon - 10 - 12 * Ridged(x / 80.0, 0.5, seed + 2, 4);
+        float shelf = Smoothstep(0.1f, 0.35f, Fbm(x / 140.0, 0.5, seed + 8, 3));
+        double top = kHorizon - 4 - 9 * Ridged(x / 60.0, 0.5, seed + 2, 3) * shelf - 4 * shelf;
         for (int y = static_cast<int>(top); y < kHorizon; ++y)
-            canvas.Blend(x, y, Mix(Hex(0xc8dcec), Hex(0xa8c4dc), Clamp01(static_cast<float>((y - top) / 12))),
+            canvas.Blend(x, y, Mix(Hex(0xdae8f2), Hex(0x9cbcd6), Clamp01(static_cast<float>((y - top) / 10))),
                          Clamp01(static_cast<float>(y + 1 - top)));
     }
     // The sea, deep blue-green, lighter toward the horizon.
@@ -176,10 +306,22 @@ void PaintIcebergs(Canvas& canvas, uint32_t seed) {
     look.rippleScale = 0.8;
     look.rippleStretch = 5;
     look.rippleAmount = 5;
-    look.reflectNear = 0.3f;
-    look.reflectFar = 0.75f;
+    look.reflectNear = 0.45f;
+    look.reflectFar = 0.8f;
     look.seed = seed + 3;
     ReflectWater(canvas, water, look);
+    // Wind on the water: long ripples shrinking toward the horizon, and darker patches where gusts
+    // roughen it.
+    for (int y = static_cast<int>(kHorizon) + 1; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            size_t i = water.Index(x, y);
+            double wx = water.worldX[i], wz = water.worldZ[i];
+            float near = Smoothstep(0, 120, static_cast<float>(y - kHorizon));
+            float ripple = Fbm(wx * 0.12, wz * 0.9, seed + 30, 3);
+            float gust = Smoothstep(-0.1f, 0.5f, Fbm(wx * 0.012, wz * 0.05, seed + 31, 3));
+            Rgb& px = canvas.At(x, y);
+            px = px * (1 + near * (0.07f * ripple - 0.1f * gust)) + Hex(0x0a1a24) * (0.02f * gust * near);
+        }
 
     const Berg bergs[] = {{400, 276, 70, 22, false, seed + 12},
                           {540, 286, 190, 130, false, seed + 11},
@@ -216,34 +358,25 @@ void PaintIcebergs(Canvas& canvas, uint32_t seed) {
         DrawBerg(canvas, b);
     }
 
-    // A floe in front with penguins, and smaller floes scattered about.
+    // Floes at the middle distance, and the big floe in front with its colony.
+    Rng rng(seed + 4);
+    DrawFloe(canvas, Floe{120, 360, 40, 6, 2.5, seed + 50});
+    DrawFloe(canvas, Floe{470, 340, 30, 4, 2, seed + 51});
+    const Floe colony{300, 462, 175, 24, 9, seed + 52};
+    DrawFloe(canvas, colony);
+    // Sliding tracks across the snow, where the birds tobogganed in from the water.
+    for (int i = 0; i < 18; ++i) {
+        double t = i / 17.0;
+        canvas.Ellipse(170 + t * 70, 470 - t * 6 + 2 * Noise(t * 6, 0.5, seed), 3.5, 1.1, Hex(0xb4cce8),
+                       0.5f);
+    }
+    const Penguin birds[] = {
+        {222, 462, 38, 0.8, 0, false},  {252, 470, 40, 0.2, 0, false}, {280, 457, 36, -0.9, 0.3, false},
+        {304, 468, 39, 0.1, 0, false},  {326, 474, 22, -0.6, 0, true}, {346, 462, 41, 0.9, 0.6, false},
+        {372, 469, 38, -0.3, 0, false}, {394, 461, 21, 0.5, 0, true},  {414, 468, 39, -0.8, 0, false}};
+    for (const Penguin& p : birds) DrawPenguin(canvas, p);
     VectorLayer layer(w, h);
     cairo_t* cr = layer.Cr();
-    Rng rng(seed + 4);
-    auto floe = [&](double cx, double cy, double rx, double ry) {
-        cairo_move_to(cr, cx + rx, cy);
-        for (int i = 1; i <= 14; ++i) {
-            double a = i * 6.2832 / 14;
-            double k = rng.Range(0.8, 1.1);
-            cairo_line_to(cr, cx + std::cos(a) * rx * k, cy + std::sin(a) * ry * k);
-        }
-        cairo_close_path(cr);
-        cairo_set_source_rgb(cr, 0.45, 0.75, 0.88);
-        cairo_fill(cr);
-        cairo_move_to(cr, cx + rx * 0.95, cy - ry * 0.3);
-        for (int i = 1; i <= 14; ++i) {
-            double a = i * 6.2832 / 14;
-            cairo_line_to(cr, cx + std::cos(a) * rx * 0.95, cy - ry * 0.3 + std::sin(a) * ry * 0.85);
-        }
-        cairo_close_path(cr);
-        cairo_set_source_rgb(cr, 0.95, 0.98, 1.0);
-        cairo_fill(cr);
-    };
-    floe(120, 360, 40, 6);
-    floe(470, 340, 30, 4);
-    floe(300, 470, 170, 26);
-    for (int i = 0; i < 7; ++i)
-        Penguin(cr, 230 + i * 24 + rng.Range(-6, 6), 466 + rng.Range(-6, 6), rng.Range(26, 32), i % 3 == 0);
     // A whale's tail rising out of the sea off to the right, shedding water, and its rings.
     const double wx = 585, wy = 392;
     cairo_set_source_rgba(cr, 0.75, 0.88, 0.95, 0.55);
@@ -302,7 +435,6 @@ void PaintIcebergs(Canvas& canvas, uint32_t seed) {
     }
     layer.CompositeOnto(canvas);
     canvas.Vignette(0.2f);
-    canvas.Grain(seed, 0.01f);
 }
 
 }  // namespace forge::pictures

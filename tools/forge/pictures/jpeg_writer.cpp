@@ -38,6 +38,7 @@ bool WriteJpeg(const Canvas& canvas, const std::filesystem::path& path, int qual
     for (int i = 0; i < c.num_components; ++i)
         c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
     c.dct_method = JDCT_ISLOW;
+    c.optimize_coding = TRUE;  // Huffman tables fitted to each picture: smaller, the same pixels
     jpeg_start_compress(&c, TRUE);
     while (c.next_scanline < c.image_height) {
         JSAMPROW row = &rgb[static_cast<size_t>(c.next_scanline) * w * 3];

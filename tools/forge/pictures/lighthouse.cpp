@@ -2,6 +2,7 @@
 // running for harbour.
 #include <cmath>
 
+#include "exact_math.h"
 #include "noise.h"
 #include "random.h"
 #include "scenes.h"
@@ -17,21 +18,21 @@ constexpr double kLampX = 538, kLampY = 118;
 
 // The headland's top edge on the right of the picture.
 double CliffTop(double x, uint32_t seed) {
-    double f = std::max(0.0, (x - 380) / 308);
-    double drop = x < 380 ? (380 - x) * 0.5 : 0;
+    double f = std::max(0.0, (x - 420) / 268);
+    double drop = x < 420 ? (420 - x) * 0.5 : 0;
     return 300 - 140 * std::sqrt(std::min(1.0, f * 1.6)) + 14 * Fbm(x / 30.0, 0.5, seed, 4) + 10 * f + drop;
 }
 
 // The seaward face: leaning out toward its foot, broken into buttresses.
 double CliffFace(double y, uint32_t seed) {
-    return 410 - (y - 180) * 0.22 + 18 * std::sin(y / 31.0) + 14 * Fbm(0.5, y / 22.0, seed + 12, 4);
+    return 452 - (y - 180) * 0.22 + 18 * Sin(y / 31.0) + 14 * Fbm(0.5, y / 22.0, seed + 12, 4);
 }
 
 bool InRock(double x, double y, uint32_t seed) {
     if (y >= CliffTop(x, seed) && x >= CliffFace(y, seed)) return true;
     // Fallen boulders along the waterline.
     if (y > 292 && y < 350) {
-        double reach = 360 + 30 * Fbm(y / 18.0, 2.5, seed + 13, 3) + (350 - y) * 0.6;
+        double reach = 402 + 30 * Fbm(y / 18.0, 2.5, seed + 13, 3) + (350 - y) * 0.6;
         double bump = 9 * std::fabs(Noise(x / 16.0, y / 16.0, seed + 14));
         return x > reach - bump && y > 296 + 8 * Fbm(x / 14.0, 1.5, seed + 15, 3);
     }
@@ -61,8 +62,7 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
         float mass = Smoothstep(-0.25f, 0.35f, d);
         float rim = Clamp01((d - under) * 5);
         Rgb cloud = Mix(Hex(0x5a6270), Hex(0x12161e), mass);
-        float warm =
-            static_cast<float>(std::exp(-(kHorizon - 30 - y) / 90) * std::exp(-std::fabs(x - 150) / 260));
+        float warm = static_cast<float>(Exp(-(kHorizon - 30 - y) / 90) * Exp(-std::fabs(x - 150) / 260));
         cloud = cloud + Hex(0xa87a60) * (rim * 0.25f * warm + 0.12f * warm * (1 - mass));
         float veil = Smoothstep(static_cast<float>(kHorizon - 30), static_cast<float>(kHorizon - 90),
                                 static_cast<float>(y));
@@ -85,24 +85,38 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
     band.seed = seed + 11;
     Clouds(canvas, band);
 
-    // The sea: dark swell, whitecaps, the sunset's path on the water.
+    // The sea in the gale: long swells marching in from the left with steep, sharpened crests, their
+    // faces green where the light comes through, foam breaking on the crests and drawn out in streaks
+    // by the wind, and the sunset's path broken across it.
+    auto swellAt = [&](double wx, double wz) {
+        // Short-crested: each wave rises and dies away along its length, and the crests wander.
+        double phase = wz * 0.09 + wx * 0.03 + 2.2 * Fbm(wx * 0.015, wz * 0.02, seed + 2, 3);
+        double crest = 0.5 + 0.5 * Sin(phase * 6.283185307179586);
+        double reach = Smoothstep(-0.35f, 0.45f, Fbm(wx * 0.025 + 5, wz * 0.05, seed + 5, 3));
+        return crest * crest * crest * (0.3 + 0.7 * reach);
+    };
     for (int y = static_cast<int>(kHorizon); y < h; ++y) {
         double below = y + 0.5 - kHorizon;
         double t = kEye * kFocal / below;
         for (int x = 0; x < w; ++x) {
             double wx = (x + 0.5 - w * 0.5) * t / kFocal;
-            float swell = Fbm(wx * 0.04, t * 0.12, seed + 2, 4);
-            float chop = Fbm(wx * 0.15, t * 0.5, seed + 3, 4);
-            float crest = swell * 0.6f + chop * 0.4f;
-            Rgb sea = Mix(Hex(0x0f1c22), Hex(0x3a5a60), Clamp01(0.5f + crest * 1.3f));
-            float path = std::exp(
-                -std::pow(static_cast<float>(x - 150) / (40.0f + static_cast<float>(below) * 0.9f), 2.0f));
+            double crest = swellAt(wx, t), behind = swellAt(wx, t * 1.02 + 0.1);
+            float chop = Fbm(wx * 0.15, t * 0.5, seed + 3, 3);
+            // The face turned toward us rises to the crest: dark in the trough, lit green near the top.
+            float face = Clamp01(static_cast<float>(crest + (crest - behind) * 2) + 0.25f * chop);
+            Rgb sea = Mix(Hex(0x0a161c), Hex(0x3e6a66), face);
+            float path = static_cast<float>(Exp(-Pow(std::fabs(x - 150) / (40 + below * 0.9), 2)));
             float facet = Smoothstep(0.05f, 0.35f, chop) * path;
-            sea = sea + Hex(0xb08a70) *
-                            (facet * 0.45f * std::exp(-static_cast<float>(below) / 120.0f) + path * 0.05f);
-            float cap = Smoothstep(0.28f, 0.42f, crest + 0.15f * Noise(wx * 0.8, t * 2.5, seed + 4));
-            sea = Mix(sea, Hex(0xc8d2d4), cap * 0.75f * Smoothstep(30, 4, static_cast<float>(t / 10)));
-            float haze = std::exp(-static_cast<float>(below) / 12.0f);
+            sea =
+                sea + Hex(0xb08a70) * (facet * 0.45f * static_cast<float>(Exp(-below / 120)) + path * 0.05f);
+            // Foam: breaking on the crests, and streaks blown downwind over the backs of the waves.
+            float streaks = Fbm(wx * 0.05, t * 0.9, seed + 4, 3);
+            float breaking = Smoothstep(0.7f, 0.9f, static_cast<float>(crest) + 0.25f * chop);
+            float lace =
+                Smoothstep(0.25f, 0.5f, streaks) * Smoothstep(0.15f, 0.5f, static_cast<float>(crest));
+            float near = Smoothstep(3, 40, static_cast<float>(below));
+            sea = Mix(sea, Hex(0xd0d8da), Clamp01(breaking * 0.85f + lace * 0.35f) * near);
+            float haze = static_cast<float>(Exp(-below / 12));
             canvas.At(x, y) = Mix(sea, Hex(0x6a6e70), haze * 0.7f);
         }
     }
@@ -129,8 +143,24 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
             float gx = static_cast<float>(relief(x + 1.5, y) - relief(x - 1.5, y));
             float gy = static_cast<float>(relief(x, y + 1.5) - relief(x, y - 1.5));
             float lit = Clamp(0.55f - 3.2f * gx - 2.2f * gy + 0.6f * facet, 0.1f, 1.3f);
-            Rgb rock = Mix(Hex(0x1a191c), Hex(0x5e5650), Clamp01(0.45f + strata * 0.4f + grain * 0.3f));
+            // Bands of dark basalt and paler sandstone, cut by gullies, spotted with lichen above and
+            // streaked white below the ledges where the seabirds nest.
+            float sandstone = Smoothstep(0.0f, 0.3f, Fbm(x / 260.0, (y - x * 0.18) / 45.0, seed + 22, 2));
+            Rgb dark = Mix(Hex(0x1a191c), Hex(0x5e5650), Clamp01(0.45f + strata * 0.4f + grain * 0.3f));
+            Rgb pale = Mix(Hex(0x4a3e34), Hex(0x9a8468), Clamp01(0.45f + strata * 0.4f + grain * 0.3f));
+            Rgb rock = Mix(dark, pale, sandstone);
             rock = rock * (0.55f + 0.6f * lit) * (0.65f + 0.35f * seam);
+            float gully = Smoothstep(0.82f, 0.97f, Ridged(x / 26.0 + 0.3 * strata, y / 140.0, seed + 23, 3));
+            rock = rock * (1 - 0.55f * gully);
+            float lichen = Smoothstep(0.3f, 0.55f, Fbm(x / 14.0, y / 10.0, seed + 24, 3)) *
+                           Smoothstep(260, 180, static_cast<float>(y));
+            rock = Mix(rock, Hex(0xa87a34) * (0.6f + 0.5f * lit), lichen * 0.4f);
+            float guano = Smoothstep(0.55f, 0.8f, Noise(x / 2.5, y / 30.0, seed + 25)) *
+                          Smoothstep(0.15f, 0.35f, Fbm(x / 60.0, y / 24.0, seed + 26, 2));
+            rock = Mix(rock, Hex(0xcfcbc0), guano * 0.5f * static_cast<float>(y < 290));
+            // The foot, wet from the seas breaking on it: darker, with glints.
+            float wet = Smoothstep(255, 300, static_cast<float>(y));
+            rock = rock * (1 - 0.35f * wet) + Hex(0x8a9aa0) * (wet * Smoothstep(0.4f, 0.7f, grain) * 0.2f);
             // Deeper into the headland, away from the sea, the rock falls into shadow.
             float inland = static_cast<float>(Clamp01((x - CliffFace(y, seed)) / 260.0));
             rock = rock * (1 - 0.45f * inland);
@@ -141,8 +171,19 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
             rock = Mix(rock, Hex(0x3a4a2a), grass * 0.8f);
             rock = rock +
                    Hex(0xffd890) *
-                       (0.12f * std::exp(-static_cast<float>(std::hypot(x - kLampX, y - kLampY)) / 90.0f));
+                       (0.12f *
+                        static_cast<float>(
+                            Exp(-std::sqrt((x - kLampX) * (x - kLampX) + (y - kLampY) * (y - kLampY)) / 90)));
             canvas.Blend(x, y, rock, inside / 4.0f);
+        }
+    // Surf seething along the foot of the cliff, thinning out to sea.
+    for (int y = static_cast<int>(kHorizon) + 8; y < h; ++y)
+        for (int x = std::max(0, static_cast<int>(CliffFace(y, seed)) - 40); x < w; ++x) {
+            if (InRock(x + 0.5, y + 0.5, seed)) break;
+            float off = static_cast<float>(CliffFace(y, seed) - x) / 40.0f;
+            float froth = Fbm(x / 5.0, y / 3.0, seed + 27, 3);
+            float foam = Smoothstep(1.0f, 0.1f, off + 0.4f * froth);
+            canvas.Blend(x, y, Mix(Hex(0x9aa6aa), Hex(0xe4eaec), Clamp01(0.5f + froth)), foam * 0.8f);
         }
     // The tower: white with red bands, a lit lantern room and a gallery.
     VectorLayer layer(w, h);
@@ -201,8 +242,7 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
         if (dx > 0) return;
         double along = -dx, off = dy + along * 0.08;
         double spread = 4 + along * 0.16;
-        float beam = std::exp(-static_cast<float>(off * off / (spread * spread))) *
-                     std::exp(-static_cast<float>(along) / 520.0f);
+        float beam = static_cast<float>(Exp(-off * off / (spread * spread)) * Exp(-along / 520));
         float rainLit = 0.75f + 0.25f * Fbm(x / 6.0 + y / 3.0, y / 40.0, seed + 7, 2);
         p += Hex(0xfff0c0) * (beam * 0.55f * rainLit);
     });
@@ -211,7 +251,7 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
 
     // Surf bursting against the foot of the headland: a plume of white water thrown up and blown
     // landward, thick at its root and tearing into spray and droplets at its edges.
-    const double sx = 390, sy = 322;
+    const double sx = 432, sy = 322;
     canvas.ForEach([&](double x, double y, Rgb& p) {
         double dx = x - sx, dy = y - sy;
         if (dy > 12 || dy < -170 || dx < -150 || dx > 40) return;
@@ -220,7 +260,7 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
         double centre = -up * 0.45 - up * up * 0.0015;
         double half = 12 + up * 0.55;
         float across = static_cast<float>(std::fabs(dx - centre) / half);
-        float body = Smoothstep(1.1f, 0.2f, across) * std::exp(-static_cast<float>(up) / 115.0f) *
+        float body = Smoothstep(1.1f, 0.2f, across) * static_cast<float>(Exp(-up / 115)) *
                      Smoothstep(14.0f, 0.0f, static_cast<float>(dy));
         float puff = Fbm(x / 14.0, y / 12.0, seed + 9, 5);
         float fine = Fbm(x / 4.0, y / 4.0, seed + 10, 3);
@@ -232,7 +272,7 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
     });
     Rng rng(seed + 8);
     for (int i = 0; i < 900; ++i) {  // flung droplets, filling the fan rather than ringing it
-        double up = 170 * std::pow(rng.Uniform(), 1.4);
+        double up = 170 * Pow(rng.Uniform(), 1.4);
         double centre = -up * 0.45 - up * up * 0.0015, half = 18 + up * 0.75;
         double x = sx + centre + rng.Triangle(-1, 1) * half, y = sy - up + rng.Range(-6, 6);
         canvas.Disc(x, y, rng.Range(0.5, 1.5), Hex(0xeef2f4), rng.RangeF(0.15f, 0.6f));
@@ -294,12 +334,12 @@ void PaintLighthouseStorm(Canvas& canvas, uint32_t seed) {
         canvas.Glow(70, 80, 90, Hex(0x8a9ac8), 0.12f);
     }
     // Rain slanting across everything.
-    for (int i = 0; i < 1500; ++i) {
+    for (int i = 0; i < 1350; ++i) {
         double x = rng.Range(-40, w), y = rng.Range(0, h), len = rng.Range(6, 16);
         canvas.Line(x, y, x + len * 0.35, y + len, 0.6, Hex(0xc0c8d0), rng.RangeF(0.08f, 0.25f));
     }
     canvas.Vignette(0.35f);
-    canvas.Grain(seed, 0.015f);
+    canvas.Grain(seed, 0.005f);
 }
 
 }  // namespace forge::pictures

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "exact_math.h"
 #include "noise.h"
 #include "random.h"
 
@@ -19,7 +20,7 @@ void SunGlow(Canvas& canvas, double cx, double cy, Rgb colour, double radius, fl
     canvas.ForEach([&](double x, double y, Rgb& p) {
         double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) / radius;
         // A tight core plus a long tail, as light scatters in haze.
-        float f = static_cast<float>(0.6 * std::exp(-d * d * 4) + 0.4 * std::exp(-d * 1.5));
+        float f = static_cast<float>(0.6 * Exp(-d * d * 4) + 0.4 * Exp(-d * 1.5));
         p += colour * (f * strength);
     });
 }
@@ -36,7 +37,7 @@ void SunDisc(Canvas& canvas, double cx, double cy, double r, Rgb core, Rgb rim) 
             if (cover <= 0) continue;
             // Limb darkening toward the rim.
             float mu = static_cast<float>(std::sqrt(std::max(0.0, 1 - (d / r) * (d / r))));
-            canvas.Blend(x, y, Mix(rim, core, std::pow(mu, 0.5f)), cover);
+            canvas.Blend(x, y, Mix(rim, core, std::sqrt(mu)), cover);
         }
 }
 
@@ -66,7 +67,8 @@ void Stars(Canvas& canvas, const StarField& stars) {
         double x = rng.Range(0, canvas.Width());
         double y = rng.Range(0, stars.yMax);
         // Many faint stars, few bright ones.
-        float m = static_cast<float>(std::pow(rng.Uniform(), 6.0));
+        double u = rng.Uniform(), u3 = u * u * u;
+        float m = static_cast<float>(u3 * u3);
         float fade = 1;
         if (stars.fadeToward > 0)
             fade = 1 - Smoothstep(static_cast<float>(stars.yMax * (1 - stars.fadeToward)),
@@ -125,7 +127,7 @@ float CloudDensity(const CloudDeck& deck, double x, double y) {
     }
     u = u * deck.scale / deck.stretch + deck.driftX;
     v = v * deck.scale + deck.driftZ;
-    double octaves = std::clamp(std::log2(0.6 / foot), 1.0, static_cast<double>(deck.octaves));
+    double octaves = std::clamp(Log(0.6 / foot) / Log(2), 1.0, static_cast<double>(deck.octaves));
     float n = FbmFade(u, v, deck.seed, octaves, false);
     if (deck.billow > 0) n = Lerp(n, FbmFade(u, v, deck.seed + 77, octaves, true) * 0.8f + 0.1f, deck.billow);
     return Smoothstep(deck.coverage, deck.coverage + deck.softness, n);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "exact_math.h"
 #include "noise.h"
 
 namespace forge::pictures {
@@ -75,7 +76,7 @@ void ReflectWater(Canvas& canvas, const WaterMap& water, const WaterLook& look) 
                 }
             }
             double below = std::max(0.5, y + 0.5 - look.horizon);
-            float grazing = static_cast<float>(std::atan2(below, look.focal) / 1.5707963);
+            float grazing = static_cast<float>(Atan2(below, look.focal) / 1.5707963);
             float mix = Lerp(look.reflectFar, look.reflectNear, Clamp01(grazing * 3.5f));
             Rgb base = canvas.At(x, y);
             Rgb result = Mix(base, reflected * (0.92f) + look.deep * 0.08f, mix);

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -159,6 +161,56 @@ TEST(forgePictures, NoTwoAlike) {
                 << "pictures " << a + 1 << " and " << b + 1 << " look alike";
         }
 }
+
+// Shares of the picture's 8 x 8 cells, the pieces a capture uncovers one by one, that show nothing
+// to the player: near-black ones, and flat ones with hardly a shade of difference inside.
+struct EmptyCells {
+    double dark = 0, flat = 0;
+};
+
+EmptyCells CountEmptyCells(const Decoded& p) {
+    int cells = 0, dark = 0, flat = 0;
+    for (int cy = 0; cy + 8 <= p.height; cy += 8)
+        for (int cx = 0; cx + 8 <= p.width; cx += 8) {
+            double sum = 0, squares = 0;
+            for (int y = cy; y < cy + 8; ++y)
+                for (int x = cx; x < cx + 8; ++x) {
+                    const unsigned char* px = &p.rgb[(static_cast<size_t>(y) * p.width + x) * 3];
+                    double luma = 0.299 * px[0] + 0.587 * px[1] + 0.114 * px[2];
+                    sum += luma;
+                    squares += luma * luma;
+                }
+            double mean = sum / 64, spread = std::sqrt(std::max(0.0, squares / 64 - mean * mean));
+            ++cells;
+            dark += mean < 24 ? 1 : 0;
+            flat += spread < 1.5 ? 1 : 0;
+        }
+    return {static_cast<double>(dark) / cells, static_cast<double>(flat) / cells};
+}
+
+struct FilledScene {
+    int picture;
+    double maxDark, maxFlat;
+};
+
+// Scenes that once left much of the field empty: a galaxy floating in black, a sea of bare gradients.
+class FilledPictureTest : public ::testing::TestWithParam<FilledScene> {};
+
+TEST_P(FilledPictureTest, UncoversSomethingInMostCells) {
+    const FilledScene& scene = GetParam();
+    const Decoded& p = BuiltPictures()[scene.picture - 1];
+    ASSERT_FALSE(p.rgb.empty());
+    EmptyCells empty = CountEmptyCells(p);
+    const char* name = forge::pictures::Scenes()[scene.picture - 1].name;
+    EXPECT_LE(empty.dark, scene.maxDark) << name << ": near-black cells";
+    EXPECT_LE(empty.flat, scene.maxFlat) << name << ": flat cells";
+}
+
+INSTANTIATE_TEST_SUITE_P(forge, FilledPictureTest,
+                         ::testing::Values(FilledScene{20, 0.1, 0.3}, FilledScene{21, 0.1, 0.4}),
+                         [](const ::testing::TestParamInfo<FilledScene>& info) {
+                             return "picture" + std::to_string(info.param.picture);
+                         });
 
 TEST(forgePictures, RepaintingGivesTheSameBytes) {
     // A few pictures from different painters, painted twice in opposite orders so that no state
