@@ -37,18 +37,7 @@ press Left                                    # closes the tutorial once the ope
 sleep 0.5
 xdotool keydown Control_L sleep 0.5 keyup Control_L
 sleep 0.3
-xmessage -geometry +930+700 other &
-OTHER_PID=$!
-OTHER=$(timeout 10 xdotool search --sync --class Xmessage | head -1)
-[ -n "$OTHER" ] || { echo "FAIL: no second window"; exit 1; }
-xdotool windowfocus --sync "$OTHER"
-sleep 0.5
-xdotool windowfocus --sync "$WINDOW"
-sleep 0.5
-import -window "$WINDOW" "$SHOTS/back1.png"
-sleep 0.7
-import -window "$WINDOW" "$SHOTS/back2.png"
-kill "$OTHER_PID" 2>/dev/null
+focus_away_and_back "$SHOTS"
 end_game || { echo "FAIL: the game ended badly"; cat "$WORK/game.out"; exit 1; }
 grep -q 'Fire=LeftCtrl' "$WORK/game.ini" || { echo "FAIL: game.ini does not keep Fire=LeftCtrl"; exit 1; }
 grep -q 'Fire.ogg' "$WORK/audio.log" || { echo "FAIL: Ctrl did not fire"; exit 1; }

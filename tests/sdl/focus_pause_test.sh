@@ -16,21 +16,10 @@ xdotool windowfocus --sync "$WINDOW"
 sleep 1.5
 press Left  # closes the tutorial once the opening has run
 sleep 1
-xmessage -geometry +930+700 other &
-OTHER_PID=$!
-OTHER=$(timeout 10 xdotool search --sync --class Xmessage | head -1)
-[ -n "$OTHER" ] || { echo "FAIL: no second window"; exit 1; }
-xdotool windowfocus --sync "$OTHER"
-sleep 0.5
-xdotool windowfocus --sync "$WINDOW"
-sleep 0.5
-import -window "$WINDOW" "$WORK/back1.png"
-sleep 0.7
-import -window "$WINDOW" "$WORK/back2.png"
+focus_away_and_back "$WORK"
 press p
 sleep 0.7
 import -window "$WINDOW" "$WORK/playing.png"
-kill "$OTHER_PID" 2>/dev/null
 end_game || { echo "FAIL: the game ended badly"; cat "$WORK/game.out"; exit 1; }
 still=$(differing "$WORK/back1.png" "$WORK/back2.png")
 moved=$(differing "$WORK/back2.png" "$WORK/playing.png")

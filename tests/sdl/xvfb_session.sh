@@ -72,3 +72,21 @@ end_state() {
         --config-dir "$WORK/replay") >"$WORK/replay.out" 2>&1 ||
         { echo "FAIL: $1: the replay did not run"; cat "$WORK/replay.out"; exit 1; }
 }
+
+# Gives the focus to another window and back to the game's, then photographs the game twice, 0.7 s
+# apart, as DIR/back1.png and DIR/back2.png.
+focus_away_and_back() {
+    local dir=$1 other other_pid
+    xmessage -geometry +930+700 other &
+    other_pid=$!
+    other=$(timeout 10 xdotool search --sync --class Xmessage | head -1)
+    [ -n "$other" ] || { echo "FAIL: no second window"; kill "$other_pid" 2>/dev/null; exit 1; }
+    xdotool windowfocus --sync "$other"
+    sleep 0.5
+    xdotool windowfocus --sync "$WINDOW"
+    sleep 0.5
+    import -window "$WINDOW" "$dir/back1.png"
+    sleep 0.7
+    import -window "$WINDOW" "$dir/back2.png"
+    kill "$other_pid" 2>/dev/null
+}
