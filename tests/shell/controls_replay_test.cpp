@@ -47,11 +47,7 @@ TEST(ControlsReplay, ARecordingPlaysTheSameUnderOtherBindings) {
             << recording;
 
         WriteFile(dir.File("game.ini"), c.recorded_remapped ? plain : remapped);
-        WriteFile(dir.File("p.txt"), "110 state " + dir.File("play.json") + "\n");
-        ASSERT_EQ(testing::RunGameBinary(
-                      "--headless --replay " + dir.File("r.txt") + " --script " + dir.File("p.txt"), dir),
-                  0);
-        EXPECT_EQ(ReadFile(dir.File("play.json")), recorded);
+        EXPECT_EQ(testing::ReplayedStateAt(dir, 110), recorded);
     }
 }
 

@@ -145,11 +145,7 @@ TEST(FocusLoss, IsRecordedAndReplayedLikeAKey) {
     EXPECT_EQ(testing::StateField(at120, "RandSeed"), testing::StateField(at72, "RandSeed"));
 
     std::filesystem::remove(dir.File("game.ini"));  // the replay starts from the same settings
-    WriteFile(dir.File("p.txt"), "72 state " + dir.File("play.json") + "\n");
-    ASSERT_EQ(testing::RunGameBinary(
-                  "--headless --replay " + dir.File("r.txt") + " --script " + dir.File("p.txt"), dir),
-              0);
-    EXPECT_EQ(ReadFile(dir.File("play.json")), at72);
+    EXPECT_EQ(testing::ReplayedStateAt(dir, 72), at72);
 }
 
 }  // namespace

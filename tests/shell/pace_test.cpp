@@ -221,11 +221,7 @@ TEST(RelaxedPace, ARecordingPlaysAtItsOwnPace) {
         EXPECT_EQ(recorded.find("\"Relaxed\": true") != std::string::npos, c.relaxed);
 
         WriteFile(dir.File("game.ini"), c.played_with);
-        WriteFile(dir.File("p.txt"), "60 state " + dir.File("play.json") + "\n");
-        ASSERT_EQ(testing::RunGameBinary(
-                      "--headless --replay " + dir.File("r.txt") + " --script " + dir.File("p.txt"), dir),
-                  0);
-        EXPECT_EQ(ReadFile(dir.File("play.json")), recorded);
+        EXPECT_EQ(testing::ReplayedStateAt(dir, 60), recorded);
         const std::string after = ReadFile(dir.File("game.ini"));
         EXPECT_EQ(after.find("Pace=Relaxed") != std::string::npos,
                   std::string(c.played_with).find("Pace=Relaxed") != std::string::npos)

@@ -76,6 +76,15 @@ int RunGameBinary(const std::string& args, const TempDir& dir, std::string* err)
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
+std::string ReplayedStateAt(const TempDir& dir, int32_t frame) {
+    WriteFile(dir.File("p.txt"), std::to_string(frame) + " state " + dir.File("play.json") + "\n");
+    std::filesystem::remove(dir.File("play.json"));
+    if (RunGameBinary("--headless --replay " + dir.File("r.txt") + " --script " + dir.File("p.txt"), dir) !=
+        0)
+        return "";
+    return ReadFile(dir.File("play.json"));
+}
+
 namespace {
 
 // The user and group nobody; permissions bind it even where the tests run as root.

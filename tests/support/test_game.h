@@ -55,6 +55,9 @@ class GameFolder : public TempDir {
 // Runs the game binary in `dir` (a GameFolder) with game.ini kept there; returns its exit status and
 // hands back what it wrote to standard error.
 int RunGameBinary(const std::string& args, const TempDir& dir, std::string* err = nullptr);
+// Replays `dir`'s recording r.txt with the game binary and returns the state dump it writes at `frame`
+// ("" when the run fails).
+std::string ReplayedStateAt(const TempDir& dir, int32_t frame);
 
 // A child process of the test: the game binary or any other program, run with what a hostile case needs.
 struct ProcessOptions {
