@@ -84,16 +84,20 @@ void DrawBerg(Canvas& canvas, const Berg& b) {
             float side = static_cast<float>(Clamp((peak - x) / (b.width * 0.22), -1.0, 1.0));
             float lit;
             if (tabular) {
-                // A sheer wall banded by old snow layers, fluted by meltwater, its left end full in the
-                // sun and its right end turning away into shade.
-                float strata = Fbm(x / 60.0, y / 3.5, b.seed + 3, 3);
-                float flutes =
-                    Ridged(x / 6.0 + 0.4 * Fbm(x / 30.0, y / 30.0, b.seed + 6, 2), y / 90.0, b.seed + 7, 3);
+                // A sheer wall banded by wavy layers of old snow, fluted by meltwater and split by
+                // cracks; its left end is full in the sun and its right end turns away into shade. Each
+                // flute is lit on its left flank and shaded on its right.
+                float strata =
+                    Fbm(x / 80.0, y / 2.4 + 0.7 * Fbm(x / 60.0, y / 30.0, b.seed + 9, 2), b.seed + 3, 3);
+                double fu = x / 4.5 + 0.6 * Fbm(x / 30.0, y / 40.0, b.seed + 6, 2);
+                float flute =
+                    (Noise(fu, y / 140.0, b.seed + 7) - Noise(fu + 0.25, y / 140.0, b.seed + 7)) * 4;
+                float crack = Smoothstep(0.94f, 0.985f, Ridged(x / 26.0, y / 260.0, b.seed + 10, 1));
                 float along = static_cast<float>((x - b.x) / (b.width * 0.5));
-                float end = Smoothstep(0.55f, 0.95f, along), start = Smoothstep(-0.8f, -0.95f, along);
+                float end = Smoothstep(0.55f, 0.95f, along), start = Smoothstep(-0.8f, -0.9f, along);
                 float step = Smoothstep(0.3f, 0.36f, along);
-                lit = 0.62f + 0.12f * strata + 0.06f * crevasse - 0.16f * flutes - 0.45f * end -
-                      0.12f * step + 0.3f * start;
+                lit = 0.6f + 0.1f * strata + 0.05f * crevasse + 0.06f * flute - 0.42f * end - 0.12f * step +
+                      0.34f * start - 0.25f * crack * (1 - start);
                 edge = 1;
             } else {
                 lit = 0.5f + 0.38f * side + 0.28f * turn + 0.08f * crevasse;
@@ -318,14 +322,15 @@ float SeaWaves(double wx, double wz, double stepX, double stepZ, uint32_t seed) 
     return sum / norm;
 }
 
-// Small lumps of brash ice and bergy bits drifting on the sea, sized by their distance.
-void DrawBrash(Canvas& canvas, double x, double y, double size, uint32_t seed) {
+// Small lumps of brash ice and bergy bits drifting on the sea, sized by their distance, or blocks of
+// ice heaped on a floe.
+void DrawBrash(Canvas& canvas, double x, double y, double size, uint32_t seed, bool afloat = true) {
     int x0 = static_cast<int>(x - size * 1.6), x1 = static_cast<int>(x + size * 1.6);
     int y0 = static_cast<int>(y - size * 1.2), y1 = static_cast<int>(y + size * 1.2);
     for (int py = y0; py <= y1; ++py)
         for (int px = x0; px <= x1; ++px) {
             double lx = (px + 0.5 - x) / size, ly = (py + 0.5 - y) / size;
-            if (ly > 0) {
+            if (ly > 0 && afloat) {
                 // Its reflection, and the turquoise of the ice under the water.
                 double r = EllipseDistance(lx, ly * 1.4, 0, 0, 1.2, 0.9) * size;
                 canvas.Blend(px, py, Hex(0x7ab8d0), Cover(r) * 0.45f * static_cast<float>(1 - ly));
@@ -511,6 +516,17 @@ void PaintIcebergs(Canvas& canvas, uint32_t seed) {
     DrawFloe(canvas, Floe{500, 352, 34, 4, 2, seed + 51});
     const Floe colony{330, 474, 236, 32, 11, seed + 52};
     DrawFloe(canvas, colony);
+    // A pressure ridge heaped along the floe's far edge where it was pushed against another, and a few
+    // blocks tumbled from it.
+    for (int i = 0; i < 60; ++i) {
+        double f = rng.Range(-0.95, 0.55);
+        double bx = colony.cx + colony.rx * f, by = colony.cy - colony.ry * 0.7 * std::sqrt(1 - f * f);
+        double size = rng.Range(3.5, 8) * (1 - 0.5 * std::fabs(f));
+        DrawBrash(canvas, bx, by + rng.Range(-1.5, 2), size, seed + 200 + static_cast<uint32_t>(i), false);
+    }
+    for (int i = 0; i < 5; ++i)
+        DrawBrash(canvas, rng.Range(150, 520), rng.Range(462, 500), rng.Range(3, 6),
+                  seed + 300 + static_cast<uint32_t>(i), false);
     // Where the colony has stood for days the snow is trodden and stained.
     for (int y = 444; y < 506; ++y)
         for (int x = 180; x < 490; ++x) {
