@@ -65,10 +65,10 @@ Rgb CurtainLight(const Curtain& c, double x, double y) {
     float fine = Clamp01(0.5f + 1.2f * Fbm(xs / 3.5, up / 240.0, c.seed + 5, 2));
     float rays = 0.3f + 0.7f * (0.55f * fine * fine + 0.45f * Clamp01(0.5f + bundle));
     float glow = body * rays * patch * pulse * edgeOn * c.strength;
-    Rgb light = AuroraColour(Clamp01(rise * 0.75f)) * glow;
-    // Where the display is strongest its lower border burns pink.
-    float fringe = Smoothstep(2, -5, static_cast<float>(up)) * Smoothstep(0.45f, 1.0f, glow);
-    return light + Hex(0xff3c8c) * (fringe * 0.5f);
+    // Where the display is strongest its lower border burns pink under the green.
+    float strong = Smoothstep(0.3f, 0.8f, static_cast<float>(patch * pulse * edgeOn * c.strength) * 0.6f);
+    float fringe = Smoothstep(0, -3.5f, static_cast<float>(up)) * strong;
+    return Mix(AuroraColour(Clamp01(rise * 0.75f)), Hex(0xff3078), fringe * 0.8f) * glow;
 }
 
 // A spruce built branch by branch: a narrow spire of drooping limbs of uneven length on both sides of
@@ -87,7 +87,7 @@ struct Branch {
 };
 
 void PaintBranch(Canvas& canvas, const Spruce& t, const Branch& b, uint32_t seed, bool fine) {
-    const double thick = std::max(1.1, b.length * 0.26);
+    const double thick = std::max(1.1, b.length * 0.3);
     int x0 = static_cast<int>(std::min(b.x, b.x + b.side * b.length)) - 1;
     int x1 = static_cast<int>(std::max(b.x, b.x + b.side * b.length)) + 1;
     int y0 = static_cast<int>(b.y - thick - 2),
@@ -270,7 +270,7 @@ void PaintAuroraForest(Canvas& canvas, uint32_t seed) {
             float crown = Smoothstep(0.0f, 0.6f, Fbm(x / 200.0, y / 70.0, seed + 32, 3)) *
                           Smoothstep(170, 10, static_cast<float>(y));
             canvas.At(x, y) += light * 1.5f + Hex(0x0c3a2c) * (0.55f * diffuse * faint) +
-                               Hex(0x2e0a2a) * (0.7f * crown * faint);
+                               Hex(0x2e0a2a) * (0.9f * crown * faint);
         }
 
     // The far shore: rolling snowy hills, lit faintly by the green sky, under a ragged treeline.
@@ -394,6 +394,8 @@ void PaintAuroraForest(Canvas& canvas, uint32_t seed) {
                                {156, 470, 0.7}, {660, 516, 0.75}, {688, 490, 0.9}};
     for (const auto& t : front) {
         double th = (t[1] - 300) * 1.45 * t[2];
+        // The hollow the snow leaves round a trunk under the lowest limbs.
+        canvas.Ellipse(t[0], t[1] - 2, th * 0.2, th * 0.025, Hex(0x0c1a36), 0.6f);
         PaintSpruce(canvas,
                     {t[0], t[1], th, th * rng.Range(0.36, 0.46), static_cast<float>(rng.Range(-0.12, 0.12)),
                      static_cast<float>(rng.Range(0.6, 0.9)), Hex(0x030a0c), Hex(0x2a6a58),
