@@ -324,23 +324,28 @@ float SeaWaves(double wx, double wz, double stepX, double stepZ, uint32_t seed) 
 
 // Small lumps of brash ice and bergy bits drifting on the sea, sized by their distance, or blocks of
 // ice heaped on a floe.
-void DrawBrash(Canvas& canvas, double x, double y, double size, uint32_t seed, bool afloat = true) {
-    int x0 = static_cast<int>(x - size * 1.6), x1 = static_cast<int>(x + size * 1.6);
+void DrawBrash(Canvas& canvas, double x, double y, double size, double tall, uint32_t seed,
+               bool afloat = true) {
+    int x0 = static_cast<int>(x - size * 1.8), x1 = static_cast<int>(x + size * 1.8);
     int y0 = static_cast<int>(y - size * 1.2), y1 = static_cast<int>(y + size * 1.2);
     for (int py = y0; py <= y1; ++py)
         for (int px = x0; px <= x1; ++px) {
             double lx = (px + 0.5 - x) / size, ly = (py + 0.5 - y) / size;
             if (ly > 0 && afloat) {
                 // Its reflection, and the turquoise of the ice under the water.
-                double r = EllipseDistance(lx, ly * 1.4, 0, 0, 1.2, 0.9) * size;
-                canvas.Blend(px, py, Hex(0x7ab8d0), Cover(r) * 0.45f * static_cast<float>(1 - ly));
+                double r = EllipseDistance(lx, ly * 1.4, 0, 0, 1.3, 0.9) * size;
+                canvas.Blend(px, py, Hex(0x7ab8d0), Cover(r) * 0.4f * static_cast<float>(1 - ly));
                 continue;
             }
-            double rag = 0.25 * Noise(lx * 1.8, ly * 1.8, seed);
-            double lump = EllipseDistance(lx, ly, 0, 0.05, 1.4 + rag, 0.75 + rag) * size;
-            float cover = Cover(lump);
+            // Broken chunks rather than domes: halfway between an ellipse and a box, chipped at random.
+            double ex = lx / 1.4, ey = (ly + tall * 0.4) / (tall * 0.6);
+            double k = 0.5 * (std::sqrt(ex * ex + ey * ey) + std::max(std::fabs(ex), std::fabs(ey)));
+            double rag = 0.22 * Noise(lx * 1.6, ly * 1.6, seed) + 0.08 * Noise(lx * 5, ly * 5, seed + 2);
+            float cover = Cover((k - 1 - rag) * size * std::min(1.4, tall * 0.6) * 1.5);
             if (cover <= 0) continue;
-            float lit = Clamp01(static_cast<float>(0.6 - 0.5 * lx - 0.3 * ly) +
+            // A snowy top lit from the sun's side over a bluer, wave-worn flank.
+            float topFace = Smoothstep(-0.1f, -0.5f, static_cast<float>(ey));
+            float lit = Clamp01(static_cast<float>(0.5 - 0.45 * lx) + 0.3f * topFace +
                                 0.1f * Noise(lx * 4, ly * 4, seed + 1));
             canvas.Blend(px, py, IceColour(lit), cover);
         }
@@ -392,7 +397,14 @@ void PaintIcebergs(Canvas& canvas, uint32_t seed) {
                           .yBottom = kHorizon - 14,
                           .horizonFade = 50,
                           .seed = seed + 1};
-    Clouds(canvas, flock);
+    // The field breaks into banks with clear sky between them.
+    Canvas clouded = canvas;
+    Clouds(clouded, flock);
+    for (int y = 0; y < kHorizon; ++y)
+        for (int x = 0; x < w; ++x) {
+            float bank = Smoothstep(-0.35f, 0.15f, Fbm(x / 260.0, y / 90.0, seed + 6, 3));
+            canvas.At(x, y) = Mix(canvas.At(x, y), clouded.At(x, y), bank);
+        }
     // The sun itself, veiled, and its light spilling through the thin cloud round it.
     SunDisc(canvas, kSunX, kSunY, 11, Hex(0xfffaf0), Hex(0xffe0a8));
     canvas.Glow(kSunX, kSunY, 24, Hex(0xffd8a0), 0.3f);
@@ -499,16 +511,23 @@ void PaintIcebergs(Canvas& canvas, uint32_t seed) {
         DrawBerg(canvas, b);
     }
 
-    // Brash ice scattered over the sea, placed at random depths and kept off the bergs they lie behind.
+    // Brash ice drifting in loose rafts over the sea, a few pieces alone, placed at random depths and
+    // kept off the bergs they lie behind.
     Rng rng(seed + 4);
-    for (int i = 0; i < 70; ++i) {
-        double depth = 18 + 300 * rng.Uniform() * rng.Uniform();
-        double y = kHorizon + kEye * kFocal / depth, x = rng.Range(0, w);
-        double size = 0.9 + 110 / depth * rng.Range(0.5, 1.2);
-        bool hidden = y > h - 2;
-        for (const Berg& b : bergs)
-            hidden = hidden || (y < b.waterline + 2 && std::fabs(x - b.x) < b.width * 0.55);
-        if (!hidden) DrawBrash(canvas, x, y, size, seed + 60 + static_cast<uint32_t>(i));
+    for (int raft = 0; raft < 16; ++raft) {
+        double depth = 18 + 300 * rng.Uniform() * rng.Uniform(), cx = rng.Range(0, w);
+        int pieces = rng.Chance(0.3) ? 1 : 3 + rng.Int(8);
+        for (int i = 0; i < pieces; ++i) {
+            double d = depth * (1 + 0.08 * rng.Triangle(-1, 1));
+            double y = kHorizon + kEye * kFocal / d, x = cx + rng.Triangle(-1, 1) * 1600 / depth;
+            double size = 0.8 + 80 / d * rng.Range(0.4, 1.3) * (pieces == 1 ? 1.6 : 1);
+            bool hidden = y > h - 2;
+            for (const Berg& b : bergs)
+                hidden = hidden || (y < b.waterline + 2 && std::fabs(x - b.x) < b.width * 0.55);
+            if (!hidden)
+                DrawBrash(canvas, x, y, size, rng.Range(0.5, 1.3),
+                          seed + 60 + static_cast<uint32_t>(raft * 16 + i));
+        }
     }
 
     // Floes at the middle distance, and the big floe in front with its colony.
@@ -522,7 +541,8 @@ void PaintIcebergs(Canvas& canvas, uint32_t seed) {
         double f = rng.Range(-0.95, 0.55);
         double bx = colony.cx + colony.rx * f, by = colony.cy - colony.ry * 0.7 * std::sqrt(1 - f * f);
         double size = rng.Range(3.5, 8) * (1 - 0.5 * std::fabs(f));
-        DrawBrash(canvas, bx, by + rng.Range(-1.5, 2), size, seed + 200 + static_cast<uint32_t>(i), false);
+        DrawBrash(canvas, bx, by + rng.Range(-1.5, 2), size, rng.Range(0.8, 1.6),
+                  seed + 200 + static_cast<uint32_t>(i), false);
     }
     for (int i = 0; i < 5; ++i)
         DrawBrash(canvas, rng.Range(150, 520), rng.Range(462, 500), rng.Range(3, 6),
@@ -542,16 +562,22 @@ void PaintIcebergs(Canvas& canvas, uint32_t seed) {
         canvas.Ellipse(150 + t * 80, 474 - t * 8 + 2 * Noise(t * 6, 0.5, seed), 3.5, 1.1, Hex(0x9ab0dc),
                        0.5f);
     }
-    // The colony: a loose huddle, small birds at the back, chicks among the adults, each facing its own way.
+    // The colony: a huddle of four ragged ranks round a centre, the nearer ranks taller and spread
+    // wider, chicks among the adults, each bird facing its own way; a few stand apart.
     std::vector<Penguin> birds;
-    for (int i = 0; i < 26; ++i) {
-        double row = rng.Uniform();
-        double feet = 452 + 42 * row, x = 210 + 250 * rng.Uniform() + 10 * Noise(row * 5, 0.5, seed + 41);
-        bool chick = rng.Chance(0.25);
-        double size = (36 + 24 * row) * (chick ? 0.55 : rng.Range(0.92, 1.06));
+    auto bird = [&](double x, double feet, double size) {
+        bool chick = rng.Chance(0.22);
         double facing = (rng.Chance(0.5) ? 1 : -1) * rng.Range(0.3, 1);
-        birds.push_back({x, feet, size, facing, rng.Range(0, 0.8), chick});
+        birds.push_back(
+            {x, feet, size * (chick ? 0.55 : rng.Range(0.9, 1.08)), facing, rng.Range(0, 0.8), chick});
+    };
+    for (int rank = 0; rank < 4; ++rank) {
+        double feet = 450 + rank * 11, spread = 70 + rank * 26, size = 36 + rank * 7;
+        for (int i = 0, n = 5 + rank * 2; i < n; ++i)
+            bird(330 + spread * ((i + rng.Range(0.1, 0.9)) / n * 2 - 1), feet + rng.Range(-3, 3), size);
     }
+    for (int i = 0; i < 4; ++i)
+        bird(rng.Chance(0.5) ? rng.Range(200, 240) : rng.Range(440, 500), rng.Range(456, 490), 46);
     birds.push_back({168, 484, 52, 0.9, 0.7, false});  // one walking in from the water's edge
     std::stable_sort(birds.begin(), birds.end(),
                      [](const Penguin& a, const Penguin& b) { return a.feet < b.feet; });
