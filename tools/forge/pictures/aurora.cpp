@@ -131,14 +131,15 @@ void PaintSpruce(Canvas& canvas, const Spruce& t) {
                 std::max(0.8, t.width * 0.035), t.dark);
     for (int y = static_cast<int>(t.base - t.height * 0.97); y < t.base - t.height * 0.1; ++y) {
         double up = (t.base - y) / t.height, cx = t.x + t.lean * t.width * up;
-        double half = std::max(0.6, t.width * 0.09 * (1 - up) + 0.4);
+        double half = std::max(0.6, t.width * (fine ? 0.09 : 0.26) * (1 - up) + 0.4);
         for (int x = static_cast<int>(cx - half - 1); x <= cx + half + 1; ++x)
             canvas.Blend(x, y, t.dark, Clamp01(static_cast<float>(half - std::fabs(x + 0.5 - cx) + 0.5)));
     }
     // Limbs from the foot to the top, closer together and shorter toward the leader.
     std::vector<Branch> limbs;
     double spacing = std::max(1.2, t.height / 46);
-    for (double h = t.height * 0.06; h < t.height * 0.94; h += spacing * rng.Range(0.5, 1.3)) {
+    for (double h = t.height * (fine ? 0.06 : 0.01); h < t.height * 0.94;
+         h += spacing * rng.Range(0.5, 1.3)) {
         double up = h / t.height;
         double cone = t.width * 0.5 * Pow(1 - up, 0.85) * (0.9 + 0.25 * Noise(up * 5, 0.5, t.seed));
         int side = rng.Chance(0.5) ? -1 : 1;
