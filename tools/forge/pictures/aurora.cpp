@@ -376,6 +376,23 @@ void PaintAuroraForest(Canvas& canvas, uint32_t seed) {
         canvas.Ellipse(tx + size * 1.4, ty, size * 0.6, size * 0.4, print, 0.6f);
         canvas.Ellipse(tx + size * 2.8, ty + size * 0.2, size * 0.6, size * 0.4, print, 0.6f);
     }
+    // At the trail's end the hare itself sits facing the lake, white on white but for its shaded flank,
+    // the black tips of its ears and its eye.
+    {
+        const double hx = 308, hy = 442, s = 15;
+        canvas.Ellipse(hx + s * 0.35, hy + 0.5, s * 0.75, s * 0.12, Hex(0x142650), 0.6f);
+        canvas.Ellipse(hx, hy - s * 0.36, s * 0.5, s * 0.37, Hex(0x6a8ca8));
+        canvas.Ellipse(hx - s * 0.06, hy - s * 0.46, s * 0.4, s * 0.27, Hex(0xd4ece6));
+        canvas.Ellipse(hx - s * 0.46, hy - s * 0.66, s * 0.2, s * 0.17, Hex(0xc8e2dc));
+        // The ears laid back in a V, dark at the tips.
+        const double ears[][2] = {{-0.36, -0.12}, {-0.28, 0.06}};
+        for (const auto& e : ears) {
+            double bx = hx + e[0] * s, by = hy - s * 0.78, tx = hx + e[1] * s, ty = hy - s * 1.32;
+            canvas.Line(bx, by, tx, ty, s * 0.11, Hex(0xbcd8d4));
+            canvas.Line(bx + (tx - bx) * 0.8, by + (ty - by) * 0.8, tx, ty, s * 0.1, Hex(0x101418));
+        }
+        canvas.Disc(hx - s * 0.52, hy - s * 0.69, s * 0.045, Hex(0x080a0c));
+    }
     // Tufts of dry grass and willow twigs poking through the drifts in front, each with its hollow.
     for (int i = 0; i < 16; ++i) {
         double gx = rng.Range(180, 640), gy = rng.Range(462, 510);

@@ -242,6 +242,39 @@ void DrawPenguin(Canvas& canvas, const Penguin& p) {
         }
 }
 
+// A penguin tobogganing on its belly, head up and flippers out, facing `dir` (-1 left, 1 right), with
+// snow kicked up behind it and its shadow under it.
+void DrawSlidingPenguin(Canvas& canvas, double cx, double cy, double s, int dir, uint32_t seed) {
+    canvas.Ellipse(cx + dir * s * 0.05, cy + 1, s * 0.5, s * 0.05, Hex(0x4a62a0), 0.5f);
+    for (int y = static_cast<int>(cy - s * 0.36); y <= cy + 1; ++y)
+        for (int x = static_cast<int>(cx - s * 0.7); x <= cx + s * 0.7; ++x) {
+            double lx = (x + 0.5 - cx) / s * dir, ly = (cy - (y + 0.5)) / s;
+            double body = EllipseDistance(lx, ly, 0, 0.12, 0.4, 0.12) * s;
+            double head = EllipseDistance(lx, ly, 0.4, 0.23, 0.085, 0.08) * s;
+            double flipper = EllipseDistance(lx, ly, -0.02, 0.06, 0.2, 0.03) * s;
+            double along = (lx - 0.45) / 0.15;
+            bool beak =
+                along > 0 && along < 1 && std::fabs(ly - 0.22 + 0.02 * along) < 0.03 * (1 - along) + 0.005;
+            float cover =
+                std::max({Cover(std::min(body, head) * 0.8), Cover(flipper * 0.8), beak ? 1.0f : 0.0f});
+            if (cover <= 0) continue;
+            // Black back on top, the white belly pressed to the snow below, lit from the left.
+            float lit = Clamp01(static_cast<float>(0.5 - 0.4 * lx * dir + 2 * (ly - 0.11)));
+            float belly = Smoothstep(0.12f, 0.08f, static_cast<float>(ly - 0.02 * lx));
+            Rgb c = Mix(Mix(Hex(0x161a24), Hex(0x56688a), lit * 0.6f), Mix(Hex(0x8498c0), Hex(0xfff6e8), lit),
+                        belly);
+            float ear = Cover(EllipseDistance(lx, ly, 0.37, 0.2, 0.04, 0.035) * s);
+            c = Mix(c, Hex(0xf0a830), ear);
+            if (Cover(flipper) > 0.5f) c = Mix(Hex(0x161a24), Hex(0x3a4866), lit);
+            if (beak) c = along > 0.2 && ly < 0.215 ? Hex(0xf08848) : Hex(0x15171c);
+            canvas.Blend(x, y, c, cover);
+        }
+    Rng rng(seed);
+    for (int i = 0; i < 14; ++i)
+        canvas.Disc(cx - dir * s * rng.Range(0.45, 0.8), cy - s * rng.Range(0, 0.12), rng.Range(0.5, 1.3),
+                    Hex(0xfcfaf4), rng.RangeF(0.5f, 0.9f));
+}
+
 // A floe: an irregular slab of sea ice floating low, its snow top lit from the left, its side a band of
 // turquoise ice, a pale shelf of ice seen through the water round it.
 struct Floe {
@@ -583,6 +616,9 @@ void PaintIcebergs(Canvas& canvas, uint32_t seed) {
                      [](const Penguin& a, const Penguin& b) { return a.feet < b.feet; });
     for (const Penguin& p : birds) DrawPenguinShadow(canvas, p);
     for (const Penguin& p : birds) DrawPenguin(canvas, p);
+    // One more coming in across the snow on its belly, along its own furrow.
+    for (int i = 0; i < 12; ++i) canvas.Ellipse(318 - i * 3.5, 497 + i * 0.1, 3.2, 1.0, Hex(0x9ab0dc), 0.5f);
+    DrawSlidingPenguin(canvas, 262, 499, 48, -1, seed + 70);
     // Petrels wheeling over the floe.
     for (int i = 0; i < 7; ++i) {
         double bx = rng.Range(200, 470), by = rng.Range(140, 240), s = rng.Range(3, 6);
