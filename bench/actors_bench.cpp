@@ -66,7 +66,7 @@ void BM_CaptureTenFills(benchmark::State& state) {
         m.CellX = c.x;
         m.CellY = c.y;
     }
-    for (int32_t x = 3; x <= 84; ++x) g.Track.AddCell(g, x, 3);
+    for (int32_t x = 3; x <= 84; ++x) g.Track.AddCell(g, g.Hero.Direction, x, 3);
     const GridArray grid = g.Grid;
     for (auto _ : state) {
         g.Grid = grid;
@@ -106,7 +106,7 @@ void BM_UpdateEveryActor(benchmark::State& state) {
     g.Hero.CellY = g.Hero.PrevCellY = 20;
     g.Hero.SpeedX = 3;
     g.Hero.LayingTrack = true;
-    for (int32_t x = 3; x <= 9; ++x) g.Track.AddCell(g, x, 20);
+    for (int32_t x = 3; x <= 9; ++x) g.Track.AddCell(g, g.Hero.Direction, x, 20);
     for (int32_t i = 0; i < 10; ++i)
         g.Monsters[i].Init(g.Kinds, g, g.rng, 200 + 40 * (i % 5), 300 + 60 * (i / 5), 1 + i % 7);
     // The two kind-2 monsters (slots 2 and 9) bounce inside claimed ground.
@@ -130,7 +130,7 @@ void BM_UpdateEveryActor(benchmark::State& state) {
         state.ResumeTiming();
         for (int32_t step = 0; step < 60; ++step) {
             UpdateActorPools(g);
-            g.Track.Update(g);
+            g.Track.Update(g.Hero, g, g, g, g);
         }
         benchmark::DoNotOptimize(g.Hero.X);
     }

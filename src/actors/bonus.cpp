@@ -132,7 +132,7 @@ void CollectBonus(ActorContext& g, TBonus& bonus) {
             g.Ammo += 1;
             break;
         case kBonusDeath:
-            hero.Die(g);
+            hero.Die(g.Track, g, g, g, g);
             break;
         case kBonusFreezing:
             for (TMonster& m : g.Monsters)

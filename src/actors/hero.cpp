@@ -88,9 +88,9 @@ void THero::EnterCell(ActorContext& g) {
     if (LayingTrack) {
         if (CellAt(g, CellX, CellY) == CellTrack) {
             Invulnerable = 0;  // running into the own track kills even a protected train
-            Die(g);
+            Die(g.Track, g, g, g, g);
         } else {
-            g.Track.AddCell(g, PrevCellX, PrevCellY);
+            g.Track.AddCell(g, Direction, PrevCellX, PrevCellY);
         }
     }
     if (CellAt(g, CellX, CellY) == CellOpen && !LayingTrack) {
@@ -241,16 +241,17 @@ void THero::Update(ActorContext& g) {
     if (SpeedX != 0 || SpeedY != 0) EngineSound(g);
 }
 
-void THero::Die(ActorContext& g) {
+void THero::Die(TTrack& track, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                GameLifeState& game) {
     if (Invulnerable > 0 || Dying()) return;
-    if (g.Track.Count > 0) {
-        for (int32_t i = 1; i <= g.Track.Count; ++i) {
-            const TrackCell& cell = g.Track.CellAtIndex(i);
-            SetCell(g, cell.CellX, cell.CellY, CellOpen);
+    if (track.Count > 0) {
+        for (int32_t i = 1; i <= track.Count; ++i) {
+            const TrackCell& cell = track.CellAtIndex(i);
+            SetCell(field, cell.CellX, cell.CellY, CellOpen);
         }
-        g.Track.BlowUp(g);
+        track.BlowUp(g, audio);
     }
-    g.Lives -= 1;
+    game.Lives -= 1;
     SpeedX = SpeedY = WantX = WantY = 0;
     SpeedTimer = 0;
     Direction = 0;

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
+#include "actors/records.h"
 #include "manifest/sprites.h"
 #include "presentation/sprite.h"
 
 namespace quillane {
 
 struct ActorContext;
+class TTrack;
 
 constexpr int32_t kHeroImage = manifest::SpriteNumber(manifest::kHero);
 constexpr int32_t kHeroDeathImage = manifest::SpriteNumber(manifest::kHeroDeath);
@@ -33,8 +35,9 @@ class THero : public TBaseSprite {
     bool DrawsPlain() const { return !Blinked(); }
     // The protected train blinks: hidden one update in three.
     bool Blinked() const { return Invulnerable > 0 && Invulnerable % 3 == 0; }
-    // Does nothing while protected or already dying.
-    void Die(ActorContext& g);
+    // Does nothing while protected or already dying; a track with cells reopens and blows up.
+    void Die(TTrack& track, PlayfieldState& field, PresentationState& g, AudioState& audio,
+             GameLifeState& game);
     // mode > 0: fast for that many updates, < 0: slow, 0: normal; the speed follows at once.
     void SetSpeedMode(int32_t mode);
     bool Dying() const { return ImageIndex == kHeroDeathImage; }

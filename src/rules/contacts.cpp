@@ -1,6 +1,7 @@
 // Contact tests: shrunken boxes of the sprites compared pairwise, in pool order.
 #include "rules/contacts.h"
 
+#include "actors/actor_context.h"
 #include "actors/actor_state.h"
 #include "audio/sound.h"
 
@@ -16,7 +17,8 @@ void CheckHeroMonsters(ActorState& actors, ActorContext& g) {
     for (TMonster& m : actors.Monsters) {
         if (!m.Active || m.Dying) continue;
         if (!MonsterDangerous(m.Traits, hero.LayingTrack)) continue;
-        if (RectsOverlap(hero.GetBounds(kHeroMonsterBox), m.GetBounds(kHeroMonsterBox))) hero.Die(g);
+        if (RectsOverlap(hero.GetBounds(kHeroMonsterBox), m.GetBounds(kHeroMonsterBox)))
+            hero.Die(actors.Track, g, g, g, g);
     }
 }
 
@@ -60,7 +62,7 @@ void CheckMonsterBullets(ActorState& actors, AudioState& audio, ActorContext& g)
         if (RectsOverlap(actors.Hero.GetBounds(kBulletHeroBox), bullet.GetBounds(kBulletHeroBox))) {
             bullet.Deactivate();
             PlaySound(audio, kSoundBulletDestroy, -1);
-            actors.Hero.Die(g);
+            actors.Hero.Die(actors.Track, g, g, g, g);
         }
     }
 }

@@ -25,8 +25,8 @@ TEST_F(BonusTest, IsPlacedOnlyWhereNothingElseIs) {
     for (int32_t i = 0; i < 10; ++i) world.AddMonster(i, 1 + i % 7, 40 + 60 * i, 60 + 35 * i);
     g().Hero.X = 300;
     for (int32_t i = 0; i < 3; ++i) g().Bullets[i].Launch(g(), g(), g().Hero, 0, 100 + 150 * i, 400);
-    for (int32_t x = 5; x <= 80; ++x) g().Track.AddCell(g(), x, 20);
-    for (int32_t y = 21; y <= 60; ++y) g().Track.AddCell(g(), 50, y);
+    for (int32_t x = 5; x <= 80; ++x) g().Track.AddCell(g(), g().Hero.Direction, x, 20);
+    for (int32_t y = 21; y <= 60; ++y) g().Track.AddCell(g(), g().Hero.Direction, 50, y);
     for (int32_t i = 0; i < 9; ++i) ASSERT_TRUE(g().Bonuses[i].Spawn(g(), g(), g().rng, uint8_t(i)));
     TBonus& b = g().Bonuses[9];
     for (int32_t round = 0; round < 300; ++round) {
@@ -52,7 +52,7 @@ TEST_F(BonusTest, IsPlacedOnlyWhereNothingElseIs) {
 TEST_F(BonusTest, GivesUpOnAFieldWithNoFreePlace) {
     world.FillInner(CellOpen);
     for (int32_t x = 1; x <= 86; ++x)
-        for (int32_t y = 1; y <= 64; ++y) g().Track.AddCell(g(), x, y);
+        for (int32_t y = 1; y <= 64; ++y) g().Track.AddCell(g(), g().Hero.Direction, x, y);
     RandomGenerator expected = g().rng;
     for (int32_t i = 0; i < 2 * kBonusPlaceTries; ++i) expected.Next(600);  // X and Y of every try
     TBonus& b = g().Bonuses[0];

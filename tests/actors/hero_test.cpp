@@ -204,7 +204,7 @@ TEST_F(LayingTrackTest, ClosingTheTrackWithAKeyCrossesTheFirstClaimedCellFast) {
 TEST_F(LayingTrackTest, CrossingTheOwnTrackKillsEvenAProtectedTrain) {
     world.Hold(DIK_RIGHT);
     ASSERT_TRUE(StepToCell(27, 20));
-    g().Track.AddCell(g(), 35, 20);  // a piece of the track ahead
+    g().Track.AddCell(g(), g().Hero.Direction, 35, 20);  // a piece of the track ahead
     hero().Invulnerable = 100;
     ASSERT_TRUE(StepToCell(35, 20));
     EXPECT_TRUE(hero().Dying());
@@ -218,13 +218,13 @@ TEST_F(HeroTest, DeathAnimatesInFullThenRespawnsAndRaisesGameOver) {
     g().Lives = 1;
     world.PlaceHero(30, 30, 1);
     hero().SpeedX = 2;
-    hero().Die(g());
+    hero().Die(g().Track, g(), g(), g(), g());
     EXPECT_EQ(g().Lives, 0);
     EXPECT_EQ(hero().SpeedX, 0);
     int32_t updates = 0;
     while (hero().Dying() && updates < 500) {
         EXPECT_EQ(world.Played(kSoundGameOver), 0) << "before the animation ended, update " << updates;
-        hero().Die(g());  // a second hit while dying costs nothing
+        hero().Die(g().Track, g(), g(), g(), g());  // a second hit while dying costs nothing
         Step();
         ++updates;
     }

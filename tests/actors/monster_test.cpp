@@ -252,7 +252,7 @@ TEST_F(MonsterTest, EaterAndRunnerEatOnlyWithinTheirBounds) {
 TEST_F(MonsterTest, TheRunnerIgnitesTheTrackItEats) {
     world.FillInner(CellOpen);
     world.SetRect(10, 12, 30, 12, CellOpen);
-    for (int32_t x = 10; x <= 30; ++x) g().Track.AddCell(g(), x, 12);
+    for (int32_t x = 10; x <= 30; ++x) g().Track.AddCell(g(), g().Hero.Direction, x, 12);
     TMonster& m = world.AddMonster(0, 7, 120, 64);  // straight down onto row 12 at columns 16..18
     m.TurnCooldown = 10000;
     for (int32_t i = 0; i < 40; ++i) m.Update(g());

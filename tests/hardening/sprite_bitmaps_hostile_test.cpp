@@ -73,7 +73,7 @@ TEST_P(HostileSpriteSizes, ActorsAndEffectsPlayWithinTheirSurfaces) {
         if (frame % 7 == 0) g.KeyState[DIK_SPACE] = 0x80;
         if (frame % 40 == 0)
             for (EffectKind kind = 0; kind <= 5; ++kind) AddEffect(g, kind, 10 + frame, 20 + frame / 2, 0.5f);
-        if (frame == 120) g.Hero.Die(g);
+        if (frame == 120) g.Hero.Die(g.Track, g, g, g, g);
         UpdateActorPools(g);
         UpdateEffects(g, g, TrainBox{g.Hero.X, g.Hero.Y, g.Hero.Width, g.Hero.Height});
         DrawActorSprites(g);

@@ -10,7 +10,7 @@ namespace {
 // Track cells laid one after the other, as the train lays them.
 void LayTrack(ActorWorld& w, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     for (int32_t x = x0; x <= x1; ++x)
-        for (int32_t y = y0; y <= y1; ++y) w.g().Track.AddCell(w.g(), x, y);
+        for (int32_t y = y0; y <= y1; ++y) w.g().Track.AddCell(w.g(), w.g().Hero.Direction, x, y);
 }
 
 // A monster of a kind standing on a cell.
