@@ -70,7 +70,7 @@ void BM_CaptureTenFills(benchmark::State& state) {
     const GridArray grid = g.Grid;
     for (auto _ : state) {
         g.Grid = grid;
-        Capture(g);
+        Capture(g, g, g, g, g.rng, g, g);
         benchmark::DoNotOptimize(g.ClaimedCount);
     }
 }
@@ -88,7 +88,7 @@ void BM_CaptureClaimAll(benchmark::State& state) {
         g.Grid = grid;
         g.ClaimedCount = 0;
         for (TScores& s : g.ScoreTexts) s.Active = false;
-        Capture(g);
+        Capture(g, g, g, g, g.rng, g, g);
         benchmark::DoNotOptimize(g.ClaimedCount);
     }
     state.counters["cells"] = g.ClaimedCount;
@@ -118,7 +118,7 @@ void BM_UpdateEveryActor(benchmark::State& state) {
     g.Monsters[9].Init(g.Kinds, g, g.rng, 480, 240, 7);
     for (int32_t i = 0; i < 10; ++i) g.Bonuses[i].Spawn(g, g, g.rng, static_cast<uint8_t>(i % 9));
     for (int32_t i = 0; i < 3; ++i) g.Bullets[i].Launch(g, g, g.Hero, 0, 300 + 20 * i, 100);
-    for (int32_t i = 0; i < 10; ++i) ShowScoreText(g, 100 + 50 * i, 400, 1000 * i);
+    for (int32_t i = 0; i < 10; ++i) ShowScoreText(g, g.rng, 100 + 50 * i, 400, 1000 * i);
     const ActorState actors = g;
     const PlayfieldState field = g;
     const RandomGenerator rng = g.rng;

@@ -26,9 +26,9 @@ void DeactivateActorPools(ActorState& g) {
 void UpdateActorPools(ActorContext& g) {
     g.Hero.Update(g);
     for (TMonster& m : g.Monsters)
-        if (m.Active) m.Update(g);
+        if (m.Active) m.Update(g, g, g, g, g.rng);
     for (TBonus& b : g.Bonuses)
-        if (b.Active) b.Update(g);
+        if (b.Active) b.Update();
     for (TBullet& b : g.Bullets)
         if (b.Active) b.Update(g, g);
     for (TScores& s : g.ScoreTexts)

@@ -99,7 +99,7 @@ void THero::EnterCell(ActorContext& g) {
         TrackStartY = PrevCellY;
     }
     if (CellAt(g, CellX, CellY) == CellClaimed && LayingTrack) {
-        Capture(g);
+        Capture(g, g, g, g, g.rng, g, g);
         PlaySound(g, g.Random(2) == 0 ? kSoundOpenPicture : kSoundOpenPicture2, -1);
         g.Track.Clear(g);
         LayingTrack = false;

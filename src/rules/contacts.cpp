@@ -26,7 +26,7 @@ void CollectBonuses(ActorState& actors, ActorContext& g) {
     for (TBonus& b : actors.Bonuses) {
         if (!b.Active || b.Fading) continue;
         if (RectsOverlap(b.GetBounds(kHeroBonusBox), actors.Hero.GetBounds(kHeroBonusBox)))
-            CollectBonus(g, b);
+            CollectBonus(actors, g, g, g, g.rng, g, g, g, b);
     }
 }
 

@@ -29,7 +29,7 @@ void StepPlay(RulesContext& g) {
     g.Track.Update(g.Hero, g, g, g, g);
     UpdateEffects(g, g, TrainBox{g.Hero.X, g.Hero.Y, g.Hero.Width, g.Hero.Height});
     FadeMessage(g);
-    if (g.Random(kBonusChance) == 0) SpawnRandomBonus(g);
+    if (g.Random(kBonusChance) == 0) SpawnRandomBonus(g, g, g.rng, g);
 }
 
 }  // namespace

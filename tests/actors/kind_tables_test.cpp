@@ -76,7 +76,7 @@ TEST(KindTables, AnExtraEnemyKindCountsAlikeInTheTargetTheCaptureTheForecastAndT
 
         const int free = forge_levels::FreeOpenCells(forge_level, map, kinds);
         EXPECT_EQ(free, holds ? room : 2 * room);
-        Capture(g);
+        Capture(g, g, g, g, g.rng, g, g);
         EXPECT_EQ(g.ClaimedCount, free);
         EXPECT_EQ(g.Grid[20][20] == CellOpen, holds);
         EXPECT_EQ(g.Grid[60][20], CellClaimed);
@@ -106,13 +106,13 @@ TEST(KindTables, AnExtraBonusKindIsDrawnByItsShareAndCollectedWithItsSoundMessag
         g.Kinds = kinds;
         world.PlaceHero(43, 1, 1);
         world.ForceNextRandom(11, c.draw);
-        SpawnRandomBonus(g);
+        SpawnRandomBonus(g, g, g.rng, g);
         TBonus& b = g.Bonuses[0];
         ASSERT_TRUE(b.Active);
         EXPECT_EQ(b.Kind, c.kind);
         if (c.kind != 10) continue;
 
-        CollectBonus(g, b);
+        CollectBonus(g, g, g, g, g.rng, g, g, g, b);
         EXPECT_FALSE(b.Active);
         EXPECT_EQ(world.Played(kSoundCrashTrack), 1);
         EXPECT_EQ(world.PlayedAny(kSoundScore, kSoundFreezing), 0);

@@ -79,7 +79,7 @@ TEST_F(TrackTest, AFireAtTheNewestCellKillsWithinTheSameUpdate) {
     m.SpeedX = -1.8f;
     m.SpeedY = 0;
     m.ReboundAge = 0;
-    m.Update(g());
+    m.Update(g(), g(), g(), g(), g().rng);
     ASSERT_TRUE(track().Burning);
     EXPECT_EQ(track().FrontAtIndex(1).Forward, track().Count);
     track().Update(g().Hero, g(), g(), g(), g());

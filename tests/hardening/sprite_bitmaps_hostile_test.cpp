@@ -60,7 +60,7 @@ TEST_P(HostileSpriteSizes, ActorsAndEffectsPlayWithinTheirSurfaces) {
     g.Hero.Reset(g);
     g.Lives = 3;
     g.Ammo = 50;
-    for (int32_t i = 0; i < 10; ++i) SpawnRandomBonus(g);
+    for (int32_t i = 0; i < 10; ++i) SpawnRandomBonus(g, g, g.rng, g);
 
     const int32_t kKeys[] = {DIK_RIGHT, DIK_DOWN, DIK_LEFT, DIK_UP};
     constexpr uint16_t kGround = 0x0841;
