@@ -40,7 +40,7 @@ struct BenchWorld : platform::HeadlessPlatform {
         sprite(20, 8, 8, 8, 1, 6);
         sprite(21, 10, 10, 11, 4, 6);
         g.CharacterStrips[1] = {26, 38, 8, 8, 3, 10};
-        CreateActors(g);
+        CreateActors(g, g);
         for (auto& column : g.Grid) column.fill(CellOutside);
         for (int32_t x = 1; x <= 86; ++x)
             for (int32_t y = 1; y <= 64; ++y)
@@ -129,7 +129,7 @@ void BM_UpdateEveryActor(benchmark::State& state) {
         g.rng = rng;
         state.ResumeTiming();
         for (int32_t step = 0; step < 60; ++step) {
-            UpdateActorPools(g);
+            UpdateActorPools(g, g, g, g, g, g.rng, g, g, g);
             g.Track.Update(g.Hero, g, g, g, g);
         }
         benchmark::DoNotOptimize(g.Hero.X);

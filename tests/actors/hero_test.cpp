@@ -13,7 +13,7 @@ class HeroTest : public ::testing::Test {
     THero& hero() { return world.g().Hero; }
     static int32_t CentreX(int32_t cell) { return 8 * cell - 10 - 4; }  // for the 20 x 20 train
     void Step(int32_t n = 1) {
-        for (int32_t i = 0; i < n; ++i) hero().Update(g());
+        for (int32_t i = 0; i < n; ++i) hero().Update(g(), g(), g(), g(), g(), g().rng, g(), g(), g());
     }
     // Updates until the train's centre has crossed into another cell's centre; false after max.
     bool StepToCell(int32_t cell_x, int32_t cell_y, int32_t max = 200) {

@@ -56,7 +56,7 @@ TEST(KindTables, AnExtraEnemyKindCountsAlikeInTheTargetTheCaptureTheForecastAndT
         g.LevelDefs[0].BackgroundTile = 1;
         g.LevelDefs[0].MonsterStarts[0] = {120, 120, 8};
         g.CurrentLevel = 1;
-        PlaceMonsters(g);
+        PlaceMonsters(g, g, g, g.rng);
         BuildGrid(g);
 
         EXPECT_EQ(forge_levels::MonsterFault(forge_level.monsters[0], map, "maps/01.txt", kinds), "");

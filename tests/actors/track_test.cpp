@@ -106,12 +106,12 @@ TEST_F(TrackTest, ClosingTheTrackBeforeTheFireArrivesSavesTheTrain) {
     world.Hold(DIK_RIGHT);
     int32_t i = 0;
     while (track().Count < 12 && i++ < 300) {
-        g().Hero.Update(g());
+        g().Hero.Update(g(), g(), g(), g(), g(), g().rng, g(), g(), g());
         track().Update(g().Hero, g(), g(), g(), g());
     }
     track().Ignite(g(), 25, 20);  // the first cell
     while (g().Hero.LayingTrack && i++ < 300) {
-        g().Hero.Update(g());
+        g().Hero.Update(g(), g(), g(), g(), g(), g().rng, g(), g(), g());
         track().Update(g().Hero, g(), g(), g(), g());
     }
     EXPECT_FALSE(g().Hero.Dying());
