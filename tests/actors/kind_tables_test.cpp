@@ -71,7 +71,7 @@ TEST(KindTables, AnExtraEnemyKindCountsAlikeInTheTargetTheCaptureTheForecastAndT
         m.CellY = cell.y;
 
         autoplay::Forecast f;
-        autoplay::Predict(g, f);
+        autoplay::Predict(g, g, f);
         EXPECT_EQ(f.holds[0][0] != -1, holds);
 
         const int free = forge_levels::FreeOpenCells(forge_level, map, kinds);
