@@ -1,7 +1,6 @@
 // Contact tests: shrunken boxes of the sprites compared pairwise, in pool order.
 #include "rules/contacts.h"
 
-#include "actors/actor_context.h"
 #include "actors/actor_state.h"
 #include "audio/sound.h"
 
@@ -12,21 +11,23 @@ bool MonsterDangerous(const manifest::EnemyKind* kind, bool laying_track) {
     return laying_track ? kind->Has(manifest::kHurtsLaying) : kind->Has(manifest::kHurtsOnClaimed);
 }
 
-void CheckHeroMonsters(ActorState& actors, ActorContext& g) {
+void CheckHeroMonsters(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                       GameLifeState& game) {
     THero& hero = actors.Hero;
     for (TMonster& m : actors.Monsters) {
         if (!m.Active || m.Dying) continue;
         if (!MonsterDangerous(m.Traits, hero.LayingTrack)) continue;
         if (RectsOverlap(hero.GetBounds(kHeroMonsterBox), m.GetBounds(kHeroMonsterBox)))
-            hero.Die(actors.Track, g, g, g, g);
+            hero.Die(actors.Track, field, g, audio, game);
     }
 }
 
-void CollectBonuses(ActorState& actors, ActorContext& g) {
+void CollectBonuses(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                    RandomGenerator& rng, GameLifeState& game, LevelLifeState& level, PlayState& play) {
     for (TBonus& b : actors.Bonuses) {
         if (!b.Active || b.Fading) continue;
         if (RectsOverlap(b.GetBounds(kHeroBonusBox), actors.Hero.GetBounds(kHeroBonusBox)))
-            CollectBonus(actors, g, g, g, g.rng, g, g, g, b);
+            CollectBonus(actors, field, g, audio, rng, game, level, play, b);
     }
 }
 
@@ -56,23 +57,25 @@ void CheckHeroBullets(ActorState& actors, AudioState& audio) {
     }
 }
 
-void CheckMonsterBullets(ActorState& actors, AudioState& audio, ActorContext& g) {
+void CheckMonsterBullets(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                         GameLifeState& game) {
     for (TBullet& bullet : actors.Bullets) {
         if (!bullet.Active || bullet.Owner != 0) continue;
         if (RectsOverlap(actors.Hero.GetBounds(kBulletHeroBox), bullet.GetBounds(kBulletHeroBox))) {
             bullet.Deactivate();
             PlaySound(audio, kSoundBulletDestroy, -1);
-            actors.Hero.Die(actors.Track, g, g, g, g);
+            actors.Hero.Die(actors.Track, field, g, audio, game);
         }
     }
 }
 
-void RunContactTests(ActorState& actors, AudioState& audio, ActorContext& g) {
-    CheckHeroMonsters(actors, g);
-    CollectBonuses(actors, g);
+void RunContactTests(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                     RandomGenerator& rng, GameLifeState& game, LevelLifeState& level, PlayState& play) {
+    CheckHeroMonsters(actors, field, g, audio, game);
+    CollectBonuses(actors, field, g, audio, rng, game, level, play);
     CheckMonsterBonuses(actors, audio);
     CheckHeroBullets(actors, audio);
-    CheckMonsterBullets(actors, audio, g);
+    CheckMonsterBullets(actors, field, g, audio, game);
 }
 
 }  // namespace quillane

@@ -25,7 +25,7 @@ bool PlayHeld(const RulesContext& g) {
 
 void StepPlay(RulesContext& g) {
     UpdateActorPools(g, g, g, g, g, g.rng, g, g, g);  // a capture happens inside the train's update
-    RunContactTests(g, g, g);
+    RunContactTests(g, g, g, g, g.rng, g, g, g);
     g.Track.Update(g.Hero, g, g, g, g);
     UpdateEffects(g, g, TrainBox{g.Hero.X, g.Hero.Y, g.Hero.Width, g.Hero.Height});
     FadeMessage(g);
