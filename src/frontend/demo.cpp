@@ -53,19 +53,19 @@ void StartDemo(FrontendContext& g) {
     g.MusicTheme = g.DemoSavedTheme;
 }
 
-void EndDemo(FrontendContext& g) {
-    g.DemoRunning = false;
-    g.Muted = false;
-    g.TutorialPending = g.DemoSavedTutorial;
-    g.MusicTheme = g.DemoSavedTheme;
-    g.GameMode = kModeMenu;
-    g.MenuScreen = kMainMenu;
-    g.MenuIdleFrames = 0;
+void EndDemo(ShellState& shell, AudioState& audio, RulesState& rules, FrontendState& menus) {
+    shell.DemoRunning = false;
+    audio.Muted = false;
+    rules.TutorialPending = menus.DemoSavedTutorial;
+    rules.MusicTheme = menus.DemoSavedTheme;
+    shell.GameMode = kModeMenu;
+    menus.MenuScreen = kMainMenu;
+    menus.MenuIdleFrames = 0;
 }
 
 void DemoInput(FrontendContext& g, bool keys_read) {
     if ((keys_read && AnyKeyToContinue(g)) || DemoOver(g)) {
-        EndDemo(g);
+        EndDemo(g, g, g, g);
         // The key that ended the demo does nothing else: the game sees it up until it is let go.
         WithholdKeysDown(g);
         return;
@@ -76,9 +76,9 @@ void DemoInput(FrontendContext& g, bool keys_read) {
     PlayActions(g, actions);
 }
 
-void DrawDemoMarker(FrontendContext& g) {
+void DrawDemoMarker(PresentationState& screen) {
     const char* const text = "Demo";
-    WriteText(g, CentreX(g, text, 0), 60, text, 0, 255);
+    WriteText(screen, CentreX(screen, text, 0), 60, text, 0, 255);
 }
 
 }  // namespace quillane

@@ -8,7 +8,12 @@
 
 namespace quillane {
 
+struct AudioState;
 struct FrontendContext;
+struct FrontendState;
+struct PresentationState;
+struct RulesState;
+struct ShellState;
 
 // Frames the main menu waits with no key before a demo starts: 30 seconds.
 constexpr int32_t kDemoIdleFrames = 30 * 60;
@@ -22,9 +27,10 @@ void CountMenuIdle(FrontendContext& g);
 // when no snapshot was read this frame: what stands in it is then the autoplayer's, not the player's.
 void DemoInput(FrontendContext& g, bool keys_read);
 // Draws the marker over the game screen while a demo runs.
-void DrawDemoMarker(FrontendContext& g);
+void DrawDemoMarker(PresentationState& screen);
 
 void StartDemo(FrontendContext& g);
-void EndDemo(FrontendContext& g);
+// Back to the main menu, with the sound, the tutorial and the next theme as they were before the demo.
+void EndDemo(ShellState& shell, AudioState& audio, RulesState& rules, FrontendState& menus);
 
 }  // namespace quillane
