@@ -169,9 +169,10 @@ platform::HResult RestoreMenuAndHelpBitmaps(FrontendState& menus) {
     return result < 0 ? result : RestoreMenuBitmap(menus);
 }
 
-void MenusAfterGame(FrontendState& menus, SettingsState& settings, RulesContext& g, bool game_ended) {
+void MenusAfterGame(FrontendState& menus, SettingsState& settings, InputState& in, const GameLifeState& game,
+                    bool game_ended) {
     menus.MenuScreen = kMainMenu;
-    if (game_ended) EnterHallOfFame(menus, settings, g, g.Score, g.Relaxed);
+    if (game_ended) EnterHallOfFame(menus, settings, in, game.Score, game.Relaxed);
 }
 
 platform::HResult RestoreMenuBitmap(FrontendState& g) {

@@ -11,6 +11,7 @@ namespace quillane {
 
 struct AudioState;
 struct FrontendState;
+struct GameLifeState;
 struct InputState;
 struct PresentationState;
 struct RulesContext;
@@ -29,7 +30,8 @@ void FreeMenuBitmap(FrontendState& g);
 // pictures restored after a lost display, and the main menu (and the hall of fame after a game that
 // ended) when a game is left.
 platform::HResult RestoreMenuAndHelpBitmaps(FrontendState& menus);
-void MenusAfterGame(FrontendState& menus, SettingsState& settings, RulesContext& g, bool game_ended);
+void MenusAfterGame(FrontendState& menus, SettingsState& settings, InputState& in, const GameLifeState& game,
+                    bool game_ended);
 
 int32_t CentreX(const PresentationState& g, const std::string& text, int32_t font);
 void DrawStar(PresentationState& g, const FrontendState& menus, int32_t x, int32_t y, bool top_row);

@@ -50,7 +50,7 @@ void PauseForFocusLoss(GameLifeState& game, const LevelLifeState& level, const S
 void UpdateLevelComplete(RulesContext& g);
 // Back to the main menu with the menu music, and on into the hall of fame when the game has ended;
 // the next game takes the theme that was not playing.
-void LeaveGame(RulesContext& g, bool ended = false);
+void LeaveGame(ShellState& shell, AudioState& audio, RulesState& rules, bool ended = false);
 
 // LevelPassword := the password of this level start (score, level, lives).
 void MakePassword(RulesState& rules, const GameLifeState& game, const PlayfieldState& field);

@@ -94,7 +94,7 @@ void HandleGameKeys(RulesContext& g) {
     if (g.TutorialPending && AnyKeyToContinue(g) && g.KeyDelay <= 0) {
         g.TutorialPending = false;
     } else if (g.GameOver && AnyKeyToContinue(g) && g.KeyDelay <= 0) {
-        LeaveGame(g, true);
+        LeaveGame(g, g, g, true);
     }
     // The tests below see the same keys: an Esc that closes the tutorial also asks to quit.
     if (g.PasswordShown) {
@@ -104,7 +104,7 @@ void HandleGameKeys(RulesContext& g) {
     if (g.QuitAsked) {
         if (ActionPressed(g, Action::Yes) || PadPressed(g, kQuitPadBinding.pad)) {
             PlaySound(g, kSoundStartDiscover, -1);
-            LeaveGame(g);
+            LeaveGame(g, g, g);
         }
         if (ActionPressed(g, Action::No) || ActionPressed(g, Action::Back)) g.QuitAsked = false;
         return;
@@ -129,12 +129,12 @@ void PauseForFocusLoss(GameLifeState& game, const LevelLifeState& level, const S
     game.Paused = true;
 }
 
-void LeaveGame(RulesContext& g, bool ended) {
+void LeaveGame(ShellState& shell, AudioState& audio, RulesState& rules, bool ended) {
     // The theme that was playing is the one the next game moves away from: music 1 gives 0, 2 gives 1.
-    g.MusicTheme = static_cast<uint8_t>((g.CurrentMusic + 1) % 2);
-    PlayMusic(g, 0, true);
-    g.GameMode = kModeMenu;
-    if (g.ReturnToMenus) g.ReturnToMenus(g, ended);
+    rules.MusicTheme = static_cast<uint8_t>((audio.CurrentMusic + 1) % 2);
+    PlayMusic(audio, 0, true);
+    shell.GameMode = kModeMenu;
+    if (rules.ReturnToMenus) rules.ReturnToMenus(rules, ended);
 }
 
 void UpdateLevelComplete(RulesContext& g) {
@@ -154,7 +154,7 @@ void UpdateLevelComplete(RulesContext& g) {
         if (!g.GameComplete) {
             StartNextLevel(g);
         } else {
-            LeaveGame(g, true);
+            LeaveGame(g, g, g, true);
         }
     }
 }

@@ -31,9 +31,9 @@ struct Game : RulesContext, SettingsState, FrontendState {
         RestoreMenuPictures = [](PresentationState& p) {
             return RestoreMenuAndHelpBitmaps(static_cast<Game&>(p));
         };
-        ReturnToMenus = [](RulesContext& r, bool game_ended) {
-            auto& g = static_cast<Game&>(r);
-            MenusAfterGame(g, g, g, game_ended);
+        ReturnToMenus = [](RulesState& rules, bool game_ended) {
+            auto& g = static_cast<Game&>(rules);
+            MenusAfterGame(g, g, g, g, game_ended);
         };
     }
 

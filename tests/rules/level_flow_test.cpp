@@ -39,7 +39,7 @@ TEST_F(RulesTest, AFreshGameStartsAtLevelOneAndTheNextTakesTheOtherTheme) {
     EXPECT_GT(g.TargetCount, 0);
 
     const uint8_t playing = g.CurrentMusic;
-    LeaveGame(g);
+    LeaveGame(g, g, g);
     EXPECT_EQ(g.GameMode, 0);
     EXPECT_EQ(g.CurrentMusic, 0);
     g.TutorialPending = false;  // closed during the first game
