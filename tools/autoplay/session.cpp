@@ -113,7 +113,7 @@ struct Session::Impl {
         }
         r.last_level = g.CurrentLevel;
         // Leave the game as the menu would find it.
-        if (g.GameMode == kModeGame) LeaveGame(g);
+        if (g.GameMode == kModeGame) LeaveGame(g, g, g);
         return r;
     }
 };
