@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A whole run takes 19 to 35 MB (38 to 74 MB under the sanitizers); an oversized file held even once at
+// A whole run takes 19 to 36 MB (38 to 75 MB under the sanitizers); an oversized file held even once at
 // 64 MiB, or twice at its cap of old, goes past this.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr size_t kMostMemory = 96u << 20;  // the sanitizers' own shadow and quarantine come on top
