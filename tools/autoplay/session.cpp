@@ -56,7 +56,7 @@ struct Session::Impl {
     void Frame() {
         Game& g = game;
         ActionSet actions;
-        player.Decide(g, actions);
+        player.Decide(g, g, g, g, g, g, actions);
         input.keys = SnapshotOfActions(g.Bindings, actions);
         PollInput(g);
         UpdateGame(g);
@@ -113,7 +113,7 @@ struct Session::Impl {
         }
         r.last_level = g.CurrentLevel;
         // Leave the game as the menu would find it.
-        if (g.GameMode == kModeGame) LeaveGame(g);
+        if (g.GameMode == kModeGame) LeaveGame(g, g, g);
         return r;
     }
 };
