@@ -49,7 +49,7 @@ void StartGame(RulesContext& g, bool relaxed) {
 
 void NewGame(RulesContext& g, bool relaxed) {
     g.ResetGameState();
-    if (!g.PasswordEntered || !ReadPassword(g)) {
+    if (!g.PasswordEntered || !ReadPassword(g, g, g)) {
         g.CurrentLevel = 0;
         g.Lives = kStartLives;
     }
@@ -76,7 +76,7 @@ void StartNextLevel(RulesContext& g) {
     // left during the level-won delay would otherwise hold the next opening back by the rest of it).
     g.ResetLevelState(static_cast<IntroStyleId>(1 + g.Random(3)));  // any but the curtain
     g.MessageHold = 0;  // a message still shown starts fading at once
-    PlaceMonsters(g);
+    PlaceMonsters(g, g, g, g.rng);
     BuildGrid(g);
     LoadNextPicture(g, g.PictureNumber);
     BuildFieldBackground(g, g.LevelTile);
@@ -84,7 +84,7 @@ void StartNextLevel(RulesContext& g) {
     if (g.CurrentLevel % kThemeEvery == 1 && g.CurrentLevel > 1)
         PlayMusic(g, g.CurrentMusic == 1 ? 2 : 1, true);
     if (g.CurrentLevel % kPasswordEvery == 0) {
-        MakePassword(g);
+        MakePassword(g, g, g);
         g.PasswordShown = true;
         ShowGameMessage(g, kMessagePressSpace);
     }
@@ -94,7 +94,7 @@ void HandleGameKeys(RulesContext& g) {
     if (g.TutorialPending && AnyKeyToContinue(g) && g.KeyDelay <= 0) {
         g.TutorialPending = false;
     } else if (g.GameOver && AnyKeyToContinue(g) && g.KeyDelay <= 0) {
-        LeaveGame(g, true);
+        LeaveGame(g, g, g, true);
     }
     // The tests below see the same keys: an Esc that closes the tutorial also asks to quit.
     if (g.PasswordShown) {
@@ -104,7 +104,7 @@ void HandleGameKeys(RulesContext& g) {
     if (g.QuitAsked) {
         if (ActionPressed(g, Action::Yes) || PadPressed(g, kQuitPadBinding.pad)) {
             PlaySound(g, kSoundStartDiscover, -1);
-            LeaveGame(g);
+            LeaveGame(g, g, g);
         }
         if (ActionPressed(g, Action::No) || ActionPressed(g, Action::Back)) g.QuitAsked = false;
         return;
@@ -120,19 +120,21 @@ void HandleGameKeys(RulesContext& g) {
     if (ActionPressed(g, Action::Pause)) g.Paused = !g.Paused;
 }
 
-void PauseForFocusLoss(RulesContext& g) {
-    if (g.GameMode != kModeGame || g.DemoRunning) return;
-    if (g.Paused || g.TutorialPending || g.PasswordShown || g.QuitAsked || g.GameOver || g.LevelComplete)
+void PauseForFocusLoss(GameLifeState& game, const LevelLifeState& level, const ShellState& shell,
+                       const RulesState& rules) {
+    if (shell.GameMode != kModeGame || shell.DemoRunning) return;
+    if (game.Paused || rules.TutorialPending || game.PasswordShown || game.QuitAsked || game.GameOver ||
+        level.LevelComplete)
         return;
-    g.Paused = true;
+    game.Paused = true;
 }
 
-void LeaveGame(RulesContext& g, bool ended) {
+void LeaveGame(ShellState& shell, AudioState& audio, RulesState& rules, bool ended) {
     // The theme that was playing is the one the next game moves away from: music 1 gives 0, 2 gives 1.
-    g.MusicTheme = static_cast<uint8_t>((g.CurrentMusic + 1) % 2);
-    PlayMusic(g, 0, true);
-    g.GameMode = kModeMenu;
-    if (g.ReturnToMenus) g.ReturnToMenus(g, ended);
+    rules.MusicTheme = static_cast<uint8_t>((audio.CurrentMusic + 1) % 2);
+    PlayMusic(audio, 0, true);
+    shell.GameMode = kModeMenu;
+    if (rules.ReturnToMenus) rules.ReturnToMenus(rules, ended);
 }
 
 void UpdateLevelComplete(RulesContext& g) {
@@ -152,21 +154,21 @@ void UpdateLevelComplete(RulesContext& g) {
         if (!g.GameComplete) {
             StartNextLevel(g);
         } else {
-            LeaveGame(g, true);
+            LeaveGame(g, g, g, true);
         }
     }
 }
 
-void MakePassword(RulesContext& g) {
-    g.LevelPassword = MakePasswordText(g.Score, g.CurrentLevel, g.Lives);
+void MakePassword(RulesState& rules, const GameLifeState& game, const PlayfieldState& field) {
+    rules.LevelPassword = MakePasswordText(game.Score, field.CurrentLevel, game.Lives);
 }
 
-bool ReadPassword(RulesContext& g) {
+bool ReadPassword(const RulesState& rules, GameLifeState& game, PlayfieldState& field) {
     PasswordState state;
-    if (!DecodePassword(g.TypedPassword, state)) return false;
-    g.Score = state.score;
-    g.CurrentLevel = state.level - 1;  // StartNextLevel starts that very level
-    g.Lives = state.lives;
+    if (!DecodePassword(rules.TypedPassword, state)) return false;
+    game.Score = state.score;
+    field.CurrentLevel = state.level - 1;  // StartNextLevel starts that very level
+    game.Lives = state.lives;
     return true;
 }
 

@@ -1,7 +1,9 @@
 // The playfield's and the actors' state under their own names, for the harness's JSON dump.
 #include "shell/actors_json.h"
 
-#include "actors/actor_context.h"
+#include "actors/actor_state.h"
+#include "core/lifetimes.h"
+#include "playfield/playfield_state.h"
 #include "shell/json_writer.h"
 
 namespace quillane {
@@ -148,34 +150,35 @@ char CellDigit(int32_t code) {
 
 }  // namespace
 
-void WritePlayfieldJson(const ActorContext& g, JsonWriter& w) {
-    w.Field("LevelTile", g.LevelTile);
-    w.Field("ClaimedCount", g.ClaimedCount);
-    w.Field("TargetCount", g.TargetCount);
+void WritePlayfieldJson(const PlayfieldState& field, const LevelLifeState& level, JsonWriter& w) {
+    w.Field("LevelTile", field.LevelTile);
+    w.Field("ClaimedCount", level.ClaimedCount);
+    w.Field("TargetCount", field.TargetCount);
     w.BeginArray("Grid");
     std::string row(86, '0');
     for (int32_t y = 1; y <= 64; ++y) {
-        for (int32_t x = 1; x <= 86; ++x) row[x - 1] = CellDigit(g.Grid[x][y]);
+        for (int32_t x = 1; x <= 86; ++x) row[x - 1] = CellDigit(field.Grid[x][y]);
         w.Value(row);
     }
     w.EndArray();
 }
 
-void WriteActorsJson(const ActorContext& g, JsonWriter& w) {
-    w.Field("LifeBonusCount", g.LifeBonusCount);
-    WriteHero(g.Hero, g, w);
-    WriteTrack(g.Track, w);
+void WriteActorsJson(const ActorState& actors, const GameLifeState& game, const LevelLifeState& level,
+                     JsonWriter& w) {
+    w.Field("LifeBonusCount", level.LifeBonusCount);
+    WriteHero(actors.Hero, game, w);
+    WriteTrack(actors.Track, w);
     w.BeginArray("Monsters");
-    for (const TMonster& m : g.Monsters) WriteMonster(m, w);
+    for (const TMonster& m : actors.Monsters) WriteMonster(m, w);
     w.EndArray();
     w.BeginArray("Bonuses");
-    for (const TBonus& b : g.Bonuses) WriteBonus(b, w);
+    for (const TBonus& b : actors.Bonuses) WriteBonus(b, w);
     w.EndArray();
     w.BeginArray("Bullets");
-    for (const TBullet& b : g.Bullets) WriteBullet(b, w);
+    for (const TBullet& b : actors.Bullets) WriteBullet(b, w);
     w.EndArray();
     w.BeginArray("ScoreTexts");
-    for (const TScores& s : g.ScoreTexts) WriteScoreText(s, w);
+    for (const TScores& s : actors.ScoreTexts) WriteScoreText(s, w);
     w.EndArray();
 }
 

@@ -57,7 +57,7 @@ struct AutoplayRun::Impl {
     void Frame() {
         Game& g = game;
         ActionSet actions;
-        player.Decide(g, actions);
+        player.Decide(g, g, g, g, g, g, actions);
         input.keys = SnapshotOfActions(g.Bindings, actions);
         PollInput(g);
         UpdateGame(g);
@@ -111,7 +111,7 @@ struct AutoplayRun::Impl {
         done = true;
         result.last_level = g.CurrentLevel;
         // Leave the game as the menu would find it.
-        if (g.GameMode == kModeGame) LeaveGame(g);
+        if (g.GameMode == kModeGame) LeaveGame(g, g, g);
     }
 };
 

@@ -30,7 +30,7 @@ void FormCreate(Game& g) {
     g.FActive = true;
     LoadFonts(g);
     LoadSpriteBitmaps(g);
-    CreateActors(g);
+    CreateActors(g, g);
     for (auto& column : g.Grid) column.fill(CellOutside);
     StartFrameTimer(g);
     // The picture decoders need no objects of their own here.
@@ -51,7 +51,7 @@ void FormCreate(Game& g) {
     LoadSounds(g);
     ApplyVolumes(g);
     PlayMusic(g, 0, true);
-    MenuInit(g);
+    MenuInit(g, g, g);
     FormShow(g);
 }
 

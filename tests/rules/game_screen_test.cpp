@@ -197,7 +197,7 @@ const DrawOnlyCase kDrawOnlyCases[] = {
     {"burning track",
      [](Game& g) {
          g.LevelIntro = false;
-         for (int32_t y = 2; y <= 6; ++y) g.Track.AddCell(g, 43, y);
+         for (int32_t y = 2; y <= 6; ++y) g.Track.AddCell(g, g.Hero.Direction, 43, y);
          g.Track.Ignite(g, 43, 2);
      }},
     {"level won",
@@ -231,9 +231,9 @@ TEST_P(DrawOnlyTest, DrawingChangesNoState) {
     for (int frame = 0; frame < 45; ++frame) {  // the help wipe ends within these
         SCOPED_TRACE(frame);
         const bool menu = g.GameMode == kModeMenu;
-        menu ? UpdateMenu(g) : UpdateGame(g);
+        menu ? UpdateMenu(g, g, g) : UpdateGame(g);
         const std::string before = Dump();
-        menu ? DrawMenu(g) : DrawGameScreen(g);
+        menu ? DrawMenu(g, g, g) : DrawGameScreen(g);
         EXPECT_EQ(Dump(), before);
     }
 }
