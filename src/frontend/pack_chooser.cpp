@@ -46,7 +46,7 @@ std::string DetailLine(const PackInfo& pack) {
 bool UsePack(PackInfo& pack, PlayfieldState& levels, const PresentationState& p) {
     // Read aside first, so a pack whose files changed since start-up leaves the tables as they were.
     auto read = std::make_unique<PlayfieldState>();
-    std::string fault = ReadPackLevels(pack.shipped ? "" : pack.folder, *read, p);
+    std::string fault = ReadPackLevels(pack.shipped ? "" : pack.folder, *read, p, !pack.shipped);
     if (pack.shipped && fault.empty() && read->LevelCount != manifest::kLevelCount)
         fault = LevelFault(*read, p, read->LevelCount + 1);
     if (!fault.empty()) {
