@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "audio/sound.h"
 #include "frontend/frontend_state.h"
@@ -19,13 +20,17 @@ namespace quillane {
 
 namespace {
 
+// Four packs at a time fit the menu's panel: each a name and two small lines under it.
 constexpr int32_t kFirstRowY = 220;
-constexpr int32_t kRowHeight = 56;
-constexpr size_t kRowsShown = 5;
-constexpr int32_t kTextWidth = 640;  // the widest a line may run, centred
+constexpr int32_t kRowHeight = 68;
+constexpr size_t kRowsShown = 4;
+constexpr int32_t kNameHeight = 30;
+constexpr int32_t kLineHeight = 15;
+constexpr int32_t kTextWidth = 360;  // the panel's inner width: the widest a line may run, centred
 constexpr int32_t kGreyAlpha = 110;
+constexpr int32_t kSmallFont = 2;
 
-// The text cut to width in font, "..." marking a cut.
+// The text cut to the width in font, "..." marking a cut.
 std::string Fitted(const PresentationState& g, const std::string& text, int32_t font) {
     if (TextWidth(g, text, font) <= kTextWidth) return text;
     std::string cut = text;
@@ -33,12 +38,30 @@ std::string Fitted(const PresentationState& g, const std::string& text, int32_t 
     return cut + "...";
 }
 
-std::string DetailLine(const PackInfo& pack) {
-    if (!pack.fault.empty()) return "Cannot be played: " + pack.fault;
-    std::string line = std::to_string(pack.level_count) + (pack.level_count == 1 ? " level" : " levels");
-    if (!pack.author.empty()) line = "by " + pack.author + ", " + line;
-    if (!pack.description.empty()) line += ": " + pack.description;
-    return line;
+// The text broken at blanks into lines of the width, at most max_lines, the last cut when it must be.
+std::vector<std::string> Wrapped(const PresentationState& g, const std::string& text, size_t max_lines) {
+    std::vector<std::string> lines;
+    std::string rest = text;
+    while (!rest.empty() && lines.size() + 1 < max_lines && TextWidth(g, rest, kSmallFont) > kTextWidth) {
+        size_t cut = rest.size();
+        while (cut > 0 &&
+               (rest[cut - 1] != ' ' || TextWidth(g, rest.substr(0, cut - 1), kSmallFont) > kTextWidth))
+            --cut;
+        if (cut == 0) break;  // one word wider than a line: cut below
+        lines.push_back(rest.substr(0, cut - 1));
+        rest.erase(0, cut);
+    }
+    if (!rest.empty()) lines.push_back(Fitted(g, rest, kSmallFont));
+    return lines;
+}
+
+// The two small lines under a pack's name: who made it and how many levels, then its description; or,
+// greyed, why it cannot be played.
+std::vector<std::string> DetailLines(const PresentationState& g, const PackInfo& pack) {
+    if (!pack.fault.empty()) return Wrapped(g, pack.fault, 2);
+    std::string first = std::to_string(pack.level_count) + (pack.level_count == 1 ? " level" : " levels");
+    if (!pack.author.empty()) first = "by " + pack.author + ", " + first;
+    return {Fitted(g, first, kSmallFont), Fitted(g, pack.description, kSmallFont)};
 }
 
 }  // namespace
@@ -129,8 +152,11 @@ void DrawPackChooser(PresentationState& g, const FrontendState& menus, const Inp
             DrawStar(g, menus, x - menus.StarWidth - 5, y, true);
             DrawStar(g, menus, x + TextWidth(g, name, 0) + 5, y, false);
         }
-        const std::string detail = Fitted(g, DetailLine(pack), 2);
-        WriteText(g, CentreX(g, detail, 2), y + 28, detail, 2, alpha);
+        int32_t line_y = y + kNameHeight;
+        for (const std::string& line : DetailLines(g, pack)) {
+            WriteText(g, CentreX(g, line, kSmallFont), line_y, line, kSmallFont, alpha);
+            line_y += kLineHeight;
+        }
     }
     const std::string hint = ChooseLabel(in) + " plays the levels, " + BackLabel(in) + " goes back";
     WriteText(g, CentreX(g, hint, 1) - 10, 550, hint, 1, 255);

@@ -191,7 +191,7 @@ SettingsValues ValuesIn(const IniFile& ini) {
             !SamePackName(section.substr(0, kPackScoresPrefix.size()), kPackScoresPrefix))
             continue;
         const std::string pack = section.substr(kPackScoresPrefix.size());
-        if (!PackTable(v, pack)) v.PackHighScores[pack] = TableIn(ini, section);
+        if (IsPackName(pack) && !PackTable(v, pack)) v.PackHighScores[pack] = TableIn(ini, section);
     }
     // The options screen steps volumes within 0..9; a hand-edited file cannot take them outside.
     v.MusicVolume = std::clamp(ini.GetInt(kSettingsSection, "Music Volume", 0), 0, 9);
@@ -200,7 +200,8 @@ SettingsValues ValuesIn(const IniFile& ini) {
     v.FocusPause = ini.GetInt(kSettingsSection, kFocusPauseKey, 1) != 0 ? 1 : 0;
     v.Controls = ini.Entries(kControlsSection);
     v.RelaxedPace = IsRelaxedText(ini.GetString(kSettingsSection, kPaceKey, ""));
-    v.Pack = ini.GetString(kSettingsSection, kPackKey, "");
+    // A pack's name is printable and at most as long as a high-score name; anything else names no pack.
+    v.Pack = CleanName(ini.GetString(kSettingsSection, kPackKey, ""));
     return v;
 }
 

@@ -53,7 +53,7 @@ PackInfo ReadPackFolder(const fs::path& folder, const PresentationState& p) {
 std::vector<PackInfo> FindPacks(const std::vector<fs::path>& roots, const PresentationState& p) {
     std::vector<PackInfo> packs(1);
     packs[0].name = manifest::kShippedPackName;
-    packs[0].description = "The 50 levels of the game";
+    packs[0].description = "The game's own levels";
     packs[0].level_count = manifest::kLevelCount;
     packs[0].shipped = true;
     for (const fs::path& root : roots) {

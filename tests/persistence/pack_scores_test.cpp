@@ -108,5 +108,21 @@ TEST_F(PackScoresTest, TwoInstancesScoresInOnePackAreMergedAndOtherPacksKept) {
     EXPECT_EQ(CurrentHighScores(Loaded())[0], (HighScoreEntry{"ANNA", 5000}));
 }
 
+// A hand-edited file may hold a section no pack could own, or a choice no pack could have: neither may
+// stop the save, which would lose the run's scores.
+TEST_F(PackScoresTest, SectionsAndChoicesNoPackCouldHaveAreLeftAlone) {
+    const std::string odd =
+        "[High Scores: A\rB]\r\nName1=X\r\nScores1=9\r\n[High Scores: ]\r\nName1=Y\r\n"
+        "[Settings]\r\nPack=Nar\rrows\r\n";
+    WriteFile(odd + kTodaysFile);
+    SettingsState s = Loaded();
+    EXPECT_TRUE(s.PackHighScores.empty());
+    EXPECT_EQ(s.Pack, "Narrows");
+    InsertHighScore(CurrentHighScores(s), {"NEW", 9000});
+    Save(s);
+    EXPECT_EQ(CurrentHighScores(Loaded())[0], (HighScoreEntry{"NEW", 9000}));
+    EXPECT_NE(ReadFile().find("[High Scores: A\rB]\r\nName1=X\r\n"), std::string::npos) << "kept as it was";
+}
+
 }  // namespace
 }  // namespace quillane
