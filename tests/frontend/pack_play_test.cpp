@@ -70,17 +70,17 @@ TEST_F(PackPlayTest, APasswordIsRefusedByAnotherPackNamingItsOwn) {
     ASSERT_TRUE(ChoosePack(g, g, g, g, narrows, false));
     std::string note;
     EXPECT_TRUE(Refused(MakePasswordText(100, 6, 3), note));
-    EXPECT_EQ(note, "This password is for the levels Quillane");
+    EXPECT_EQ(note, "This password is for\nthe levels Quillane");
     // Narrows' own password for a level it does not have.
     EXPECT_TRUE(Refused(MakePasswordText(100, 6, 3, PasswordSalt("Narrows")), note));
-    EXPECT_EQ(note, "Narrows has only 2 levels");
+    EXPECT_EQ(note, "Narrows has\nonly 2 levels");
     EXPECT_TRUE(Refused("00000000", note));
     EXPECT_EQ(note, "");
 
     ASSERT_TRUE(ChoosePack(g, g, g, g, 0, false));
     const std::string narrows_password = MakePasswordText(100, 6, 3, PasswordSalt("Narrows"));
     EXPECT_TRUE(Refused(narrows_password, note));
-    EXPECT_EQ(note, "This password is for the levels Narrows");
+    EXPECT_EQ(note, "This password is for\nthe levels Narrows");
     EXPECT_FALSE(Refused(MakePasswordText(100, 6, 3), note));
 }
 
