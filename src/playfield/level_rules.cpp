@@ -87,7 +87,9 @@ int32_t LevelTarget(const FieldMap& map, const LevelDef& level, const manifest::
 int32_t WayOutSteps(const FieldMap& map) {
     // Breadth first over claimed cells, the frame included, by sides.
     std::vector<int32_t> steps(kColumns * kRows, -1);
-    auto index = [](int32_t x, int32_t y) { return static_cast<size_t>((x - 1) * kRows + (y - 1)); };
+    auto index = [](int32_t x, int32_t y) {
+        return static_cast<size_t>(x - 1) * kRows + static_cast<size_t>(y - 1);
+    };
     std::vector<std::pair<int32_t, int32_t>> queue{{kTrainStartX, kTrainStartY}};
     steps[index(kTrainStartX, kTrainStartY)] = 0;
     const int32_t dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
@@ -112,7 +114,7 @@ std::vector<std::pair<int32_t, int32_t>> FreeOpenCells(const FieldMap& map, cons
     constexpr int32_t kMapRows = kMapBottom - kMapTop + 1;
     std::vector<bool> reached((kMapRight - kMapLeft + 1) * kMapRows, false);
     auto index = [](int32_t x, int32_t y) {
-        return static_cast<size_t>((x - kMapLeft) * kMapRows + (y - kMapTop));
+        return static_cast<size_t>(x - kMapLeft) * kMapRows + static_cast<size_t>(y - kMapTop);
     };
     std::vector<std::pair<int32_t, int32_t>> stack;
     auto visit = [&](int32_t x, int32_t y) {
