@@ -2,11 +2,13 @@
 #include "playfield/levels.h"
 
 #include <limits>
+#include <memory>
 #include <string_view>
 
 #include "core/startup_error.h"
 #include "manifest/kinds.h"
 #include "platform/file_read.h"
+#include "playfield/level_rules.h"
 #include "playfield/playfield_state.h"
 #include "presentation/presentation_state.h"
 
@@ -179,7 +181,8 @@ int32_t DefinedLevelCount(const PlayfieldState& g) {
     return count;
 }
 
-std::string ReadPackLevels(const std::string& folder, PlayfieldState& g, const PresentationState& p) {
+std::string ReadPackLevels(const std::string& folder, PlayfieldState& g, const PresentationState& p,
+                           bool check_rules) {
     std::string bytes, text;
     bool have_fields = false, have_game = false;
     std::string fault = ReadLevelFile(folder, manifest::kFieldsFile, bytes, have_fields);
@@ -192,7 +195,42 @@ std::string ReadPackLevels(const std::string& folder, PlayfieldState& g, const P
     if (fault.empty() && !have_game) fault = "game.dat: the file is missing";
     if (fault.empty() && g.LevelCount == 0) fault = "game.dat: no level is defined";
     for (int32_t level = 1; fault.empty() && level <= g.LevelCount; ++level) fault = LevelFault(g, p, level);
+    // The fairness rules: the first broken one of the first level that breaks any.
+    for (int32_t level = 1; check_rules && fault.empty() && level <= g.LevelCount; ++level) {
+        const LevelDef& def = g.LevelDefs[level - 1];
+        const std::vector<LevelRuleFault> broken = CheckLevelRules(g.FieldMaps[def.FieldNo - 1], def);
+        if (!broken.empty()) fault = LevelPrefix(level) + ": " + broken.front().text;
+    }
     return fault;
+}
+
+std::string CheckPackLevels(const std::string& folder, const PresentationState& p, int32_t& count) {
+    // The level tables are large; one pack's are read at a time, on the heap.
+    auto levels = std::make_unique<PlayfieldState>();
+    std::string fault = ReadPackLevels(folder, *levels, p, true);
+    count = levels->LevelCount;
+    return fault;
+}
+
+std::string UsePackLevels(const std::string& folder, const std::string& pack_name,
+                          const std::vector<int32_t>& pictures, PlayfieldState& g,
+                          const PresentationState& p) {
+    const bool shipped = pack_name.empty();
+    auto read = std::make_unique<PlayfieldState>();
+    std::string fault = ReadPackLevels(folder, *read, p, !shipped);
+    if (shipped && fault.empty() && read->LevelCount != kLevelCount)
+        fault = LevelFault(*read, p, read->LevelCount + 1);
+    if (!fault.empty()) return fault;
+    g.FieldMaps = read->FieldMaps;
+    g.FieldMapCount = read->FieldMapCount;
+    g.LevelDefs = read->LevelDefs;
+    g.LevelDefined = read->LevelDefined;
+    g.LevelCount = read->LevelCount;
+    g.LevelPictures = {};
+    for (size_t i = 0; i < pictures.size() && i < g.LevelPictures.size(); ++i)
+        g.LevelPictures[i] = pictures[i];
+    g.PackName = pack_name;
+    return "";
 }
 
 void LoadLevelDefs(PlayfieldState& g, const PresentationState& p) {

@@ -2,13 +2,11 @@
 #include "shell/pack_discovery.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "manifest/levels.h"
 #include "platform/file_read.h"
 #include "platform/files.h"
 #include "playfield/levels.h"
-#include "playfield/playfield_state.h"
 
 namespace quillane {
 
@@ -20,7 +18,9 @@ PackInfo ReadPackFolder(const fs::path& folder, const PresentationState& p) {
     const std::string leaf = platform::Utf8FromPath(folder.filename());
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(folder, ec);
-    if (fs::is_symlink(status)) {
+    if (!fs::exists(status)) {
+        pack.fault = "there is no such folder";
+    } else if (fs::is_symlink(status)) {
         pack.fault = "the folder is a link, which is not followed";
     } else if (!fs::is_directory(status)) {
         pack.fault = "it is not a folder";
@@ -35,12 +35,7 @@ PackInfo ReadPackFolder(const fs::path& folder, const PresentationState& p) {
         } else {
             pack.fault = ReadPackIni(text, pack);
         }
-        if (pack.fault.empty()) {
-            // The level tables are large; one pack's are read at a time.
-            auto levels = std::make_unique<PlayfieldState>();
-            pack.fault = ReadPackLevels(pack.folder, *levels, p);
-            pack.level_count = levels->LevelCount;
-        }
+        if (pack.fault.empty()) pack.fault = CheckPackLevels(pack.folder, p, pack.level_count);
     }
     // What the chooser shows of a pack that cannot name itself.
     if (pack.name.empty() || pack.name.size() > kMaxPackNameLength)
@@ -51,7 +46,7 @@ PackInfo ReadPackFolder(const fs::path& folder, const PresentationState& p) {
 std::vector<PackInfo> FindPacks(const std::vector<fs::path>& roots, const PresentationState& p) {
     std::vector<PackInfo> packs(1);
     packs[0].name = manifest::kShippedPackName;
-    packs[0].description = "The 50 levels of the game";
+    packs[0].description = "The game's own levels";
     packs[0].level_count = manifest::kLevelCount;
     packs[0].shipped = true;
     for (const fs::path& root : roots) {

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "../actors/actor_fixture.h"
+#include "support/test_game.h"
 
 namespace quillane::testing {
 namespace {
@@ -88,6 +89,10 @@ TEST_F(PackDiscoveryTest, EachFaultKeepsThePackFromPlay) {
         {"a monster off the field",
          [](const fs::path& d) { Write(d / "game.dat", "#One\r\n1 1\r\n1 680 100\r\n"); },
          "game.dat: level 1, monster 1: the start (680, 100) puts its 24 x 24 sprite outside the field"},
+        {"a level without enemies needs no play",
+         [](const fs::path& d) { Write(d / "game.dat", kGoodGame + "\r\n\r\n#3\r\n1 1\r\n"); },
+         "game.dat: level 3: the open ground a player can take without meeting an enemy already reaches the "
+         "target"},
         {"a folder for pack.ini",
          [](const fs::path& d) {
              fs::remove(d / "pack.ini");
@@ -119,10 +124,15 @@ TEST_F(PackDiscoveryTest, EachFaultKeepsThePackFromPlay) {
 }
 
 TEST_F(PackDiscoveryTest, AnUnreadableFileIsRefused) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file of mode 0000";
     fs::permissions(MakePack("p") / "game.dat", fs::perms::none);
-    EXPECT_EQ(Find()[1].fault,
-              "game.dat: the file cannot be read (unreadable, not a plain file or over 1 MiB)");
+    // Read as a user the permissions bind (nobody, where the tests run as root).
+    const int matched = RunUnprivileged([this] {
+        return Find()[1].fault ==
+                       "game.dat: the file cannot be read (unreadable, not a plain file or over 1 MiB)"
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(matched, 0);
 }
 
 TEST_F(PackDiscoveryTest, LinksAndFifosInThePacksFolderAreRefusedNotFollowed) {
