@@ -55,7 +55,7 @@ int32_t EnemyCount(const LevelDef& level) {
 }
 
 int32_t ShippedPicture(int32_t level) {
-    return Wrap(level, kPictureCount);
+    return Wrap(level, manifest::kPictureCount);
 }
 
 EditedPack NewEditedPack(const std::string& name) {
@@ -105,7 +105,7 @@ void LevelEditor::Change(bool map_too) {
     const int32_t map_no = Def().FieldNo;
     for (size_t i = 0; i < pack_.levels.size(); ++i)
         if (static_cast<int32_t>(i) == level_ || (map_too && pack_.levels[i].FieldNo == map_no))
-            pack_.proofs[i] = PackProof{};
+            pack_.proofs[i] = ProofFigures{};
 }
 
 void LevelEditor::Brush(int32_t x, int32_t y, bool claimed) {
@@ -168,7 +168,7 @@ void LevelEditor::RemoveEnemy(int32_t slot) {
 }
 
 void LevelEditor::SetPicture(int32_t picture) {
-    const int32_t wrapped = Wrap(picture, kPictureCount);
+    const int32_t wrapped = Wrap(picture, manifest::kPictureCount);
     if (wrapped == Picture()) return;
     Change(false);
     pack_.pictures[static_cast<size_t>(level_)] = wrapped;
@@ -226,7 +226,7 @@ bool LevelEditor::RemoveLevel() {
     return true;
 }
 
-void LevelEditor::SetProof(const PackProof& proof) {
+void LevelEditor::SetProof(const ProofFigures& proof) {
     pack_.proofs[static_cast<size_t>(level_)] = proof;
     dirty_ = true;
 }

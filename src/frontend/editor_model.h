@@ -7,27 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "persistence/pack.h"
 #include "playfield/playfield_state.h"
 
 namespace quillane {
 
-constexpr int32_t kPictureCount = 21;
 constexpr int32_t kMaxUndoSteps = 100;
 
-// What a pack holds besides its level files: pack.ini's lines the editor writes.
-struct PackProof {
-    int32_t won = 0, seeds = 0, median_frames = 0, lives_lost = 0;
-    bool operator==(const PackProof&) const = default;
-};
-
 // The levels of a pack as the editor holds them: fields.dat's maps (1..20), game.dat's levels (1..50),
-// and each level's picture (1..21).
+// each level's picture (1..21) and proof, and pack.ini's text as read, whose other lines a save keeps.
 struct EditedPack {
-    std::string name, author, description;
+    std::string name, author, description, ini_text;
     std::vector<FieldMap> maps;
     std::vector<LevelDef> levels;
-    std::vector<int32_t> pictures;  // one per level
-    std::vector<PackProof> proofs;  // one per level; seeds 0 when the level is not proven
+    std::vector<int32_t> pictures;     // one per level
+    std::vector<ProofFigures> proofs;  // one per level; seeds 0 when the level is not proven
     bool operator==(const EditedPack&) const = default;
 };
 
@@ -97,7 +91,7 @@ class LevelEditor {
     bool AddLevel();
     // The current level removed; false when it is the only one.
     bool RemoveLevel();
-    void SetProof(const PackProof& proof);
+    void SetProof(const ProofFigures& proof);
 
     bool Undo();
     bool Redo();

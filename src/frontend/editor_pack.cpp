@@ -2,37 +2,15 @@
 #include "frontend/editor_pack.h"
 
 #include <memory>
-#include <sstream>
 
 #include "manifest/kinds.h"
 #include "manifest/sprites.h"
-#include "persistence/ini_file.h"
+#include "persistence/pack.h"
 #include "playfield/levels.h"
 
 namespace quillane {
 
 namespace {
-
-constexpr const char* kPackSection = "Pack";
-
-std::string LevelSection(size_t level) {
-    return "Level " + std::to_string(level + 1);
-}
-
-std::string ProofText(const PackProof& p) {
-    return std::to_string(p.won) + " " + std::to_string(p.seeds) + " " + std::to_string(p.median_frames) +
-           " " + std::to_string(p.lives_lost);
-}
-
-// "won seeds median lives"; seeds 0 for anything else.
-PackProof ParseProof(const std::string& text) {
-    std::istringstream in(text);
-    PackProof p;
-    if (!(in >> p.won >> p.seeds >> p.median_frames >> p.lives_lost) || p.seeds <= 0 || p.won < 0 ||
-        p.won > p.seeds)
-        return PackProof{};
-    return p;
-}
 
 std::string LevelFaultOf(size_t level, const LevelDef& def, size_t maps) {
     const std::string at = "level " + std::to_string(level + 1) + ": ";
@@ -68,16 +46,15 @@ PackFiles WritePackFiles(const EditedPack& pack) {
         }
         files.game += "\r\n";
     }
-    IniFile ini;
-    ini.SetString(kPackSection, "Name", pack.name);
-    ini.SetString(kPackSection, "Author", pack.author);
-    ini.SetString(kPackSection, "Description", pack.description);
-    std::string pictures;
-    for (int32_t p : pack.pictures) pictures += (pictures.empty() ? "" : " ") + std::to_string(p);
-    ini.SetString(kPackSection, "Pictures", pictures);
+    PackInfo info;
+    info.ini_text = pack.ini_text;
+    info.name = pack.name;
+    info.author = pack.author;
+    info.description = pack.description;
+    info.pictures = pack.pictures;
     for (size_t i = 0; i < pack.proofs.size(); ++i)
-        if (pack.proofs[i].seeds > 0) ini.SetString(LevelSection(i), "Proof", ProofText(pack.proofs[i]));
-    files.ini = ini.Serialize();
+        if (pack.proofs[i].seeds > 0) info.proofs[static_cast<int32_t>(i) + 1] = pack.proofs[i];
+    files.ini = WritePackIni(info);
     return files;
 }
 
@@ -104,22 +81,22 @@ bool ReadPackFiles(const PackFiles& files, const std::string& folder_name, Edite
         if (!error.empty()) return false;
         pack.levels.push_back(tables->LevelDefs[i]);
     }
-    IniFile ini;
-    ini.Parse(files.ini);
-    pack.name = ini.GetString(kPackSection, "Name", folder_name);
-    pack.author = ini.GetString(kPackSection, "Author", "");
-    pack.description = ini.GetString(kPackSection, "Description", "");
-    std::istringstream pictures(ini.GetString(kPackSection, "Pictures", ""));
+    // A pack without pack.ini (one put together by hand) is named after its folder.
+    PackInfo info;
+    if (files.ini.empty()) {
+        info.name = folder_name;
+    } else if (error = ReadPackIni(files.ini, info); !error.empty()) {
+        return false;
+    }
+    pack.name = info.name;
+    pack.author = info.author;
+    pack.description = info.description;
+    pack.ini_text = info.ini_text;
     for (size_t i = 0; i < count; ++i) {
-        int32_t p = 0;
-        if (!(pictures >> p)) p = ShippedPicture(static_cast<int32_t>(i) + 1);
-        if (p < 1 || p > kPictureCount) {
-            error = "pack.ini: level " + std::to_string(i + 1) + " names picture " + std::to_string(p) +
-                    ", not one of 1 to " + std::to_string(kPictureCount);
-            return false;
-        }
-        pack.pictures.push_back(p);
-        pack.proofs.push_back(ParseProof(ini.GetString(LevelSection(i), "Proof", "")));
+        const int32_t level = static_cast<int32_t>(i) + 1;
+        pack.pictures.push_back(i < info.pictures.size() ? info.pictures[i] : ShippedPicture(level));
+        const auto proof = info.proofs.find(level);
+        pack.proofs.push_back(proof != info.proofs.end() ? proof->second : ProofFigures{});
     }
     out = std::move(pack);
     return true;

@@ -18,8 +18,9 @@ struct PackFiles {
 // header), pack.ini with the name, author, description, pictures and each proven level's figures.
 PackFiles WritePackFiles(const EditedPack& pack);
 // The pack the files hold; false with the first fault in words when the editor cannot take it (no
-// level, a level on a map fields.dat lacks, a tile, picture or enemy kind out of range). pack.ini may be
-// empty: the folder's name stands for the pack's then, the shipped picture order for its pictures.
+// level, a level on a map fields.dat lacks, a tile or enemy kind out of range, a pack.ini the game
+// refuses). pack.ini may be empty: the folder's name stands for the pack's then. Levels its Pictures
+// leave out show the shipped order's pictures.
 bool ReadPackFiles(const PackFiles& files, const std::string& folder_name, EditedPack& out,
                    std::string& error);
 

@@ -38,7 +38,9 @@ TEST(EditorPackFiles, ARoundTripGivesThePackAndTheSameBytes) {
     EditedPack read;
     std::string error;
     ASSERT_TRUE(ReadPackFiles(files, "narrows", read, error)) << error;
-    EXPECT_EQ(read, pack);
+    EditedPack expected = pack;
+    expected.ini_text = files.ini;  // kept, so that a save keeps what the editor does not know
+    EXPECT_EQ(read, expected);
     const PackFiles again = WritePackFiles(read);
     EXPECT_EQ(again.fields, files.fields);
     EXPECT_EQ(again.game, files.game);
@@ -63,6 +65,7 @@ TEST(EditorPackFiles, TheShippedLevelsReadAndWriteBackTheirMapsUnchanged) {
     EXPECT_EQ(written.fields, files.fields);
     EditedPack again;
     ASSERT_TRUE(ReadPackFiles(written, "Quillane", again, error)) << error;
+    pack.ini_text = written.ini;
     EXPECT_EQ(again, pack);
 }
 
@@ -79,8 +82,8 @@ TEST(EditorPackFiles, RefusesWhatTheEditorCannotTakeWithTheReason) {
         {"a tile", "# 1\r\n1 13\r\n", "", "level 1: ground tile 13 is not one of 1 to 12"},
         {"a kind", "# 1\r\n1 1\r\n9 100 100\r\n", "", "level 1: enemy 1 is of no kind the game knows"},
         {"a start", "# 1\r\n1 1\r\n1 680 100\r\n", "", "level 1: enemy 1 starts outside the field"},
-        {"a picture", good.game, "[Pack]\r\nPictures=1 22 3\r\n",
-         "pack.ini: level 2 names picture 22, not one of 1 to 21"},
+        {"a picture", good.game, "[Pack]\r\nName=P\r\nPictures=1 22 3\r\n",
+         "pack.ini: Pictures lists \"22\", not a picture from 1 to 21"},
     };
     for (const auto& c : cases) {
         EditedPack out;
@@ -97,7 +100,7 @@ TEST(EditorPackFiles, AProofPackIniCannotReadIsNoProof) {
         std::string error;
         const std::string ini = "[Pack]\r\nName=P\r\n[Level 3]\r\nProof=" + std::string(proof) + "\r\n";
         ASSERT_TRUE(ReadPackFiles({good.fields, good.game, ini}, "p", out, error)) << error;
-        EXPECT_EQ(out.proofs[2], PackProof{}) << proof;
+        EXPECT_EQ(out.proofs[2], ProofFigures{}) << proof;
     }
 }
 

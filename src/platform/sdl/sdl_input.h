@@ -58,7 +58,7 @@ class SdlInput : public InputDevice {
 
     bool touch_;
     bool integer_scale_;
-    uint8_t buttons_pressed_ = 0;  // PointerState::Button bits since the last ReadPointer
+    uint8_t buttons_pressed_ = 0;         // PointerState::Button bits since the last ReadPointer
     std::array<uint8_t, 256> presses_{};  // since the last TakeKeyPresses, by DirectInput code
     std::deque<TouchEvent> touches_;      // since the last frame took them
     bool pads_ = false;                   // the game controller subsystem is ours to quit
