@@ -35,7 +35,7 @@ class PackShelf {
     // Creates the folder when needed; false when a file cannot be written.
     virtual bool Write(const std::string& name, const PackFiles& files) = 0;
     // Where the folder lies, for the player to see.
-    virtual std::string PathOf(const std::string& name) = 0;
+    virtual std::string PathOf(const std::string& name) const = 0;
 };
 
 }  // namespace quillane

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend/editor_state.h"
 #include "platform/surface.h"
 
 namespace quillane {
@@ -21,6 +22,7 @@ enum MenuScreenId : uint8_t {
     kOptionsScreen = 3,
     kHelpScreen = 4,
     kControlsScreen = 5,
+    kEditorScreen = 6,  // "Make Levels": the pack chooser and the level editor
 };
 
 // The options' lines in their order.
@@ -41,7 +43,7 @@ struct FrontendState {
 
     MenuScreenId MenuScreen = kMainMenu;
     bool IntroShowing = false;
-    uint8_t MenuItem = 1;  // 1 .. 6
+    uint8_t MenuItem = 1;  // 1 .. kMainMenuItemCount
     std::unique_ptr<platform::Surface> MenuBitmap;
 
     // The star pointer, from sprite bitmap entry 28.
@@ -81,6 +83,10 @@ struct FrontendState {
     bool DemoSavedTutorial = false;
     uint8_t DemoSavedTheme = 0;
     std::unique_ptr<autoplay::AutoPlayer> DemoPlayer;
+
+    // "Make Levels", and the player's packs folder it keeps the packs in (none in a test's game).
+    EditorState Editing;
+    PackShelf* Shelf = nullptr;
 };
 
 }  // namespace quillane

@@ -6,6 +6,7 @@
 #include "audio/sound.h"
 #include "core/startup_error.h"
 #include "frontend/controls_screen.h"
+#include "frontend/editor_screen.h"
 #include "frontend/frontend_context.h"
 #include "frontend/help.h"
 #include "frontend/menu_screens.h"
@@ -17,7 +18,8 @@
 
 namespace quillane {
 
-const char* const kMainMenuItems[6] = {"New Game", "Password", "High Scores", "Options", "Help", "Exit"};
+const char* const kMainMenuItems[kMainMenuItemCount] = {"New Game", "Password",    "High Scores", "Options",
+                                                        "Help",     "Make Levels", "Exit"};
 
 namespace {
 
@@ -25,7 +27,7 @@ using manifest::kIntroFile;
 using manifest::kMenuFile;
 
 void UpdateMainMenu(FrontendContext& g) {
-    MoveSelection(g, g, g.MenuItem, 1, 6);
+    MoveSelection(g, g, g.MenuItem, 1, kMainMenuItemCount);
     if (ActionPressed(g, Action::Confirm) || ActionPressed(g, Action::Fire)) {
         PlaySound(g, kSoundMenuEnter, -1);
         switch (g.MenuItem) {
@@ -46,6 +48,10 @@ void UpdateMainMenu(FrontendContext& g) {
                 g.MenuScreen = kHelpScreen;
                 break;
             case 6:
+                OpenEditor(g.Editing, g.Shelf);
+                g.MenuScreen = kEditorScreen;
+                break;
+            case 7:
                 g.CloseRequested = true;
                 break;
         }
@@ -56,7 +62,7 @@ void UpdateMainMenu(FrontendContext& g) {
 
 // The items in their order, the stars beside the selected one.
 void DrawMainMenu(FrontendContext& g) {
-    for (int32_t i = 1; i <= 6; ++i) {
+    for (int32_t i = 1; i <= kMainMenuItemCount; ++i) {
         const int32_t font = i == g.MenuItem ? 0 : 1;
         const int32_t x = CentreX(g, kMainMenuItems[i - 1], font), y = 170 + 40 * i;
         WriteText(g, x, y, kMainMenuItems[i - 1], font, 255);
@@ -92,12 +98,16 @@ void UpdateMenuScreen(FrontendContext& g) {
         case kControlsScreen:
             UpdateControls(g, g, g, g);
             break;
+        case kEditorScreen:
+            UpdateEditor(g);
+            break;
     }
 }
 
 void DrawMenuScreen(FrontendContext& g) {
     // The picture under the menu, laid again only where the last frames drew over it.
-    if (g.MenuScreen != kHelpScreen && g.MenuBitmap)
+    const bool editing = g.MenuScreen == kEditorScreen && g.Editing.Page == EditorPage::Level;
+    if (g.MenuScreen != kHelpScreen && !editing && g.MenuBitmap)
         g.FDDSBack->LayBackdrop({{{0, 0, 800, 600}, g.MenuBitmap.get()}});
     if (g.IntroShowing) {
         WriteText(g, CentreX(g, "Press any key", 0), 550, "Press any key", 0, 255);
@@ -121,6 +131,9 @@ void DrawMenuScreen(FrontendContext& g) {
             break;
         case kControlsScreen:
             DrawControls(g, g, g, g);
+            break;
+        case kEditorScreen:
+            DrawEditor(g, g.Editing, g, g.Shelf);
             break;
     }
 }

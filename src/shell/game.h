@@ -12,6 +12,7 @@
 #include "actors/track_layer.h"
 #include "frontend/frontend_context.h"
 #include "shell/game_screen.h"
+#include "shell/pack_shelf.h"
 #include "shell/run_options.h"
 
 namespace quillane {
@@ -29,6 +30,7 @@ struct Game : FrontendContext {
     RunOptions options;
     TrackLayerShown TrackShown;  // the game screen's, for drawing only what changed on the track layer
     std::vector<platform::Layer> BackdropLayers;  // the game screen's, kept to spare an allocation a frame
+    FolderPackShelf PacksFolder;                  // the editor's packs, once the launcher names the folder
 };
 
 }  // namespace quillane

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "input/tap_input.h"
+#include "manifest/levels.h"
 #include "manifest/sprites.h"
 #include "platform/file_write.h"
 #include "platform/files.h"
@@ -280,6 +281,8 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     machine.UseBindings(game.Bindings);
     game.SettingsPath = platform::Utf8FromPath(config / "game.ini");
     game.ShippedPath = shipped;
+    game.PacksFolder.SetRoot(config / manifest::kPacksFolder);
+    game.Shelf = &game.PacksFolder;
 
     ScriptDirector script_director(std::move(script), scripted_input ? &scripted : nullptr,
                                    scripted_input ? &typed : nullptr);

@@ -1,0 +1,209 @@
+// The "Make Levels" screens: choosing or creating a pack, editing its levels, saving it, trying a level.
+#include "frontend/editor_screen.h"
+
+#include "audio/sound.h"
+#include "frontend/editor_input.h"
+#include "frontend/editor_pack.h"
+#include "frontend/frontend_context.h"
+#include "frontend/menu.h"
+#include "input/editor_keys.h"
+#include "input/input.h"
+#include "playfield/grid.h"
+#include "presentation/effects.h"
+#include "presentation/pictures.h"
+#include "rules/game_flow.h"
+
+namespace quillane {
+
+namespace {
+
+// "Pack 1", "Pack 2", ...: the first name no pack of the folder has.
+std::string NewPackName(const std::vector<std::string>& taken) {
+    for (int32_t n = 1;; ++n) {
+        const std::string name = "Pack " + std::to_string(n);
+        bool used = false;
+        for (const std::string& t : taken) used = used || SamePackName(t, name);
+        if (!used) return name;
+    }
+}
+
+int32_t ChooserRows(const EditorState& e) {
+    return static_cast<int32_t>(e.PackNames.size()) + 2;
+}
+
+// The chooser row at screen height y, or -1.
+int32_t ChooserRowAt(const EditorState& e, int32_t y) {
+    const int32_t row = (y - kChooserTop) / kChooserStep;
+    return y >= kChooserTop && row < ChooserRows(e) ? row : -1;
+}
+
+void ChooseRow(FrontendContext& g, int32_t row) {
+    EditorState& e = g.Editing;
+    const int32_t packs = static_cast<int32_t>(e.PackNames.size());
+    if (row < packs) {
+        OpenEditedPack(e, g.Shelf, e.PackNames[static_cast<size_t>(row)]);
+    } else if (row == packs) {
+        const std::string name = NewPackName(e.PackNames);
+        e.Editor.Open(NewEditedPack(name));
+        e.PackFolder = name;
+        e.Page = EditorPage::Level;
+        if (g.Shelf) SaveEditedPack(e, g.Shelf);
+    } else {
+        g.MenuScreen = kMainMenu;
+    }
+}
+
+void UpdateChooser(FrontendContext& g) {
+    EditorState& e = g.Editing;
+    const int32_t rows = ChooserRows(e);
+    if (ActionPressed(g, Action::Up)) e.PackChoice = (e.PackChoice + rows - 1) % rows;
+    if (ActionPressed(g, Action::Down)) e.PackChoice = (e.PackChoice + 1) % rows;
+    if (ActionPressed(g, Action::Up) || ActionPressed(g, Action::Down)) PlaySound(g, kSoundMenuMove, -1);
+    if (g.Pointer.inside && g.Pointer.x != g.PrevPointer.x) {
+        const int32_t row = ChooserRowAt(e, g.Pointer.y);
+        if (row >= 0) e.PackChoice = row;
+    }
+    const bool clicked = PointerPressed(g, platform::PointerState::kLeft) && g.Pointer.inside &&
+                         ChooserRowAt(e, g.Pointer.y) >= 0;
+    if (clicked) e.PackChoice = ChooserRowAt(e, g.Pointer.y);
+    if (clicked || ActionPressed(g, Action::Confirm) || ActionPressed(g, Action::Fire)) {
+        PlaySound(g, kSoundMenuEnter, -1);
+        ChooseRow(g, e.PackChoice);
+    } else if (EditorActionPressed(g, EditorAction::Leave)) {
+        PlaySound(g, kSoundMenuEnter, -1);
+        g.MenuScreen = kMainMenu;
+    }
+}
+
+}  // namespace
+
+void OpenEditor(EditorState& e, PackShelf* shelf) {
+    e.Page = EditorPage::Packs;
+    e.PackNames = shelf ? shelf->List() : std::vector<std::string>{};
+    e.PackChoice = std::min(e.PackChoice, ChooserRows(e) - 1);
+}
+
+bool OpenEditedPack(EditorState& e, PackShelf* shelf, const std::string& name) {
+    PackFiles files;
+    EditedPack pack;
+    std::string error;
+    if (!shelf || !shelf->Read(name, files)) {
+        SetEditorNote(e, name + ": its level files cannot be read");
+        return false;
+    }
+    if (!ReadPackFiles(files, name, pack, error)) {
+        SetEditorNote(e, name + ": " + error);
+        return false;
+    }
+    e.Editor.Open(std::move(pack));
+    e.PackFolder = name;
+    e.Page = EditorPage::Level;
+    e.Note.clear();
+    return true;
+}
+
+bool SaveEditedPack(EditorState& e, PackShelf* shelf) {
+    if (!shelf) {
+        SetEditorNote(e, "There is no packs folder to save to");
+        return false;
+    }
+    if (!shelf->Write(e.PackFolder, WritePackFiles(e.Editor.Pack()))) {
+        SetEditorNote(e, "Cannot write " + shelf->PathOf(e.PackFolder));
+        return false;
+    }
+    e.Editor.MarkSaved();
+    SetEditorNote(e, "Saved in " + shelf->PathOf(e.PackFolder));
+    return true;
+}
+
+void UpdateEditor(FrontendContext& g) {
+    EditorState& e = g.Editing;
+    if (e.Page == EditorPage::Packs) {
+        UpdateChooser(g);
+        return;
+    }
+    const EditorCommand command = UpdateLevelPage(e, g, g);
+    // The field surfaces hold the level's picture and ground for the drawing.
+    if (e.ShownPicture != e.Editor.Picture()) {
+        e.ShownPicture = e.Editor.Picture();
+        ShowPicture(g, e.ShownPicture);
+    }
+    if (e.ShownTile != e.Editor.Def().BackgroundTile) {
+        e.ShownTile = e.Editor.Def().BackgroundTile;
+        BuildFieldBackground(g, e.ShownTile);
+    }
+    switch (command) {
+        case EditorCommand::None:
+            break;
+        case EditorCommand::Try:
+            StartTry(g);
+            break;
+        case EditorCommand::Save:
+            SaveEditedPack(e, g.Shelf);
+            break;
+        case EditorCommand::Leave:
+            PlaySound(g, kSoundMenuEnter, -1);
+            OpenEditor(e, g.Shelf);
+            break;
+    }
+}
+
+void StartTry(FrontendContext& g) {
+    EditorState& e = g.Editing;
+    const EditedPack& pack = e.Editor.Pack();
+    PlayfieldState& tables = g;
+    e.SavedTables = tables;
+    tables.FieldMaps = {};
+    std::copy(pack.maps.begin(), pack.maps.end(), tables.FieldMaps.begin());
+    tables.FieldMapCount = static_cast<int32_t>(pack.maps.size());
+    tables.LevelDefs = {};
+    tables.LevelDefs[0] = e.Editor.Def();
+    tables.LevelDefined = {};
+    tables.LevelDefined[0] = true;
+    tables.LevelCount = 1;
+    tables.LevelPictures = {};
+    tables.LevelPictures[0] = e.Editor.Picture();
+    e.SavedTutorial = g.TutorialPending;
+    e.SavedTheme = g.MusicTheme;
+    g.TutorialPending = false;
+    e.Trying = true;
+    StartWarpedGame(g, 1, g.RelaxedPace);
+    // The level shows its own picture, whatever the game's order would have given.
+    if (g.PictureNumber != e.Editor.Picture()) {
+        g.PictureNumber = e.Editor.Picture();
+        ShowPicture(g, g.PictureNumber);
+        BuildFieldBackground(g, g.LevelTile);
+        ShowClaimedCells(g, g);
+    }
+    WithholdKeysDown(g);
+}
+
+void EditorTryInput(FrontendContext& g) {
+    EditorState& e = g.Editing;
+    if (!e.Trying) return;
+    const bool over = (g.LevelComplete && g.PhaseTimer <= 0) || (g.GameOver && g.KeyDelay <= 0);
+    if (g.GameMode == kModeGame && !EditorActionPressed(g, EditorAction::Leave) &&
+        !(over && AnyKeyToContinue(g)))
+        return;
+    PlayfieldState& tables = g;
+    tables.FieldMaps = e.SavedTables.FieldMaps;
+    tables.FieldMapCount = e.SavedTables.FieldMapCount;
+    tables.LevelDefs = e.SavedTables.LevelDefs;
+    tables.LevelDefined = e.SavedTables.LevelDefined;
+    tables.LevelCount = e.SavedTables.LevelCount;
+    tables.LevelPictures = e.SavedTables.LevelPictures;
+    g.TutorialPending = e.SavedTutorial;
+    g.MusicTheme = e.SavedTheme;
+    e.Trying = false;
+    // The game's field surfaces held the tried level; the editor draws its own again.
+    e.ShownPicture = 0;
+    e.ShownTile = 0;
+    ClearEffects(g);
+    PlayMusic(g, 0, true);
+    g.GameMode = kModeMenu;
+    g.MenuScreen = kEditorScreen;
+    // The key that ended the try does nothing in the editor.
+    WithholdKeysDown(g);
+}
+
+}  // namespace quillane
