@@ -99,9 +99,10 @@ void DrawToolMark(PresentationState& p, const EditorState& e, const InputState& 
     }
 }
 
-// The note, then each broken rule, in lines over the top of the field; the rules' cells marked.
+// The note, then each broken rule, in lines over the bottom of the field (the train starts at its top);
+// the rules' cells marked.
 void DrawNotes(PresentationState& p, const EditorState& e) {
-    for (const EditorFault& f : e.Faults)
+    for (const LevelRuleFault& f : e.Faults)
         for (const auto& [x, y] : f.cells) {
             const Rect cell = CellsRect(x, y, x, y);
             Fill(p, {cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2}, kFaultColour);
@@ -110,16 +111,29 @@ void DrawNotes(PresentationState& p, const EditorState& e) {
     const int32_t width = 688 - 16;
     if (!e.Note.empty())
         for (std::string& l : WrapText(p, e.Note, kTextFont, width)) lines.push_back(std::move(l));
-    for (const EditorFault& f : e.Faults)
+    for (const LevelRuleFault& f : e.Faults)
         for (std::string& l : WrapText(p, f.text, kTextFont, width)) lines.push_back(std::move(l));
     const int32_t h = FontGlyphHeight(p, kTextFont) + 4;
     const int32_t shown = std::min(static_cast<int32_t>(lines.size()), 512 / h);
     if (shown == 0) return;
-    Fill(p, {kEditorFieldLeft, kEditorFieldTop, kEditorFieldLeft + 688, kEditorFieldTop + shown * h + 4},
-         kBandColour);
+    const int32_t top = kEditorFieldTop + 512 - shown * h - 4;
+    Fill(p, {kEditorFieldLeft, top, kEditorFieldLeft + 688, kEditorFieldTop + 512}, kBandColour);
     for (int32_t i = 0; i < shown; ++i)
-        WriteText(p, kEditorFieldLeft + 8, kEditorFieldTop + 4 + i * h, lines[static_cast<size_t>(i)],
-                  kTextFont, 255);
+        WriteText(p, kEditorFieldLeft + 8, top + 4 + i * h, lines[static_cast<size_t>(i)], kTextFont, 255);
+}
+
+// The proof's progress, seed by seed, along the bottom of the field.
+void DrawProofBar(PresentationState& p, const EditorState& e) {
+    if (!e.Proving || !e.Proof || e.Proof->Seeds() <= 0) return;
+    const Rect bar{kEditorFieldLeft + 8, kEditorFieldTop + 8, kEditorFieldLeft + 688 - 8,
+                   kEditorFieldTop + 28};
+    Fill(p, bar, kBandColour);
+    const int32_t done = e.Proof->SeedsDone() * (bar.right - bar.left - 4) / e.Proof->Seeds();
+    Fill(p, {bar.left + 2, bar.top + 2, bar.left + 2 + done, bar.bottom - 2}, kLitColour);
+    Outline(p, bar, kCursorColour);
+    const std::string text =
+        "Proving " + std::to_string(e.Proof->SeedsDone()) + "/" + std::to_string(e.Proof->Seeds());
+    WriteText(p, bar.left + 8, bar.top + 1, text, kTextFont, 255);
 }
 
 void DrawButtons(PresentationState& p, const EditorState& e) {
@@ -178,6 +192,7 @@ void DrawEditor(PresentationState& p, const EditorState& e, const InputState& in
         DrawField(p, e.Editor);
         DrawToolMark(p, e, in);
         DrawNotes(p, e);
+        DrawProofBar(p, e);
         DrawButtons(p, e);
     }
     DrawPointer(p, in);

@@ -41,8 +41,9 @@ EditorCommand Do(EditorState& e, EditorAction action) {
         case A::Try:
             return EditorCommand::Try;
         case A::Prove:
+            return EditorCommand::Prove;
         case A::Export:
-            break;
+            return EditorCommand::Export;
         case A::Brush1:
         case A::Brush2:
         case A::Brush3:

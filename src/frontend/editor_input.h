@@ -12,7 +12,7 @@ struct InputState;
 struct PresentationState;
 
 // What the level page asks of the screens around it.
-enum class EditorCommand : uint8_t { None, Try, Save, Leave };
+enum class EditorCommand : uint8_t { None, Try, Save, Leave, Prove, Export };
 
 // One frame of the level page; the model changes here, the rest is asked for.
 EditorCommand UpdateLevelPage(EditorState& e, const InputState& in, const PresentationState& p);

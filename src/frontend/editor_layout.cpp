@@ -48,14 +48,16 @@ std::vector<EditorButton> EditorButtons(const PresentationState& p, const Editor
          Button(A::Brush3, "3", brush && ed.brush == 3),
          Button(A::ToolRectangle, "Rect", ed.tool == EditTool::Rectangle),
          Button(A::ToolEnemy, "Enemy", ed.tool == EditTool::Enemy), Button(A::Undo, "Undo"),
-         Button(A::Redo, "Redo"), Button(A::Try, "Try"), Button(A::Save, "Save"), Button(A::Leave, "Back")});
+         Button(A::Redo, "Redo"), Button(A::Try, "Try"), Button(A::Prove, "Prove", e.Proving),
+         Button(A::Save, "Save"), Button(A::Export, "Export")});
     const EditedPack& pack = ed.Pack();
     Row(p, out, kBottomRowY,
         {Button(A::NextLevel, A::PreviousLevel, "Level " + Of(ed.Level() + 1, pack.levels.size())),
          Button(A::AddLevel, "Add"), Button(A::RemoveLevel, "Del"),
          Button(A::NextPicture, A::PreviousPicture, "Picture " + std::to_string(ed.Picture())),
          Button(A::NextTile, A::PreviousTile, "Tile " + std::to_string(ed.Def().BackgroundTile)),
-         Button(A::NextMap, "Map " + Of(ed.Def().FieldNo, pack.maps.size())), Button(A::CopyMap, "New Map")});
+         Button(A::NextMap, "Map " + Of(ed.Def().FieldNo, pack.maps.size())), Button(A::CopyMap, "New Map"),
+         Button(A::Leave, "Back")});
     // The kinds, one sprite each, down the left of the field.
     for (int32_t k = 1; k <= 7; ++k) {
         const int32_t y = kKindTop + kKindStep * (k - 1);

@@ -30,12 +30,6 @@ int32_t SnapCorner(int32_t p, int32_t size, int32_t extent) {
 
 }  // namespace
 
-bool MapCellOpen(const FieldMap& map, int32_t x, int32_t y) {
-    if (x < kMapLeft || x > kMapRight || y < kMapTop || y > kMapBottom) return false;
-    const manifest::MapBit at = manifest::FieldMapBitOf(x, y);
-    return (map[static_cast<size_t>(at.byte)] >> at.bit & 1) != 0;
-}
-
 void SetMapCell(FieldMap& map, int32_t x, int32_t y, bool open) {
     if (x < kMapLeft || x > kMapRight || y < kMapTop || y > kMapBottom) return;
     const manifest::MapBit at = manifest::FieldMapBitOf(x, y);
@@ -226,8 +220,9 @@ bool LevelEditor::RemoveLevel() {
     return true;
 }
 
-void LevelEditor::SetProof(const ProofFigures& proof) {
-    pack_.proofs[static_cast<size_t>(level_)] = proof;
+void LevelEditor::SetProofOf(int32_t level, const ProofFigures& proof) {
+    if (level < 0 || static_cast<size_t>(level) >= pack_.proofs.size()) return;
+    pack_.proofs[static_cast<size_t>(level)] = proof;
     dirty_ = true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "persistence/pack.h"
+#include "playfield/level_rules.h"
 #include "playfield/playfield_state.h"
 
 namespace quillane {
@@ -35,8 +36,7 @@ enum class EditTool : uint8_t { Brush, Rectangle, Enemy };
 // Why an enemy could not be placed.
 enum class PlaceResult : uint8_t { Placed, Full, BadKind };
 
-// A map cell is open (x 3..84, y 3..62); the frame around it and anything beyond reads as claimed.
-bool MapCellOpen(const FieldMap& map, int32_t x, int32_t y);
+// Sets a map cell open or claimed (x 3..84, y 3..62); MapCellOpen of the level rules reads it.
 void SetMapCell(FieldMap& map, int32_t x, int32_t y, bool open);
 // The side of an enemy kind's sprite in field pixels; 0 for no kind.
 int32_t EnemySize(int32_t kind);
@@ -91,7 +91,9 @@ class LevelEditor {
     bool AddLevel();
     // The current level removed; false when it is the only one.
     bool RemoveLevel();
-    void SetProof(const ProofFigures& proof);
+    void SetProof(const ProofFigures& proof) { SetProofOf(level_, proof); }
+    // A proof's figures belong to the level (0-based); not a step of the history.
+    void SetProofOf(int32_t level, const ProofFigures& proof);
 
     bool Undo();
     bool Redo();

@@ -32,7 +32,7 @@ std::string LevelFaultOf(size_t level, const LevelDef& def, size_t maps) {
 
 }  // namespace
 
-PackFiles WritePackFiles(const EditedPack& pack) {
+PackFiles PackFilesOf(const EditedPack& pack) {
     PackFiles files;
     for (const FieldMap& map : pack.maps) files.fields.append(map.begin(), map.end());
     for (size_t i = 0; i < pack.levels.size(); ++i) {
@@ -58,8 +58,8 @@ PackFiles WritePackFiles(const EditedPack& pack) {
     return files;
 }
 
-bool ReadPackFiles(const PackFiles& files, const std::string& folder_name, EditedPack& out,
-                   std::string& error) {
+bool EditedPackOfFiles(const PackFiles& files, const std::string& folder_name, EditedPack& out,
+                       std::string& error) {
     auto tables = std::make_unique<PlayfieldState>();
     ReadFieldMaps(*tables, files.fields);
     ReadGameDat(*tables, files.game);

@@ -75,6 +75,80 @@ void UpdateChooser(FrontendContext& g) {
     }
 }
 
+// The fairness rules run again whenever the level differs from the one they last saw.
+void CheckRules(EditorState& e) {
+    const LevelEditor& ed = e.Editor;
+    if (e.Checked && e.CheckedMap == ed.Map() && e.CheckedDef == ed.Def()) return;
+    e.CheckedMap = ed.Map();
+    e.CheckedDef = ed.Def();
+    e.Checked = true;
+    e.Faults = CheckLevelRules(e.CheckedMap, e.CheckedDef);
+}
+
+// Frames of proof games played in each frame of the editor.
+constexpr int32_t kProofSlice = 240;
+
+std::string Minutes(int32_t frames) {
+    const int32_t seconds = frames / 60;
+    const std::string s = std::to_string(seconds % 60);
+    return std::to_string(seconds / 60) + ":" + (s.size() < 2 ? "0" : "") + s;
+}
+
+void StartProof(FrontendContext& g) {
+    EditorState& e = g.Editing;
+    if (!g.MakeLevelProof) {
+        SetEditorNote(e, "This game cannot prove levels");
+        return;
+    }
+    if (!e.Proof) e.Proof = g.MakeLevelProof();
+    e.ProvingLevel = e.Editor.Level();
+    e.ProvingMap = e.Editor.Map();
+    e.ProvingDef = e.Editor.Def();
+    e.ProvingPicture = e.Editor.Picture();
+    // The proof's game holds the one map, as map 1.
+    LevelDef level = e.ProvingDef;
+    level.FieldNo = 1;
+    e.Proof->Start(e.ProvingMap, level, e.ProvingPicture, kProofSeeds);
+    e.Proving = true;
+    SetEditorNote(e, "Proving the level on " + std::to_string(kProofSeeds) + " games");
+}
+
+// A slice of the proof's games; the figures go to the level once every seed is played, unless the
+// level changed meanwhile.
+void StepProof(EditorState& e) {
+    if (!e.Proving) return;
+    const LevelEditor& ed = e.Editor;
+    const EditedPack& pack = ed.Pack();
+    const bool same = static_cast<size_t>(e.ProvingLevel) < pack.levels.size() &&
+                      static_cast<size_t>(e.ProvingDef.FieldNo) <= pack.maps.size() &&
+                      pack.levels[static_cast<size_t>(e.ProvingLevel)] == e.ProvingDef &&
+                      pack.maps[static_cast<size_t>(e.ProvingDef.FieldNo - 1)] == e.ProvingMap &&
+                      pack.pictures[static_cast<size_t>(e.ProvingLevel)] == e.ProvingPicture;
+    if (!same) {
+        e.Proving = false;
+        SetEditorNote(e, "The level changed: its proof stopped");
+        return;
+    }
+    e.Proof->Step(kProofSlice);
+    if (e.Proof->SeedsDone() < e.Proof->Seeds()) return;
+    e.Proving = false;
+    const ProofFigures f = e.Proof->Figures();
+    e.Editor.SetProofOf(e.ProvingLevel, f);
+    SetEditorNote(e, "Proven: won " + std::to_string(f.won) + "/" + std::to_string(f.seeds) +
+                         ", median time " + Minutes(f.median_frames) + ", lives lost " +
+                         std::to_string(f.lives_lost));
+}
+
+void Export(EditorState& e, PackShelf* shelf) {
+    std::string where;
+    if (!SaveEditedPack(e, shelf)) return;
+    if (shelf->Export(e.PackFolder, where)) {
+        SetEditorNote(e, "Exported to " + where);
+    } else {
+        SetEditorNote(e, "Cannot export: " + where);
+    }
+}
+
 }  // namespace
 
 void OpenEditor(EditorState& e, PackShelf* shelf) {
@@ -91,7 +165,7 @@ bool OpenEditedPack(EditorState& e, PackShelf* shelf, const std::string& name) {
         SetEditorNote(e, name + ": its level files cannot be read");
         return false;
     }
-    if (!ReadPackFiles(files, name, pack, error)) {
+    if (!EditedPackOfFiles(files, name, pack, error)) {
         SetEditorNote(e, name + ": " + error);
         return false;
     }
@@ -107,7 +181,7 @@ bool SaveEditedPack(EditorState& e, PackShelf* shelf) {
         SetEditorNote(e, "There is no packs folder to save to");
         return false;
     }
-    if (!shelf->Write(e.PackFolder, WritePackFiles(e.Editor.Pack()))) {
+    if (!shelf->Write(e.PackFolder, PackFilesOf(e.Editor.Pack()))) {
         SetEditorNote(e, "Cannot write " + shelf->PathOf(e.PackFolder));
         return false;
     }
@@ -132,8 +206,16 @@ void UpdateEditor(FrontendContext& g) {
         e.ShownTile = e.Editor.Def().BackgroundTile;
         BuildFieldBackground(g, e.ShownTile);
     }
+    CheckRules(e);
+    StepProof(e);
     switch (command) {
         case EditorCommand::None:
+            break;
+        case EditorCommand::Prove:
+            StartProof(g);
+            break;
+        case EditorCommand::Export:
+            Export(e, g.Shelf);
             break;
         case EditorCommand::Try:
             StartTry(g);
@@ -143,6 +225,7 @@ void UpdateEditor(FrontendContext& g) {
             break;
         case EditorCommand::Leave:
             PlaySound(g, kSoundMenuEnter, -1);
+            e.Proving = false;
             OpenEditor(e, g.Shelf);
             break;
     }

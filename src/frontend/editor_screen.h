@@ -11,6 +11,8 @@ namespace quillane {
 inline constexpr const char* kChooserNewPack = "New Pack";
 inline constexpr const char* kChooserBack = "Back";
 constexpr int32_t kChooserTop = 110, kChooserStep = 40;
+// The games a proof plays.
+constexpr int32_t kProofSeeds = 10;
 
 struct AudioState;
 struct EditorState;

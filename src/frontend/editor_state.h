@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "frontend/editor_model.h"
+#include "frontend/level_proof.h"
+#include "playfield/level_rules.h"
 #include "playfield/playfield_state.h"
 
 namespace quillane {
@@ -14,12 +17,6 @@ namespace quillane {
 class PackShelf;
 
 enum class EditorPage : uint8_t { Packs, Level };
-
-// A broken fairness rule in words and the field cells (x 1..86, y 1..64) it concerns.
-struct EditorFault {
-    std::string text;
-    std::vector<std::pair<int32_t, int32_t>> cells;
-};
 
 struct EditorState {
     EditorPage Page = EditorPage::Packs;
@@ -50,10 +47,20 @@ struct EditorState {
     // What the last command did, shown for a while.
     std::string Note;
     int32_t NoteFrames = 0;
-    // The fairness rules' verdict on the level as it stands, and the level state it was made for.
-    std::vector<EditorFault> Faults;
-    EditedPack CheckedPack;
-    int32_t CheckedLevel = -1;
+    // The fairness rules' verdict on the level as it stands, and the level it was made for.
+    std::vector<LevelRuleFault> Faults;
+    bool Checked = false;
+    FieldMap CheckedMap{};
+    LevelDef CheckedDef{};
+
+    // "Prove": the autoplayer plays the level for 10 seeds a slice each frame; the level as it was when
+    // the proof began (a change to it ends the proof) and where it stands in the pack.
+    std::unique_ptr<LevelProof> Proof;
+    bool Proving = false;
+    int32_t ProvingLevel = 0;
+    FieldMap ProvingMap{};
+    LevelDef ProvingDef{};
+    int32_t ProvingPicture = 0;
 
     // The picture and tile the game's field surfaces hold for drawing the level; 0 for none yet.
     int32_t ShownPicture = 0, ShownTile = 0;

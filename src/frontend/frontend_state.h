@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -84,9 +85,11 @@ struct FrontendState {
     uint8_t DemoSavedTheme = 0;
     std::unique_ptr<autoplay::AutoPlayer> DemoPlayer;
 
-    // "Make Levels", and the player's packs folder it keeps the packs in (none in a test's game).
+    // "Make Levels", the player's packs folder it keeps the packs in (none in a test's game), and the
+    // shell's maker of the proofs it runs (none: "Prove" says it cannot).
     EditorState Editing;
     PackShelf* Shelf = nullptr;
+    std::function<std::unique_ptr<LevelProof>()> MakeLevelProof;
 };
 
 }  // namespace quillane

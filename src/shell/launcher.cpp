@@ -19,6 +19,7 @@
 #include "shell/data_folder.h"
 #include "shell/game.h"
 #include "shell/harness.h"
+#include "shell/level_prover.h"
 #include "shell/options.h"
 #include "shell/replay.h"
 #include "shell/run.h"
@@ -283,6 +284,7 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     game.ShippedPath = shipped;
     game.PacksFolder.SetRoot(config / manifest::kPacksFolder);
     game.Shelf = &game.PacksFolder;
+    game.MakeLevelProof = [] { return std::make_unique<HeadlessLevelProof>(); };
 
     ScriptDirector script_director(std::move(script), scripted_input ? &scripted : nullptr,
                                    scripted_input ? &typed : nullptr);

@@ -8,6 +8,7 @@
 #include "persistence/pack.h"
 #include "platform/file_read.h"
 #include "platform/file_write.h"
+#include "shell/pack_export.h"
 
 namespace quillane {
 
@@ -51,6 +52,16 @@ bool FolderPackShelf::Write(const std::string& name, const PackFiles& files) {
     return platform::ReplaceFileAtomically(path(manifest::kFieldsFile), files.fields) &&
            platform::ReplaceFileAtomically(path(manifest::kGameFile), files.game) &&
            platform::ReplaceFileAtomically(path(manifest::kPackFile), files.ini);
+}
+
+bool FolderPackShelf::Export(const std::string& name, std::string& where) {
+    const fs::path exports = root_.parent_path() / "exports";
+    std::error_code ec;
+    fs::create_directories(exports, ec);
+    const std::string zip = platform::Utf8FromPath(exports / platform::PathFromUtf8(name + ".zip"));
+    const std::string fault = ExportPackZip(PathOf(name), zip);
+    where = fault.empty() ? zip : fault;
+    return fault.empty();
 }
 
 std::string FolderPackShelf::PathOf(const std::string& name) const {

@@ -18,6 +18,8 @@ class FolderPackShelf : public PackShelf {
     bool Read(const std::string& name, PackFiles& out) override;
     bool Write(const std::string& name, const PackFiles& files) override;
     std::string PathOf(const std::string& name) const override;
+    // Into the exports folder beside the packs folder, as NAME.zip.
+    bool Export(const std::string& name, std::string& where) override;
 
   private:
     std::filesystem::path root_;

@@ -32,16 +32,16 @@ EditedPack SmallPack() {
 
 TEST(EditorPackFiles, ARoundTripGivesThePackAndTheSameBytes) {
     const EditedPack pack = SmallPack();
-    const PackFiles files = WritePackFiles(pack);
+    const PackFiles files = PackFilesOf(pack);
     EXPECT_EQ(files.fields.size(), 2u * 660u);
     EXPECT_EQ(files.game.substr(0, 13), "# Level 1\r\n1 ");
     EditedPack read;
     std::string error;
-    ASSERT_TRUE(ReadPackFiles(files, "narrows", read, error)) << error;
+    ASSERT_TRUE(EditedPackOfFiles(files, "narrows", read, error)) << error;
     EditedPack expected = pack;
     expected.ini_text = files.ini;  // kept, so that a save keeps what the editor does not know
     EXPECT_EQ(read, expected);
-    const PackFiles again = WritePackFiles(read);
+    const PackFiles again = PackFilesOf(read);
     EXPECT_EQ(again.fields, files.fields);
     EXPECT_EQ(again.game, files.game);
     EXPECT_EQ(again.ini, files.ini);
@@ -57,20 +57,20 @@ TEST(EditorPackFiles, TheShippedLevelsReadAndWriteBackTheirMapsUnchanged) {
         GTEST_SKIP() << "the forge's level files are not built";
     EditedPack pack;
     std::string error;
-    ASSERT_TRUE(ReadPackFiles(files, "Quillane", pack, error)) << error;
+    ASSERT_TRUE(EditedPackOfFiles(files, "Quillane", pack, error)) << error;
     EXPECT_EQ(pack.levels.size(), 50u);
     EXPECT_EQ(pack.name, "Quillane");
     EXPECT_EQ(pack.pictures[21], 1) << "no pack.ini: the shipped order";
-    const PackFiles written = WritePackFiles(pack);
+    const PackFiles written = PackFilesOf(pack);
     EXPECT_EQ(written.fields, files.fields);
     EditedPack again;
-    ASSERT_TRUE(ReadPackFiles(written, "Quillane", again, error)) << error;
+    ASSERT_TRUE(EditedPackOfFiles(written, "Quillane", again, error)) << error;
     pack.ini_text = written.ini;
     EXPECT_EQ(again, pack);
 }
 
 TEST(EditorPackFiles, RefusesWhatTheEditorCannotTakeWithTheReason) {
-    const PackFiles good = WritePackFiles(SmallPack());
+    const PackFiles good = PackFilesOf(SmallPack());
     struct {
         const char* what;
         std::string game, ini;
@@ -88,18 +88,18 @@ TEST(EditorPackFiles, RefusesWhatTheEditorCannotTakeWithTheReason) {
     for (const auto& c : cases) {
         EditedPack out;
         std::string error;
-        EXPECT_FALSE(ReadPackFiles({good.fields, c.game, c.ini}, "p", out, error)) << c.what;
+        EXPECT_FALSE(EditedPackOfFiles({good.fields, c.game, c.ini}, "p", out, error)) << c.what;
         EXPECT_EQ(error, c.reason) << c.what;
     }
 }
 
 TEST(EditorPackFiles, AProofPackIniCannotReadIsNoProof) {
-    const PackFiles good = WritePackFiles(SmallPack());
+    const PackFiles good = PackFilesOf(SmallPack());
     for (const char* proof : {"10 10 100", "11 10 100 0", "5 0 100 0", "ten"}) {
         EditedPack out;
         std::string error;
         const std::string ini = "[Pack]\r\nName=P\r\n[Level 3]\r\nProof=" + std::string(proof) + "\r\n";
-        ASSERT_TRUE(ReadPackFiles({good.fields, good.game, ini}, "p", out, error)) << error;
+        ASSERT_TRUE(EditedPackOfFiles({good.fields, good.game, ini}, "p", out, error)) << error;
         EXPECT_EQ(out.proofs[2], ProofFigures{}) << proof;
     }
 }
