@@ -251,13 +251,6 @@ void StartTry(FrontendContext& g) {
     g.TutorialPending = false;
     e.Trying = true;
     StartWarpedGame(g, 1, g.RelaxedPace);
-    // The level shows its own picture, whatever the game's order would have given.
-    if (g.PictureNumber != e.Editor.Picture()) {
-        g.PictureNumber = e.Editor.Picture();
-        ShowPicture(g, g.PictureNumber);
-        BuildFieldBackground(g, g.LevelTile);
-        ShowClaimedCells(g, g);
-    }
     WithholdKeysDown(g);
 }
 

@@ -56,6 +56,8 @@ std::string NameFault(const std::string& name) {
     if (name.empty()) return "pack.ini: [Pack] gives no Name";
     if (name.size() > kMaxPackNameLength)
         return "pack.ini: the Name is longer than " + std::to_string(kMaxPackNameLength) + " characters";
+    if (name.front() == ' ' || name.back() == ' ')
+        return "pack.ini: the Name may not begin or end with a blank";
     for (char c : name)
         if (c < 32 || c > 126 || c == '[' || c == ']')
             return "pack.ini: the Name may hold only letters, digits, blanks and punctuation other than [ ]";
@@ -146,6 +148,10 @@ std::string WritePackIni(const PackInfo& pack) {
 std::string HighScoresSection(std::string_view pack_name) {
     if (pack_name.empty() || SamePackName(pack_name, manifest::kShippedPackName)) return "High Scores";
     return "High Scores: " + std::string(pack_name);
+}
+
+bool IsPackName(std::string_view name) {
+    return NameFault(std::string(name)).empty();
 }
 
 bool SamePackName(std::string_view a, std::string_view b) {

@@ -31,6 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         PackIniCase{"good", "[Pack]\r\nName=Narrows\r\nPictures=3 21 1\r\n", ""},
         PackIniCase{"no name", "[Pack]\r\nAuthor=Ann\r\n", "pack.ini: [Pack] gives no Name"},
         PackIniCase{"a name of blanks", "[Pack]\r\nName=   \r\n", "pack.ini: [Pack] gives no Name"},
+        PackIniCase{"a quoted name with outer blanks", "[Pack]\r\nName=\"  Odd \"\r\n",
+                    "pack.ini: the Name may not begin or end with a blank"},
         PackIniCase{"a name too long", "[Pack]\r\nName=" + std::string(31, 'x') + "\r\n",
                     "pack.ini: the Name is longer than 30 characters"},
         PackIniCase{
