@@ -37,6 +37,13 @@ int32_t ChooserRowAt(const EditorState& e, int32_t y) {
     return y >= kChooserTop && row < ChooserRows(e) ? row : -1;
 }
 
+void LeaveEditor(FrontendContext& g) {
+    g.MenuScreen = kMainMenu;
+    if (g.FindPacksAgain) g.FindPacksAgain();
+    // A first pack brings the pack choice in above: "Make Levels" stays chosen.
+    g.MenuItem = static_cast<uint8_t>(MainMenuItemCount(g) - 1);
+}
+
 void ChooseRow(FrontendContext& g, int32_t row) {
     EditorState& e = g.Editing;
     const int32_t packs = static_cast<int32_t>(e.PackNames.size());
@@ -49,7 +56,7 @@ void ChooseRow(FrontendContext& g, int32_t row) {
         e.Page = EditorPage::Level;
         if (g.Shelf) SaveEditedPack(e, g.Shelf);
     } else {
-        g.MenuScreen = kMainMenu;
+        LeaveEditor(g);
     }
 }
 
@@ -71,7 +78,7 @@ void UpdateChooser(FrontendContext& g) {
         ChooseRow(g, e.PackChoice);
     } else if (EditorActionPressed(g, EditorAction::Leave)) {
         PlaySound(g, kSoundMenuEnter, -1);
-        g.MenuScreen = kMainMenu;
+        LeaveEditor(g);
     }
 }
 

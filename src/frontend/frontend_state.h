@@ -99,6 +99,9 @@ struct FrontendState {
     EditorState Editing;
     PackShelf* Shelf = nullptr;
     std::function<std::unique_ptr<LevelProof>()> MakeLevelProof;
+    // The shell's search of the packs folders again, once the editor has changed them: the menu then
+    // offers the packs as they are now, and the pack in play is read again.
+    std::function<void()> FindPacksAgain;
 };
 
 }  // namespace quillane

@@ -34,8 +34,10 @@ bool PackItemShown(const FrontendState& g) {
     return g.Packs.size() > 1;
 }
 
-uint8_t MainMenuItemCount(const FrontendState& g) {
-    return PackItemShown(g) ? kMainMenuItemCount + 1 : kMainMenuItemCount;
+// Item i's height: 40 pixels apart, closer when the pack choice makes eight, which then still fit the
+// menu picture's panel.
+int32_t MainMenuItemY(const FrontendState& g, int32_t i) {
+    return PackItemShown(g) ? 174 + 36 * i : 170 + 40 * i;
 }
 
 // The menu item's text, 1 .. MainMenuItemCount.
@@ -91,7 +93,7 @@ void DrawMainMenu(FrontendContext& g) {
     for (int32_t i = 1; i <= MainMenuItemCount(g); ++i) {
         const std::string text = MainMenuItemText(g, i);
         const int32_t font = i == g.MenuItem ? 0 : 1;
-        const int32_t x = CentreX(g, text, font), y = 170 + 40 * i;
+        const int32_t x = CentreX(g, text, font), y = MainMenuItemY(g, i);
         WriteText(g, x, y, text, font, 255);
         if (i == g.MenuItem) {
             DrawStar(g, g, x - g.StarWidth - 5, y, true);
@@ -172,6 +174,10 @@ void DrawMenuScreen(FrontendContext& g) {
 }
 
 }  // namespace
+
+uint8_t MainMenuItemCount(const FrontendState& g) {
+    return PackItemShown(g) ? kMainMenuItemCount + 1 : kMainMenuItemCount;
+}
 
 void MenuInit(FrontendContext& g) {
     g.GameMode = kModeMenu;

@@ -34,5 +34,7 @@ void MoveSelection(const InputState& in, AudioState& audio, uint8_t& item, uint8
 // as item 2 when there is a pack to choose.
 constexpr uint8_t kMainMenuItemCount = 7;
 extern const char* const kMainMenuItems[kMainMenuItemCount];
+// The items the main menu shows: one more while there is a pack to choose.
+uint8_t MainMenuItemCount(const FrontendState& g);
 
 }  // namespace quillane
