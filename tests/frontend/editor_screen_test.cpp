@@ -2,12 +2,15 @@
 // opening a pack, the rules shown as the level changes, "Try" and "Prove".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "frontend/editor_pack.h"
 #include "frontend/editor_screen.h"
 #include "frontend/menu.h"
 #include "rules/rules_fixture.h"
+#include "shell/pack_shelf.h"
 
 namespace quillane {
 namespace {
@@ -234,6 +237,47 @@ TEST_F(EditorScreenTest, UnsavedChangesAskBeforeLeaving) {
     Frame({DIK_ESCAPE});
     EXPECT_EQ(g.Editing.Page, EditorPage::Packs);
     EXPECT_EQ(shelf.packs["Pack 1"].fields, PackFilesOf(NewEditedPack("Pack 1")).fields) << "nothing saved";
+}
+
+}  // namespace
+}  // namespace quillane
+
+namespace quillane {
+namespace {
+
+// The packs folder beside game.ini, as the shell gives it.
+class EditorOnDiskTest : public testing::RulesTest {
+  protected:
+    EditorOnDiskTest() {
+        folder.SetRoot(dir.path() / "packs");
+        g.Shelf = &folder;
+        g.IntroShowing = false;
+    }
+    FolderPackShelf folder;
+};
+
+TEST_F(EditorOnDiskTest, ANewPackIsWrittenThereAndOfferedByTheMenuOnLeaving) {
+    std::filesystem::create_directories(dir.path() / "packs");
+    std::filesystem::create_directory_symlink(dir.path(), dir.path() / "packs" / "A link");
+    ASSERT_EQ(g.Packs.size(), 1u);
+    g.MenuItem = 6;
+    Frame();
+    Frame({DIK_RETURN});
+    EXPECT_TRUE(g.Editing.PackNames.empty()) << "a link is no pack folder";
+    Frame();
+    Frame({DIK_RETURN});  // New Pack
+    ASSERT_EQ(g.Editing.Page, EditorPage::Level);
+    for (const char* file : {"fields.dat", "game.dat", "pack.ini"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "packs" / "Pack 1" / file)) << file;
+    Frame();
+    Frame({DIK_ESCAPE});  // to the chooser, nothing unsaved
+    Frame();
+    Frame({DIK_ESCAPE});  // to the menu
+    ASSERT_EQ(g.MenuScreen, kMainMenu);
+    EXPECT_TRUE(
+        std::any_of(g.Packs.begin(), g.Packs.end(), [](const PackInfo& p) { return p.name == "Pack 1"; }));
+    EXPECT_EQ(g.MenuItem, MainMenuItemCount(g) - 1) << "Make Levels, below the pack choice now shown";
+    EXPECT_EQ(MainMenuItemCount(g), kMainMenuItemCount + 1);
 }
 
 }  // namespace
