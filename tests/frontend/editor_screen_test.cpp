@@ -190,6 +190,28 @@ TEST_F(EditorScreenTest, TryPlaysTheLevelAndEscComesBackToItAsItWas) {
     EXPECT_EQ(EnemyCount(Editor().Def()), 0) << "the history outlives the try";
 }
 
+TEST_F(EditorScreenTest, ATriedLevelWonOrLostComesBackToTheEditorNotTheHallOfFame) {
+    for (const bool won : {true, false}) {
+        Frame({kKeyT});
+        ASSERT_EQ(g.GameMode, kModeGame);
+        g.LevelIntro = false;
+        g.Score = 999999;  // a score the hall of fame would take
+        if (won) {
+            g.ClaimedCount = g.TargetCount;
+        } else {
+            g.Lives = 0;
+            g.GameOver = true;
+        }
+        Frames(150);
+        ASSERT_EQ(g.GameMode, kModeGame) << "the level's end waits for a key";
+        Frame({DIK_SPACE});
+        EXPECT_EQ(g.GameMode, kModeMenu) << won;
+        EXPECT_EQ(g.MenuScreen, kEditorScreen) << won;
+        EXPECT_FALSE(g.NameEntryActive) << won;
+        Frame();
+    }
+}
+
 TEST_F(EditorScreenTest, SaveKeepsTheProofAndTheFolderOpensAsSaved) {
     Drag(5, 60, 40, PointerState::kLeft);
     Frame({kKeyV});
