@@ -82,7 +82,7 @@ int Check(const CheckOptions& o) {
         }
     }
     auto pack = std::make_unique<quillane::PlayfieldState>();
-    // The level files alone: each level's rules are reported below, one line each.
+    // The rules are reported level by level below, so the read leaves them out.
     const std::string fault = quillane::ReadPackLevels(folder, *pack, game, false);
     if (pack->LevelCount == 0) {
         std::fprintf(stderr, "pack: %s: %s\n", folder.c_str(), fault.c_str());
