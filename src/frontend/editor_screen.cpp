@@ -242,7 +242,7 @@ void StartTry(FrontendContext& g) {
     EditorState& e = g.Editing;
     const EditedPack& pack = e.Editor.Pack();
     PlayfieldState& tables = g;
-    e.SavedTables = tables;
+    e.SavedTables = std::make_unique<PlayfieldState>(tables);
     tables.FieldMaps = {};
     std::copy(pack.maps.begin(), pack.maps.end(), tables.FieldMaps.begin());
     tables.FieldMapCount = static_cast<int32_t>(pack.maps.size());
@@ -269,12 +269,13 @@ void EditorTryInput(FrontendContext& g) {
         !(over && AnyKeyToContinue(g)))
         return;
     PlayfieldState& tables = g;
-    tables.FieldMaps = e.SavedTables.FieldMaps;
-    tables.FieldMapCount = e.SavedTables.FieldMapCount;
-    tables.LevelDefs = e.SavedTables.LevelDefs;
-    tables.LevelDefined = e.SavedTables.LevelDefined;
-    tables.LevelCount = e.SavedTables.LevelCount;
-    tables.LevelPictures = e.SavedTables.LevelPictures;
+    tables.FieldMaps = e.SavedTables->FieldMaps;
+    tables.FieldMapCount = e.SavedTables->FieldMapCount;
+    tables.LevelDefs = e.SavedTables->LevelDefs;
+    tables.LevelDefined = e.SavedTables->LevelDefined;
+    tables.LevelCount = e.SavedTables->LevelCount;
+    tables.LevelPictures = e.SavedTables->LevelPictures;
+    e.SavedTables.reset();
     g.TutorialPending = e.SavedTutorial;
     g.MusicTheme = e.SavedTheme;
     e.Trying = false;

@@ -67,7 +67,7 @@ struct EditorState {
 
     // "Try": the level plays as a game of its own and Esc comes back; the pack tables it replaced.
     bool Trying = false;
-    PlayfieldState SavedTables;
+    std::unique_ptr<PlayfieldState> SavedTables;  // only while a try plays
     bool SavedTutorial = false;
     uint8_t SavedTheme = 0;
 };
