@@ -2,11 +2,12 @@
 #include "frontend/demo.h"
 
 #include "autoplay/planner.h"
-#include "frontend/frontend_context.h"
+#include "frontend/frontend_state.h"
 #include "frontend/menu.h"
 #include "input/input.h"
 #include "presentation/font.h"
 #include "rules/game_flow.h"
+#include "rules/rules_context.h"
 
 namespace quillane {
 
@@ -16,8 +17,8 @@ namespace {
 constexpr int32_t kDemoLevels[] = {3, 10, 17, 24, 31, 38, 45};
 constexpr int32_t kDemoLevelCount = sizeof kDemoLevels / sizeof kDemoLevels[0];
 
-bool DemoOver(const FrontendContext& g) {
-    return g.DemoFrames >= kDemoFrames || (g.LevelComplete && g.PhaseTimer <= 0) ||
+bool DemoOver(const FrontendState& menus, const RulesContext& g) {
+    return menus.DemoFrames >= kDemoFrames || (g.LevelComplete && g.PhaseTimer <= 0) ||
            (g.GameOver && g.KeyDelay <= 0) || g.GameMode != kModeGame;
 }
 
@@ -26,59 +27,59 @@ bool DemoOver(const FrontendContext& g) {
 FrontendState::FrontendState() = default;
 FrontendState::~FrontendState() = default;
 
-void CountMenuIdle(FrontendContext& g) {
+void CountMenuIdle(FrontendState& menus, RulesContext& g) {
     if (AnyKeyDown(g)) {
-        g.MenuIdleFrames = 0;
+        menus.MenuIdleFrames = 0;
         return;
     }
-    g.MenuIdleFrames = g.MenuIdleFrames + 1;
-    if (g.MenuIdleFrames >= kDemoIdleFrames) StartDemo(g);
+    menus.MenuIdleFrames = menus.MenuIdleFrames + 1;
+    if (menus.MenuIdleFrames >= kDemoIdleFrames) StartDemo(menus, g);
 }
 
-void StartDemo(FrontendContext& g) {
-    g.MenuIdleFrames = 0;
-    g.DemoSavedTutorial = g.TutorialPending;
-    g.DemoSavedTheme = g.MusicTheme;
+void StartDemo(FrontendState& menus, RulesContext& g) {
+    menus.MenuIdleFrames = 0;
+    menus.DemoSavedTutorial = g.TutorialPending;
+    menus.DemoSavedTheme = g.MusicTheme;
     g.DemoRunning = true;
     g.Muted = true;
-    g.DemoFrames = 0;
+    menus.DemoFrames = 0;
     g.TutorialPending = false;
-    if (!g.DemoPlayer) g.DemoPlayer = std::make_unique<autoplay::AutoPlayer>();
-    g.DemoPlayer->Reset();
-    const int32_t level = kDemoLevels[g.DemoCount % kDemoLevelCount];
-    g.DemoCount = g.DemoCount + 1;
+    if (!menus.DemoPlayer) menus.DemoPlayer = std::make_unique<autoplay::AutoPlayer>();
+    menus.DemoPlayer->Reset();
+    const int32_t level = kDemoLevels[menus.DemoCount % kDemoLevelCount];
+    menus.DemoCount = menus.DemoCount + 1;
     // Music and sounds keep still while the demo runs (the audio is muted), so the menu music
     // plays on.
     StartWarpedGame(g, level);  // at the normal pace: the demo is part of the menus
-    g.MusicTheme = g.DemoSavedTheme;
+    g.MusicTheme = menus.DemoSavedTheme;
 }
 
-void EndDemo(FrontendContext& g) {
-    g.DemoRunning = false;
-    g.Muted = false;
-    g.TutorialPending = g.DemoSavedTutorial;
-    g.MusicTheme = g.DemoSavedTheme;
-    g.GameMode = kModeMenu;
-    g.MenuScreen = kMainMenu;
-    g.MenuIdleFrames = 0;
+void EndDemo(ShellState& shell, AudioState& audio, RulesState& rules, FrontendState& menus) {
+    shell.DemoRunning = false;
+    audio.Muted = false;
+    rules.TutorialPending = menus.DemoSavedTutorial;
+    rules.MusicTheme = menus.DemoSavedTheme;
+    shell.GameMode = kModeMenu;
+    menus.MenuScreen = kMainMenu;
+    menus.MenuIdleFrames = 0;
 }
 
-void DemoInput(FrontendContext& g, bool keys_read) {
-    if ((keys_read && AnyKeyToContinue(g)) || DemoOver(g)) {
-        EndDemo(g);
+void DemoInput(FrontendState& menus, RulesContext& g, bool keys_read) {
+    if ((keys_read && AnyKeyToContinue(g)) || DemoOver(menus, g)) {
+        EndDemo(g, g, g, menus);
         // The key that ended the demo does nothing else: the game sees it up until it is let go.
         WithholdKeysDown(g);
         return;
     }
-    g.DemoFrames = g.DemoFrames + 1;
+    menus.DemoFrames = menus.DemoFrames + 1;
     ActionSet actions;
-    g.DemoPlayer->Decide(g, g, g, g, g, g, actions);
+    menus.DemoPlayer->Decide(g, g, g, g, g, g, actions);
     PlayActions(g, actions);
 }
 
-void DrawDemoMarker(FrontendContext& g) {
+void DrawDemoMarker(PresentationState& screen) {
     const char* const text = "Demo";
-    WriteText(g, CentreX(g, text, 0), 60, text, 0, 255);
+    WriteText(screen, CentreX(screen, text, 0), 60, text, 0, 255);
 }
 
 }  // namespace quillane

@@ -4,14 +4,16 @@
 #include "audio/sound.h"
 #include "frontend/editor_input.h"
 #include "frontend/editor_pack.h"
-#include "frontend/frontend_context.h"
+#include "frontend/frontend_state.h"
 #include "frontend/menu.h"
 #include "input/editor_keys.h"
 #include "input/input.h"
+#include "persistence/settings_state.h"
 #include "playfield/grid.h"
 #include "presentation/effects.h"
 #include "presentation/pictures.h"
 #include "rules/game_flow.h"
+#include "rules/rules_context.h"
 
 namespace quillane {
 
@@ -37,31 +39,31 @@ int32_t ChooserRowAt(const EditorState& e, int32_t y) {
     return y >= kChooserTop && row < ChooserRows(e) ? row : -1;
 }
 
-void LeaveEditor(FrontendContext& g) {
-    g.MenuScreen = kMainMenu;
-    if (g.FindPacksAgain) g.FindPacksAgain();
+void LeaveEditor(FrontendState& menus) {
+    menus.MenuScreen = kMainMenu;
+    if (menus.FindPacksAgain) menus.FindPacksAgain();
     // A first pack brings the pack choice in above: "Make Levels" stays chosen.
-    g.MenuItem = static_cast<uint8_t>(MainMenuItemCount(g) - 1);
+    menus.MenuItem = static_cast<uint8_t>(MainMenuItemCount(menus) - 1);
 }
 
-void ChooseRow(FrontendContext& g, int32_t row) {
-    EditorState& e = g.Editing;
+void ChooseRow(FrontendState& menus, int32_t row) {
+    EditorState& e = menus.Editing;
     const int32_t packs = static_cast<int32_t>(e.PackNames.size());
     if (row < packs) {
-        OpenEditedPack(e, g.Shelf, e.PackNames[static_cast<size_t>(row)]);
+        OpenEditedPack(e, menus.Shelf, e.PackNames[static_cast<size_t>(row)]);
     } else if (row == packs) {
         const std::string name = NewPackName(e.PackNames);
         e.Editor.Open(NewEditedPack(name));
         e.PackFolder = name;
         e.Page = EditorPage::Level;
-        if (g.Shelf) SaveEditedPack(e, g.Shelf);
+        if (menus.Shelf) SaveEditedPack(e, menus.Shelf);
     } else {
-        LeaveEditor(g);
+        LeaveEditor(menus);
     }
 }
 
-void UpdateChooser(FrontendContext& g) {
-    EditorState& e = g.Editing;
+void UpdateChooser(FrontendState& menus, RulesContext& g) {
+    EditorState& e = menus.Editing;
     const int32_t rows = ChooserRows(e);
     if (ActionPressed(g, Action::Up)) e.PackChoice = (e.PackChoice + rows - 1) % rows;
     if (ActionPressed(g, Action::Down)) e.PackChoice = (e.PackChoice + 1) % rows;
@@ -75,10 +77,10 @@ void UpdateChooser(FrontendContext& g) {
     if (clicked) e.PackChoice = ChooserRowAt(e, g.Pointer.y);
     if (clicked || ActionPressed(g, Action::Confirm) || ActionPressed(g, Action::Fire)) {
         PlaySound(g, kSoundMenuEnter, -1);
-        ChooseRow(g, e.PackChoice);
+        ChooseRow(menus, e.PackChoice);
     } else if (EditorActionPressed(g, EditorAction::Leave)) {
         PlaySound(g, kSoundMenuEnter, -1);
-        LeaveEditor(g);
+        LeaveEditor(menus);
     }
 }
 
@@ -101,13 +103,13 @@ std::string Minutes(int32_t frames) {
     return std::to_string(seconds / 60) + ":" + (s.size() < 2 ? "0" : "") + s;
 }
 
-void StartProof(FrontendContext& g) {
-    EditorState& e = g.Editing;
-    if (!g.MakeLevelProof) {
+void StartProof(FrontendState& menus) {
+    EditorState& e = menus.Editing;
+    if (!menus.MakeLevelProof) {
         SetEditorNote(e, "This game cannot prove levels");
         return;
     }
-    if (!e.Proof) e.Proof = g.MakeLevelProof();
+    if (!e.Proof) e.Proof = menus.MakeLevelProof();
     e.ProvingLevel = e.Editor.Level();
     e.ProvingMap = e.Editor.Map();
     e.ProvingDef = e.Editor.Def();
@@ -197,10 +199,10 @@ bool SaveEditedPack(EditorState& e, PackShelf* shelf) {
     return true;
 }
 
-void UpdateEditor(FrontendContext& g) {
-    EditorState& e = g.Editing;
+void UpdateEditor(FrontendState& menus, SettingsState& settings, RulesContext& g) {
+    EditorState& e = menus.Editing;
     if (e.Page == EditorPage::Packs) {
-        UpdateChooser(g);
+        UpdateChooser(menus, g);
         return;
     }
     const EditorCommand command = UpdateLevelPage(e, g, g);
@@ -219,27 +221,27 @@ void UpdateEditor(FrontendContext& g) {
         case EditorCommand::None:
             break;
         case EditorCommand::Prove:
-            StartProof(g);
+            StartProof(menus);
             break;
         case EditorCommand::Export:
-            Export(e, g.Shelf);
+            Export(e, menus.Shelf);
             break;
         case EditorCommand::Try:
-            StartTry(g);
+            StartTry(menus, settings, g);
             break;
         case EditorCommand::Save:
-            SaveEditedPack(e, g.Shelf);
+            SaveEditedPack(e, menus.Shelf);
             break;
         case EditorCommand::Leave:
             PlaySound(g, kSoundMenuEnter, -1);
             e.Proving = false;
-            OpenEditor(e, g.Shelf);
+            OpenEditor(e, menus.Shelf);
             break;
     }
 }
 
-void StartTry(FrontendContext& g) {
-    EditorState& e = g.Editing;
+void StartTry(FrontendState& menus, const SettingsState& settings, RulesContext& g) {
+    EditorState& e = menus.Editing;
     const EditedPack& pack = e.Editor.Pack();
     PlayfieldState& tables = g;
     e.SavedTables = std::make_unique<PlayfieldState>(tables);
@@ -257,12 +259,12 @@ void StartTry(FrontendContext& g) {
     e.SavedTheme = g.MusicTheme;
     g.TutorialPending = false;
     e.Trying = true;
-    StartWarpedGame(g, 1, g.RelaxedPace);
+    StartWarpedGame(g, 1, settings.RelaxedPace);
     WithholdKeysDown(g);
 }
 
-void EditorTryInput(FrontendContext& g) {
-    EditorState& e = g.Editing;
+void EditorTryInput(FrontendState& menus, RulesContext& g) {
+    EditorState& e = menus.Editing;
     if (!e.Trying) return;
     const bool over = (g.LevelComplete && g.PhaseTimer <= 0) || (g.GameOver && g.KeyDelay <= 0);
     if (g.GameMode == kModeGame && !EditorActionPressed(g, EditorAction::Leave) &&
@@ -285,7 +287,7 @@ void EditorTryInput(FrontendContext& g) {
     ClearEffects(g);
     PlayMusic(g, 0, true);
     g.GameMode = kModeMenu;
-    g.MenuScreen = kEditorScreen;
+    menus.MenuScreen = kEditorScreen;
     // The key that ended the try does nothing in the editor.
     WithholdKeysDown(g);
 }

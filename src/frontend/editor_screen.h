@@ -16,16 +16,17 @@ constexpr int32_t kProofSeeds = 10;
 
 struct AudioState;
 struct EditorState;
-struct FrontendContext;
 struct FrontendState;
 struct InputState;
 struct PresentationState;
+struct RulesContext;
+struct SettingsState;
 class PackShelf;
 
 // The main menu's "Make Levels": the pack chooser over the packs folder's packs.
 void OpenEditor(EditorState& e, PackShelf* shelf);
 // One frame of the chooser or the editor, while the menu screen is the editor's.
-void UpdateEditor(FrontendContext& g);
+void UpdateEditor(FrontendState& menus, SettingsState& settings, RulesContext& g);
 void DrawEditor(PresentationState& p, const EditorState& e, const InputState& in, const PackShelf* shelf);
 
 // The pack in the editor's hands is opened: the first level, its tools as they were.
@@ -35,8 +36,8 @@ bool SaveEditedPack(EditorState& e, PackShelf* shelf);
 
 // While a tried level plays, before the frame's update: Esc, or a key once the level is won or lost,
 // ends the try and the editor comes back as it was.
-void EditorTryInput(FrontendContext& g);
+void EditorTryInput(FrontendState& menus, RulesContext& g);
 // Plays the level being edited as a game of its own.
-void StartTry(FrontendContext& g);
+void StartTry(FrontendState& menus, const SettingsState& settings, RulesContext& g);
 
 }  // namespace quillane

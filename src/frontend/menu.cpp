@@ -8,15 +8,17 @@
 #include "core/startup_error.h"
 #include "frontend/controls_screen.h"
 #include "frontend/editor_screen.h"
-#include "frontend/frontend_context.h"
+#include "frontend/frontend_state.h"
 #include "frontend/help.h"
 #include "frontend/menu_screens.h"
 #include "frontend/pack_chooser.h"
 #include "input/input.h"
 #include "manifest/sprites.h"
+#include "persistence/settings_state.h"
 #include "presentation/bitmaps.h"
 #include "presentation/font.h"
 #include "rules/game_flow.h"
+#include "rules/rules_context.h"
 
 namespace quillane {
 
@@ -49,126 +51,126 @@ std::string MainMenuItemText(const FrontendState& g, int32_t item) {
     return kMainMenuItems[item - 1];
 }
 
-void UpdateMainMenu(FrontendContext& g) {
-    MoveSelection(g, g, g.MenuItem, 1, MainMenuItemCount(g));
+void UpdateMainMenu(FrontendState& menus, SettingsState& settings, RulesContext& g) {
+    MoveSelection(g, g, menus.MenuItem, 1, MainMenuItemCount(menus));
     if (ActionPressed(g, Action::Confirm) || ActionPressed(g, Action::Fire)) {
         PlaySound(g, kSoundMenuEnter, -1);
-        int32_t item = g.MenuItem;
-        if (PackItemShown(g) && item >= 2) {
-            if (item == 2) OpenPackChooser(g);
+        int32_t item = menus.MenuItem;
+        if (PackItemShown(menus) && item >= 2) {
+            if (item == 2) OpenPackChooser(menus);
             item = item == 2 ? 0 : item - 1;
         }
         switch (item) {
             case 1:
-                NewGame(g, g.RelaxedPace);
+                NewGame(g, settings.RelaxedPace);
                 break;
             case 2:
-                OpenPasswordScreen(g, g);
+                OpenPasswordScreen(menus, g);
                 break;
             case 3:
-                OpenHallOfFame(g, g);
+                OpenHallOfFame(menus, g);
                 break;
             case 4:
-                OpenOptions(g);
+                OpenOptions(menus);
                 break;
             case 5:
-                StartHelp(g, g, g, g.rng);
-                g.MenuScreen = kHelpScreen;
+                StartHelp(menus, g, g, g.rng);
+                menus.MenuScreen = kHelpScreen;
                 break;
             case 6:
-                OpenEditor(g.Editing, g.Shelf);
-                g.MenuScreen = kEditorScreen;
+                OpenEditor(menus.Editing, menus.Shelf);
+                menus.MenuScreen = kEditorScreen;
                 break;
             case 7:
                 g.CloseRequested = true;
                 break;
         }
     }
-    AnimateStar(g);
-    if (g.GameMode == kModeMenu && g.MenuScreen == kMainMenu) CountMenuIdle(g);
+    AnimateStar(menus);
+    if (g.GameMode == kModeMenu && menus.MenuScreen == kMainMenu) CountMenuIdle(menus, g);
 }
 
 // The items in their order, the stars beside the selected one.
-void DrawMainMenu(FrontendContext& g) {
-    for (int32_t i = 1; i <= MainMenuItemCount(g); ++i) {
-        const std::string text = MainMenuItemText(g, i);
-        const int32_t font = i == g.MenuItem ? 0 : 1;
-        const int32_t x = CentreX(g, text, font), y = MainMenuItemY(g, i);
+void DrawMainMenu(PresentationState& g, const FrontendState& menus) {
+    for (int32_t i = 1; i <= MainMenuItemCount(menus); ++i) {
+        const std::string text = MainMenuItemText(menus, i);
+        const int32_t font = i == menus.MenuItem ? 0 : 1;
+        const int32_t x = CentreX(g, text, font), y = MainMenuItemY(menus, i);
         WriteText(g, x, y, text, font, 255);
-        if (i == g.MenuItem) {
-            DrawStar(g, g, x - g.StarWidth - 5, y, true);
-            DrawStar(g, g, x + TextWidth(g, text, 0) + 5, y, false);
+        if (i == menus.MenuItem) {
+            DrawStar(g, menus, x - menus.StarWidth - 5, y, true);
+            DrawStar(g, menus, x + TextWidth(g, text, 0) + 5, y, false);
         }
     }
 }
 
-void UpdateMenuScreen(FrontendContext& g) {
-    switch (g.MenuScreen) {
+void UpdateMenuScreen(FrontendState& menus, SettingsState& settings, RulesContext& g) {
+    switch (menus.MenuScreen) {
         case kMainMenu:
-            UpdateMainMenu(g);
+            UpdateMainMenu(menus, settings, g);
             break;
         case kPasswordEntry:
             // An accepted password starts its game here, where the menus see the rules' whole record.
-            if (UpdatePasswordScreen(g, g, g, g, g, g)) {
+            if (UpdatePasswordScreen(menus, settings, g, g, g, g)) {
                 g.PasswordEntered = true;
-                NewGame(g, g.RelaxedPace);
+                NewGame(g, settings.RelaxedPace);
                 g.PasswordEntered = false;
             }
             break;
         case kHallOfFame:
-            UpdateHallOfFame(g, g, g, g, g, g);
+            UpdateHallOfFame(menus, settings, g, g, g, g);
             break;
         case kOptionsScreen:
-            UpdateOptions(g, g, g, g);
+            UpdateOptions(menus, settings, g, g);
             break;
         case kHelpScreen:
-            UpdateHelp(g, g, g, g);
+            UpdateHelp(menus, g, g, g);
             break;
         case kControlsScreen:
-            UpdateControls(g, g, g, g);
+            UpdateControls(menus, g, settings, g);
             break;
         case kEditorScreen:
-            UpdateEditor(g);
+            UpdateEditor(menus, settings, g);
             break;
         case kPackChooser:
-            UpdatePackChooser(g, g, g, g, g, g);
+            UpdatePackChooser(menus, settings, g, g, g, g);
             break;
     }
 }
 
-void DrawMenuScreen(FrontendContext& g) {
+void DrawMenuScreen(const FrontendState& menus, const SettingsState& settings, RulesContext& g) {
     // The picture under the menu, laid again only where the last frames drew over it.
-    const bool editing = g.MenuScreen == kEditorScreen && g.Editing.Page == EditorPage::Level;
-    if (g.MenuScreen != kHelpScreen && !editing && g.MenuBitmap)
-        g.FDDSBack->LayBackdrop({{{0, 0, 800, 600}, g.MenuBitmap.get()}});
-    if (g.IntroShowing) {
+    const bool editing = menus.MenuScreen == kEditorScreen && menus.Editing.Page == EditorPage::Level;
+    if (menus.MenuScreen != kHelpScreen && !editing && menus.MenuBitmap)
+        g.FDDSBack->LayBackdrop({{{0, 0, 800, 600}, menus.MenuBitmap.get()}});
+    if (menus.IntroShowing) {
         WriteText(g, CentreX(g, "Press any key", 0), 550, "Press any key", 0, 255);
         return;
     }
-    switch (g.MenuScreen) {
+    switch (menus.MenuScreen) {
         case kMainMenu:
-            DrawMainMenu(g);
+            DrawMainMenu(g, menus);
             break;
         case kPasswordEntry:
-            DrawPasswordScreen(g, g, g, g);
+            DrawPasswordScreen(g, menus, g, g);
             break;
         case kHallOfFame:
-            DrawHallOfFame(g, g, g, g, g);
+            DrawHallOfFame(g, menus, settings, g, g);
             break;
         case kOptionsScreen:
-            DrawOptions(g, g, g, g);
+            DrawOptions(g, menus, settings, g);
             break;
         case kHelpScreen:
-            DrawHelp(g, g, g, g, g.rng);
+            DrawHelp(g, menus, g, g, g.rng);
             break;
         case kControlsScreen:
-            DrawControls(g, g, g, g);
+            DrawControls(g, menus, g, g);
             break;
         case kEditorScreen:
-            DrawEditor(g, g.Editing, g, g.Shelf);
+            DrawEditor(g, menus.Editing, g, menus.Shelf);
             break;
         case kPackChooser:
-            DrawPackChooser(g, g, g);
+            DrawPackChooser(g, menus, g);
             break;
     }
 }
@@ -179,20 +181,20 @@ uint8_t MainMenuItemCount(const FrontendState& g) {
     return PackItemShown(g) ? kMainMenuItemCount + 1 : kMainMenuItemCount;
 }
 
-void MenuInit(FrontendContext& g) {
-    g.GameMode = kModeMenu;
-    g.IntroShowing = true;
-    g.MenuItem = 1;
-    g.MenuScreen = kMainMenu;
-    const SpriteBitmap& star = SheetOf(g.SpriteBitmaps, manifest::kStar);
-    g.StarWidth = star.FrameWidth;
-    g.StarHeight = star.FrameHeight;
-    g.StarFrames = star.Columns > 0 ? star.Columns : 1;
-    g.StarDelay = star.Delay;
-    g.StarFrame = 0;
-    g.StarCounter = 0;
-    g.MenuBitmap = LoadBitmapSurface(kIntroFile, 0, 0);
-    if (!g.MenuBitmap) ReportError(-1, std::string("DDLoadBitMap ") + kIntroFile);
+void MenuInit(ShellState& shell, FrontendState& menus, const PresentationState& screen) {
+    shell.GameMode = kModeMenu;
+    menus.IntroShowing = true;
+    menus.MenuItem = 1;
+    menus.MenuScreen = kMainMenu;
+    const SpriteBitmap& star = SheetOf(screen.SpriteBitmaps, manifest::kStar);
+    menus.StarWidth = star.FrameWidth;
+    menus.StarHeight = star.FrameHeight;
+    menus.StarFrames = star.Columns > 0 ? star.Columns : 1;
+    menus.StarDelay = star.Delay;
+    menus.StarFrame = 0;
+    menus.StarCounter = 0;
+    menus.MenuBitmap = LoadBitmapSurface(kIntroFile, 0, 0);
+    if (!menus.MenuBitmap) ReportError(-1, std::string("DDLoadBitMap ") + kIntroFile);
 }
 
 void SkipIntro(FrontendState& g) {
@@ -200,31 +202,29 @@ void SkipIntro(FrontendState& g) {
     if (g.MenuBitmap) ReloadBitmap(*g.MenuBitmap, kMenuFile);
 }
 
-void UpdateMenu(FrontendContext& g) {
-    if (g.IntroShowing) {
-        if (AnyKeyToContinue(g)) SkipIntro(g);
+void UpdateMenu(FrontendState& menus, SettingsState& settings, RulesContext& g) {
+    if (menus.IntroShowing) {
+        if (AnyKeyToContinue(g)) SkipIntro(menus);
         return;
     }
-    UpdateMenuScreen(g);
+    UpdateMenuScreen(menus, settings, g);
     // Last, so that a screen opened in this frame is the one whose wipe this frame's drawing shows.
-    if (g.MenuScreen == kHelpScreen) SettleHelp(g, g);
+    if (menus.MenuScreen == kHelpScreen) SettleHelp(menus, g);
 }
 
-void DrawMenu(FrontendContext& g) {
-    if (g.FDDSBack) DrawMenuScreen(g);
+void DrawMenu(const FrontendState& menus, const SettingsState& settings, RulesContext& g) {
+    if (g.FDDSBack) DrawMenuScreen(menus, settings, g);
 }
 
-FrontendContext::FrontendContext(platform::Platform& platform) : RulesContext(platform) {
-    RestoreMenuPictures = [](PresentationState& p) {
-        auto& g = static_cast<FrontendContext&>(p);
-        const platform::HResult result = RestoreHelpBitmap(g);
-        return result < 0 ? result : RestoreMenuBitmap(g);
-    };
-    ReturnToMenus = [](RulesContext& r, bool game_ended) {
-        auto& g = static_cast<FrontendContext&>(r);
-        g.MenuScreen = kMainMenu;
-        if (game_ended) EnterHallOfFame(g, g, g, g.Score, g.Relaxed);
-    };
+platform::HResult RestoreMenuAndHelpBitmaps(FrontendState& menus) {
+    const platform::HResult result = RestoreHelpBitmap(menus);
+    return result < 0 ? result : RestoreMenuBitmap(menus);
+}
+
+void MenusAfterGame(FrontendState& menus, SettingsState& settings, InputState& in, const GameLifeState& game,
+                    bool game_ended) {
+    menus.MenuScreen = kMainMenu;
+    if (game_ended) EnterHallOfFame(menus, settings, in, game.Score, game.Relaxed);
 }
 
 platform::HResult RestoreMenuBitmap(FrontendState& g) {

@@ -11,18 +11,27 @@ namespace quillane {
 
 struct AudioState;
 struct FrontendState;
+struct GameLifeState;
 struct InputState;
 struct PresentationState;
+struct RulesContext;
+struct SettingsState;
+struct ShellState;
 
-struct FrontendContext;
-
-void MenuInit(FrontendContext& g);
-void UpdateMenu(FrontendContext& g);
+void MenuInit(ShellState& shell, FrontendState& menus, const PresentationState& screen);
+// The menus start a game and play the demo through the rules' record, which carries the layers below.
+void UpdateMenu(FrontendState& menus, SettingsState& settings, RulesContext& g);
 // Leaves the intro at once, as a warped start does: the menu behind it is the main menu.
 void SkipIntro(FrontendState& g);
-void DrawMenu(FrontendContext& g);
+void DrawMenu(const FrontendState& menus, const SettingsState& settings, RulesContext& g);
 platform::HResult RestoreMenuBitmap(FrontendState& g);
 void FreeMenuBitmap(FrontendState& g);
+// What the layers below call into the menus, through the hooks the shell installs: the menus' own
+// pictures restored after a lost display, and the main menu (and the hall of fame after a game that
+// ended) when a game is left.
+platform::HResult RestoreMenuAndHelpBitmaps(FrontendState& menus);
+void MenusAfterGame(FrontendState& menus, SettingsState& settings, InputState& in, const GameLifeState& game,
+                    bool game_ended);
 
 int32_t CentreX(const PresentationState& g, const std::string& text, int32_t font);
 void DrawStar(PresentationState& g, const FrontendState& menus, int32_t x, int32_t y, bool top_row);

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "core/control_entries.h"
 #include "input/actions.h"
-#include "persistence/settings_state.h"
 
 namespace quillane {
 

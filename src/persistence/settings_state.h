@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "core/control_entries.h"
 #include "core/volumes.h"
 
 namespace quillane {
@@ -20,10 +19,6 @@ struct HighScoreEntry {
 };
 
 using HighScoreTable = std::array<HighScoreEntry, 9>;  // [0] is entry 1, the best
-
-// The [Controls] section as text, key and value in the file's order ("Fire", "Space,LeftCtrl"); input
-// reads and writes the names. Empty while the file has no such section and the keys were never changed.
-using ControlEntries = std::vector<std::pair<std::string, std::string>>;
 
 // What game.ini holds of the table and the options.
 struct SettingsValues : Volumes {

@@ -100,7 +100,8 @@ struct PresentationState {
     uint16_t PixelGreenMax = 0;
     // Where the pictures come from: the ones linked into the program unless a test sets its own.
     PictureLookup FindPicture = nullptr;
-    // Restores the menus' own pictures after a lost display, before the fonts; set by the menus.
+    // Restores the menus' own pictures after a lost display, before the fonts; set where the shell
+    // assembles the run.
     platform::HResult (*RestoreMenuPictures)(PresentationState& g) = nullptr;
 
     std::array<TFontData, 4> Fonts{};

@@ -8,16 +8,23 @@
 
 namespace quillane {
 
+struct AudioState;
+struct GameLifeState;
+struct LevelLifeState;
+struct PlayfieldState;
+struct PresentationState;
 struct RulesContext;
+struct RulesState;
+struct ShellState;
 
 // Once per frame while GameMode is 1, before the game screen is drawn.
 void UpdateGame(RulesContext& g);
 // The level is won: the whole picture shows and the level texts start to fade (called by UpdateGame).
 void BeginLevelComplete(RulesContext& g);
 // The opening animation's clock; ends the animation once all its steps are drawn.
-void UpdateLevelIntro(RulesContext& g);
+void UpdateLevelIntro(LevelLifeState& level);
 // Last in UpdateGame: the opening step this frame shows, when its timer allows, and the next one after it.
-void AdvanceLevelIntro(RulesContext& g);
+void AdvanceLevelIntro(LevelLifeState& level, const PresentationState& screen);
 // Field tiles one step of the random-tiles opening adds.
 constexpr int32_t kIntroTilesPerStep = 32;
 // Steps of opening animation `style`; 0 for a value that names none.
@@ -37,17 +44,18 @@ void HandleGameKeys(RulesContext& g);
 // the moment it ends. The menus, a demo, a game already paused, and one that the tutorial, a password
 // panel, the quit question, game over or the level-won phase holds still stay as they are. Also called
 // when the pad in use is unplugged; the shell calls neither while the options have turned it off.
-void PauseForFocusLoss(RulesContext& g);
+void PauseForFocusLoss(GameLifeState& game, const LevelLifeState& level, const ShellState& shell,
+                       const RulesState& rules);
 // Every frame of the level-won phase: fireworks, the texts' fade, and a key that moves on.
 void UpdateLevelComplete(RulesContext& g);
 // Back to the main menu with the menu music, and on into the hall of fame when the game has ended;
 // the next game takes the theme that was not playing.
-void LeaveGame(RulesContext& g, bool ended = false);
+void LeaveGame(ShellState& shell, AudioState& audio, RulesState& rules, bool ended = false);
 
 // LevelPassword := the password of this level start (score, level, lives).
-void MakePassword(RulesContext& g);
+void MakePassword(RulesState& rules, const GameLifeState& game, const PlayfieldState& field);
 // Score, CurrentLevel (one before the level to start) and the train's Lives from TypedPassword; false,
 // with nothing changed, for a text the password check refuses.
-bool ReadPassword(RulesContext& g);
+bool ReadPassword(const RulesState& rules, GameLifeState& game, PlayfieldState& field);
 
 }  // namespace quillane

@@ -77,7 +77,7 @@ void UpdateGame(RulesContext& g) {
     UpdatePlay(g);
     // What this frame's game screen shows is settled here, after every phase change, so that drawing it
     // moves nothing on.
-    AdvanceLevelIntro(g);
+    AdvanceLevelIntro(g, g);
     if (!g.LevelIntro && !g.LevelComplete) SettleActorPools(g);
 }
 
@@ -97,19 +97,19 @@ void BeginLevelComplete(RulesContext& g) {
         g.FDDSField->BltFast(0, 0, *g.FDDSPicture, platform::Rect{0, 0, 688, 512}, false);
 }
 
-void UpdateLevelIntro(RulesContext& g) {
-    if (g.PhaseTimer > 0) g.PhaseTimer = g.PhaseTimer - 1;
-    if (g.IntroStep >= IntroLength(g.IntroStyle)) g.LevelIntro = false;
+void UpdateLevelIntro(LevelLifeState& level) {
+    if (level.PhaseTimer > 0) level.PhaseTimer = level.PhaseTimer - 1;
+    if (level.IntroStep >= IntroLength(level.IntroStyle)) level.LevelIntro = false;
 }
 
-void AdvanceLevelIntro(RulesContext& g) {
-    g.IntroShownStep = -1;
-    if (!g.LevelIntro || g.PhaseTimer > 0 || !g.FDDSField) return;
-    const int32_t s = g.IntroStep;
-    if (s < 0 || s >= IntroLength(g.IntroStyle)) return;
-    g.IntroShownStep = s;
-    g.IntroStep = s + (g.IntroStyle == kIntroRandomTiles ? kIntroTilesPerStep : 1);
-    g.PhaseTimer = g.IntroStyle == kIntroRandomTiles ? 0 : 1;
+void AdvanceLevelIntro(LevelLifeState& level, const PresentationState& screen) {
+    level.IntroShownStep = -1;
+    if (!level.LevelIntro || level.PhaseTimer > 0 || !screen.FDDSField) return;
+    const int32_t s = level.IntroStep;
+    if (s < 0 || s >= IntroLength(level.IntroStyle)) return;
+    level.IntroShownStep = s;
+    level.IntroStep = s + (level.IntroStyle == kIntroRandomTiles ? kIntroTilesPerStep : 1);
+    level.PhaseTimer = level.IntroStyle == kIntroRandomTiles ? 0 : 1;
 }
 
 }  // namespace quillane

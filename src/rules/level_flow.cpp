@@ -49,7 +49,7 @@ void StartGame(RulesContext& g, bool relaxed) {
 
 void NewGame(RulesContext& g, bool relaxed) {
     g.ResetGameState();
-    if (!g.PasswordEntered || !ReadPassword(g)) {
+    if (!g.PasswordEntered || !ReadPassword(g, g, g)) {
         g.CurrentLevel = 0;
         g.Lives = kStartLives;
     }
@@ -91,7 +91,7 @@ void StartNextLevel(RulesContext& g) {
     if (g.CurrentLevel % kThemeEvery == 1 && g.CurrentLevel > 1)
         PlayMusic(g, g.CurrentMusic == 1 ? 2 : 1, true);
     if (g.CurrentLevel % kPasswordEvery == 0) {
-        MakePassword(g);
+        MakePassword(g, g, g);
         g.PasswordShown = true;
         ShowGameMessage(g, kMessagePressSpace);
     }
@@ -101,7 +101,7 @@ void HandleGameKeys(RulesContext& g) {
     if (g.TutorialPending && AnyKeyToContinue(g) && g.KeyDelay <= 0) {
         g.TutorialPending = false;
     } else if (g.GameOver && AnyKeyToContinue(g) && g.KeyDelay <= 0) {
-        LeaveGame(g, true);
+        LeaveGame(g, g, g, true);
     }
     // The tests below see the same keys: an Esc that closes the tutorial also asks to quit.
     if (g.PasswordShown) {
@@ -111,7 +111,7 @@ void HandleGameKeys(RulesContext& g) {
     if (g.QuitAsked) {
         if (ActionPressed(g, Action::Yes) || PadPressed(g, kQuitPadBinding.pad)) {
             PlaySound(g, kSoundStartDiscover, -1);
-            LeaveGame(g);
+            LeaveGame(g, g, g);
         }
         if (ActionPressed(g, Action::No) || ActionPressed(g, Action::Back)) g.QuitAsked = false;
         return;
@@ -127,19 +127,21 @@ void HandleGameKeys(RulesContext& g) {
     if (ActionPressed(g, Action::Pause)) g.Paused = !g.Paused;
 }
 
-void PauseForFocusLoss(RulesContext& g) {
-    if (g.GameMode != kModeGame || g.DemoRunning) return;
-    if (g.Paused || g.TutorialPending || g.PasswordShown || g.QuitAsked || g.GameOver || g.LevelComplete)
+void PauseForFocusLoss(GameLifeState& game, const LevelLifeState& level, const ShellState& shell,
+                       const RulesState& rules) {
+    if (shell.GameMode != kModeGame || shell.DemoRunning) return;
+    if (game.Paused || rules.TutorialPending || game.PasswordShown || game.QuitAsked || game.GameOver ||
+        level.LevelComplete)
         return;
-    g.Paused = true;
+    game.Paused = true;
 }
 
-void LeaveGame(RulesContext& g, bool ended) {
+void LeaveGame(ShellState& shell, AudioState& audio, RulesState& rules, bool ended) {
     // The theme that was playing is the one the next game moves away from: music 1 gives 0, 2 gives 1.
-    g.MusicTheme = static_cast<uint8_t>((g.CurrentMusic + 1) % 2);
-    PlayMusic(g, 0, true);
-    g.GameMode = kModeMenu;
-    if (g.ReturnToMenus) g.ReturnToMenus(g, ended);
+    rules.MusicTheme = static_cast<uint8_t>((audio.CurrentMusic + 1) % 2);
+    PlayMusic(audio, 0, true);
+    shell.GameMode = kModeMenu;
+    if (rules.ReturnToMenus) rules.ReturnToMenus(rules, ended);
 }
 
 void UpdateLevelComplete(RulesContext& g) {
@@ -159,22 +161,24 @@ void UpdateLevelComplete(RulesContext& g) {
         if (!g.GameComplete) {
             StartNextLevel(g);
         } else {
-            LeaveGame(g, true);
+            LeaveGame(g, g, g, true);
         }
     }
 }
 
-void MakePassword(RulesContext& g) {
-    g.LevelPassword = MakePasswordText(g.Score, g.CurrentLevel, g.Lives, PasswordSalt(g.PackName));
+void MakePassword(RulesState& rules, const GameLifeState& game, const PlayfieldState& field) {
+    rules.LevelPassword =
+        MakePasswordText(game.Score, field.CurrentLevel, game.Lives, PasswordSalt(field.PackName));
 }
 
-bool ReadPassword(RulesContext& g) {
+bool ReadPassword(const RulesState& rules, GameLifeState& game, PlayfieldState& field) {
     PasswordState state;
-    if (!DecodePassword(g.TypedPassword, state, PasswordSalt(g.PackName)) || state.level > g.LevelCount)
+    if (!DecodePassword(rules.TypedPassword, state, PasswordSalt(field.PackName)) ||
+        state.level > field.LevelCount)
         return false;
-    g.Score = state.score;
-    g.CurrentLevel = state.level - 1;  // StartNextLevel starts that very level
-    g.Lives = state.lives;
+    game.Score = state.score;
+    field.CurrentLevel = state.level - 1;  // StartNextLevel starts that very level
+    game.Lives = state.lives;
     return true;
 }
 

@@ -7,8 +7,6 @@
 
 namespace quillane {
 
-struct RulesContext;
-
 struct RulesState {
     // A holding flag of the run; the game's and the level's own are in core/lifetimes.h.
     bool TutorialPending = true;  // the first game of the run shows the tutorial
@@ -20,9 +18,9 @@ struct RulesState {
     uint8_t MusicTheme = 0;        // the theme of the next game, 0 or 1
     bool PasswordEntered = false;  // the password screen is starting this game
 
-    // Shows the main menu when a game is left, and the hall of fame after one that ended; set by the
-    // menus.
-    void (*ReturnToMenus)(RulesContext& g, bool game_ended) = nullptr;
+    // Shows the main menu when a game is left, and the hall of fame after one that ended; set where the
+    // shell assembles the run.
+    void (*ReturnToMenus)(RulesState& rules, bool game_ended) = nullptr;
 };
 
 }  // namespace quillane

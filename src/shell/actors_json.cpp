@@ -163,22 +163,22 @@ void WritePlayfieldJson(const PlayfieldState& field, const LevelLifeState& level
     w.EndArray();
 }
 
-void WriteActorsJson(const ActorState& g, const GameLifeState& game, const LevelLifeState& level,
+void WriteActorsJson(const ActorState& actors, const GameLifeState& game, const LevelLifeState& level,
                      JsonWriter& w) {
     w.Field("LifeBonusCount", level.LifeBonusCount);
-    WriteHero(g.Hero, game, w);
-    WriteTrack(g.Track, w);
+    WriteHero(actors.Hero, game, w);
+    WriteTrack(actors.Track, w);
     w.BeginArray("Monsters");
-    for (const TMonster& m : g.Monsters) WriteMonster(m, w);
+    for (const TMonster& m : actors.Monsters) WriteMonster(m, w);
     w.EndArray();
     w.BeginArray("Bonuses");
-    for (const TBonus& b : g.Bonuses) WriteBonus(b, w);
+    for (const TBonus& b : actors.Bonuses) WriteBonus(b, w);
     w.EndArray();
     w.BeginArray("Bullets");
-    for (const TBullet& b : g.Bullets) WriteBullet(b, w);
+    for (const TBullet& b : actors.Bullets) WriteBullet(b, w);
     w.EndArray();
     w.BeginArray("ScoreTexts");
-    for (const TScores& s : g.ScoreTexts) WriteScoreText(s, w);
+    for (const TScores& s : actors.ScoreTexts) WriteScoreText(s, w);
     w.EndArray();
 }
 

@@ -111,7 +111,7 @@ struct AutoplayRun::Impl {
         done = true;
         result.last_level = g.CurrentLevel;
         // Leave the game as the menu would find it.
-        if (g.GameMode == kModeGame) LeaveGame(g);
+        if (g.GameMode == kModeGame) LeaveGame(g, g, g);
     }
 };
 

@@ -147,12 +147,12 @@ namespace {
 // Input, the update and drawing of the mode read once, and the present: the frame without its wait.
 void RunFrame(Game& g) {
     const bool keys_read = PollInput(g);
-    if (g.DemoRunning) DemoInput(g, keys_read);
-    if (g.Editing.Trying) EditorTryInput(g);
+    if (g.DemoRunning) DemoInput(g, g, keys_read);
+    if (g.Editing.Trying) EditorTryInput(g, g);
     const Mode mode = g.GameMode;
     if (mode == kModeMenu) {
-        UpdateMenu(g);
-        DrawMenu(g);
+        UpdateMenu(g, g, g);
+        DrawMenu(g, g, g);
     } else if (mode == kModeGame) {
         UpdateGame(g);
         DrawGameScreen(g);

@@ -1,7 +1,7 @@
-// The context of a whole run: every subsystem's state stacked on the ground of core/context.h, the
-// frame loop's own options on top. Nothing is global, so a test can build a fresh game and two games
-// never share state. Below the shell each subsystem takes its own context (FrontendContext,
-// RulesContext, ... AudioContext), which holds what it and the subsystems below it keep.
+// The records of a whole run, assembled: the rules' context (the actors' and the ground's below it),
+// the settings and the menus, with the frame loop's own options on top. Nothing is global, so a test can
+// build a fresh game and two games never share state. Below the shell each function takes the records
+// it uses, or the rules' or actors' context where it still needs every layer below.
 #pragma once
 
 #include <cstdint>
@@ -10,21 +10,32 @@
 #include <vector>
 
 #include "actors/track_layer.h"
-#include "frontend/frontend_context.h"
+#include "frontend/frontend_state.h"
+#include "frontend/menu.h"
+#include "persistence/settings_state.h"
+#include "rules/rules_context.h"
 #include "shell/game_screen.h"
 #include "shell/pack_shelf.h"
 #include "shell/run_options.h"
 
 namespace quillane {
 
-struct Game : FrontendContext {
+struct Game : RulesContext, SettingsState, FrontendState {
     Game(platform::Platform& platform, RunOptions options = {})
-        : FrontendContext(platform), options(std::move(options)) {
+        : RulesContext(platform), options(std::move(options)) {
         Screen = &platform.display;
         Audio = &platform.audio;
         Levels = this;
         Input = &platform.input;
         RunMode = &GameMode;
+        // What the layers below call into the menus.
+        RestoreMenuPictures = [](PresentationState& p) {
+            return RestoreMenuAndHelpBitmaps(static_cast<Game&>(p));
+        };
+        ReturnToMenus = [](RulesState& rules, bool game_ended) {
+            auto& g = static_cast<Game&>(rules);
+            MenusAfterGame(g, g, g, g, game_ended);
+        };
     }
 
     RunOptions options;

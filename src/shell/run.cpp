@@ -77,7 +77,7 @@ bool PumpEvents(Game& g, platform::PageHost* page) {
                 return false;
             case platform::Event::Type::kDeactivate:
                 if (g.FActive) {
-                    if (g.FocusPause) PauseForFocusLoss(g);
+                    if (g.FocusPause) PauseForFocusLoss(g, g, g, g);
                     ApplicationEvents1Deactivate(g);
                 }
                 break;
@@ -88,7 +88,7 @@ bool PumpEvents(Game& g, platform::PageHost* page) {
                 FormKeyPress(g, g, g, g, g, static_cast<char>(event.ch));
                 break;
             case platform::Event::Type::kPadUnplugged:
-                if (g.FocusPause) PauseForFocusLoss(g);
+                if (g.FocusPause) PauseForFocusLoss(g, g, g, g);
                 break;
             case platform::Event::Type::kScreenshot:
                 SaveScreenshot(g, page);

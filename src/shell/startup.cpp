@@ -119,7 +119,7 @@ void FormCreate(Game& g) {
     LoadSounds(g);
     ApplyVolumes(g);
     PlayMusic(g, 0, true);
-    MenuInit(g);
+    MenuInit(g, g, g);
     FormShow(g);
 }
 

@@ -33,7 +33,7 @@ class ControlsScreenTest : public ::testing::Test {
         for (uint8_t k : keys) t.input.keys[k] = 0x80;
         t.input.joystick = pad;
         PollInput(g);
-        UpdateMenu(g);
+        UpdateMenu(g, g, g);
     }
     // A key pressed for one frame and let go.
     void Tap(uint8_t key) {
@@ -45,7 +45,7 @@ class ControlsScreenTest : public ::testing::Test {
         Frame();
     }
     TestGame t;
-    FrontendContext& g = t.game;
+    Game& g = t.game;
 };
 
 TEST_F(ControlsScreenTest, FireMovedToCtrlIsKeptForGameIniAndFiresFromThen) {

@@ -103,7 +103,7 @@ TEST(Demo, TwoRunsPlayTheSameDemo) {
 // keys: they are no key of the player's, so the demo plays on until the player presses one.
 TEST_F(RulesTest, ADemoPlaysOnThroughFramesWhoseKeysWereLost) {
     g.IntroShowing = false;
-    StartDemo(g);
+    StartDemo(g, g);
     int autoplayer_keys = 0;
     for (int i = 0; i < 120; ++i) {
         t.input.read_result = i % 2 ? platform::DIERR_INPUTLOST : platform::DD_OK;

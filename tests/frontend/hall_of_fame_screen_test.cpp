@@ -140,7 +140,7 @@ TEST_F(HallOfFameScreenTest, AnEndedGameEntersWithItsPace) {
         g.GameMode = kModeGame;
         g.Score = 950;
         g.Relaxed = relaxed;
-        LeaveGame(g, true);
+        LeaveGame(g, g, g, true);
         ASSERT_TRUE(g.NameEntryActive) << relaxed;
         EXPECT_EQ(g.NewEntryRank, 1);
         EXPECT_EQ(g.HighScores[0].Relaxed, relaxed);

@@ -31,8 +31,8 @@ class HelpTest : public ::testing::Test {
         t.input.keys.fill(0);
         if (esc) t.input.keys[DIK_ESCAPE] = 0x80;
         PollInput(g);
-        UpdateMenu(g);
-        DrawMenu(g);
+        UpdateMenu(g, g, g);
+        DrawMenu(g, g, g);
     }
     // True when the 20 x 20 square at (x, y) of the back surface shows the help picture.
     bool ShowsHelp(int32_t x, int32_t y) const {

@@ -33,7 +33,7 @@ class LetterPickerTest : public ::testing::Test {
         for (const platform::JoystickState& js : {pad, platform::JoystickState{}}) {
             t.input.joystick = js;
             PollInput(g);
-            UpdateMenu(g);
+            UpdateMenu(g, g, g);
         }
     }
     // The stick down until the picker shows c, then A.
@@ -42,7 +42,7 @@ class LetterPickerTest : public ::testing::Test {
         Tap(a);
     }
     testing::TestGame t;
-    FrontendContext& g = t.game;
+    Game& g = t.game;
     platform::JoystickState down, left, a, start;
 };
 

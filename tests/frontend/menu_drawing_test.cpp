@@ -37,7 +37,7 @@ class MenuDrawingTest : public ::testing::Test {
         std::swap(g.FDDSBack, reference);
         g.FDDSBack = std::make_unique<platform::Surface>(800, 600);
         g.FDDSBack->Fill(nullptr, 0x1234);
-        DrawMenu(g);
+        DrawMenu(g, g, g);
         EXPECT_EQ(Back(), drawn);
         std::swap(g.FDDSBack, reference);
     }
@@ -67,8 +67,8 @@ TEST_F(MenuDrawingTest, EveryFrameShowsWhatDrawingItAgainShows) {
         if (frame == 170 || frame == 210) t.input.keys[DIK_ESCAPE] = 0x80;
         if (frame == 180) t.input.keys[DIK_DOWN] = 0x80;
         PollInput(g);
-        UpdateMenu(g);
-        DrawMenu(g);
+        UpdateMenu(g, g, g);
+        DrawMenu(g, g, g);
         // The help's wipe adds to what the frames before it left: only its settled picture is whole.
         if (g.MenuScreen != kHelpScreen || !g.HelpWiping) ExpectFullRedrawShows();
         if (frame == 60 || frame == 250) {
@@ -102,18 +102,18 @@ TEST_F(MenuDrawingTest, AChangeOfAnyOneInputShowsAtOnce) {
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
         g.FDDSBack->Fill(nullptr, 0);
-        MenuInit(g);
+        MenuInit(g, g, g);
         SkipIntro(g);
         g.StarDelay = 1000;  // the star keeps its frame unless the change moves it
         g.StarCounter = 1000;
         for (int32_t frame = 0; frame < 3; ++frame) {
             Keys({});
-            UpdateMenu(g);
-            DrawMenu(g);
+            UpdateMenu(g, g, g);
+            DrawMenu(g, g, g);
         }
         const std::vector<uint16_t> before = Back();
         change();
-        DrawMenu(g);
+        DrawMenu(g, g, g);
         EXPECT_NE(Back(), before);
         ExpectFullRedrawShows();
     }

@@ -28,7 +28,7 @@ class MenuTest : public ::testing::Test {
         t.input.keys.fill(0);
         for (uint8_t k : keys) t.input.keys[k] = 0x80;
         PollInput(g);
-        UpdateMenu(g);
+        UpdateMenu(g, g, g);
     }
     int Played(int32_t sound) const {
         int n = 0;

@@ -57,7 +57,7 @@ TEST_F(PackPlayTest, ThePackIsPlayedWithItsPicturesAndEndsAfterItsLastLevel) {
     Frames(2);
     EXPECT_TRUE(g.GameComplete) << "the pack's last level won ends the game";
 
-    LeaveGame(g);
+    LeaveGame(g, g, g);
     ASSERT_TRUE(ChoosePack(g, g, g, g, 0, true));
     EXPECT_EQ(g.Pack, "");
     EXPECT_EQ(g.LevelCount, 50);

@@ -231,9 +231,9 @@ TEST_P(DrawOnlyTest, DrawingChangesNoState) {
     for (int frame = 0; frame < 45; ++frame) {  // the help wipe ends within these
         SCOPED_TRACE(frame);
         const bool menu = g.GameMode == kModeMenu;
-        menu ? UpdateMenu(g) : UpdateGame(g);
+        menu ? UpdateMenu(g, g, g) : UpdateGame(g);
         const std::string before = Dump();
-        menu ? DrawMenu(g) : DrawGameScreen(g);
+        menu ? DrawMenu(g, g, g) : DrawGameScreen(g);
         EXPECT_EQ(Dump(), before);
     }
 }

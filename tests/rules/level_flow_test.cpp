@@ -39,7 +39,7 @@ TEST_F(RulesTest, AFreshGameStartsAtLevelOneAndTheNextTakesTheOtherTheme) {
     EXPECT_GT(g.TargetCount, 0);
 
     const uint8_t playing = g.CurrentMusic;
-    LeaveGame(g);
+    LeaveGame(g, g, g);
     EXPECT_EQ(g.GameMode, 0);
     EXPECT_EQ(g.CurrentMusic, 0);
     g.TutorialPending = false;  // closed during the first game
@@ -91,24 +91,24 @@ TEST_F(RulesTest, APasswordResumesItsLevelWithItsScoreAndLives) {
         g.Score = score;
         g.CurrentLevel = level;
         g.Lives = level / 6;
-        MakePassword(g);
+        MakePassword(g, g, g);
         ASSERT_EQ(g.LevelPassword.size(), 8u);
         g.Score = g.CurrentLevel = g.Lives = 0;
         g.TypedPassword = g.LevelPassword;
-        ASSERT_TRUE(ReadPassword(g));
+        ASSERT_TRUE(ReadPassword(g, g, g));
         EXPECT_EQ(g.Score, level == 12 ? 4 : score) << "the low 20 bits of the score";
         EXPECT_EQ(g.CurrentLevel, level - 1);
         EXPECT_EQ(g.Lives, level / 6);
     }
     g.TypedPassword = "ABCDEFGH";
-    EXPECT_FALSE(ReadPassword(g));
+    EXPECT_FALSE(ReadPassword(g, g, g));
     EXPECT_EQ(g.CurrentLevel, 47) << "a refused text changes nothing";
 
     // Typed on the password screen: that level, picture 1, the curtain, and the level's panel again.
     g.Score = 1048580;
     g.CurrentLevel = 12;
     g.Lives = 5;
-    MakePassword(g);
+    MakePassword(g, g, g);
     g.TypedPassword = g.LevelPassword;
     g.PictureNumber = 7;
     g.PasswordEntered = true;

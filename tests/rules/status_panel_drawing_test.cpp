@@ -28,8 +28,8 @@ class StatusPanelDrawingTest : public RulesTest {
     void CheckedFrame(const std::vector<uint8_t>& keys) {
         ReadKeys(keys);
         if (g.GameMode == kModeMenu) {
-            UpdateMenu(g);
-            DrawMenu(g);
+            UpdateMenu(g, g, g);
+            DrawMenu(g, g, g);
         } else {
             UpdateGame(g);
             const RandomGenerator before = g.rng;

@@ -80,7 +80,7 @@ TEST(FocusLoss, PausesOnlyAGameInPlay) {
         {"opening animation", 2, 10, false, nullptr, true},
         {"already paused", 2, 60, false, [](Game& g) { g.Paused = true; }, true},
         {"main menu", 0, 60, false, nullptr, false},
-        {"demo", 0, 60, false, [](Game& g) { StartDemo(g); }, false},
+        {"demo", 0, 60, false, [](Game& g) { StartDemo(g, g); }, false},
         // These panels hold the game still themselves, and the pause panel would hide them.
         {"tutorial", 2, 60, true, nullptr, false},
         {"password panel", 6, 60, false, nullptr, false},

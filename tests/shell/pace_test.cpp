@@ -187,7 +187,7 @@ TEST(RelaxedPace, TheDemoRunsAtTheMenusPace) {
     StartFrameTimer(t.game);
     t.game.RelaxedPace = true;
     t.game.Relaxed = true;
-    StartDemo(t.game);
+    StartDemo(t.game, t.game);
     EXPECT_EQ(t.game.GameMode, kModeGame);
     WaitForNextFrame(t.game);
     EXPECT_EQ(t.clock.counter, 100);
