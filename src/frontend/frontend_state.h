@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "frontend/editor_state.h"
 #include "persistence/pack.h"
 #include "platform/surface.h"
 
@@ -24,6 +26,7 @@ enum MenuScreenId : uint8_t {
     kHelpScreen = 4,
     kControlsScreen = 5,
     kPackChooser = 6,
+    kEditorScreen = 7,  // "Make Levels": the pack chooser and the level editor
 };
 
 // The options' lines in their order.
@@ -44,7 +47,7 @@ struct FrontendState {
 
     MenuScreenId MenuScreen = kMainMenu;
     bool IntroShowing = false;
-    uint8_t MenuItem = 1;  // 1 .. 6
+    uint8_t MenuItem = 1;  // 1 .. kMainMenuItemCount
     std::unique_ptr<platform::Surface> MenuBitmap;
 
     // The star pointer, from sprite bitmap entry 28.
@@ -90,6 +93,15 @@ struct FrontendState {
     bool DemoSavedTutorial = false;
     uint8_t DemoSavedTheme = 0;
     std::unique_ptr<autoplay::AutoPlayer> DemoPlayer;
+
+    // "Make Levels", the player's packs folder it keeps the packs in (none in a test's game), and the
+    // shell's maker of the proofs it runs (none: "Prove" says it cannot).
+    EditorState Editing;
+    PackShelf* Shelf = nullptr;
+    std::function<std::unique_ptr<LevelProof>()> MakeLevelProof;
+    // The shell's search of the packs folders again, once the editor has changed them: the menu then
+    // offers the packs as they are now, and the pack in play is read again.
+    std::function<void()> FindPacksAgain;
 };
 
 }  // namespace quillane

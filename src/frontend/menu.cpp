@@ -7,6 +7,7 @@
 #include "audio/sound.h"
 #include "core/startup_error.h"
 #include "frontend/controls_screen.h"
+#include "frontend/editor_screen.h"
 #include "frontend/frontend_state.h"
 #include "frontend/help.h"
 #include "frontend/menu_screens.h"
@@ -21,21 +22,24 @@
 
 namespace quillane {
 
-const char* const kMainMenuItems[6] = {"New Game", "Password", "High Scores", "Options", "Help", "Exit"};
+const char* const kMainMenuItems[kMainMenuItemCount] = {"New Game", "Password",    "High Scores", "Options",
+                                                        "Help",     "Make Levels", "Exit"};
 
 namespace {
 
 using manifest::kIntroFile;
 using manifest::kMenuFile;
 
-// The pack choice is item 2 once there is another pack to choose; the six items keep their numbers
+// The pack choice is item 2 once there is another pack to choose; the other items keep their numbers
 // while there is none.
 bool PackItemShown(const FrontendState& menus) {
     return menus.Packs.size() > 1;
 }
 
-uint8_t MainMenuItemCount(const FrontendState& menus) {
-    return PackItemShown(menus) ? 7 : 6;
+// Item i's height: 40 pixels apart, closer when the pack choice makes eight, which then still fit the
+// menu picture's panel.
+int32_t MainMenuItemY(const FrontendState& g, int32_t i) {
+    return PackItemShown(g) ? 174 + 36 * i : 170 + 40 * i;
 }
 
 // The menu item's text, 1 .. MainMenuItemCount.
@@ -74,6 +78,10 @@ void UpdateMainMenu(FrontendState& menus, SettingsState& settings, RulesContext&
                 menus.MenuScreen = kHelpScreen;
                 break;
             case 6:
+                OpenEditor(menus.Editing, menus.Shelf);
+                menus.MenuScreen = kEditorScreen;
+                break;
+            case 7:
                 g.CloseRequested = true;
                 break;
         }
@@ -87,7 +95,7 @@ void DrawMainMenu(PresentationState& g, const FrontendState& menus) {
     for (int32_t i = 1; i <= MainMenuItemCount(menus); ++i) {
         const std::string text = MainMenuItemText(menus, i);
         const int32_t font = i == menus.MenuItem ? 0 : 1;
-        const int32_t x = CentreX(g, text, font), y = 170 + 40 * i;
+        const int32_t x = CentreX(g, text, font), y = MainMenuItemY(menus, i);
         WriteText(g, x, y, text, font, 255);
         if (i == menus.MenuItem) {
             DrawStar(g, menus, x - menus.StarWidth - 5, y, true);
@@ -121,6 +129,9 @@ void UpdateMenuScreen(FrontendState& menus, SettingsState& settings, RulesContex
         case kControlsScreen:
             UpdateControls(menus, g, settings, g);
             break;
+        case kEditorScreen:
+            UpdateEditor(menus, settings, g);
+            break;
         case kPackChooser:
             UpdatePackChooser(menus, settings, g, g, g, g);
             break;
@@ -129,7 +140,8 @@ void UpdateMenuScreen(FrontendState& menus, SettingsState& settings, RulesContex
 
 void DrawMenuScreen(const FrontendState& menus, const SettingsState& settings, RulesContext& g) {
     // The picture under the menu, laid again only where the last frames drew over it.
-    if (menus.MenuScreen != kHelpScreen && menus.MenuBitmap)
+    const bool editing = menus.MenuScreen == kEditorScreen && menus.Editing.Page == EditorPage::Level;
+    if (menus.MenuScreen != kHelpScreen && !editing && menus.MenuBitmap)
         g.FDDSBack->LayBackdrop({{{0, 0, 800, 600}, menus.MenuBitmap.get()}});
     if (menus.IntroShowing) {
         WriteText(g, CentreX(g, "Press any key", 0), 550, "Press any key", 0, 255);
@@ -154,6 +166,9 @@ void DrawMenuScreen(const FrontendState& menus, const SettingsState& settings, R
         case kControlsScreen:
             DrawControls(g, menus, g, g);
             break;
+        case kEditorScreen:
+            DrawEditor(g, menus.Editing, g, menus.Shelf);
+            break;
         case kPackChooser:
             DrawPackChooser(g, menus, g);
             break;
@@ -161,6 +176,10 @@ void DrawMenuScreen(const FrontendState& menus, const SettingsState& settings, R
 }
 
 }  // namespace
+
+uint8_t MainMenuItemCount(const FrontendState& g) {
+    return PackItemShown(g) ? kMainMenuItemCount + 1 : kMainMenuItemCount;
+}
 
 void MenuInit(ShellState& shell, FrontendState& menus, const PresentationState& screen) {
     shell.GameMode = kModeMenu;

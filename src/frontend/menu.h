@@ -39,7 +39,11 @@ void AnimateStar(FrontendState& g);
 // Up and Down just pressed move the selection within first..last, wrapping round, with one sound.
 void MoveSelection(const InputState& in, AudioState& audio, uint8_t& item, uint8_t first, uint8_t last);
 
-// The item texts of the main menu, 1 .. 6.
-extern const char* const kMainMenuItems[6];
+// The item texts of the main menu, 1 .. kMainMenuItemCount, the last "Exit"; the pack choice comes in
+// as item 2 when there is a pack to choose.
+constexpr uint8_t kMainMenuItemCount = 7;
+extern const char* const kMainMenuItems[kMainMenuItemCount];
+// The items the main menu shows: one more while there is a pack to choose.
+uint8_t MainMenuItemCount(const FrontendState& g);
 
 }  // namespace quillane

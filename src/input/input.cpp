@@ -85,6 +85,8 @@ bool PollInput(InputState& g) {
     if (result == platform::DIERR_INPUTLOST && g.Input->AcquireKeyboard() == DD_OK) return false;
     FoldJoystick(g);
     WithholdShellShortcuts(g);
+    g.PrevPointer = g.Pointer;
+    g.Input->ReadPointer(g.Pointer);
     for (size_t k = 0; k < 256 && !g.KeyboardUsed; ++k)
         if (g.KeyState[k] == 0x80 && !g.KeysFromPad[k]) g.KeyboardUsed = true;
     return true;

@@ -7,10 +7,7 @@
 
 #include "core/shell_state.h"
 #include "input/actions.h"
-
-namespace platform {
-class InputDevice;
-}
+#include "platform/devices.h"
 
 namespace quillane {
 
@@ -31,6 +28,8 @@ struct InputState {
     // A key of the keyboard (not one the pad pressed) has been down in this run: the text entries stop
     // offering the pad's letter picker.
     bool KeyboardUsed = false;
+    // The mouse in this frame and the last, for the editor's edge tests.
+    platform::PointerState Pointer, PrevPointer;
     // Where the keys and the pad are read, and the frame loop's mode (the pad's menu button counts in the
     // menus only), set where the shell assembles the run.
     platform::InputDevice* Input = nullptr;

@@ -19,6 +19,7 @@ class TapInput : public platform::InputDevice {
     platform::HResult Init() override { return device_.Init(); }
     platform::HResult ReadKeyboard(uint8_t state[256]) override;
     platform::HResult AcquireKeyboard() override { return device_.AcquireKeyboard(); }
+    bool ReadPointer(platform::PointerState& state) override { return device_.ReadPointer(state); }
     bool HasJoystick() override { return device_.HasJoystick(); }
     platform::HResult ReadJoystick(platform::JoystickState& state) override {
         return device_.ReadJoystick(state);

@@ -53,6 +53,15 @@ struct TouchEvent {
     float x = 0, y = 0;
 };
 
+// The mouse over the game's picture, in its 800 x 600 pixels.
+struct PointerState {
+    enum Button : uint8_t { kLeft = 1, kRight = 2 };
+    bool inside = false;  // over the picture; x and y hold its last place there otherwise
+    int32_t x = 0, y = 0;
+    uint8_t buttons = 0;  // Button bits: held now, or pressed since the last read
+    bool operator==(const PointerState&) const = default;
+};
+
 class InputDevice {
   public:
     virtual ~InputDevice() = default;
@@ -65,6 +74,9 @@ class InputDevice {
     virtual void TakeKeyPresses(uint8_t presses[256]) { std::fill(presses, presses + 256, 0); }
     // The touches since the last frame, one by one in their order; false when none is left.
     virtual bool PollTouch(TouchEvent& /*touch*/) { return false; }
+    // The mouse now; a button pressed and let go since the last read counts as held. False, leaving
+    // state as it was, for a device without a mouse.
+    virtual bool ReadPointer(PointerState& /*state*/) { return false; }
     virtual HResult AcquireKeyboard() = 0;
     virtual bool HasJoystick() = 0;
     virtual HResult ReadJoystick(JoystickState& state) = 0;

@@ -29,12 +29,14 @@ using GridArray = std::array<std::array<int32_t, kGridHeight>, kGridWidth>;
 
 struct MonsterStart {
     int32_t X = 0, Y = 0, Kind = 0;  // Kind 0 marks an empty slot
+    bool operator==(const MonsterStart&) const = default;
 };
 
 struct LevelDef {
     std::array<MonsterStart, kMonsterSlots> MonsterStarts{};
     int32_t FieldNo = 0;
     int32_t BackgroundTile = 0;
+    bool operator==(const LevelDef&) const = default;
 };
 
 using FieldMap = std::array<uint8_t, kFieldMapBytes>;

@@ -6,6 +6,7 @@
 
 #include "audio/sound.h"
 #include "frontend/demo.h"
+#include "frontend/editor_screen.h"
 #include "frontend/menu.h"
 #include "input/input.h"
 #include "presentation/display.h"
@@ -147,6 +148,7 @@ namespace {
 void RunFrame(Game& g) {
     const bool keys_read = PollInput(g);
     if (g.DemoRunning) DemoInput(g, g, keys_read);
+    if (g.Editing.Trying) EditorTryInput(g, g);
     const Mode mode = g.GameMode;
     if (mode == kModeMenu) {
         UpdateMenu(g, g, g);

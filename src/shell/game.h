@@ -15,6 +15,7 @@
 #include "persistence/settings_state.h"
 #include "rules/rules_context.h"
 #include "shell/game_screen.h"
+#include "shell/pack_shelf.h"
 #include "shell/run_options.h"
 
 namespace quillane {
@@ -40,6 +41,7 @@ struct Game : RulesContext, SettingsState, FrontendState {
     RunOptions options;
     TrackLayerShown TrackShown;  // the game screen's, for drawing only what changed on the track layer
     std::vector<platform::Layer> BackdropLayers;  // the game screen's, kept to spare an allocation a frame
+    FolderPackShelf PacksFolder;                  // the editor's packs, once the launcher names the folder
 };
 
 }  // namespace quillane

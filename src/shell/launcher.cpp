@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "input/tap_input.h"
+#include "manifest/levels.h"
 #include "manifest/sprites.h"
 #include "platform/file_write.h"
 #include "platform/files.h"
@@ -18,6 +19,7 @@
 #include "shell/data_folder.h"
 #include "shell/game.h"
 #include "shell/harness.h"
+#include "shell/level_prover.h"
 #include "shell/options.h"
 #include "shell/replay.h"
 #include "shell/run.h"
@@ -281,6 +283,9 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
     machine.UseBindings(game.Bindings);
     game.SettingsPath = platform::Utf8FromPath(config / "game.ini");
     game.ShippedPath = shipped;
+    game.PacksFolder.SetRoot(config / manifest::kPacksFolder);
+    game.Shelf = &game.PacksFolder;
+    game.MakeLevelProof = [] { return std::make_unique<HeadlessLevelProof>(); };
 
     ScriptDirector script_director(std::move(script), scripted_input ? &scripted : nullptr,
                                    scripted_input ? &typed : nullptr);

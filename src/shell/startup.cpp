@@ -63,8 +63,18 @@ void UseCommandLinePack(Game& g) {
     std::fprintf(stderr, "quillane: --pack %s: %s; playing the shipped levels\n", dir.c_str(), fault.c_str());
 }
 
+// The packs as the folders hold them now, the pack in play read again; the shipped levels play when it
+// is gone or can no longer be played.
+void FindPacksAgain(Game& g) {
+    const std::string playing = g.PackIndex < g.Packs.size() ? g.Packs[g.PackIndex].name : "";
+    g.Packs = FindPacks(PackRoots(g), g);
+    const size_t index = PackNamed(g.Packs, playing);
+    if (index == g.Packs.size() || !ChoosePack(g, g, g, g, index, false)) ChoosePack(g, g, g, g, 0, false);
+}
+
 // Finds the packs and plays the one asked for: --pack's, else the one game.ini keeps.
 void StartPacks(Game& g) {
+    g.FindPacksAgain = [&g] { FindPacksAgain(g); };
     g.Packs = FindPacks(PackRoots(g), g);
     if (!g.options.pack_dir.empty()) {
         UseCommandLinePack(g);

@@ -42,7 +42,7 @@ class MenuTest : public ::testing::Test {
 
 TEST_F(MenuTest, SelectionWrapsAndMovesWithOneSound) {
     Frame({DIK_UP});
-    EXPECT_EQ(g.MenuItem, 6);
+    EXPECT_EQ(g.MenuItem, kMainMenuItemCount);
     Frame();
     Frame({DIK_DOWN});
     EXPECT_EQ(g.MenuItem, 1);
@@ -74,7 +74,7 @@ TEST_F(MenuTest, ItemsOpenTheirScreens) {
     const struct {
         uint8_t item;
         uint8_t screen;
-    } cases[] = {{2, 1}, {3, 2}, {4, 3}};
+    } cases[] = {{2, kPasswordEntry}, {3, kHallOfFame}, {6, kEditorScreen}, {4, kOptionsScreen}};
     for (const auto& c : cases) {
         g.MenuScreen = kMainMenu;
         g.MenuItem = c.item;
@@ -86,7 +86,7 @@ TEST_F(MenuTest, ItemsOpenTheirScreens) {
     }
     EXPECT_EQ(g.OptionsItem, 0);
     g.MenuScreen = kMainMenu;
-    g.MenuItem = 6;
+    g.MenuItem = kMainMenuItemCount;
     Frame();
     Frame({DIK_SPACE});
     EXPECT_TRUE(g.CloseRequested);

@@ -69,6 +69,10 @@ class ScriptedInput : public InputDevice {
         touches.pop_front();
         return true;
     }
+    bool ReadPointer(PointerState& state) override {
+        state = pointer;
+        return true;
+    }
     bool HasJoystick() override { return has_joystick; }
     HResult ReadJoystick(JoystickState& state) override {
         state = joystick;
@@ -81,6 +85,7 @@ class ScriptedInput : public InputDevice {
     std::array<uint8_t, 256> keys{};
     std::array<uint8_t, 256> presses{};  // key presses since the last snapshot, taken with it
     std::deque<TouchEvent> touches;
+    PointerState pointer;
     HResult init_result = DD_OK;
     HResult read_result = DD_OK;
     bool has_joystick = false;

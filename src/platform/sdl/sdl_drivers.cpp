@@ -46,7 +46,10 @@ struct SdlLibrary {
 class SdlDrivers : public DriverSet {
   public:
     SdlDrivers(const DisplaySettings& settings, std::unique_ptr<Clock> clock, bool touch)
-        : display_(settings), input_(touch), clock_(std::move(clock)), events_(display_, input_) {}
+        : display_(settings),
+          input_(touch, settings.integer_scale),
+          clock_(std::move(clock)),
+          events_(display_, input_) {}
     Display& display() override { return display_; }
     InputDevice& input() override { return input_; }
     AudioDevice& audio() override { return audio_; }

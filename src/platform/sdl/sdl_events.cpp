@@ -101,6 +101,9 @@ void SdlEvents::Translate(const SDL_Event& e) {
                 if (c >= 32 && c < 127) Push(Event::Type::kChar, c);
             }
             break;
+        case SDL_MOUSEBUTTONDOWN:
+            input_.ButtonWentDown(e.button);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:

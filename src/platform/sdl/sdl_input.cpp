@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/frame_scaler.h"
 #include "platform/sdl_codes.h"
 
 namespace platform {
@@ -91,6 +92,46 @@ void SdlInput::Touched(const SDL_TouchFingerEvent& finger) {
     // A frame that did not run for long (a hidden tab) does not pile up old touches.
     if (touches_.size() >= 256) touches_.pop_front();
     touches_.push_back(TouchEvent{type, static_cast<int64_t>(finger.fingerId), finger.x, finger.y});
+}
+
+namespace {
+
+uint8_t ButtonBit(uint8_t sdl_button) {
+    if (sdl_button == SDL_BUTTON_LEFT) return PointerState::kLeft;
+    if (sdl_button == SDL_BUTTON_RIGHT) return PointerState::kRight;
+    return 0;
+}
+
+}  // namespace
+
+void SdlInput::ButtonWentDown(const SDL_MouseButtonEvent& button) {
+    if (button.which != SDL_TOUCH_MOUSEID) buttons_pressed_ |= ButtonBit(button.button);
+}
+
+bool SdlInput::ReadPointer(PointerState& state) {
+    int mx = 0, my = 0;
+    const uint32_t held = SDL_GetMouseState(&mx, &my);
+    uint8_t buttons = buttons_pressed_;
+    if (held & SDL_BUTTON_LMASK) buttons |= PointerState::kLeft;
+    if (held & SDL_BUTTON_RMASK) buttons |= PointerState::kRight;
+    buttons_pressed_ = 0;
+    SDL_Window* window = SDL_GetMouseFocus();
+    int w = 0, h = 0;
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    // The picture sits in the window as the display fits it; the mouse is read in its pixels.
+    const PictureRect at = FitPicture(w, h, 800, 600, integer_scale_);
+    if (!window || at.w <= 0 || at.h <= 0) {
+        state.inside = false;
+        state.buttons = 0;
+        return true;
+    }
+    const int32_t x = static_cast<int32_t>(static_cast<int64_t>(mx - at.x) * 800 / at.w);
+    const int32_t y = static_cast<int32_t>(static_cast<int64_t>(my - at.y) * 600 / at.h);
+    state.inside = mx >= at.x && my >= at.y && x < 800 && y < 600;
+    state.x = std::clamp(x, 0, 799);
+    state.y = std::clamp(y, 0, 599);
+    state.buttons = buttons;
+    return true;
 }
 
 HResult SdlInput::ReadJoystick(JoystickState& state) {

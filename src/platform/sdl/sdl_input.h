@@ -14,8 +14,10 @@ namespace platform {
 
 class SdlInput : public InputDevice {
   public:
-    // With `touch`, the touch screen's fingers are passed on to the game.
-    explicit SdlInput(bool touch = false) : touch_(touch) {}
+    // With `touch`, the touch screen's fingers are passed on to the game; with `integer_scale`, the
+    // display shows the picture at whole multiples, which the mouse's place follows.
+    explicit SdlInput(bool touch = false, bool integer_scale = false)
+        : touch_(touch), integer_scale_(integer_scale) {}
     ~SdlInput() override { Shutdown(); }
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
@@ -25,6 +27,7 @@ class SdlInput : public InputDevice {
     HResult AcquireKeyboard() override { return DD_OK; }
     void TakeKeyPresses(uint8_t presses[256]) override;
     bool PollTouch(TouchEvent& touch) override;
+    bool ReadPointer(PointerState& state) override;
     bool HasJoystick() override { return joystick_ != nullptr; }
     HResult ReadJoystick(JoystickState& state) override;
     HResult AcquireJoystick() override;
@@ -38,6 +41,8 @@ class SdlInput : public InputDevice {
     // From the window's events: a key went down (not a repeat), a finger touched, moved or was lifted.
     void KeyWentDown(SDL_Scancode scancode);
     void Touched(const SDL_TouchFingerEvent& finger);
+    // From the window's events: a mouse button went down (a touch passed off as the mouse is not one).
+    void ButtonWentDown(const SDL_MouseButtonEvent& button);
     // From the window's events: Alt+Enter switched the screen mode; its Enter is not the game's.
     void SwallowEnter() { alt_enter_.Toggled(); }
     // Before each look at the event queue: reads the pads, and looks for one plugged in. SDL would do
@@ -52,6 +57,8 @@ class SdlInput : public InputDevice {
     void CloseDevice();
 
     bool touch_;
+    bool integer_scale_;
+    uint8_t buttons_pressed_ = 0;         // PointerState::Button bits since the last ReadPointer
     std::array<uint8_t, 256> presses_{};  // since the last TakeKeyPresses, by DirectInput code
     std::deque<TouchEvent> touches_;      // since the last frame took them
     bool pads_ = false;                   // the game controller subsystem is ours to quit
