@@ -164,6 +164,54 @@ int CentreClaimedCells(const FieldMap& map) {
     return claimed;
 }
 
+void CheckLevel(const LevelDef& level, const FieldMap& map, std::vector<std::string>& errors,
+                const Kinds& kinds) {
+    std::string prefix = "levels.txt:";
+    for (size_t i = 0; i < level.monsters.size(); ++i) {
+        const MonsterStart& m = level.monsters[i];
+        std::string fault = MonsterFault(m, map, MapFileName(level.field), kinds);
+        if (fault.empty()) continue;
+        errors.push_back(prefix + std::to_string(m.line) + ": level " + std::to_string(level.number) +
+                         ": monster " + std::to_string(i + 1) + " (kind " + std::to_string(m.kind) +
+                         ") at (" + std::to_string(m.x) + ", " + std::to_string(m.y) + ") " + fault);
+    }
+
+    // A respawned train, a ghost at its heels, must reach open ground while it is protected.
+    const int way_out = WayOutSteps(map);
+    const int way_out_limit = static_cast<int>(kProtectedUpdates * kTrainClaimedSpeed / 8);
+    if (way_out < 0 || way_out > way_out_limit)
+        errors.push_back(prefix + std::to_string(level.line) + ": level " + std::to_string(level.number) +
+                         ": no way out of the train's start: " + MapFileName(level.field) +
+                         (way_out < 0 ? std::string(" has no open ground beside claimed ground")
+                                      : " puts open ground " + std::to_string(way_out) + " cells away") +
+                         ", more than the " + std::to_string(way_out_limit) +
+                         " a respawned train crosses while protected");
+
+    // The monsters' regions stay open, 25 cells each at the least; the target must fit in the rest.
+    int open = kMapColumns * kMapRows - map.ClaimedCount();
+    int room = open;
+    for (const MonsterStart& m : level.monsters)
+        if (kinds.HoldsGround(m.kind)) room -= 25;
+    int target = TargetCount(level, map, kinds);
+    // The first closing claims all the open ground no monster reaches, and its own track.
+    const int free = FreeOpenCells(level, map, kinds);
+    const std::string at = prefix + std::to_string(level.line) + ": level " + std::to_string(level.number);
+    if (free >= target) {
+        errors.push_back(at + ": needs no play: its open ground out of every monster's reach (" +
+                         std::to_string(free) + " cells) already meets the target of " +
+                         std::to_string(target));
+    } else if (free + kFirstTrackCells >= target) {
+        errors.push_back(at + ": the first closed track wins it: " + std::to_string(free) +
+                         " cells out of every monster's reach and a track of " +
+                         std::to_string(kFirstTrackCells) + " meet the target of " + std::to_string(target));
+    }
+    if (target > room)
+        errors.push_back(prefix + std::to_string(level.line) + ": level " + std::to_string(level.number) +
+                         ": cannot be won: it asks for " + std::to_string(target) + " cells but " +
+                         MapFileName(level.field) + " leaves only " + std::to_string(room) +
+                         " open cells beside its monsters");
+}
+
 void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors, const Kinds& kinds) {
     if (static_cast<int>(set.maps.size()) != kMapCount)
         errors.push_back("maps: " + std::to_string(set.maps.size()) + " maps, expected " +
@@ -186,53 +234,7 @@ void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors, const 
     for (const LevelDef& level : set.levels) {
         if (level.field < 1 || level.field > static_cast<int>(set.maps.size()))
             continue;  // reported by the reader
-        const FieldMap& map = set.maps[level.field - 1];
-        std::string prefix = "levels.txt:";
-        for (size_t i = 0; i < level.monsters.size(); ++i) {
-            const MonsterStart& m = level.monsters[i];
-            std::string fault = MonsterFault(m, map, MapFileName(level.field), kinds);
-            if (fault.empty()) continue;
-            errors.push_back(prefix + std::to_string(m.line) + ": level " + std::to_string(level.number) +
-                             ": monster " + std::to_string(i + 1) + " (kind " + std::to_string(m.kind) +
-                             ") at (" + std::to_string(m.x) + ", " + std::to_string(m.y) + ") " + fault);
-        }
-
-        // A respawned train, a ghost at its heels, must reach open ground while it is protected.
-        const int way_out = WayOutSteps(map);
-        const int way_out_limit = static_cast<int>(kProtectedUpdates * kTrainClaimedSpeed / 8);
-        if (way_out < 0 || way_out > way_out_limit)
-            errors.push_back(prefix + std::to_string(level.line) + ": level " + std::to_string(level.number) +
-                             ": no way out of the train's start: " + MapFileName(level.field) +
-                             (way_out < 0 ? std::string(" has no open ground beside claimed ground")
-                                          : " puts open ground " + std::to_string(way_out) + " cells away") +
-                             ", more than the " + std::to_string(way_out_limit) +
-                             " a respawned train crosses while protected");
-
-        // The monsters' regions stay open, 25 cells each at the least; the target must fit in the rest.
-        int open = kMapColumns * kMapRows - map.ClaimedCount();
-        int room = open;
-        for (const MonsterStart& m : level.monsters)
-            if (kinds.HoldsGround(m.kind)) room -= 25;
-        int target = TargetCount(level, map, kinds);
-        // The first closing claims all the open ground no monster reaches, and its own track.
-        const int free = FreeOpenCells(level, map, kinds);
-        const std::string at =
-            prefix + std::to_string(level.line) + ": level " + std::to_string(level.number);
-        if (free >= target) {
-            errors.push_back(at + ": needs no play: its open ground out of every monster's reach (" +
-                             std::to_string(free) + " cells) already meets the target of " +
-                             std::to_string(target));
-        } else if (free + kFirstTrackCells >= target) {
-            errors.push_back(at + ": the first closed track wins it: " + std::to_string(free) +
-                             " cells out of every monster's reach and a track of " +
-                             std::to_string(kFirstTrackCells) + " meet the target of " +
-                             std::to_string(target));
-        }
-        if (target > room)
-            errors.push_back(prefix + std::to_string(level.line) + ": level " + std::to_string(level.number) +
-                             ": cannot be won: it asks for " + std::to_string(target) + " cells but " +
-                             MapFileName(level.field) + " leaves only " + std::to_string(room) +
-                             " open cells beside its monsters");
+        CheckLevel(level, set.maps[level.field - 1], errors, kinds);
     }
 }
 
@@ -243,6 +245,31 @@ bool CompileLevels(const SourceTexts& sources, LevelSet& set, std::vector<std::s
         set.maps.push_back(ParseMap(sources.maps[i], MapFileName(static_cast<int>(i) + 1), errors));
     set.levels = ParseLevelList(sources.levels, errors);
     CheckLevelSet(set, errors);
+    return errors.size() == before;
+}
+
+bool CompilePack(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors) {
+    const size_t before = errors.size();
+    set = LevelSet{};
+    for (size_t i = 0; i < sources.maps.size(); ++i)
+        set.maps.push_back(ParseMap(sources.maps[i], MapFileName(static_cast<int>(i) + 1), errors));
+    set.levels = ParseLevelList(sources.levels, errors);
+    if (set.maps.empty() || static_cast<int>(set.maps.size()) > kMapCount)
+        errors.push_back("maps: " + std::to_string(set.maps.size()) + " maps, a pack holds 1 to " +
+                         std::to_string(kMapCount));
+    if (set.levels.empty() || static_cast<int>(set.levels.size()) > kLevelCount)
+        errors.push_back("levels.txt: " + std::to_string(set.levels.size()) + " levels, a pack holds 1 to " +
+                         std::to_string(kLevelCount));
+    for (const LevelDef& level : set.levels) {
+        if (level.field < 1) continue;  // reported by the reader
+        if (level.field > static_cast<int>(set.maps.size())) {
+            errors.push_back("levels.txt:" + std::to_string(level.line) + ": level " +
+                             std::to_string(level.number) + ": " + MapFileName(level.field) +
+                             " is not one of the pack's maps");
+            continue;
+        }
+        CheckLevel(level, set.maps[level.field - 1], errors);
+    }
     return errors.size() == before;
 }
 
