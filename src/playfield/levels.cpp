@@ -68,8 +68,9 @@ constexpr size_t kMaxLevelFileBytes = 1 << 20;
 
 // The file's bytes into out; the fault that makes it unusable, or empty. A missing file is left to
 // LevelFilesFault, which names it.
-std::string ReadLevelFile(const char* name, std::string& out, bool& present) {
-    const platform::ReadResult read = platform::ReadFileCapped(name, kMaxLevelFileBytes, out);
+std::string ReadLevelFile(const std::string& folder, const char* name, std::string& out, bool& present) {
+    const std::string path = folder.empty() ? std::string(name) : folder + "/" + name;
+    const platform::ReadResult read = platform::ReadFileCapped(path, kMaxLevelFileBytes, out);
     present = read != platform::ReadResult::Missing;
     if (read != platform::ReadResult::Failed) return "";
     return std::string(name) + ": the file cannot be read (unreadable, not a plain file or over 1 MiB)";
@@ -172,13 +173,36 @@ std::string LevelFilesFault(const PlayfieldState& g, const PresentationState& p,
     return "";
 }
 
+int32_t DefinedLevelCount(const PlayfieldState& g) {
+    int32_t count = kLevelCount;
+    while (count > 0 && !g.LevelDefined[count - 1]) --count;
+    return count;
+}
+
+std::string ReadPackLevels(const std::string& folder, PlayfieldState& g, const PresentationState& p) {
+    std::string bytes, text;
+    bool have_fields = false, have_game = false;
+    std::string fault = ReadLevelFile(folder, manifest::kFieldsFile, bytes, have_fields);
+    ReadFieldMaps(g, bytes);
+    const std::string game_fault = ReadLevelFile(folder, manifest::kGameFile, text, have_game);
+    ReadGameDat(g, text);
+    g.LevelCount = DefinedLevelCount(g);
+    if (fault.empty()) fault = game_fault;
+    if (fault.empty() && !have_fields) fault = "fields.dat: the file is missing";
+    if (fault.empty() && !have_game) fault = "game.dat: the file is missing";
+    if (fault.empty() && g.LevelCount == 0) fault = "game.dat: no level is defined";
+    for (int32_t level = 1; fault.empty() && level <= g.LevelCount; ++level) fault = LevelFault(g, p, level);
+    return fault;
+}
+
 void LoadLevelDefs(PlayfieldState& g, const PresentationState& p) {
     std::string bytes, text;
     bool have_fields = false, have_game = false;
-    const std::string fields_fault = ReadLevelFile(manifest::kFieldsFile, bytes, have_fields);
+    const std::string fields_fault = ReadLevelFile("", manifest::kFieldsFile, bytes, have_fields);
     ReadFieldMaps(g, bytes);
-    const std::string game_fault = ReadLevelFile(manifest::kGameFile, text, have_game);
+    const std::string game_fault = ReadLevelFile("", manifest::kGameFile, text, have_game);
     ReadGameDat(g, text);
+    g.LevelCount = kLevelCount;
     if (!fields_fault.empty()) ReportFault(fields_fault);
     if (have_fields && !game_fault.empty()) ReportFault(game_fault);
     const std::string fault = LevelFilesFault(g, p, have_fields, have_game);

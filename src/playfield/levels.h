@@ -1,13 +1,13 @@
 // Level files: the field maps of fields.dat and the level definitions of game.dat.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace quillane {
 
 struct PlayfieldState;
 struct PresentationState;
-struct PlayfieldState;
 
 // Called once by start-up, after the sprite bitmaps: reads fields.dat and game.dat from the current
 // folder, then refuses (through ReportFault) a file it cannot read (not a plain file, or over 1 MiB)
@@ -26,5 +26,12 @@ std::string LevelFilesFault(const PlayfieldState& g, const PresentationState& p,
                             bool have_game);
 // The fault of one level (1..50) as LevelFilesFault names it; empty when the level can be played.
 std::string LevelFault(const PlayfieldState& g, const PresentationState& p, int32_t level);
+
+// A pack's levels: the blocks its game.dat defines, up to the last one within 50.
+int32_t DefinedLevelCount(const PlayfieldState& g);
+// Reads a pack folder's fields.dat and game.dat into g and checks levels 1..DefinedLevelCount as
+// LevelFault does; the first fault, naming the file and level, or empty when the pack can be played.
+// g.LevelCount is set to the levels found either way.
+std::string ReadPackLevels(const std::string& folder, PlayfieldState& g, const PresentationState& p);
 
 }  // namespace quillane
