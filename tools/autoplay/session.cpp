@@ -10,6 +10,7 @@
 #include "frontend/menu.h"
 #include "input/input.h"
 #include "platform/headless/headless.h"
+#include "playfield/levels.h"
 #include "rules/contacts.h"
 #include "rules/game_flow.h"
 #include "shell/game.h"
@@ -39,7 +40,7 @@ std::string DeathCause(const Game& g, bool was_burning, int monster_bullets_befo
 }  // namespace
 
 struct Session::Impl {
-    explicit Impl(const std::string& data_dir);
+    Impl(const std::string& data_dir, const std::string& pack_dir);
     ~Impl();
 
     platform::HeadlessDisplay display;
@@ -71,6 +72,9 @@ struct Session::Impl {
 
     LevelResult Play(int32_t level, uint32_t seed, int32_t frame_limit, bool whole_game) {
         Game& g = game;
+        if (level > g.LevelCount)
+            throw std::runtime_error("level " + std::to_string(level) + " is past the " +
+                                     std::to_string(g.LevelCount) + " levels played");
         g.rng.Seed(seed);
         g.GameMode = kModeGame;
         StartWarpedGame(g, level);
@@ -118,7 +122,7 @@ struct Session::Impl {
     }
 };
 
-Session::Impl::Impl(const std::string& data_dir) {
+Session::Impl::Impl(const std::string& data_dir, const std::string& pack_dir) {
     namespace fs = std::filesystem;
     Game& g = game;
     old_dir = fs::current_path();
@@ -136,6 +140,16 @@ Session::Impl::Impl(const std::string& data_dir) {
         fs::remove_all(config);
         throw std::runtime_error("the game did not start in " + data_dir);
     }
+    if (!pack_dir.empty()) {
+        const std::string fault = ReadPackLevels(pack_dir, g, g);
+        if (!fault.empty()) {
+            FormClose(g);
+            FormDestroy(g);
+            fs::current_path(old_dir);
+            fs::remove_all(config);
+            throw std::runtime_error("the pack " + pack_dir + " cannot be played: " + fault);
+        }
+    }
     SkipIntro(g);
 }
 
@@ -148,19 +162,22 @@ Session::Impl::~Impl() {
     fs::remove_all(config, ec);
 }
 
-Session::Session(const std::string& data_dir) : data_dir_(data_dir) {
-    Impl probe(data_dir_);  // fails here, at once, when the folder does not hold the game's data
+Session::Session(const std::string& data_dir, const std::string& pack_dir)
+    : data_dir_(data_dir),
+      // The runs start in the data folder, so a pack named from here is named absolutely.
+      pack_dir_(pack_dir.empty() ? "" : std::filesystem::absolute(pack_dir).string()) {
+    Impl probe(data_dir_, pack_dir_);  // fails here, at once, when the folder does not hold the game's data
 }
 
 Session::~Session() = default;
 
 LevelResult Session::PlayLevel(int32_t level, uint32_t seed, int32_t frame_limit) {
-    Impl run(data_dir_);
+    Impl run(data_dir_, pack_dir_);
     return run.Play(level, seed, frame_limit, false);
 }
 
 LevelResult Session::PlayGame(int32_t level, uint32_t seed, int32_t frame_limit) {
-    Impl run(data_dir_);
+    Impl run(data_dir_, pack_dir_);
     return run.Play(level, seed, frame_limit, true);
 }
 

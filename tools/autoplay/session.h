@@ -24,9 +24,10 @@ struct LevelResult {
 
 class Session {
   public:
-    // Runs start the game up in data_dir (the runnable folder). Throws std::runtime_error when it
-    // cannot start there.
-    explicit Session(const std::string& data_dir);
+    // Runs start the game up in data_dir (the runnable folder), with the levels of the pack folder
+    // pack_dir when one is given. Throws std::runtime_error when it cannot start there or the pack
+    // cannot be played.
+    explicit Session(const std::string& data_dir, const std::string& pack_dir = "");
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -40,7 +41,7 @@ class Session {
 
   private:
     struct Impl;
-    std::string data_dir_;
+    std::string data_dir_, pack_dir_;
 };
 
 }  // namespace quillane::autoplay
