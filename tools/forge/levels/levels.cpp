@@ -8,6 +8,7 @@
 
 #include "forge.h"
 #include "levels/level_set.h"
+#include "persistence/pack.h"
 
 namespace forge {
 
@@ -96,8 +97,17 @@ int ForgePacks(const Options& options) {
         levels::SourceTexts sources = ReadSources(root, 0, errors);
         std::string ini;
         if (!ReadText(root / "pack.ini", ini)) errors.push_back("pack.ini: cannot read");
+        // The game's own reader judges pack.ini, so the forge never ships one the game would refuse.
+        quillane::PackInfo info;
+        if (errors.empty()) {
+            const std::string fault = quillane::ReadPackIni(ini, info);
+            if (!fault.empty()) errors.push_back(fault);
+        }
         levels::LevelSet set;
         if (errors.empty()) levels::CompilePack(sources, set, errors);
+        if (errors.empty() && !info.pictures.empty() && info.pictures.size() != set.levels.size())
+            errors.push_back("pack.ini: Pictures lists " + std::to_string(info.pictures.size()) +
+                             " pictures for " + std::to_string(set.levels.size()) + " levels");
         if (Report(root, errors) != 0) {
             result = 1;
             continue;
