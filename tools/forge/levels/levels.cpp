@@ -83,6 +83,8 @@ bool WriteLevelFiles(const levels::LevelSet& set, const std::filesystem::path& d
     return true;
 }
 
+}  // namespace
+
 // Each folder of packs/ is a level pack: its maps, levels.txt and pack.ini go to packs/NAME/ of the
 // output, levels checked by the rules every pack keeps.
 int ForgePacks(const Options& options) {
@@ -120,8 +122,6 @@ int ForgePacks(const Options& options) {
     }
     return result;
 }
-
-}  // namespace
 
 int ForgeLevels(const Options& options) {
     const std::filesystem::path root = options.sources / "levels";
