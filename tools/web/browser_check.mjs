@@ -268,6 +268,17 @@ async function checkNoScroll(page) {
 }
 
 // A finger on the canvas through Chromium's touch input, at a share (0 .. 1) of the canvas's box.
+// A tap on a page element (a key button), as a finger gives it.
+async function tapElement(cdp, page, selector) {
+    const box = await (await page.$(selector))?.boundingBox();
+    if (!box) return false;
+    const at = { x: box.x + box.width / 2, y: box.y + box.height / 2, id: 2 };
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at] });
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await page.waitForTimeout(500);
+    return true;
+}
+
 async function touch(cdp, box, type, x, y) {
     await cdp.send("Input.dispatchTouchEvent", {
         type,
@@ -330,12 +341,7 @@ async function checkTouch(page, shot, changed) {
         await cdp.detach();
         return;
     }
-    const tapButton = async () => {
-        const at = { x: button.x + button.width / 2, y: button.y + button.height / 2, id: 2 };
-        await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at] });
-        await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-        await page.waitForTimeout(500);
-    };
+    const tapButton = () => tapElement(cdp, page, "#pause");
     const field = [56, 44, 744, 556];
     const moving = async () => {
         const first = await shot();
@@ -346,6 +352,14 @@ async function checkTouch(page, shot, changed) {
     const paused = await moving();
     await tapButton();
     const resumed = await moving();
+    // The buttons cover neither panel: the column lies between the top panel's and the bottom panel's
+    // rows of the game's screen (44 and 556), as the game fits its screen into the canvas.
+    const column = await (await page.$("#keys"))?.boundingBox();
+    const scale = Math.min(box.width / 800, box.height / 600);
+    const gameY = (y) => (y - box.y - (box.height - 600 * scale) / 2) / scale;
+    check(column && gameY(column.y) >= 44 && gameY(column.y + column.height) <= 556,
+          `the key buttons stand clear of the panels (game rows ${column && Math.round(gameY(column.y))} to` +
+          ` ${column && Math.round(gameY(column.y + column.height))}, panels above 44 and below 556)`);
     check(paused === 0 && resumed > 0,
           `the pause button stops the level (the field changes by ${(100 * paused).toFixed(2)} % in half a` +
           ` second) and starts it again (${(100 * resumed).toFixed(2)} %)`);
@@ -460,12 +474,17 @@ async function toMenu(page) {
 // A name entered in the hall of fame is in the browser's storage and on the hall of fame after a
 // reload; a second tab of the game, open all the while, enters its own and keeps the first.
 async function hallOfFameKept(page) {
-    // The touch checks left the key buttons over the canvas; the reloaded page shows none until touched.
-    await page.evaluate(() => { document.getElementById("keys").hidden = true; });
-    await page.keyboard.press("Escape", { delay: 80 });  // the level in play asks whether to quit
-    await page.waitForTimeout(500);
-    await page.keyboard.press("y", { delay: 80 });
+    // A player with a touch screen alone leaves the level by its buttons: Back asks whether to quit,
+    // Yes answers. The touch checks left the buttons shown; hidden again, the screenshots that follow
+    // are the game's alone, as the reloaded page shows none until touched.
+    const cdp = await page.context().newCDPSession(page);
+    const playing = await canvasShot(page);
+    const tapped = (await tapElement(cdp, page, "#back")) && (await tapElement(cdp, page, "#yes"));
+    await cdp.detach();
     await page.waitForTimeout(1500);
+    check(tapped && difference(playing, await canvasShot(page)) > 0.2,
+          "the Back and Yes buttons leave the level for the menu");
+    await page.evaluate(() => { document.getElementById("keys").hidden = true; });
     const other = await context.newPage();
     await other.goto(url);
     await toMenu(other);
