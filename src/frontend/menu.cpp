@@ -1,4 +1,5 @@
-// The intro picture, the main menu with its six items, and the star pointers beside the selection.
+// The intro picture, the main menu with its six items (seven with the pack choice), and the star pointers
+// beside the selection.
 #include "frontend/menu.h"
 
 #include "frontend/demo.h"
@@ -9,6 +10,7 @@
 #include "frontend/frontend_context.h"
 #include "frontend/help.h"
 #include "frontend/menu_screens.h"
+#include "frontend/pack_chooser.h"
 #include "input/input.h"
 #include "manifest/sprites.h"
 #include "presentation/bitmaps.h"
@@ -24,11 +26,35 @@ namespace {
 using manifest::kIntroFile;
 using manifest::kMenuFile;
 
+// The pack choice is item 2 once there is another pack to choose; the six items keep their numbers
+// while there is none.
+bool PackItemShown(const FrontendState& g) {
+    return g.Packs.size() > 1;
+}
+
+uint8_t MainMenuItemCount(const FrontendState& g) {
+    return PackItemShown(g) ? 7 : 6;
+}
+
+// The menu item's text, 1 .. MainMenuItemCount.
+std::string MainMenuItemText(const FrontendState& g, int32_t item) {
+    if (PackItemShown(g)) {
+        if (item == 2) return PackItemText(g);
+        if (item > 2) --item;
+    }
+    return kMainMenuItems[item - 1];
+}
+
 void UpdateMainMenu(FrontendContext& g) {
-    MoveSelection(g, g, g.MenuItem, 1, 6);
+    MoveSelection(g, g, g.MenuItem, 1, MainMenuItemCount(g));
     if (ActionPressed(g, Action::Confirm) || ActionPressed(g, Action::Fire)) {
         PlaySound(g, kSoundMenuEnter, -1);
-        switch (g.MenuItem) {
+        int32_t item = g.MenuItem;
+        if (PackItemShown(g) && item >= 2) {
+            if (item == 2) OpenPackChooser(g);
+            item = item == 2 ? 0 : item - 1;
+        }
+        switch (item) {
             case 1:
                 NewGame(g, g.RelaxedPace);
                 break;
@@ -56,13 +82,14 @@ void UpdateMainMenu(FrontendContext& g) {
 
 // The items in their order, the stars beside the selected one.
 void DrawMainMenu(FrontendContext& g) {
-    for (int32_t i = 1; i <= 6; ++i) {
+    for (int32_t i = 1; i <= MainMenuItemCount(g); ++i) {
+        const std::string text = MainMenuItemText(g, i);
         const int32_t font = i == g.MenuItem ? 0 : 1;
-        const int32_t x = CentreX(g, kMainMenuItems[i - 1], font), y = 170 + 40 * i;
-        WriteText(g, x, y, kMainMenuItems[i - 1], font, 255);
+        const int32_t x = CentreX(g, text, font), y = 170 + 40 * i;
+        WriteText(g, x, y, text, font, 255);
         if (i == g.MenuItem) {
             DrawStar(g, g, x - g.StarWidth - 5, y, true);
-            DrawStar(g, g, x + TextWidth(g, kMainMenuItems[i - 1], 0) + 5, y, false);
+            DrawStar(g, g, x + TextWidth(g, text, 0) + 5, y, false);
         }
     }
 }
@@ -91,6 +118,9 @@ void UpdateMenuScreen(FrontendContext& g) {
             break;
         case kControlsScreen:
             UpdateControls(g, g, g, g);
+            break;
+        case kPackChooser:
+            UpdatePackChooser(g, g, g, g, g, g);
             break;
     }
 }
@@ -121,6 +151,9 @@ void DrawMenuScreen(FrontendContext& g) {
             break;
         case kControlsScreen:
             DrawControls(g, g, g, g);
+            break;
+        case kPackChooser:
+            DrawPackChooser(g, g, g);
             break;
     }
 }

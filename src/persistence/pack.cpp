@@ -148,6 +148,10 @@ std::string HighScoresSection(std::string_view pack_name) {
     return "High Scores: " + std::string(pack_name);
 }
 
+bool IsPackName(std::string_view name) {
+    return NameFault(std::string(name)).empty() && name.front() != ' ' && name.back() != ' ';
+}
+
 bool SamePackName(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return a.size() == b.size() &&

@@ -52,6 +52,10 @@ std::string WritePackIni(const PackInfo& pack);
 // The game.ini section of a pack's hall of fame; the shipped pack keeps "High Scores".
 std::string HighScoresSection(std::string_view pack_name);
 
+// Whether a pack.ini could give this name: 1 to 30 printable ASCII characters, no brackets, no outer
+// blanks. Only such a name has a hall of fame in game.ini.
+bool IsPackName(std::string_view name);
+
 // Whether two pack names are one, as game.ini's sections compare them: without regard to ASCII case.
 bool SamePackName(std::string_view a, std::string_view b);
 

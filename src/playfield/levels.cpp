@@ -7,6 +7,7 @@
 #include "core/startup_error.h"
 #include "manifest/kinds.h"
 #include "platform/file_read.h"
+#include "playfield/level_rules.h"
 #include "playfield/playfield_state.h"
 #include "presentation/presentation_state.h"
 
@@ -179,7 +180,8 @@ int32_t DefinedLevelCount(const PlayfieldState& g) {
     return count;
 }
 
-std::string ReadPackLevels(const std::string& folder, PlayfieldState& g, const PresentationState& p) {
+std::string ReadPackLevels(const std::string& folder, PlayfieldState& g, const PresentationState& p,
+                           bool check_rules) {
     std::string bytes, text;
     bool have_fields = false, have_game = false;
     std::string fault = ReadLevelFile(folder, manifest::kFieldsFile, bytes, have_fields);
@@ -192,6 +194,12 @@ std::string ReadPackLevels(const std::string& folder, PlayfieldState& g, const P
     if (fault.empty() && !have_game) fault = "game.dat: the file is missing";
     if (fault.empty() && g.LevelCount == 0) fault = "game.dat: no level is defined";
     for (int32_t level = 1; fault.empty() && level <= g.LevelCount; ++level) fault = LevelFault(g, p, level);
+    // The fairness rules: the first broken one of the first level that breaks any.
+    for (int32_t level = 1; check_rules && fault.empty() && level <= g.LevelCount; ++level) {
+        const LevelDef& def = g.LevelDefs[level - 1];
+        const std::vector<LevelRuleFault> broken = CheckLevelRules(g.FieldMaps[def.FieldNo - 1], def);
+        if (!broken.empty()) fault = LevelPrefix(level) + ": " + broken.front().text;
+    }
     return fault;
 }
 

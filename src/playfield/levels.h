@@ -30,8 +30,10 @@ std::string LevelFault(const PlayfieldState& g, const PresentationState& p, int3
 // A pack's levels: the blocks its game.dat defines, up to the last one within 50.
 int32_t DefinedLevelCount(const PlayfieldState& g);
 // Reads a pack folder's fields.dat and game.dat into g and checks levels 1..DefinedLevelCount as
-// LevelFault does; the first fault, naming the file and level, or empty when the pack can be played.
-// g.LevelCount is set to the levels found either way.
-std::string ReadPackLevels(const std::string& folder, PlayfieldState& g, const PresentationState& p);
+// LevelFault does and, with check_rules, by the fairness rules; the first fault, naming the file and
+// level, or empty when the pack can be played. g.LevelCount is set to the levels found either way.
+// The shipped levels are the forge's, held to its own rules: they are read without check_rules.
+std::string ReadPackLevels(const std::string& folder, PlayfieldState& g, const PresentationState& p,
+                           bool check_rules);
 
 }  // namespace quillane

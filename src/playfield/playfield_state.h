@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "manifest/levels.h"
 
@@ -47,6 +48,7 @@ struct PlayfieldState {
     // The levels a game plays: all 50 of the shipped pack, fewer in a pack of the player's.
     int32_t LevelCount = kLevelCount;
     std::array<int32_t, kLevelCount> LevelPictures{};  // a pack's picture of each level; 0: the next in turn
+    std::string PackName;  // the pack the tables came from; empty: the shipped one
     int32_t CurrentLevel = 0;
     int32_t LevelTile = 0;
     int32_t TargetCount = 0;

@@ -14,7 +14,6 @@ namespace quillane {
 
 namespace {
 
-constexpr int32_t kLastLevel = 50;
 constexpr int32_t kScoreCountStep = 50;  // the panel's score counts up by at most this a frame
 constexpr int32_t kBonusChance = 300;    // one step of play in this many places a bonus
 
@@ -56,7 +55,7 @@ void UpdatePlay(RulesContext& g) {
     // A capture made in this frame's play is seen as a win in the next frame.
     if (g.LevelComplete) {
         UpdateLevelComplete(g);
-    } else if (g.ClaimedCount >= g.TargetCount && g.CurrentLevel <= kLastLevel) {
+    } else if (g.ClaimedCount >= g.TargetCount && g.CurrentLevel <= g.LevelCount) {
         BeginLevelComplete(g);
     }
     if (g.LevelIntro) UpdateLevelIntro(g);
@@ -83,7 +82,7 @@ void UpdateGame(RulesContext& g) {
 }
 
 void BeginLevelComplete(RulesContext& g) {
-    if (g.CurrentLevel >= kLastLevel) {
+    if (g.CurrentLevel >= g.LevelCount) {
         g.GameComplete = true;
         g.PhaseTimer = 100;
     } else {

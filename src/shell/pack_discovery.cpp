@@ -20,7 +20,9 @@ PackInfo ReadPackFolder(const fs::path& folder, const PresentationState& p) {
     const std::string leaf = platform::Utf8FromPath(folder.filename());
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(folder, ec);
-    if (fs::is_symlink(status)) {
+    if (!fs::exists(status)) {
+        pack.fault = "there is no such folder";
+    } else if (fs::is_symlink(status)) {
         pack.fault = "the folder is a link, which is not followed";
     } else if (!fs::is_directory(status)) {
         pack.fault = "it is not a folder";
@@ -38,7 +40,7 @@ PackInfo ReadPackFolder(const fs::path& folder, const PresentationState& p) {
         if (pack.fault.empty()) {
             // The level tables are large; one pack's are read at a time.
             auto levels = std::make_unique<PlayfieldState>();
-            pack.fault = ReadPackLevels(pack.folder, *levels, p);
+            pack.fault = ReadPackLevels(pack.folder, *levels, p, true);
             pack.level_count = levels->LevelCount;
         }
     }
@@ -51,7 +53,7 @@ PackInfo ReadPackFolder(const fs::path& folder, const PresentationState& p) {
 std::vector<PackInfo> FindPacks(const std::vector<fs::path>& roots, const PresentationState& p) {
     std::vector<PackInfo> packs(1);
     packs[0].name = manifest::kShippedPackName;
-    packs[0].description = "The 50 levels of the game";
+    packs[0].description = "The game's own levels";
     packs[0].level_count = manifest::kLevelCount;
     packs[0].shipped = true;
     for (const fs::path& root : roots) {

@@ -88,6 +88,10 @@ TEST_F(PackDiscoveryTest, EachFaultKeepsThePackFromPlay) {
         {"a monster off the field",
          [](const fs::path& d) { Write(d / "game.dat", "#One\r\n1 1\r\n1 680 100\r\n"); },
          "game.dat: level 1, monster 1: the start (680, 100) puts its 24 x 24 sprite outside the field"},
+        {"a level without enemies needs no play",
+         [](const fs::path& d) { Write(d / "game.dat", kGoodGame + "\r\n\r\n#3\r\n1 1\r\n"); },
+         "game.dat: level 3: the open ground a player can take without meeting an enemy already reaches the "
+         "target"},
         {"a folder for pack.ini",
          [](const fs::path& d) {
              fs::remove(d / "pack.ini");

@@ -1,26 +1,15 @@
 // Levels played by the autoplayer in-process on the headless drivers: each run a fresh game started
-// up and warped to the level with a seed, so a run depends on its level and seed alone; what happened
-// on the way is counted.
+// up in the data folder and warped to the level with a seed (shell/autoplay_run.h).
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
+
+#include "shell/autoplay_run.h"
 
 namespace quillane::autoplay {
 
-struct LevelResult {
-    bool won = false;
-    int32_t frames = 0;  // from the level's start to the frame the level-won phase began
-    int32_t lives_lost = 0;
-    int32_t captures = 0;    // closings that claimed cells
-    int32_t levels_won = 0;  // whole games: levels completed
-    int32_t last_level = 0;  // the level played last
-    std::string end;         // "won", "game over" or "frame limit"
-    std::map<std::string, int32_t>
-        deaths;  // by cause: a monster kind's name, "bullet", "fire", "track", "bonus"
-};
+using quillane::LevelResult;
 
 class Session {
   public:
@@ -28,9 +17,6 @@ class Session {
     // pack_dir when one is given. Throws std::runtime_error when it cannot start there or the pack
     // cannot be played.
     explicit Session(const std::string& data_dir, const std::string& pack_dir = "");
-    ~Session();
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
 
     // Plays `level` from a fresh start with 3 lives until it is won, the lives are gone or
     // frame_limit frames have passed.
@@ -40,7 +26,9 @@ class Session {
     LevelResult PlayGame(int32_t level, uint32_t seed, int32_t frame_limit);
 
   private:
-    struct Impl;
+    LevelResult Play(int32_t level, uint32_t seed, int32_t frame_limit, bool whole_game);
+    // The run's game with the pack's levels in its tables, when there is a pack.
+    void UsePack(AutoplayRun& run) const;
     std::string data_dir_, pack_dir_;
 };
 
