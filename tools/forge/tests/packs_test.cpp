@@ -1,4 +1,4 @@
-// Checks of the level packs: the forge's checks on a pack's sources, and Narrows, the second shipped
+// Checks of the level packs: the forge's checks on a pack's sources, and One Way In, the second shipped
 // pack, as the forge builds it: small fields, enemy mixes of its own, a pack.ini the game reads.
 #include <gtest/gtest.h>
 
@@ -132,7 +132,7 @@ TEST(PackSources, BadPacksAreRefusedWithTheirReasonAndNotWritten) {
     }
 }
 
-// --- Narrows, as shipped ------------------------------------------------------------------------------
+// --- One Way In, as shipped ---------------------------------------------------------------------------
 
 struct Mix {
     std::map<int, int> kinds;  // enemies of each kind
@@ -145,7 +145,7 @@ Mix MixOf(const forge::levels::LevelDef& level) {
     return mix;
 }
 
-class Narrows : public ::testing::Test {
+class OneWayIn : public ::testing::Test {
   protected:
     void SetUp() override {
         const fs::path content = QUILLANE_CONTENT_DIR;
@@ -163,7 +163,7 @@ class Narrows : public ::testing::Test {
     forge::levels::LevelSet main_, pack_;
 };
 
-TEST_F(Narrows, EachLevelIsASmallerFieldThanAnyMainLevelsWithAMixOfItsOwn) {
+TEST_F(OneWayIn, EachLevelIsASmallerFieldThanAnyMainLevelsWithAMixOfItsOwn) {
     ASSERT_EQ(pack_.levels.size(), 20u);
     int smallest_main = 82 * 60;
     std::set<Mix> main_mixes;
@@ -180,7 +180,7 @@ TEST_F(Narrows, EachLevelIsASmallerFieldThanAnyMainLevelsWithAMixOfItsOwn) {
     }
 }
 
-TEST_F(Narrows, TheBuiltPackIsItsSourcesAndItsPackIniDescribesEveryLevel) {
+TEST_F(OneWayIn, TheBuiltPackIsItsSourcesAndItsPackIniDescribesEveryLevel) {
     const fs::path built = fs::path(QUILLANE_GAME_DIR) / "packs" / "puzzles";
     std::string fields;
     for (const auto& map : pack_.maps) {
@@ -194,7 +194,7 @@ TEST_F(Narrows, TheBuiltPackIsItsSourcesAndItsPackIniDescribesEveryLevel) {
     const std::string ini = ReadFile(built / "pack.ini");
     EXPECT_EQ(ini, ReadFile(fs::path(QUILLANE_CONTENT_DIR) / "packs" / "puzzles" / "pack.ini"));
     ASSERT_EQ(quillane::ReadPackIni(ini, info), "");
-    EXPECT_EQ(info.name, "Narrows");
+    EXPECT_EQ(info.name, "One Way In");
     EXPECT_EQ(info.author, "The Quillane team");
     EXPECT_FALSE(info.description.empty());
     ASSERT_EQ(info.pictures.size(), 20u);

@@ -1,4 +1,4 @@
-// Narrows' proof: the figures its pack.ini keeps for each level (the autoplayer on seeds 1 to 10) win the
+// One Way In's proof: the figures its pack.ini keeps for each level (the autoplayer on seeds 1 to 10) win the
 // first ten levels every time and the rest at least 7 times in 10, on a curve without cliffs; and seeds
 // the proof never saw play each level as the proof says.
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ fs::path BuiltPack() {
     return fs::path(QUILLANE_GAME_DIR) / "packs" / "puzzles";
 }
 
-class NarrowsProof : public ::testing::Test {
+class OneWayInProof : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(quillane::ReadPackIni(forge_test::ReadFile(BuiltPack() / "pack.ini"), pack_), "");
@@ -36,7 +36,7 @@ class NarrowsProof : public ::testing::Test {
     quillane::PackInfo pack_;
 };
 
-TEST_F(NarrowsProof, WinsAsOftenAsEachLevelAsksOnACurveWithoutCliffs) {
+TEST_F(OneWayInProof, WinsAsOftenAsEachLevelAsksOnACurveWithoutCliffs) {
     int frames[2] = {0, 0}, lives[2] = {0, 0};
     for (int level = 1; level <= kLevels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
@@ -59,9 +59,9 @@ TEST_F(NarrowsProof, WinsAsOftenAsEachLevelAsksOnACurveWithoutCliffs) {
 
 // Seeds 101 to 110 win as often as the level asks, with a median within 35 % of the proof's. One test a
 // level, so CTest plays them side by side.
-class NarrowsHeldOutSeeds : public NarrowsProof, public ::testing::WithParamInterface<int> {};
+class OneWayInHeldOutSeeds : public OneWayInProof, public ::testing::WithParamInterface<int> {};
 
-TEST_P(NarrowsHeldOutSeeds, WinAsOftenNearTheProofsMedian) {
+TEST_P(OneWayInHeldOutSeeds, WinAsOftenNearTheProofsMedian) {
     const int level = GetParam();
     const quillane::ProofFigures& proof = Proof(level);
     const std::string line =
@@ -75,7 +75,7 @@ TEST_P(NarrowsHeldOutSeeds, WinAsOftenNearTheProofsMedian) {
         << frames << " frames on the held-out seeds, " << proof.median_frames << " in the proof";
 }
 
-INSTANTIATE_TEST_SUITE_P(Narrows, NarrowsHeldOutSeeds, ::testing::Range(1, kLevels + 1),
+INSTANTIATE_TEST_SUITE_P(OneWayIn, OneWayInHeldOutSeeds, ::testing::Range(1, kLevels + 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
