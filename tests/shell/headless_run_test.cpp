@@ -30,7 +30,8 @@ TEST(HeadlessRun, ScriptDrivesKeysAndDumpsState) {
     EXPECT_NE(a.find("\"MenuScreen\": 0"), std::string::npos);
     EXPECT_NE(a.find("\"KeyState\": [\n    200,\n    203\n  ]"), std::string::npos) << a;
     EXPECT_NE(a.find("\"IntroShowing\": false"), std::string::npos) << "the held Left leaves the intro";
-    EXPECT_NE(a.find("\"MenuItem\": 6"), std::string::npos) << "Up from the first item wraps to Exit";
+    // Seven items: the shipped second pack brings the pack choice.
+    EXPECT_NE(a.find("\"MenuItem\": 7"), std::string::npos) << "Up from the first item wraps to Exit";
     const std::string b = ReadFile(dir.File("b.json"));
     EXPECT_NE(b.find("\"KeyState\": [\n    203\n  ]"), std::string::npos) << b;
     EXPECT_EQ(ReadFile(dir.File("b.png")).substr(1, 3), "PNG");
