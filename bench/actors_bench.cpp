@@ -40,7 +40,7 @@ struct BenchWorld : platform::HeadlessPlatform {
         sprite(20, 8, 8, 8, 1, 6);
         sprite(21, 10, 10, 11, 4, 6);
         g.CharacterStrips[1] = {26, 38, 8, 8, 3, 10};
-        CreateActors(g);
+        CreateActors(g, g);
         for (auto& column : g.Grid) column.fill(CellOutside);
         for (int32_t x = 1; x <= 86; ++x)
             for (int32_t y = 1; y <= 64; ++y)
@@ -66,11 +66,11 @@ void BM_CaptureTenFills(benchmark::State& state) {
         m.CellX = c.x;
         m.CellY = c.y;
     }
-    for (int32_t x = 3; x <= 84; ++x) g.Track.AddCell(g, x, 3);
+    for (int32_t x = 3; x <= 84; ++x) g.Track.AddCell(g, g.Hero.Direction, x, 3);
     const GridArray grid = g.Grid;
     for (auto _ : state) {
         g.Grid = grid;
-        Capture(g);
+        Capture(g, g, g, g, g.rng, g, g);
         benchmark::DoNotOptimize(g.ClaimedCount);
     }
 }
@@ -88,7 +88,7 @@ void BM_CaptureClaimAll(benchmark::State& state) {
         g.Grid = grid;
         g.ClaimedCount = 0;
         for (TScores& s : g.ScoreTexts) s.Active = false;
-        Capture(g);
+        Capture(g, g, g, g, g.rng, g, g);
         benchmark::DoNotOptimize(g.ClaimedCount);
     }
     state.counters["cells"] = g.ClaimedCount;
@@ -106,7 +106,7 @@ void BM_UpdateEveryActor(benchmark::State& state) {
     g.Hero.CellY = g.Hero.PrevCellY = 20;
     g.Hero.SpeedX = 3;
     g.Hero.LayingTrack = true;
-    for (int32_t x = 3; x <= 9; ++x) g.Track.AddCell(g, x, 20);
+    for (int32_t x = 3; x <= 9; ++x) g.Track.AddCell(g, g.Hero.Direction, x, 20);
     for (int32_t i = 0; i < 10; ++i)
         g.Monsters[i].Init(g.Kinds, g, g.rng, 200 + 40 * (i % 5), 300 + 60 * (i / 5), 1 + i % 7);
     // The two kind-2 monsters (slots 2 and 9) bounce inside claimed ground.
@@ -118,7 +118,7 @@ void BM_UpdateEveryActor(benchmark::State& state) {
     g.Monsters[9].Init(g.Kinds, g, g.rng, 480, 240, 7);
     for (int32_t i = 0; i < 10; ++i) g.Bonuses[i].Spawn(g, g, g.rng, static_cast<uint8_t>(i % 9));
     for (int32_t i = 0; i < 3; ++i) g.Bullets[i].Launch(g, g, g.Hero, 0, 300 + 20 * i, 100);
-    for (int32_t i = 0; i < 10; ++i) ShowScoreText(g, 100 + 50 * i, 400, 1000 * i);
+    for (int32_t i = 0; i < 10; ++i) ShowScoreText(g, g.rng, 100 + 50 * i, 400, 1000 * i);
     const ActorState actors = g;
     const PlayfieldState field = g;
     const RandomGenerator rng = g.rng;
@@ -129,8 +129,8 @@ void BM_UpdateEveryActor(benchmark::State& state) {
         g.rng = rng;
         state.ResumeTiming();
         for (int32_t step = 0; step < 60; ++step) {
-            UpdateActorPools(g);
-            g.Track.Update(g);
+            UpdateActorPools(g, g, g, g, g, g.rng, g, g, g);
+            g.Track.Update(g.Hero, g, g, g, g);
         }
         benchmark::DoNotOptimize(g.Hero.X);
     }

@@ -66,7 +66,7 @@ inline Scene BusyScene(Game& g, int32_t monsters) {
     for (int32_t i = 0; i < 400; ++i) {
         const int32_t row = 5 + i / 80;
         const int32_t column = row % 2 ? 3 + i % 80 : 82 - i % 80;  // back and forth over five rows
-        g.Track.AddCell(g, column, row);
+        g.Track.AddCell(g, g.Hero.Direction, column, row);
     }
     for (int32_t start : {20, 150, 300})
         g.Track.Ignite(g, g.Track.CellAtIndex(start).CellX, g.Track.CellAtIndex(start).CellY);

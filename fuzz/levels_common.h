@@ -38,7 +38,7 @@ inline void GiveSprites(Game& g) {
     g.FDDSField = std::make_unique<platform::Surface>(8, 8);
     g.FDDSBackground = std::make_unique<platform::Surface>(960, 1);
     g.FDDSCharacters = std::make_unique<platform::Surface>(64, 64);
-    CreateActors(g);
+    CreateActors(g, g);
     for (auto& column : g.Grid) column.fill(CellOutside);
 }
 
@@ -74,13 +74,13 @@ inline void PlayGoodLevels(Game& g, int32_t frames) {
         g.CurrentLevel = level;
         g.LevelTile = g.LevelDefs[level - 1].BackgroundTile;
         DeactivateActorPools(g);
-        PlaceMonsters(g);
+        PlaceMonsters(g, g, g, g.rng);
         BuildGrid(g);
         BuildFieldBackground(g, g.LevelTile);  // ShowClaimedCells reads only the grid, not the files
         FUZZ_CHECK(g.TargetCount >= 0 && g.TargetCount <= 3853);
         for (int32_t f = 0; f < frames; ++f) {
-            UpdateActorPools(g);
-            DrawActorPools(g);
+            UpdateActorPools(g, g, g, g, g, g.rng, g, g, g);
+            DrawActorPools(g, g, g.rng);
         }
         for (int32_t x = 0; x < kGridWidth; ++x)
             for (int32_t y = 0; y < kGridHeight; ++y) {

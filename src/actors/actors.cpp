@@ -2,18 +2,19 @@
 // monsters placed in them.
 #include "actors/actors.h"
 
-#include "actors/actor_context.h"
+#include "actors/actor_state.h"
+#include "playfield/playfield_state.h"
 
 namespace quillane {
 
-void CreateActors(ActorContext& g) {
-    g.Hero = THero{};
-    g.Track = TTrack{};
-    g.Track.Clear(g);  // reads strip 2 for the track's frame size
-    for (TMonster& m : g.Monsters) m = TMonster{};
-    for (TBonus& b : g.Bonuses) b = TBonus{};
-    for (TBullet& b : g.Bullets) b = TBullet{};
-    for (TScores& s : g.ScoreTexts) s = TScores{};
+void CreateActors(ActorState& actors, const PresentationState& g) {
+    actors.Hero = THero{};
+    actors.Track = TTrack{};
+    actors.Track.Clear(g);  // reads strip 2 for the track's frame size
+    for (TMonster& m : actors.Monsters) m = TMonster{};
+    for (TBonus& b : actors.Bonuses) b = TBonus{};
+    for (TBullet& b : actors.Bullets) b = TBullet{};
+    for (TScores& s : actors.ScoreTexts) s = TScores{};
 }
 
 void DeactivateActorPools(ActorState& g) {
@@ -23,15 +24,17 @@ void DeactivateActorPools(ActorState& g) {
     for (TScores& s : g.ScoreTexts) s.Active = false;
 }
 
-void UpdateActorPools(ActorContext& g) {
-    g.Hero.Update(g);
-    for (TMonster& m : g.Monsters)
-        if (m.Active) m.Update(g);
-    for (TBonus& b : g.Bonuses)
-        if (b.Active) b.Update(g);
-    for (TBullet& b : g.Bullets)
-        if (b.Active) b.Update(g, g);
-    for (TScores& s : g.ScoreTexts)
+void UpdateActorPools(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                      InputState& input, RandomGenerator& rng, GameLifeState& game, LevelLifeState& level,
+                      PlayState& play) {
+    actors.Hero.Update(actors, field, g, audio, input, rng, game, level, play);
+    for (TMonster& m : actors.Monsters)
+        if (m.Active) m.Update(actors, field, g, audio, rng);
+    for (TBonus& b : actors.Bonuses)
+        if (b.Active) b.Update();
+    for (TBullet& b : actors.Bullets)
+        if (b.Active) b.Update(g, audio);
+    for (TScores& s : actors.ScoreTexts)
         if (s.Active) s.Update(g);
 }
 
@@ -42,31 +45,32 @@ void SettleActorPools(ActorState& g) {
         if (m.Active) m.SettleRow();
 }
 
-void DrawActorSprites(ActorContext& g) {
-    g.Hero.Draw(g);
-    for (TMonster& m : g.Monsters)
-        if (m.Active) m.Draw(g, g.rng);
-    for (TBonus& b : g.Bonuses)
-        if (b.Active) b.Draw(g, g.rng);
-    for (TBullet& b : g.Bullets)
+void DrawActorSprites(ActorState& actors, PresentationState& g, RandomGenerator& rng) {
+    actors.Hero.Draw(g);
+    for (TMonster& m : actors.Monsters)
+        if (m.Active) m.Draw(g, rng);
+    for (TBonus& b : actors.Bonuses)
+        if (b.Active) b.Draw(g, rng);
+    for (TBullet& b : actors.Bullets)
         if (b.Active) b.Draw(g);
 }
 
-void DrawActorPools(ActorContext& g) {
-    DrawActorSprites(g);
-    for (const TScores& s : g.ScoreTexts)
+void DrawActorPools(ActorState& actors, PresentationState& g, RandomGenerator& rng) {
+    DrawActorSprites(actors, g, rng);
+    for (const TScores& s : actors.ScoreTexts)
         if (s.Active) s.Draw(g);
 }
 
-void PlaceMonsters(ActorContext& g) {
-    g.TargetCount = kFieldCells;
-    if (g.CurrentLevel < 1 || g.CurrentLevel > kLevelCount) return;
-    const LevelDef& level = g.LevelDefs[g.CurrentLevel - 1];
+void PlaceMonsters(ActorState& actors, PlayfieldState& field, const PresentationState& g,
+                   RandomGenerator& rng) {
+    field.TargetCount = kFieldCells;
+    if (field.CurrentLevel < 1 || field.CurrentLevel > kLevelCount) return;
+    const LevelDef& level = field.LevelDefs[field.CurrentLevel - 1];
     for (int32_t i = 0; i < kMonsterSlots; ++i) {
         const MonsterStart& start = level.MonsterStarts[i];
         if (start.Kind == 0) break;
-        g.Monsters[i].Init(g.Kinds, g, g.rng, start.X, start.Y, start.Kind);
-        if (g.Kinds.HoldsGround(start.Kind)) g.TargetCount -= 25;
+        actors.Monsters[i].Init(actors.Kinds, g, rng, start.X, start.Y, start.Kind);
+        if (actors.Kinds.HoldsGround(start.Kind)) field.TargetCount -= 25;
     }
 }
 

@@ -1,13 +1,13 @@
 // Bonuses: placing at free places, lifetime and fading, and the spawn, collection and spoiling rules.
 #include "actors/bonus.h"
 
-#include "actors/actor_context.h"
+#include "actors/actor_state.h"
 #include "actors/actors.h"
 #include "actors/claims.h"
 #include "audio/sound.h"
+#include "core/lifetimes.h"
 #include "core/lives.h"
-#include "presentation/effects.h"
-#include "presentation/font.h"
+#include "core/random.h"
 #include "presentation/messages.h"
 
 namespace quillane {
@@ -51,7 +51,7 @@ bool TBonus::Spawn(const ActorState& actors, const PresentationState& g, RandomG
     return true;
 }
 
-void TBonus::Update(ActorContext&) {
+void TBonus::Update() {
     Lifetime -= 1;
     if (Fading) {
         if (Alpha > 4) {
@@ -76,75 +76,79 @@ void TBonus::Draw(PresentationState& g, RandomGenerator& rng) {
 namespace {
 
 // One draw of a kind by the kinds' spawn shares.
-int32_t RandomBonusKind(ActorContext& g) {
-    return g.Kinds.BonusOfDraw(g.Random(g.Kinds.BonusDraws()));
+int32_t RandomBonusKind(const ActorState& actors, RandomGenerator& rng) {
+    return actors.Kinds.BonusOfDraw(rng.Next(actors.Kinds.BonusDraws()));
 }
 
 }  // namespace
 
-void SpawnRandomBonus(ActorContext& g) {
-    TBonus* slot = FirstFree(g.Bonuses);
+void SpawnRandomBonus(ActorState& actors, const PresentationState& g, RandomGenerator& rng,
+                      LevelLifeState& level) {
+    TBonus* slot = FirstFree(actors.Bonuses);
     if (!slot) return;
-    int32_t kind = RandomBonusKind(g);
+    int32_t kind = RandomBonusKind(actors, rng);
     if (kind == kBonusLife) {
-        if (g.LifeBonusCount < kLifeBonusesPerLevel) {
-            g.LifeBonusCount += 1;
+        if (level.LifeBonusCount < kLifeBonusesPerLevel) {
+            level.LifeBonusCount += 1;
         } else {
-            while (kind == kBonusLife) kind = RandomBonusKind(g);
+            while (kind == kBonusLife) kind = RandomBonusKind(actors, rng);
         }
     }
-    slot->Spawn(g, g, g.rng, static_cast<uint8_t>(kind));
+    slot->Spawn(actors, g, rng, static_cast<uint8_t>(kind));
 }
 
-void CollectBonus(ActorContext& g, TBonus& bonus) {
-    if (const manifest::BonusKind* k = g.Kinds.Bonus(bonus.Kind)) PlaySound(g, k->sound, -1);
+void CollectBonus(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                  RandomGenerator& rng, GameLifeState& game, LevelLifeState& level, PlayState& play,
+                  TBonus& bonus) {
+    if (const manifest::BonusKind* k = actors.Kinds.Bonus(bonus.Kind)) PlaySound(audio, k->sound, -1);
     if (bonus.Kind == kBonusQuestion) {
         // A question never gives another question, a third Life or the train's death.
         int32_t kind = 0;
         do {
-            kind = RandomBonusKind(g);
-        } while (kind == kBonusQuestion || (kind == kBonusLife && g.LifeBonusCount >= kLifeBonusesPerLevel));
-        if (kind == kBonusLife) g.LifeBonusCount += 1;
+            kind = RandomBonusKind(actors, rng);
+        } while (kind == kBonusQuestion ||
+                 (kind == kBonusLife && level.LifeBonusCount >= kLifeBonusesPerLevel));
+        if (kind == kBonusLife) level.LifeBonusCount += 1;
         if (kind == kBonusDeath) kind = kBonusFastMonsters;
         bonus.Kind = static_cast<uint8_t>(kind);
     }
-    THero& hero = g.Hero;
+    THero& hero = actors.Hero;
     switch (bonus.Kind) {
         case kBonusScore:
-            g.Score += 500;
+            game.Score += 500;
             break;
         case kBonusLife:
-            g.Lives += 1;
+            game.Lives += 1;
             break;
         case kBonusFastHero:
             hero.SetSpeedMode(200);
             break;
         case kBonusFastMonsters:
-            for (TMonster& m : g.Monsters)
+            for (TMonster& m : actors.Monsters)
                 if (m.Active) m.SetSpeedMode(200);
             break;
         case kBonusSlow:
             hero.SetSpeedMode(-200);
-            for (TMonster& m : g.Monsters)
+            for (TMonster& m : actors.Monsters)
                 if (m.Active) m.SetSpeedMode(-200);
             break;
         case kBonusBullet:
-            g.Ammo += 1;
+            game.Ammo += 1;
             break;
         case kBonusDeath:
-            hero.Die(g);
+            hero.Die(actors.Track, field, g, audio, game);
             break;
         case kBonusFreezing:
-            for (TMonster& m : g.Monsters)
+            for (TMonster& m : actors.Monsters)
                 if (m.Active) m.FreezeTimer = 200;
             break;
         default:
             break;
     }
     bonus.Active = false;
-    if (const manifest::BonusKind* k = g.Kinds.Bonus(bonus.Kind)) {
-        ShowGameMessage(g, k->message);
-        if (k->value > 0) ShowScoreText(g, bonus.X, bonus.Y, k->value);
+    if (const manifest::BonusKind* k = actors.Kinds.Bonus(bonus.Kind)) {
+        ShowGameMessage(play, k->message);
+        if (k->value > 0) ShowScoreText(actors, rng, bonus.X, bonus.Y, k->value);
     }
 }
 

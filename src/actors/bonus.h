@@ -4,17 +4,10 @@
 
 #include <cstdint>
 
+#include "actors/records.h"
 #include "presentation/sprite.h"
 
 namespace quillane {
-
-struct ActorState;
-struct AudioState;
-struct PresentationState;
-
-struct ActorContext;
-
-class RandomGenerator;
 
 class TMonster;
 
@@ -39,7 +32,7 @@ class TBonus : public TBaseSprite {
     // no free place turned up.
     bool Spawn(const ActorState& actors, const PresentationState& g, RandomGenerator& rng, uint8_t kind);
     // Once per update for every active bonus, after the monsters.
-    void Update(ActorContext& g);
+    void Update();
     void Draw(PresentationState& g, RandomGenerator& rng);
     // Whether Draw makes a plain keyed copy (else it blends).
     bool DrawsPlain() const { return !Fading; }
@@ -56,10 +49,13 @@ class TBonus : public TBaseSprite {
 
 // The game update's spawn rule, run when its 1-in-300 chance comes up: a random kind in the first idle
 // slot, with at most two Life bonuses a level.
-void SpawnRandomBonus(ActorContext& g);
+void SpawnRandomBonus(ActorState& actors, const PresentationState& g, RandomGenerator& rng,
+                      LevelLifeState& level);
 // The train collects the bonus: sound, effect (a question first becomes another kind), message and
-// number.
-void CollectBonus(ActorContext& g, TBonus& bonus);
+// number. A Death bonus kills the train.
+void CollectBonus(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                  RandomGenerator& rng, GameLifeState& game, LevelLifeState& level, PlayState& play,
+                  TBonus& bonus);
 // A monster runs into the bonus: it fades, and the monster (unless a runner) turns back.
 void SpoilBonus(AudioState& audio, TBonus& bonus, TMonster& monster);
 

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
-#include "actors/actor_context.h"
+#include "actors/actor_state.h"
 #include "actors/actors.h"
+#include "audio/audio_state.h"
 #include "audio/sound.h"
+#include "core/lifetimes.h"
 #include "playfield/grid.h"
 #include "presentation/effects.h"
 
@@ -14,62 +16,67 @@ namespace quillane {
 
 namespace {
 
-void ShowPointsAtTrain(ActorContext& g, int32_t score_before) {
-    const THero& hero = g.Hero;
+void ShowPointsAtTrain(ActorState& actors, RandomGenerator& rng, const GameLifeState& game,
+                       int32_t score_before) {
+    const THero& hero = actors.Hero;
     const int32_t x = hero.Direction == 1 ? hero.X - 5 : hero.X + 5;
-    ShowScoreText(g, x, hero.Y, g.Score - score_before);
+    ShowScoreText(actors, rng, x, hero.Y, game.Score - score_before);
 }
 
 }  // namespace
 
-void Capture(ActorContext& g) {
-    ClearRevealQueue(g);
-    if (g.Track.Burning) {
-        ClaimTrackOnly(g);
-        StopChannel(g, g.BurnChannel);
-        PlaySound(g, kSoundEscape, -1);
+void Capture(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+             RandomGenerator& rng, GameLifeState& game, LevelLifeState& level) {
+    ClearRevealQueue(level);
+    if (actors.Track.Burning) {
+        ClaimTrackOnly(actors, field, g, rng, game, level);
+        StopChannel(audio, audio.BurnChannel);
+        PlaySound(audio, kSoundEscape, -1);
         return;
     }
-    GridArray work = g.Grid;
+    GridArray work = field.Grid;
     // Frozen and dying monsters hold their ground as long as they are active.
-    for (const TMonster& m : g.Monsters)
-        if (m.Active && g.Kinds.HoldsGround(m.Kind)) FloodMark(work, m.CellX, m.CellY);
-    ClaimRegions(g, work);
+    for (const TMonster& m : actors.Monsters)
+        if (m.Active && actors.Kinds.HoldsGround(m.Kind)) FloodMark(work, m.CellX, m.CellY);
+    ClaimRegions(actors, field, g, audio, rng, game, level, work);
 }
 
-void ClaimRegions(ActorContext& g, const GridArray& work) {
-    const int32_t n = ClaimUnreached(g, g, g, g.rng, work);
-    const int32_t before = g.Score;
-    AddCaptureScore(g, g, n);
-    ShowPointsAtTrain(g, before);
-    PlayCaptureVoices(g, g.rng, n);
+void ClaimRegions(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                  RandomGenerator& rng, GameLifeState& game, LevelLifeState& level, const GridArray& work) {
+    const int32_t n = ClaimUnreached(field, g, level, rng, work);
+    const int32_t before = game.Score;
+    AddCaptureScore(field, game, n);
+    ShowPointsAtTrain(actors, rng, game, before);
+    PlayCaptureVoices(audio, rng, n);
 }
 
-void ClaimTrackOnly(ActorContext& g) {
+void ClaimTrackOnly(ActorState& actors, PlayfieldState& field, PresentationState& g, RandomGenerator& rng,
+                    GameLifeState& game, LevelLifeState& level) {
+    const TTrack& track = actors.Track;
     int32_t n = 0;
-    for (int32_t i = 1; i <= g.Track.Count; ++i) {
-        const TrackCell& cell = g.Track.CellAtIndex(i);
+    for (int32_t i = 1; i <= track.Count; ++i) {
+        const TrackCell& cell = track.CellAtIndex(i);
         if (cell.State == kTrackHorizontal || cell.State == kTrackVertical) {
             n += 1;
-            SetCell(g, cell.CellX, cell.CellY, CellClaimed);
+            SetCell(field, cell.CellX, cell.CellY, CellClaimed);
             if (IsInnerCell(cell.CellX, cell.CellY)) ShowPictureCell(g, cell.CellX, cell.CellY);
         } else if (cell.State == kTrackBurning) {
-            SetCell(g, cell.CellX, cell.CellY, CellOpen);
+            SetCell(field, cell.CellX, cell.CellY, CellOpen);
         }
     }
-    g.ClaimedCount += n;
-    const int32_t before = g.Score;
-    AddCaptureScore(g, g, n);
-    ShowPointsAtTrain(g, before);
+    level.ClaimedCount += n;
+    const int32_t before = game.Score;
+    AddCaptureScore(field, game, n);
+    ShowPointsAtTrain(actors, rng, game, before);
 }
 
-void ShowScoreText(ActorContext& g, int32_t x, int32_t y, int32_t value) {
+void ShowScoreText(ActorState& actors, RandomGenerator& rng, int32_t x, int32_t y, int32_t value) {
     // A number rises one pixel an update and ends at the field's top, so one won on the top rows (where
     // most tracks close) would be gone before it could be read: it starts low enough to rise for a
     // second at least.
     y = std::max(y, kScoreTextLowestTop);
-    if (TScores* text = FirstFree(g.ScoreTexts))
-        text->Show(g.rng, x + kFieldOriginX, y + kFieldOriginY, value);
+    if (TScores* text = FirstFree(actors.ScoreTexts))
+        text->Show(rng, x + kFieldOriginX, y + kFieldOriginY, value);
 }
 
 }  // namespace quillane

@@ -4,22 +4,24 @@
 
 #include <cstdint>
 
+#include "actors/records.h"
 #include "playfield/capture.h"
 
 namespace quillane {
 
-struct ActorContext;
-
 // Called by the train when, laying track, it enters a claimed cell.
-void Capture(ActorContext& g);
+void Capture(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+             RandomGenerator& rng, GameLifeState& game, LevelLifeState& level);
 // Claims every cell of the working copy still open or track, with the picture and the points.
-void ClaimRegions(ActorContext& g, const GridArray& work);
+void ClaimRegions(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                  RandomGenerator& rng, GameLifeState& game, LevelLifeState& level, const GridArray& work);
 // A burning track closed in time: its intact cells are claimed, its burnt ones are open again.
-void ClaimTrackOnly(ActorContext& g);
+void ClaimTrackOnly(ActorState& actors, PlayfieldState& field, PresentationState& g, RandomGenerator& rng,
+                    GameLifeState& game, LevelLifeState& level);
 // The highest field row a floating number starts on: it rises there for 60 updates before the top.
 constexpr int32_t kScoreTextLowestTop = 60;
 // Starts a floating number at field pixel (x, y), or no higher than kScoreTextLowestTop, in the first
 // idle score text, if any.
-void ShowScoreText(ActorContext& g, int32_t x, int32_t y, int32_t value);
+void ShowScoreText(ActorState& actors, RandomGenerator& rng, int32_t x, int32_t y, int32_t value);
 
 }  // namespace quillane

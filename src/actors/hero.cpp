@@ -4,14 +4,15 @@
 
 #include <cmath>
 
-#include "actors/actor_context.h"
+#include "actors/actor_state.h"
 #include "actors/actors.h"
 #include "actors/claims.h"
 #include "audio/sound.h"
+#include "core/lifetimes.h"
+#include "core/play_state.h"
+#include "core/random.h"
 #include "input/input.h"
 #include "presentation/effects.h"
-#include "presentation/font.h"
-#include "presentation/messages.h"
 
 namespace quillane {
 
@@ -37,7 +38,7 @@ void THero::PlaceAtCentre(int32_t cell_x, int32_t cell_y) {
     PosY = static_cast<float>(Y);
 }
 
-void THero::Reset(ActorContext& g) {
+void THero::Reset(PresentationState& g) {
     Direction = 1;
     SetImage(g, kHeroImage);
     PrevCellX = kHeroStartCellX;
@@ -51,17 +52,17 @@ void THero::Reset(ActorContext& g) {
     AddEffect(g, kEffectHeroBright, X, Y, 255.0f);
 }
 
-void THero::ReadControls(const ActorContext& g) {
+void THero::ReadControls(const InputState& input) {
     const float v = HeroSpeed(LayingTrack, SpeedTimer);
     WantX = 0;
     WantY = 0;
-    if (ActionHeld(g, Action::Down)) {
+    if (ActionHeld(input, Action::Down)) {
         WantY = v;
-    } else if (ActionHeld(g, Action::Up)) {
+    } else if (ActionHeld(input, Action::Up)) {
         WantY = -v;
-    } else if (ActionHeld(g, Action::Right)) {
+    } else if (ActionHeld(input, Action::Right)) {
         WantX = v;
-    } else if (ActionHeld(g, Action::Left)) {
+    } else if (ActionHeld(input, Action::Left)) {
         WantX = -v;
     }
 }
@@ -83,25 +84,26 @@ void THero::Move() {
     Y = Nearest(PosY);
 }
 
-void THero::EnterCell(ActorContext& g) {
+void THero::EnterCell(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                      RandomGenerator& rng, GameLifeState& game, LevelLifeState& level) {
     // Each test sees the grid as the one before it left it.
     if (LayingTrack) {
-        if (CellAt(g, CellX, CellY) == CellTrack) {
+        if (CellAt(field, CellX, CellY) == CellTrack) {
             Invulnerable = 0;  // running into the own track kills even a protected train
-            Die(g);
+            Die(actors.Track, field, g, audio, game);
         } else {
-            g.Track.AddCell(g, PrevCellX, PrevCellY);
+            actors.Track.AddCell(field, Direction, PrevCellX, PrevCellY);
         }
     }
-    if (CellAt(g, CellX, CellY) == CellOpen && !LayingTrack) {
+    if (CellAt(field, CellX, CellY) == CellOpen && !LayingTrack) {
         LayingTrack = true;
         TrackStartX = PrevCellX;
         TrackStartY = PrevCellY;
     }
-    if (CellAt(g, CellX, CellY) == CellClaimed && LayingTrack) {
-        Capture(g);
-        PlaySound(g, g.Random(2) == 0 ? kSoundOpenPicture : kSoundOpenPicture2, -1);
-        g.Track.Clear(g);
+    if (CellAt(field, CellX, CellY) == CellClaimed && LayingTrack) {
+        Capture(actors, field, g, audio, rng, game, level);
+        PlaySound(audio, rng.Next(2) == 0 ? kSoundOpenPicture : kSoundOpenPicture2, -1);
+        actors.Track.Clear(g);
         LayingTrack = false;
     }
     PrevCellX = CellX;
@@ -156,17 +158,18 @@ void THero::SetSpeedMode(int32_t mode) {
     if (SpeedY != 0 && std::fabs(SpeedY) != v) SpeedY = Sign(SpeedY) * v;
 }
 
-void THero::Fire(ActorContext& g) {
-    if (!ActionHeld(g, Action::Fire) || g.Ammo <= 0 || FireCooldown > 0) return;
-    g.Ammo -= 1;
+void THero::Fire(ActorState& actors, const InputState& input, const PresentationState& g, AudioState& audio,
+                 GameLifeState& game) {
+    if (!ActionHeld(input, Action::Fire) || game.Ammo <= 0 || FireCooldown > 0) return;
+    game.Ammo -= 1;
     FireCooldown = 100;
     // With three bullets in flight the shot is lost, the ammunition spent all the same.
-    if (TBullet* bullet = FirstFree(g.Bullets)) bullet->Launch(g, g, g.Hero, 1, 0, 0);
+    if (TBullet* bullet = FirstFree(actors.Bullets)) bullet->Launch(g, audio, *this, 1, 0, 0);
 }
 
-void THero::PuffSmoke(ActorContext& g) {
-    const int32_t r7 = g.Random(7);
-    const int32_t r11 = g.Random(11);
+void THero::PuffSmoke(PresentationState& g, RandomGenerator& rng) {
+    const int32_t r7 = rng.Next(7);
+    const int32_t r11 = rng.Next(11);
     switch (Direction) {
         case 0:
             AddEffect(g, kEffectSmoke, X + Width + 3 - r7, Y + Height / 2 - 5 + r11, 0.0f);
@@ -183,25 +186,27 @@ void THero::PuffSmoke(ActorContext& g) {
     }
 }
 
-void THero::EngineSound(ActorContext& g) {
+void THero::EngineSound(AudioState& audio, RandomGenerator& rng) {
     if (EngineCounter > 0) {
         EngineCounter -= 1;
         return;
     }
     if (!LayingTrack) {
-        PlaySound(g, kSoundEngine1 + g.Random(4), -1);
+        PlaySound(audio, kSoundEngine1 + rng.Next(4), -1);
         EngineCounter = 9;
     } else {
-        PlaySound(g, kSoundEngine1 + 4 + g.Random(4), -1);
+        PlaySound(audio, kSoundEngine1 + 4 + rng.Next(4), -1);
         EngineCounter = 6;
     }
     if (SpeedTimer > 0) EngineCounter -= 2;
     if (SpeedTimer < 0) EngineCounter += 2;
 }
 
-void THero::Update(ActorContext& g) {
+void THero::Update(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                   InputState& input, RandomGenerator& rng, GameLifeState& game, LevelLifeState& level,
+                   PlayState& play) {
     if (!Dying()) {
-        ReadControls(g);
+        ReadControls(input);
         if (ReachesNewCellCentre()) {
             Move();
             CellX = (X + Width / 2) / 8 + 1;
@@ -212,21 +217,21 @@ void THero::Update(ActorContext& g) {
             } else {
                 Y = 8 * CellY - Height / 2 - 4;
             }
-            EnterCell(g);
+            EnterCell(actors, field, g, audio, rng, game, level);
             Steer();
         } else {
             if (SpeedX == 0 && SpeedY == 0 && (WantX != 0 || WantY != 0)) {
                 Steer();
                 // Only a real start sounds: a key held against the field's edge would restart the
                 // sample every update and pile its copies into a buzz.
-                if (SpeedX != 0 || SpeedY != 0) PlaySound(g, kSoundStartMove, -1);
+                if (SpeedX != 0 || SpeedY != 0) PlaySound(audio, kSoundStartMove, -1);
             }
             Move();
         }
-        Fire(g);
-        if (g.Random(20) == 0) PuffSmoke(g);
+        Fire(actors, input, g, audio, game);
+        if (rng.Next(20) == 0) PuffSmoke(g, rng);
     } else {
-        UpdateDying(g);
+        UpdateDying(g, audio, input, game, play);
     }
     Animate();
     if (SpeedTimer > 0) {
@@ -238,29 +243,31 @@ void THero::Update(ActorContext& g) {
     }
     if (FireCooldown > 0) FireCooldown -= 1;
     if (Invulnerable > 0) Invulnerable -= 1;
-    if (SpeedX != 0 || SpeedY != 0) EngineSound(g);
+    if (SpeedX != 0 || SpeedY != 0) EngineSound(audio, rng);
 }
 
-void THero::Die(ActorContext& g) {
+void THero::Die(TTrack& track, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                GameLifeState& game) {
     if (Invulnerable > 0 || Dying()) return;
-    if (g.Track.Count > 0) {
-        for (int32_t i = 1; i <= g.Track.Count; ++i) {
-            const TrackCell& cell = g.Track.CellAtIndex(i);
-            SetCell(g, cell.CellX, cell.CellY, CellOpen);
+    if (track.Count > 0) {
+        for (int32_t i = 1; i <= track.Count; ++i) {
+            const TrackCell& cell = track.CellAtIndex(i);
+            SetCell(field, cell.CellX, cell.CellY, CellOpen);
         }
-        g.Track.BlowUp(g);
+        track.BlowUp(g, audio);
     }
-    g.Lives -= 1;
+    game.Lives -= 1;
     SpeedX = SpeedY = WantX = WantY = 0;
     SpeedTimer = 0;
     Direction = 0;
     SetImage(g, kHeroDeathImage);
 }
 
-void THero::UpdateDying(ActorContext& g) {
+void THero::UpdateDying(PresentationState& g, AudioState& audio, InputState& input, GameLifeState& game,
+                        PlayState& play) {
     const int32_t d = FrameDelay;
     const bool last_frame = Frame == FrameCount - 1;
-    if (Frame == 4 && DelayCounter <= 1) PlaySound(g, kSoundHeroDeath, -1);
+    if (Frame == 4 && DelayCounter <= 1) PlaySound(audio, kSoundHeroDeath, -1);
     // The last frame stays about eight times as long as the others.
     if (last_frame) {
         if (DelayCounter == d + 1) {
@@ -269,19 +276,20 @@ void THero::UpdateDying(ActorContext& g) {
             DelayCounter = 8 * d;
         }
     }
-    if (last_frame && DelayCounter <= 1) Respawn(g);
+    if (last_frame && DelayCounter <= 1) Respawn(g, audio, input, game, play);
 }
 
-void RaiseGameOver(ActorContext& g) {
-    g.GameOver = true;
-    g.KeyDelay = 20;
-    BeginKeyWait(g);
+void RaiseGameOver(GameLifeState& game, PlayState& play, InputState& input) {
+    game.GameOver = true;
+    play.KeyDelay = 20;
+    BeginKeyWait(input);
 }
 
-void THero::Respawn(ActorContext& g) {
-    if (g.Lives <= 0) {
-        RaiseGameOver(g);
-        PlaySound(g, kSoundGameOver, -1);
+void THero::Respawn(PresentationState& g, AudioState& audio, InputState& input, GameLifeState& game,
+                    PlayState& play) {
+    if (game.Lives <= 0) {
+        RaiseGameOver(game, play, input);
+        PlaySound(audio, kSoundGameOver, -1);
     }
     if (LayingTrack) {
         PrevCellX = TrackStartX;
@@ -299,7 +307,7 @@ void THero::SettleRow() {
     if (!Blinked()) Row = Direction;
 }
 
-void THero::Draw(ActorContext& g) {
+void THero::Draw(PresentationState& g) {
     if (DrawsPlain()) DrawPlain(g);
 }
 

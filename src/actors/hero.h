@@ -4,12 +4,13 @@
 
 #include <cstdint>
 
+#include "actors/records.h"
 #include "manifest/sprites.h"
 #include "presentation/sprite.h"
 
 namespace quillane {
 
-struct ActorContext;
+class TTrack;
 
 constexpr int32_t kHeroImage = manifest::SpriteNumber(manifest::kHero);
 constexpr int32_t kHeroDeathImage = manifest::SpriteNumber(manifest::kHeroDeath);
@@ -22,19 +23,23 @@ float HeroSpeed(bool laying_track, int32_t speed_timer);
 class THero : public TBaseSprite {
   public:
     // Places the train at its start cell for a level; its lives and ammunition are the game's.
-    void Reset(ActorContext& g);
-    // Once per update of a running game, first among the actors. A capture happens inside it.
-    void Update(ActorContext& g);
+    void Reset(PresentationState& g);
+    // Once per update of a running game, first among the actors, steering by the actions held. A
+    // capture happens inside it; the last life lost raises the game over.
+    void Update(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                InputState& input, RandomGenerator& rng, GameLifeState& game, LevelLifeState& level,
+                PlayState& play);
     // After the update of a frame that shows the train: the row drawn follows the direction, except in
     // the frames the protected train blinks out.
     void SettleRow();
-    void Draw(ActorContext& g);
+    void Draw(PresentationState& g);
     // Whether Draw makes a plain keyed copy (else it draws nothing).
     bool DrawsPlain() const { return !Blinked(); }
     // The protected train blinks: hidden one update in three.
     bool Blinked() const { return Invulnerable > 0 && Invulnerable % 3 == 0; }
-    // Does nothing while protected or already dying.
-    void Die(ActorContext& g);
+    // Does nothing while protected or already dying; a track with cells reopens and blows up.
+    void Die(TTrack& track, PlayfieldState& field, PresentationState& g, AudioState& audio,
+             GameLifeState& game);
     // mode > 0: fast for that many updates, < 0: slow, 0: normal; the speed follows at once.
     void SetSpeedMode(int32_t mode);
     bool Dying() const { return ImageIndex == kHeroDeathImage; }
@@ -53,21 +58,25 @@ class THero : public TBaseSprite {
     int32_t EngineCounter = 0;
 
   private:
-    void ReadControls(const ActorContext& g);
+    void ReadControls(const InputState& input);
     bool ReachesNewCellCentre() const;
     void Move();
     void PlaceAtCentre(int32_t cell_x, int32_t cell_y);
-    void EnterCell(ActorContext& g);
+    void EnterCell(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                   RandomGenerator& rng, GameLifeState& game, LevelLifeState& level);
     void Steer();
     void ApplyWish();
-    void Fire(ActorContext& g);
-    void PuffSmoke(ActorContext& g);
-    void EngineSound(ActorContext& g);
-    void UpdateDying(ActorContext& g);
-    void Respawn(ActorContext& g);
+    void Fire(ActorState& actors, const InputState& input, const PresentationState& g, AudioState& audio,
+              GameLifeState& game);
+    void PuffSmoke(PresentationState& g, RandomGenerator& rng);
+    void EngineSound(AudioState& audio, RandomGenerator& rng);
+    void UpdateDying(PresentationState& g, AudioState& audio, InputState& input, GameLifeState& game,
+                     PlayState& play);
+    void Respawn(PresentationState& g, AudioState& audio, InputState& input, GameLifeState& game,
+                 PlayState& play);
 };
 
 // The last life is lost: the game-over panel shows and ignores keys for 20 frames.
-void RaiseGameOver(ActorContext& g);
+void RaiseGameOver(GameLifeState& game, PlayState& play, InputState& input);
 
 }  // namespace quillane

@@ -69,7 +69,8 @@ void TMonster::SetSpeedMode(int32_t mode) {
     }
 }
 
-void TMonster::Update(ActorContext& g) {
+void TMonster::Update(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                      RandomGenerator& rng) {
     if (Dying) {
         if (Alpha > 4) {
             Alpha = static_cast<uint8_t>(Alpha - 4);
@@ -81,7 +82,7 @@ void TMonster::Update(ActorContext& g) {
     if (FreezeTimer > 0) {
         FreezeTimer -= 1;
     } else {
-        Move(g);
+        Move(actors, field, g, audio, rng);
         PosX = PosX + SpeedX;
         PosY = PosY + SpeedY;
         X = Nearest(PosX);

@@ -4,15 +4,14 @@
 
 #include <cstdint>
 
+#include "actors/records.h"
 #include "manifest/kinds.h"
 #include "presentation/sprite.h"
 
 namespace quillane {
 
-struct ActorContext;
-struct AudioState;
-struct PresentationState;
-class RandomGenerator;
+class THero;
+class TTrack;
 
 // Field pixels per update of a kind in a speed mode (< 0 slow, 0 normal, > 0 fast); 0 for no kind.
 float MonsterSpeed(const manifest::EnemyKind* kind, int32_t mode);
@@ -30,7 +29,8 @@ class TMonster : public TBaseSprite {
     void Init(const manifest::KindTables& kinds, const PresentationState& g, RandomGenerator& rng, int32_t x,
               int32_t y, int32_t kind);
     // Once per update of a running game for every active monster, after the train.
-    void Update(ActorContext& g);
+    void Update(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                RandomGenerator& rng);
     // After the update of a frame that shows the monster: the row drawn follows the direction.
     void SettleRow() { Row = Direction; }
     void Draw(PresentationState& g, RandomGenerator& rng);
@@ -60,18 +60,22 @@ class TMonster : public TBaseSprite {
 
     // The behaviours of the kinds (monster_kinds.cpp), run before the move.
     void SetAngle(float a);
-    void Move(ActorContext& g);
-    void Bounce(ActorContext& g, int32_t ground);
-    void EaterBounce(ActorContext& g);
-    void FireAtTrain(ActorContext& g);
-    void Home(ActorContext& g);
-    void Run(ActorContext& g);
+    void Move(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+              RandomGenerator& rng);
+    void Bounce(TTrack& track, const PlayfieldState& field, PresentationState& g, AudioState& audio,
+                int32_t ground);
+    void EaterBounce(TTrack& track, PlayfieldState& field, PresentationState& g, AudioState& audio);
+    // Now and then a shot from the monster's corner at the train, from the bullets' pool.
+    void FireAtTrain(ActorState& actors, const PresentationState& g, AudioState& audio, RandomGenerator& rng);
+    void Home(const PlayfieldState& field, RandomGenerator& rng, const THero& hero);
+    void Run(TTrack& track, PlayfieldState& field, PresentationState& g, AudioState& audio,
+             RandomGenerator& rng);
     // The runner's test: would its leading cell after a step of (vx, vy) leave columns 3..83, rows
     // 3..61?
     bool Blocked(float vx, float vy) const;
 
   private:
-    void ChooseTurn(ActorContext& g);
+    void ChooseTurn(RandomGenerator& rng);
 };
 
 }  // namespace quillane

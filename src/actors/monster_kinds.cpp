@@ -2,15 +2,14 @@
 // drifting home on the train and the runner along the grid lines.
 #include <cmath>
 
-#include "actors/actor_context.h"
+#include "actors/actor_state.h"
 #include "actors/actors.h"
-#include "actors/claims.h"
 #include "actors/monster.h"
 #include "audio/sound.h"
+#include "core/random.h"
 #include "platform/portable_math.h"
+#include "playfield/capture.h"
 #include "presentation/effects.h"
-#include "presentation/font.h"
-#include "presentation/messages.h"
 
 namespace quillane {
 
@@ -49,35 +48,49 @@ Probe VerticalProbe(const TMonster& m) {
 
 }  // namespace
 
-void TMonster::Move(ActorContext& g) {
-    using Motion = void (*)(TMonster&, ActorContext&);
-    static constexpr Motion kMotions[manifest::kMotionCount] = {
-        [](TMonster& m, ActorContext& c) { m.Bounce(c, CellOpen); },
-        [](TMonster& m, ActorContext& c) { m.Bounce(c, CellClaimed); },
-        [](TMonster& m, ActorContext& c) { m.EaterBounce(c); },
-        [](TMonster& m, ActorContext& c) {
-            m.Bounce(c, CellOpen);
-            m.FireAtTrain(c);
-        },
-        [](TMonster& m, ActorContext& c) { m.Home(c); },
-        [](TMonster& m, ActorContext& c) { m.Run(c); },
-    };
-    if (Traits) kMotions[Traits->motion](*this, g);
+void TMonster::Move(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                    RandomGenerator& rng) {
+    if (!Traits) return;
+    switch (Traits->motion) {
+        case manifest::kMotionBounceOnOpen:
+            Bounce(actors.Track, field, g, audio, CellOpen);
+            break;
+        case manifest::kMotionBounceOnClaimed:
+            Bounce(actors.Track, field, g, audio, CellClaimed);
+            break;
+        case manifest::kMotionEat:
+            EaterBounce(actors.Track, field, g, audio);
+            break;
+        case manifest::kMotionBounceAndFire:
+            Bounce(actors.Track, field, g, audio, CellOpen);
+            FireAtTrain(actors, g, audio, rng);
+            break;
+        case manifest::kMotionHome:
+            Home(field, rng, actors.Hero);
+            break;
+        case manifest::kMotionRun:
+            Run(actors.Track, field, g, audio, rng);
+            break;
+        default:
+            break;
+    }
 }
 
-void TMonster::Bounce(ActorContext& g, int32_t ground) {
+void TMonster::Bounce(TTrack& track, const PlayfieldState& field, PresentationState& g, AudioState& audio,
+                      int32_t ground) {
     const CellPos centre = CellOf(X + Width / 2, Y + Height / 2);
-    const int32_t under = CellAt(g, centre.x, centre.y);
+    const int32_t under = CellAt(field, centre.x, centre.y);
     // Cut off from its ground by a capture: the monster dies, and still finishes this bounce.
-    if ((ground == CellOpen && under == CellClaimed) || (ground == CellClaimed && under == CellOpen)) Kill(g);
+    if ((ground == CellOpen && under == CellClaimed) || (ground == CellClaimed && under == CellOpen))
+        Kill(audio);
 
     auto probe = [&](const Probe& p) {
         for (int32_t i = p.first + 1; i <= p.last - 1; ++i) {
             const int32_t cx = p.CellX(i);
             const int32_t cy = p.CellY(i);
-            const int32_t code = CellAt(g, cx, cy);
+            const int32_t code = CellAt(field, cx, cy);
             if (code == CellTrack && Traits->Has(manifest::kIgnitesTrack)) {
-                if (!g.Track.Ignite(g, cx, cy)) Kill(g);
+                if (!track.Ignite(audio, cx, cy)) Kill(audio);
             }
             if (code == ground) continue;
             if (ReboundAge > 5) {
@@ -92,7 +105,7 @@ void TMonster::Bounce(ActorContext& g, int32_t ground) {
             } else {
                 SpeedY = -SpeedY;
             }
-            PlaySound(g, Traits->reboundSound, ReboundVolume(ReboundAge));
+            PlaySound(audio, Traits->reboundSound, ReboundVolume(ReboundAge));
             ReboundAge = 0;
             return;
         }
@@ -101,13 +114,13 @@ void TMonster::Bounce(ActorContext& g, int32_t ground) {
     probe(VerticalProbe(*this));
 }
 
-void TMonster::EaterBounce(ActorContext& g) {
+void TMonster::EaterBounce(TTrack& track, PlayfieldState& field, PresentationState& g, AudioState& audio) {
     auto probe = [&](const Probe& p) {
         for (int32_t i = p.first + 1; i <= p.last - 1; ++i) {
             const int32_t cx = p.CellX(i);
             const int32_t cy = p.CellY(i);
-            const int32_t code = CellAt(g, cx, cy);
-            if (code == CellTrack) g.Track.Ignite(g, cx, cy);
+            const int32_t code = CellAt(field, cx, cy);
+            if (code == CellTrack) track.Ignite(audio, cx, cy);
             if (code == CellOpen) continue;
             // The two lines of cells at the leading edge go back to open ground, never the field's
             // two outer rings, column 84 or row 62.
@@ -117,7 +130,7 @@ void TMonster::EaterBounce(ActorContext& g) {
                 for (int32_t j = p.first; j <= p.last; ++j) {
                     const int32_t x = p.horizontal ? line : j;
                     const int32_t y = p.horizontal ? j : line;
-                    if (x >= 3 && x <= 83 && y >= 3 && y <= 61) RevertCell(g, g, x, y);
+                    if (x >= 3 && x <= 83 && y >= 3 && y <= 61) RevertCell(field, g, x, y);
                 }
             }
             if (p.horizontal) {
@@ -125,7 +138,7 @@ void TMonster::EaterBounce(ActorContext& g) {
             } else {
                 SpeedY = -SpeedY;
             }
-            PlaySound(g, Traits->reboundSound, ReboundVolume(ReboundAge));
+            PlaySound(audio, Traits->reboundSound, ReboundVolume(ReboundAge));
             ReboundAge = 0;
             return;
         }
@@ -134,20 +147,20 @@ void TMonster::EaterBounce(ActorContext& g) {
     probe(VerticalProbe(*this));
 }
 
-void TMonster::FireAtTrain(ActorContext& g) {
-    if (g.Random(150) == 0 && FireCooldown <= 0) {
+void TMonster::FireAtTrain(ActorState& actors, const PresentationState& g, AudioState& audio,
+                           RandomGenerator& rng) {
+    if (rng.Next(150) == 0 && FireCooldown <= 0) {
         FireCooldown = 250;
-        if (TBullet* bullet = FirstFree(g.Bullets)) bullet->Launch(g, g, g.Hero, 0, X, Y);
+        if (TBullet* bullet = FirstFree(actors.Bullets)) bullet->Launch(g, audio, actors.Hero, 0, X, Y);
     }
     if (FireCooldown > 0) FireCooldown -= 1;
 }
 
-void TMonster::Home(ActorContext& g) {
+void TMonster::Home(const PlayfieldState& field, RandomGenerator& rng, const THero& hero) {
     const int32_t corner_x = SpeedX < 0 ? X : X + Width;
     const int32_t corner_y = SpeedY < 0 ? Y : Y + Height;
     const CellPos corner = CellOf(corner_x, corner_y);
-    if (CellAt(g, corner.x, corner.y) != CellOutside && g.Random(60) != 0) return;
-    const THero& hero = g.Hero;
+    if (CellAt(field, corner.x, corner.y) != CellOutside && rng.Next(60) != 0) return;
     if (hero.X == X) {
         // Straight above or below the train it stands until its next aim.
         SpeedX = 0;
@@ -172,7 +185,7 @@ bool TMonster::Blocked(float vx, float vy) const {
     return !(lead.x >= 3 && lead.x <= 83 && lead.y >= 3 && lead.y <= 61);
 }
 
-void TMonster::ChooseTurn(ActorContext& g) {
+void TMonster::ChooseTurn(RandomGenerator& rng) {
     const bool horizontal = SpeedX != 0;
     const float s = Speed;
     const float ax = horizontal ? 0.0f : s, ay = horizontal ? s : 0.0f;  // down or right
@@ -195,12 +208,12 @@ void TMonster::ChooseTurn(ActorContext& g) {
     float vx = 0, vy = 0;
     do {
         if (horizontal) {
-            const bool down = g.Random(2) == 0;
+            const bool down = rng.Next(2) == 0;
             vx = 0;
             vy = down ? s : -s;
             Direction = down ? 3 : 2;
         } else {
-            const bool right = g.Random(2) == 0;
+            const bool right = rng.Next(2) == 0;
             vx = right ? s : -s;
             vy = 0;
             Direction = right ? 1 : 0;
@@ -212,21 +225,22 @@ void TMonster::ChooseTurn(ActorContext& g) {
     TurnWanted = false;
 }
 
-void TMonster::Run(ActorContext& g) {
+void TMonster::Run(TTrack& track, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                   RandomGenerator& rng) {
     if (TurnCooldown > 0) TurnCooldown -= 1;
-    if (!TurnWanted) TurnWanted = g.Random(20) == 0 && TurnCooldown <= 0;
+    if (!TurnWanted) TurnWanted = rng.Next(20) == 0 && TurnCooldown <= 0;
     if (X % 8 != 0 || Y % 8 != 0) return;
-    if (TurnWanted || Blocked(SpeedX, SpeedY)) ChooseTurn(g);
+    if (TurnWanted || Blocked(SpeedX, SpeedY)) ChooseTurn(rng);
     const CellPos a = CellOf(X, Y);
     const CellPos b =
         CellOf(X + static_cast<double>(SpeedX) + Width, Y + static_cast<double>(SpeedY) + Height);
     for (int32_t y = a.y; y <= b.y; ++y) {
         for (int32_t x = a.x; x <= b.x; ++x) {
             if (x < 2 || x > 84 || y < 2 || y > 62) continue;
-            const int32_t code = CellAt(g, x, y);
+            const int32_t code = CellAt(field, x, y);
             if (code == CellOpen) continue;
-            if (code == CellTrack) g.Track.Ignite(g, x, y);
-            RevertCell(g, g, x, y);
+            if (code == CellTrack) track.Ignite(audio, x, y);
+            RevertCell(field, g, x, y);
         }
     }
 }

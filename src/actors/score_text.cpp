@@ -7,7 +7,6 @@
 #include "presentation/effects.h"
 #include "presentation/font.h"
 #include "presentation/messages.h"
-#include "presentation/presentation_state.h"
 
 namespace quillane {
 

@@ -4,31 +4,33 @@
 
 #include <algorithm>
 
-#include "actors/actor_context.h"
+#include "actors/hero.h"
+#include "audio/audio_state.h"
 #include "audio/sound.h"
+#include "playfield/playfield_state.h"
 #include "presentation/effects.h"
 #include "presentation/font.h"
-#include "presentation/messages.h"
+#include "presentation/presentation_state.h"
 
 namespace quillane {
 
-void TTrack::Clear(const ActorContext& g) {
+void TTrack::Clear(const PresentationState& g) {
     Count = 0;
     FrontCount = 0;
     Burning = false;
     SetImage(g, kTrackHorizontal);
 }
 
-void TTrack::AddCell(ActorContext& g, int32_t x, int32_t y) {
+void TTrack::AddCell(PlayfieldState& field, uint8_t direction, int32_t x, int32_t y) {
     if (Count >= kTrackCapacity) return;
     Count += 1;
-    CellAtIndex(Count) = {x, y, g.Hero.Direction <= 1 ? kTrackHorizontal : kTrackVertical};
-    SetCell(g, x, y, CellTrack);
+    CellAtIndex(Count) = {x, y, direction <= 1 ? kTrackHorizontal : kTrackVertical};
+    SetCell(field, x, y, CellTrack);
 }
 
-bool TTrack::Ignite(ActorContext& g, int32_t x, int32_t y) {
-    PlaySound(g, kSoundCrashTrack, -1);
-    if (g.BurnChannel < 0) PlaySound(g, kSoundTrackBurn, -1);
+bool TTrack::Ignite(AudioState& audio, int32_t x, int32_t y) {
+    PlaySound(audio, kSoundCrashTrack, -1);
+    if (audio.BurnChannel < 0) PlaySound(audio, kSoundTrackBurn, -1);
     for (int32_t i = 1; i <= Count; ++i) {
         TrackCell& cell = CellAtIndex(i);
         if (cell.CellX != x || cell.CellY != y) continue;
@@ -47,10 +49,10 @@ bool TTrack::Ignite(ActorContext& g, int32_t x, int32_t y) {
     return false;
 }
 
-void TTrack::BlowUp(ActorContext& g) {
+void TTrack::BlowUp(PresentationState& g, AudioState& audio) {
     SetImage(g, kTrackExploding);
-    StopChannel(g, g.BurnChannel);
-    PlaySound(g, kSoundBlowUpTrack, -1);
+    StopChannel(audio, audio.BurnChannel);
+    PlaySound(audio, kSoundBlowUpTrack, -1);
     const SpriteBitmap& burst = SheetOf(g.SpriteBitmaps, manifest::EffectSheet(kEffectBurstTrack));
     for (int32_t i = 2; i <= Count; i += 2) {
         const TrackCell& cell = CellAtIndex(i);
@@ -59,7 +61,8 @@ void TTrack::BlowUp(ActorContext& g) {
     }
 }
 
-void TTrack::Update(ActorContext& g) {
+void TTrack::Update(THero& hero, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                    GameLifeState& game) {
     if (Exploding()) {
         if (Frame == FrameCount - 1) Clear(g);
     } else {
@@ -71,8 +74,8 @@ void TTrack::Update(ActorContext& g) {
             }
             if (front.Forward >= Count) {
                 // The fire has reached the train.
-                g.Hero.Invulnerable = 0;
-                g.Hero.Die(g);
+                hero.Invulnerable = 0;
+                hero.Die(*this, field, g, audio, game);
                 return;
             }
             front.Forward += 1;
@@ -86,7 +89,7 @@ void TTrack::SettleStrip() {
     if (Count >= 1 && !Exploding()) ImageIndex = Burning ? kTrackBurning : kTrackVertical;
 }
 
-void TTrack::DrawTrack(ActorContext& g) const {
+void TTrack::DrawTrack(PresentationState& g) const {
     if (Count < 1 || !g.FDDSBack || !g.FDDSCharacters) return;
     Surface& back = *g.FDDSBack;
     const Surface& strips = *g.FDDSCharacters;

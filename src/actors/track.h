@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "actors/records.h"
 #include "presentation/sprite.h"
 
 namespace quillane {
 
-struct ActorContext;
+class THero;
 
 constexpr int32_t kTrackCapacity = 86 * 64;  // every cell of the playfield
 constexpr int32_t kFrontCapacity = 15;
@@ -48,20 +49,22 @@ class TTrack : public TBaseSprite {
     TTrack() { UsesStrips = true; }
 
     // Empties the track (the grid is not touched).
-    void Clear(const ActorContext& g);
-    // Appends the cell the train has just left and marks it Track in the grid. A full list takes no
-    // more cells.
-    void AddCell(ActorContext& g, int32_t x, int32_t y);
+    void Clear(const PresentationState& g);
+    // Appends the cell the train, heading in `direction`, has just left and marks it Track in the grid.
+    // A full list takes no more cells.
+    void AddCell(PlayfieldState& field, uint8_t direction, int32_t x, int32_t y);
     // Sets the track on fire at a grid cell; false when the track does not hold the cell.
-    bool Ignite(ActorContext& g, int32_t x, int32_t y);
+    bool Ignite(AudioState& audio, int32_t x, int32_t y);
     // Called by the train's death when the track has cells.
-    void BlowUp(ActorContext& g);
-    // Once per update, after the contact tests: the fronts burn one cell further each way.
-    void Update(ActorContext& g);
+    void BlowUp(PresentationState& g, AudioState& audio);
+    // Once per update, after the contact tests: the fronts burn one cell further each way, and a front
+    // that reaches the train kills it.
+    void Update(THero& hero, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                GameLifeState& game);
     // After each frame's update while the track is on screen: the image becomes the strip drawn last,
     // the fire's while the track burns, else the vertical pieces'. Drawing only reads it.
     void SettleStrip();
-    void DrawTrack(ActorContext& g) const;
+    void DrawTrack(PresentationState& g) const;
     // What DrawTrack draws, cell i's piece at [i - 1] (an empty one for a cell it leaves out); nothing
     // while the track is empty.
     void Pieces(const PresentationState& g, std::vector<TrackPiece>& out) const;

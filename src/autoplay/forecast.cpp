@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/actor_state.h"
 #include "actors/monster.h"
-#include "rules/rules_context.h"
 
 namespace quillane::autoplay {
 
@@ -64,7 +64,7 @@ struct Body {
 
 // One bounce step on ground code `ground`, with the probes the monsters use: only the cells strictly
 // between the two corner cells of the leading edge count.
-void BounceStep(const RulesContext& g, Body& b, int32_t ground) {
+void BounceStep(const PlayfieldState& g, Body& b, int32_t ground) {
     auto blocked = [&](bool horizontal) {
         CellPos a, z;
         if (horizontal) {
@@ -107,7 +107,7 @@ struct Path {
     std::array<int16_t, kSlices> x{}, y{};
 };
 
-void PredictBouncing(const RulesContext& g, const TMonster& m, Forecast& f,
+void PredictBouncing(const PlayfieldState& g, const TMonster& m, Forecast& f,
                      std::array<int16_t, kSlices>& holds, Path& path) {
     Body b = BodyOf(m);
     const bool on_claimed = m.Traits->forecast == manifest::kForecastBounceOnClaimed;
@@ -209,7 +209,7 @@ SliceMask FrameWindow(int first, int last) {
     return upper & (kAll << a);
 }
 
-void Predict(const RulesContext& g, Forecast& f) {
+void Predict(const ActorState& g, const PlayfieldState& field, Forecast& f) {
     f.track.fill(0);
     f.laying.fill(0);
     f.claimed.fill(0);
@@ -243,7 +243,7 @@ void Predict(const RulesContext& g, Forecast& f) {
             case manifest::kForecastBounceOnClaimed: {
                 std::array<int16_t, kSlices> scratch{};
                 Path path;
-                PredictBouncing(g, m, f, keeps_ground ? holds : scratch, path);
+                PredictBouncing(field, m, f, keeps_ground ? holds : scratch, path);
                 if (m.Traits->Has(manifest::kFires)) PredictShots(g, m, path, f);
                 break;
             }

@@ -8,7 +8,7 @@
 #include "playfield/playfield_state.h"
 
 namespace quillane {
-struct RulesContext;
+struct ActorState;
 }
 
 namespace quillane::autoplay {
@@ -46,7 +46,7 @@ struct Forecast {
     std::array<std::array<int16_t, kSlices>, kMonsterSlots> holds{};
 };
 
-// Fills f from the game's present state.
-void Predict(const RulesContext& g, Forecast& f);
+// Fills f from the actors and the field as they stand.
+void Predict(const ActorState& actors, const PlayfieldState& field, Forecast& f);
 
 }  // namespace quillane::autoplay

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/actor_state.h"
 #include "actors/hero.h"
+#include "core/lifetimes.h"
+#include "core/play_state.h"
 #include "input/input.h"
-#include "rules/rules_context.h"
+#include "rules/rules_state.h"
 
 namespace quillane::autoplay {
 
@@ -36,7 +39,7 @@ int Opposite(int d) {
     return d ^ 1;
 }
 
-int Code(const RulesContext& g, int cell) {
+int Code(const PlayfieldState& g, int cell) {
     return g.Grid[CellIndexX(cell)][CellIndexY(cell)];
 }
 
@@ -109,7 +112,7 @@ double AutoPlayer::FramesToNextCentre(const ActorState& g) const {
 
 // Conflicts between the route from index `from` (the train's next centre) and the forecast; 0 when no
 // monster is expected to touch the train or its track before the track is closed.
-int AutoPlayer::Risk(const RulesContext& g, const Route& r, int from) const {
+int AutoPlayer::Risk(const ActorState& g, const PlayfieldState& field, const Route& r, int from) const {
     const THero& h = g.Hero;
     const Pace pace(h);
     const int n = static_cast<int>(r.cells.size());
@@ -118,9 +121,10 @@ int AutoPlayer::Risk(const RulesContext& g, const Route& r, int from) const {
     double t = FramesToNextCentre(g);
     int opened = h.LayingTrack ? 2 : 0;
     for (int i = from; i < n; ++i) {
-        if (i > from) t += (Code(g, r.cells[i - 1]) == CellOpen && opened >= 2) ? pace.laying : pace.claimed;
+        if (i > from)
+            t += (Code(field, r.cells[i - 1]) == CellOpen && opened >= 2) ? pace.laying : pace.claimed;
         times[i] = t;
-        if (Code(g, r.cells[i]) == CellOpen) ++opened;
+        if (Code(field, r.cells[i]) == CellOpen) ++opened;
     }
     const int close = static_cast<int>(times[n - 1]);
     const bool lays = r.open_from >= 0 || h.LayingTrack;
@@ -129,7 +133,7 @@ int AutoPlayer::Risk(const RulesContext& g, const Route& r, int from) const {
     for (int i = from; i < n; ++i) {
         const int c = r.cells[i];
         const int ti = static_cast<int>(times[i]);
-        if (Code(g, c) == CellOpen) {
+        if (Code(field, c) == CellOpen) {
             risk += (forecast_.track[c] & FrameWindow(ti, close + kCloseMargin)) != 0;
             risk += (forecast_.laying[c] & FrameWindow(ti - 6, ti + 6)) != 0;
         } else if (i == n - 1) {
@@ -155,7 +159,7 @@ int AutoPlayer::Risk(const RulesContext& g, const Route& r, int from) const {
 // no monster holds. The pieces are filled from the track's sides in step, so the big piece, the one
 // left when all the others are done, is never filled whole.
 
-int AutoPlayer::Gain(const RulesContext&, const std::vector<int>& cells, int open_from, int close_frame) {
+int AutoPlayer::Gain(const std::vector<int>& cells, int open_from, int close_frame) {
     const int region = label_[cells[open_from]];
     const int now = ++stamp_now_;
     const int last = static_cast<int>(cells.size()) - 1;
@@ -251,10 +255,10 @@ int AutoPlayer::Gain(const RulesContext&, const std::vector<int>& cells, int ope
     return gain;
 }
 
-void AutoPlayer::Plan(const RulesContext& g) {
+void AutoPlayer::Plan(const ActorState& g, const PlayfieldState& field, const LevelLifeState& level) {
     const THero& h = g.Hero;
     wait_ = kWaitFrames;
-    Predict(g, forecast_);
+    Predict(g, field, forecast_);
     const int start = NextCentre(h);
 
     // Open regions and their sizes.
@@ -263,14 +267,14 @@ void AutoPlayer::Plan(const RulesContext& g) {
     stamp_.resize(kCellCount, 0);
     owner_.resize(kCellCount, -1);
     for (int c = 0; c < kCellCount; ++c) {
-        if (label_[c] >= 0 || Code(g, c) != CellOpen) continue;
+        if (label_[c] >= 0 || Code(field, c) != CellOpen) continue;
         const int id = static_cast<int>(label_size_.size());
         queue_.assign(1, c);
         label_[c] = id;
         for (size_t head = 0; head < queue_.size(); ++head)
             for (int d = 0; d < 4; ++d) {
                 const int n = queue_[head] + kDelta[d];
-                if (label_[n] < 0 && Code(g, n) == CellOpen) {
+                if (label_[n] < 0 && Code(field, n) == CellOpen) {
                     label_[n] = id;
                     queue_.push_back(n);
                 }
@@ -286,7 +290,7 @@ void AutoPlayer::Plan(const RulesContext& g) {
     for (size_t head = 0; head < order.size(); ++head)
         for (int d = 0; d < 4; ++d) {
             const int n = order[head] + kDelta[d];
-            if (dist_[n] < 0 && Code(g, n) == CellClaimed) {
+            if (dist_[n] < 0 && Code(field, n) == CellClaimed) {
                 dist_[n] = dist_[order[head]] + 1;
                 parent_[n] = order[head];
                 order.push_back(n);
@@ -319,7 +323,7 @@ void AutoPlayer::Plan(const RulesContext& g) {
         return worth;
     };
 
-    const int need = std::max(1, g.TargetCount - g.ClaimedCount);
+    const int need = std::max(1, field.TargetCount - level.ClaimedCount);
     Route best;
     std::vector<int> cand;
     auto consider = [&](const std::vector<int>& walk, const std::vector<int>& inc) {
@@ -327,12 +331,12 @@ void AutoPlayer::Plan(const RulesContext& g) {
         r.cells = walk;
         r.cells.insert(r.cells.end(), inc.begin() + 1, inc.end());
         r.open_from = static_cast<int>(walk.size());
-        if (Risk(g, r, 0) != 0) return;
+        if (Risk(g, field, r, 0) != 0) return;
         const double frames = times_.back();
         const int region = label_size_[label_[r.cells[r.open_from]]];
         if (2.0 * (std::min(region, need + 200) + bonus_worth(r.cells)) / (frames + 40.0) <= best.value)
             return;
-        const int gain = Gain(g, r.cells, r.open_from, static_cast<int>(frames));
+        const int gain = Gain(r.cells, r.open_from, static_cast<int>(frames));
         double value = (std::min(gain, need + 200) + bonus_worth(r.cells)) / (frames + 40.0);
         if (gain >= need) value *= 2;
         if (value > best.value) {
@@ -347,7 +351,7 @@ void AutoPlayer::Plan(const RulesContext& g) {
     auto leg = [&](std::vector<int>& inc, int dir, int n, bool& closed) {
         for (int k = 0; k < n; ++k) {
             const int c = inc.back() + kDelta[dir];
-            const int code = Code(g, c);
+            const int code = Code(field, c);
             if (code == CellClaimed) {
                 inc.push_back(c);
                 closed = true;
@@ -364,12 +368,12 @@ void AutoPlayer::Plan(const RulesContext& g) {
     for (const int s : order) {
         if (starts >= kStartCandidates) break;
         bool edge = false;
-        for (int d = 0; d < 4; ++d) edge = edge || Code(g, s + kDelta[d]) == CellOpen;
+        for (int d = 0; d < 4; ++d) edge = edge || Code(field, s + kDelta[d]) == CellOpen;
         if (!edge || (edges++ % 2) != 0) continue;
         ++starts;
         const std::vector<int> walk = walk_to(s);
         for (int d = 0; d < 4; ++d) {
-            if (Code(g, s + kDelta[d]) != CellOpen) continue;
+            if (Code(field, s + kDelta[d]) != CellOpen) continue;
             // Straight across.
             {
                 ++seen_now;
@@ -399,7 +403,7 @@ void AutoPlayer::Plan(const RulesContext& g) {
             if (dist_[cell] < 0) continue;
             Route r;
             r.cells = walk_to(cell);
-            if (Risk(g, r, 0) != 0) continue;
+            if (Risk(g, field, r, 0) != 0) continue;
             const double value = BonusWorth(g.Bonuses[slot].Kind) / (times_.back() + 40.0);
             if (value > best.value) {
                 best = std::move(r);
@@ -411,7 +415,7 @@ void AutoPlayer::Plan(const RulesContext& g) {
         for (const int c : order) {
             Route r;
             r.cells = walk_to(c);
-            if (Risk(g, r, 0) == 0) {
+            if (Risk(g, field, r, 0) == 0) {
                 best = std::move(r);
                 break;
             }
@@ -424,12 +428,12 @@ void AutoPlayer::Plan(const RulesContext& g) {
 }
 
 // The train lays track and its route is no longer safe: the least risky way back to claimed ground.
-void AutoPlayer::Escape(const RulesContext& g) {
+void AutoPlayer::Escape(const ActorState& g, const PlayfieldState& field) {
     const THero& h = g.Hero;
-    Predict(g, forecast_);
+    Predict(g, field, forecast_);
     const int start = NextCentre(h);
     next_cell_ = start;
-    if (Code(g, start) != CellOpen) return;  // the track closes at this centre
+    if (Code(field, start) != CellOpen) return;  // the track closes at this centre
     // Breadth first over (cell, direction): no reversing, no track cells.
     const int states = kCellCount * 4;
     dist_.assign(states, -1);
@@ -444,7 +448,7 @@ void AutoPlayer::Escape(const RulesContext& g) {
         const int c = st / 4, d = st % 4;
         for (const int nd : {d, Left(d), Right(d)}) {
             const int n = c + kDelta[nd];
-            const int code = Code(g, n);
+            const int code = Code(field, n);
             if (code == CellClaimed) {
                 goals.push_back({st, n});
                 continue;
@@ -469,7 +473,7 @@ void AutoPlayer::Escape(const RulesContext& g) {
         std::sort(sorted.begin(), sorted.end());
         if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) continue;
         r.open_from = 0;
-        const int risk = Risk(g, r, 0);
+        const int risk = Risk(g, field, r, 0);
         if (risk < best_risk) {
             best_risk = risk;
             best = std::move(r);
@@ -491,7 +495,7 @@ int AutoPlayer::Locate(int cell) const {
     return -1;
 }
 
-void AutoPlayer::Think(const RulesContext& g) {
+void AutoPlayer::Think(const ActorState& g, const PlayfieldState& field, const LevelLifeState& level) {
     const THero& h = g.Hero;
     const int d = NextCentre(h);
     const auto& cells = route_.cells;
@@ -499,12 +503,12 @@ void AutoPlayer::Think(const RulesContext& g) {
     if (h.LayingTrack) {
         if (d == next_cell_ && idx >= 0 && !g.Track.Burning) return;
         next_cell_ = d;
-        Predict(g, forecast_);
-        if (idx < 0 || g.Track.Burning || Risk(g, route_, idx) != 0) Escape(g);
+        Predict(g, field, forecast_);
+        if (idx < 0 || g.Track.Burning || Risk(g, field, route_, idx) != 0) Escape(g, field);
         return;
     }
     if (idx < 0) {
-        Plan(g);
+        Plan(g, field, level);
         return;
     }
     const bool at_end = idx == static_cast<int>(cells.size()) - 1;
@@ -512,11 +516,11 @@ void AutoPlayer::Think(const RulesContext& g) {
     next_cell_ = d;
     if (at_end) {
         // Standing still: think again every few frames.
-        if (--wait_ <= 0) Plan(g);
+        if (--wait_ <= 0) Plan(g, field, level);
         return;
     }
-    Predict(g, forecast_);
-    if (Risk(g, route_, idx) != 0) Plan(g);
+    Predict(g, field, forecast_);
+    if (Risk(g, field, route_, idx) != 0) Plan(g, field, level);
 }
 
 void AutoPlayer::Steer(const ActorState& g, ActionSet& actions) const {
@@ -529,9 +533,9 @@ void AutoPlayer::Steer(const ActorState& g, ActionSet& actions) const {
 }
 
 // A shot from the train now would meet a monster on its way.
-bool AutoPlayer::WorthAShot(const ActorContext& g) const {
+bool AutoPlayer::WorthAShot(const ActorState& g, const GameLifeState& game) const {
     const THero& h = g.Hero;
-    if (g.Ammo <= 0 || h.FireCooldown > 0 || h.Dying()) return false;
+    if (game.Ammo <= 0 || h.FireCooldown > 0 || h.Dying()) return false;
     const int dir = h.Direction;
     const double bx = h.X + h.Width / 2.0, by = h.Y + h.Height / 2.0;
     for (const TMonster& m : g.Monsters) {
@@ -548,18 +552,21 @@ bool AutoPlayer::WorthAShot(const ActorContext& g) const {
     return false;
 }
 
-void AutoPlayer::Decide(const RulesContext& g, ActionSet& actions) {
+void AutoPlayer::Decide(const ActorState& g, const PlayfieldState& field, const GameLifeState& game,
+                        const LevelLifeState& level, const PlayState& play, const RulesState& rules,
+                        ActionSet& actions) {
     actions.reset();
     // Panels and pauses: the keys that move on, pressed afresh each time.
-    const bool waiting_key =
-        (g.TutorialPending && g.KeyDelay <= 0) || g.PasswordShown || (g.LevelComplete && g.PhaseTimer <= 0);
+    const bool waiting_key = (rules.TutorialPending && play.KeyDelay <= 0) || game.PasswordShown ||
+                             (level.LevelComplete && level.PhaseTimer <= 0);
     if (waiting_key) {
         tapped_ = !tapped_;
         if (tapped_) actions.set(static_cast<size_t>(Action::Fire));
         Reset();
         return;
     }
-    if (g.LevelComplete || g.LevelIntro || g.TutorialPending || g.GameOver || g.Paused || g.QuitAsked) {
+    if (level.LevelComplete || level.LevelIntro || rules.TutorialPending || game.GameOver || game.Paused ||
+        game.QuitAsked) {
         Reset();
         return;
     }
@@ -567,9 +574,9 @@ void AutoPlayer::Decide(const RulesContext& g, ActionSet& actions) {
         Reset();
         return;
     }
-    Think(g);
+    Think(g, field, level);
     Steer(g, actions);
-    if (WorthAShot(g)) actions.set(static_cast<size_t>(Action::Fire));
+    if (WorthAShot(g, game)) actions.set(static_cast<size_t>(Action::Fire));
 }
 
 }  // namespace quillane::autoplay

@@ -13,9 +13,11 @@
 
 namespace quillane {
 
-struct ActorContext;
 struct ActorState;
-struct RulesContext;
+struct GameLifeState;
+struct LevelLifeState;
+struct PlayState;
+struct RulesState;
 }  // namespace quillane
 
 namespace quillane::autoplay {
@@ -23,7 +25,9 @@ namespace quillane::autoplay {
 class AutoPlayer {
   public:
     // The actions held this frame: play, and the presses that move past panels and won levels.
-    void Decide(const RulesContext& g, ActionSet& actions);
+    void Decide(const ActorState& g, const PlayfieldState& field, const GameLifeState& game,
+                const LevelLifeState& level, const PlayState& play, const RulesState& rules,
+                ActionSet& actions);
     // Forgets the plan (a new level, a new game).
     void Reset();
 
@@ -34,14 +38,14 @@ class AutoPlayer {
         double value = 0;
     };
 
-    void Think(const RulesContext& g);
-    void Plan(const RulesContext& g);
-    void Escape(const RulesContext& g);
-    int Risk(const RulesContext& g, const Route& r, int from) const;
-    int Gain(const RulesContext& g, const std::vector<int>& cells, int open_from, int close_frame);
+    void Think(const ActorState& g, const PlayfieldState& field, const LevelLifeState& level);
+    void Plan(const ActorState& g, const PlayfieldState& field, const LevelLifeState& level);
+    void Escape(const ActorState& g, const PlayfieldState& field);
+    int Risk(const ActorState& g, const PlayfieldState& field, const Route& r, int from) const;
+    int Gain(const std::vector<int>& cells, int open_from, int close_frame);
     void Steer(const ActorState& g, ActionSet& actions) const;
     int Locate(int cell) const;
-    bool WorthAShot(const ActorContext& g) const;
+    bool WorthAShot(const ActorState& g, const GameLifeState& game) const;
     double FramesToNextCentre(const ActorState& g) const;
 
     Forecast forecast_;

@@ -72,7 +72,7 @@ void DemoInput(FrontendContext& g, bool keys_read) {
     }
     g.DemoFrames = g.DemoFrames + 1;
     ActionSet actions;
-    g.DemoPlayer->Decide(g, actions);
+    g.DemoPlayer->Decide(g, g, g, g, g, g, actions);
     PlayActions(g, actions);
 }
 

@@ -11,20 +11,23 @@ bool MonsterDangerous(const manifest::EnemyKind* kind, bool laying_track) {
     return laying_track ? kind->Has(manifest::kHurtsLaying) : kind->Has(manifest::kHurtsOnClaimed);
 }
 
-void CheckHeroMonsters(ActorState& actors, ActorContext& g) {
+void CheckHeroMonsters(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                       GameLifeState& game) {
     THero& hero = actors.Hero;
     for (TMonster& m : actors.Monsters) {
         if (!m.Active || m.Dying) continue;
         if (!MonsterDangerous(m.Traits, hero.LayingTrack)) continue;
-        if (RectsOverlap(hero.GetBounds(kHeroMonsterBox), m.GetBounds(kHeroMonsterBox))) hero.Die(g);
+        if (RectsOverlap(hero.GetBounds(kHeroMonsterBox), m.GetBounds(kHeroMonsterBox)))
+            hero.Die(actors.Track, field, g, audio, game);
     }
 }
 
-void CollectBonuses(ActorState& actors, ActorContext& g) {
+void CollectBonuses(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                    RandomGenerator& rng, GameLifeState& game, LevelLifeState& level, PlayState& play) {
     for (TBonus& b : actors.Bonuses) {
         if (!b.Active || b.Fading) continue;
         if (RectsOverlap(b.GetBounds(kHeroBonusBox), actors.Hero.GetBounds(kHeroBonusBox)))
-            CollectBonus(g, b);
+            CollectBonus(actors, field, g, audio, rng, game, level, play, b);
     }
 }
 
@@ -54,23 +57,25 @@ void CheckHeroBullets(ActorState& actors, AudioState& audio) {
     }
 }
 
-void CheckMonsterBullets(ActorState& actors, AudioState& audio, ActorContext& g) {
+void CheckMonsterBullets(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                         GameLifeState& game) {
     for (TBullet& bullet : actors.Bullets) {
         if (!bullet.Active || bullet.Owner != 0) continue;
         if (RectsOverlap(actors.Hero.GetBounds(kBulletHeroBox), bullet.GetBounds(kBulletHeroBox))) {
             bullet.Deactivate();
             PlaySound(audio, kSoundBulletDestroy, -1);
-            actors.Hero.Die(g);
+            actors.Hero.Die(actors.Track, field, g, audio, game);
         }
     }
 }
 
-void RunContactTests(ActorState& actors, AudioState& audio, ActorContext& g) {
-    CheckHeroMonsters(actors, g);
-    CollectBonuses(actors, g);
+void RunContactTests(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                     RandomGenerator& rng, GameLifeState& game, LevelLifeState& level, PlayState& play) {
+    CheckHeroMonsters(actors, field, g, audio, game);
+    CollectBonuses(actors, field, g, audio, rng, game, level, play);
     CheckMonsterBonuses(actors, audio);
     CheckHeroBullets(actors, audio);
-    CheckMonsterBullets(actors, audio, g);
+    CheckMonsterBullets(actors, field, g, audio, game);
 }
 
 }  // namespace quillane

@@ -7,9 +7,14 @@
 
 namespace quillane {
 
-struct ActorContext;
 struct ActorState;
 struct AudioState;
+struct GameLifeState;
+struct LevelLifeState;
+struct PlayState;
+struct PlayfieldState;
+struct PresentationState;
+class RandomGenerator;
 
 // Box shrink percentages of the tests, first box then second.
 constexpr int32_t kHeroMonsterBox = 10;    // train, monster
@@ -24,12 +29,16 @@ constexpr int32_t kBulletHeroBox = 5;      // train, bullet
 bool MonsterDangerous(const manifest::EnemyKind* kind, bool laying_track);
 
 // Called by UpdateGame in this order, after the actors have moved. The tests read the pools; the
-// train's death and a collected bonus take the actors' context, which the caller gives as `g`.
-void CheckHeroMonsters(ActorState& actors, ActorContext& g);
-void CollectBonuses(ActorState& actors, ActorContext& g);
+// train's death and a collected bonus take the field, drawing, sound and game records besides.
+void CheckHeroMonsters(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                       GameLifeState& game);
+void CollectBonuses(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                    RandomGenerator& rng, GameLifeState& game, LevelLifeState& level, PlayState& play);
 void CheckMonsterBonuses(ActorState& actors, AudioState& audio);
 void CheckHeroBullets(ActorState& actors, AudioState& audio);
-void CheckMonsterBullets(ActorState& actors, AudioState& audio, ActorContext& g);
-void RunContactTests(ActorState& actors, AudioState& audio, ActorContext& g);
+void CheckMonsterBullets(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                         GameLifeState& game);
+void RunContactTests(ActorState& actors, PlayfieldState& field, PresentationState& g, AudioState& audio,
+                     RandomGenerator& rng, GameLifeState& game, LevelLifeState& level, PlayState& play);
 
 }  // namespace quillane

@@ -23,12 +23,12 @@ bool PlayHeld(const RulesContext& g) {
 }
 
 void StepPlay(RulesContext& g) {
-    UpdateActorPools(g);  // a capture happens inside the train's update
-    RunContactTests(g, g, g);
-    g.Track.Update(g);
+    UpdateActorPools(g, g, g, g, g, g.rng, g, g, g);  // a capture happens inside the train's update
+    RunContactTests(g, g, g, g, g.rng, g, g, g);
+    g.Track.Update(g.Hero, g, g, g, g);
     UpdateEffects(g, g, TrainBox{g.Hero.X, g.Hero.Y, g.Hero.Width, g.Hero.Height});
     FadeMessage(g);
-    if (g.Random(kBonusChance) == 0) SpawnRandomBonus(g);
+    if (g.Random(kBonusChance) == 0) SpawnRandomBonus(g, g, g.rng, g);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void StartNextLevel(RulesContext& g) {
     // left during the level-won delay would otherwise hold the next opening back by the rest of it).
     g.ResetLevelState(static_cast<IntroStyleId>(1 + g.Random(3)));  // any but the curtain
     g.MessageHold = 0;  // a message still shown starts fading at once
-    PlaceMonsters(g);
+    PlaceMonsters(g, g, g, g.rng);
     BuildGrid(g);
     // A pack may name each level's picture; the others take the next one in turn.
     const int32_t picture = g.CurrentLevel <= kLevelCount ? g.LevelPictures[g.CurrentLevel - 1] : 0;

@@ -1,7 +1,9 @@
 // The playfield's and the actors' state under their own names, for the harness's JSON dump.
 #include "shell/actors_json.h"
 
-#include "actors/actor_context.h"
+#include "actors/actor_state.h"
+#include "core/lifetimes.h"
+#include "playfield/playfield_state.h"
 #include "shell/json_writer.h"
 
 namespace quillane {
@@ -148,22 +150,23 @@ char CellDigit(int32_t code) {
 
 }  // namespace
 
-void WritePlayfieldJson(const ActorContext& g, JsonWriter& w) {
-    w.Field("LevelTile", g.LevelTile);
-    w.Field("ClaimedCount", g.ClaimedCount);
-    w.Field("TargetCount", g.TargetCount);
+void WritePlayfieldJson(const PlayfieldState& field, const LevelLifeState& level, JsonWriter& w) {
+    w.Field("LevelTile", field.LevelTile);
+    w.Field("ClaimedCount", level.ClaimedCount);
+    w.Field("TargetCount", field.TargetCount);
     w.BeginArray("Grid");
     std::string row(86, '0');
     for (int32_t y = 1; y <= 64; ++y) {
-        for (int32_t x = 1; x <= 86; ++x) row[x - 1] = CellDigit(g.Grid[x][y]);
+        for (int32_t x = 1; x <= 86; ++x) row[x - 1] = CellDigit(field.Grid[x][y]);
         w.Value(row);
     }
     w.EndArray();
 }
 
-void WriteActorsJson(const ActorContext& g, JsonWriter& w) {
-    w.Field("LifeBonusCount", g.LifeBonusCount);
-    WriteHero(g.Hero, g, w);
+void WriteActorsJson(const ActorState& g, const GameLifeState& game, const LevelLifeState& level,
+                     JsonWriter& w) {
+    w.Field("LifeBonusCount", level.LifeBonusCount);
+    WriteHero(g.Hero, game, w);
     WriteTrack(g.Track, w);
     w.BeginArray("Monsters");
     for (const TMonster& m : g.Monsters) WriteMonster(m, w);

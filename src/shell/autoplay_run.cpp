@@ -57,7 +57,7 @@ struct AutoplayRun::Impl {
     void Frame() {
         Game& g = game;
         ActionSet actions;
-        player.Decide(g, actions);
+        player.Decide(g, g, g, g, g, g, actions);
         input.keys = SnapshotOfActions(g.Bindings, actions);
         PollInput(g);
         UpdateGame(g);

@@ -236,7 +236,7 @@ void DrawOverBackdrop(Game& g, bool track_laid) {
         return;
     }
     if (!track_laid) g.Track.DrawTrack(g);
-    DrawActorPools(g);
+    DrawActorPools(g, g, g.rng);
     DrawEffects(g);
     DrawPanel(g);
 }

@@ -87,7 +87,7 @@ void FormCreate(Game& g) {
     g.FActive = true;
     LoadFonts(g);
     LoadSpriteBitmaps(g);
-    CreateActors(g);
+    CreateActors(g, g);
     for (auto& column : g.Grid) column.fill(CellOutside);
     StartFrameTimer(g);
     // The picture decoders need no objects of their own here.

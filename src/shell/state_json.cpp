@@ -90,8 +90,8 @@ void WriteRules(const Game& g, JsonWriter& w) {
 void WriteLevel(const Game& g, JsonWriter& w) {
     w.Field("CurrentLevel", g.CurrentLevel);
     w.Field("MusicTheme", g.MusicTheme);
-    WritePlayfieldJson(g, w);
-    WriteActorsJson(g, w);
+    WritePlayfieldJson(g, g, w);
+    WriteActorsJson(g, g, g, w);
 }
 
 void WritePresentation(const Game& g, JsonWriter& w) {

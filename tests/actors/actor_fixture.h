@@ -77,7 +77,7 @@ class ActorWorld {
         for (int32_t n = 0; n < 40; ++n) g.SoundHandles[n] = kSoundHandleBase + n;
         g.MusicStreams = {900, 901, 902};
         g.SoundVolume = 9;
-        CreateActors(g);
+        CreateActors(g, g);
         for (auto& column : g.Grid) column.fill(CellOutside);
         FillInner(CellClaimed);
         g.CurrentLevel = 1;

@@ -15,7 +15,7 @@ TEST(ActorsJson, HoldsTheGridAndEveryPool) {
     ActorWorld world;
     Game& g = world.g();
     g.Grid[1][5] = CellOpen;
-    g.Track.AddCell(g, 86, 5);
+    g.Track.AddCell(g, g.Hero.Direction, 86, 5);
     g.TargetCount = 1234;
     world.AddMonster(2, 3, 100, 120);
     const std::string json = GameStateJson(g);

@@ -25,8 +25,8 @@ TEST_F(BonusTest, IsPlacedOnlyWhereNothingElseIs) {
     for (int32_t i = 0; i < 10; ++i) world.AddMonster(i, 1 + i % 7, 40 + 60 * i, 60 + 35 * i);
     g().Hero.X = 300;
     for (int32_t i = 0; i < 3; ++i) g().Bullets[i].Launch(g(), g(), g().Hero, 0, 100 + 150 * i, 400);
-    for (int32_t x = 5; x <= 80; ++x) g().Track.AddCell(g(), x, 20);
-    for (int32_t y = 21; y <= 60; ++y) g().Track.AddCell(g(), 50, y);
+    for (int32_t x = 5; x <= 80; ++x) g().Track.AddCell(g(), g().Hero.Direction, x, 20);
+    for (int32_t y = 21; y <= 60; ++y) g().Track.AddCell(g(), g().Hero.Direction, 50, y);
     for (int32_t i = 0; i < 9; ++i) ASSERT_TRUE(g().Bonuses[i].Spawn(g(), g(), g().rng, uint8_t(i)));
     TBonus& b = g().Bonuses[9];
     for (int32_t round = 0; round < 300; ++round) {
@@ -52,7 +52,7 @@ TEST_F(BonusTest, IsPlacedOnlyWhereNothingElseIs) {
 TEST_F(BonusTest, GivesUpOnAFieldWithNoFreePlace) {
     world.FillInner(CellOpen);
     for (int32_t x = 1; x <= 86; ++x)
-        for (int32_t y = 1; y <= 64; ++y) g().Track.AddCell(g(), x, y);
+        for (int32_t y = 1; y <= 64; ++y) g().Track.AddCell(g(), g().Hero.Direction, x, y);
     RandomGenerator expected = g().rng;
     for (int32_t i = 0; i < 2 * kBonusPlaceTries; ++i) expected.Next(600);  // X and Y of every try
     TBonus& b = g().Bonuses[0];
@@ -65,12 +65,12 @@ TEST_F(BonusTest, ALevelProducesAtMostTwoLives) {
     int32_t lives = 0, questions = 0;
     for (int32_t round = 0; round < 400; ++round) {
         for (TBonus& b : g().Bonuses) b.Active = false;
-        SpawnRandomBonus(g());
+        SpawnRandomBonus(g(), g(), g().rng, g());
         TBonus& b = g().Bonuses[0];
         ASSERT_TRUE(b.Active);
         if (b.Kind == kBonusQuestion) {
             ++questions;
-            CollectBonus(g(), b);
+            CollectBonus(g(), g(), g(), g(), g().rng, g(), g(), g(), b);
         }
         lives += b.Kind == kBonusLife;
     }
@@ -81,11 +81,11 @@ TEST_F(BonusTest, ALevelProducesAtMostTwoLives) {
 
 TEST_F(BonusTest, SpawningTakesTheFirstIdleSlotAndNothingWhenAllAreBusy) {
     g().Bonuses[0].Active = true;
-    SpawnRandomBonus(g());
+    SpawnRandomBonus(g(), g(), g().rng, g());
     EXPECT_TRUE(g().Bonuses[1].Active);
     for (TBonus& b : g().Bonuses) b.Active = true;
     const uint32_t state = g().rng.State();
-    SpawnRandomBonus(g());
+    SpawnRandomBonus(g(), g(), g().rng, g());
     EXPECT_EQ(g().rng.State(), state);
 }
 
@@ -96,7 +96,7 @@ TEST_F(BonusTest, AQuestionNeverGivesDeathAnotherQuestionOrAThirdLife) {
         g().LifeBonusCount = seed % 3;
         const int32_t lives = g().LifeBonusCount;
         TBonus& b = Collectable(kBonusQuestion);
-        CollectBonus(g(), b);
+        CollectBonus(g(), g(), g(), g(), g().rng, g(), g(), g(), b);
         EXPECT_NE(b.Kind, kBonusQuestion);
         EXPECT_NE(b.Kind, kBonusDeath);
         if (lives >= 2) {
@@ -126,7 +126,7 @@ TEST_F(BonusTest, ADeathFromAQuestionBecomesFasterMonsters) {
     TMonster& m = world.AddMonster(0, 4, 300, 300);
     g().rng.Seed(seed);
     TBonus& b = Collectable(kBonusQuestion);
-    CollectBonus(g(), b);
+    CollectBonus(g(), g(), g(), g(), g().rng, g(), g(), g(), b);
     EXPECT_EQ(b.Kind, kBonusFastMonsters);
     EXPECT_EQ(m.Speed, 2.6f);
     EXPECT_EQ(g().Lives, 3);
@@ -154,7 +154,7 @@ TEST_F(BonusTest, CollectingAppliesTheKindAndShowsItsNumber) {
         b.Active = true;
         b.X = 100;
         b.Y = 120;
-        CollectBonus(g, b);
+        CollectBonus(g, g, g, g, g.rng, g, g, g, b);
         EXPECT_EQ(g.Score, c.score) << int(c.kind);
         EXPECT_EQ(g.Lives, c.lives) << int(c.kind);
         EXPECT_EQ(g.Ammo, c.ammo) << int(c.kind);
@@ -169,7 +169,7 @@ TEST_F(BonusTest, CollectingAppliesTheKindAndShowsItsNumber) {
 
 TEST_F(BonusTest, DeathCostsNothingWhileTheTrainIsProtected) {
     g().Hero.Invulnerable = 60;
-    CollectBonus(g(), Collectable(kBonusDeath));
+    CollectBonus(g(), g(), g(), g(), g().rng, g(), g(), g(), Collectable(kBonusDeath));
     EXPECT_EQ(g().Lives, 3);
     EXPECT_FALSE(g().Hero.Dying());
 }
@@ -178,11 +178,11 @@ TEST_F(BonusTest, SlowAffectsEveryoneAndALaterFastHeroWins) {
     world.FillInner(CellOpen);
     TMonster& m = world.AddMonster(0, 1, 300, 300);
     g().Hero.SpeedX = 2;
-    CollectBonus(g(), Collectable(kBonusSlow));
+    CollectBonus(g(), g(), g(), g(), g().rng, g(), g(), g(), Collectable(kBonusSlow));
     EXPECT_EQ(g().Hero.SpeedX, 1.5f);
     EXPECT_EQ(g().Hero.SpeedTimer, -200);
     EXPECT_EQ(m.Speed, 1.4f);
-    CollectBonus(g(), Collectable(kBonusFastHero));
+    CollectBonus(g(), g(), g(), g(), g().rng, g(), g(), g(), Collectable(kBonusFastHero));
     EXPECT_EQ(g().Hero.SpeedX, 2.5f);
     EXPECT_EQ(g().Hero.SpeedTimer, 200);
     EXPECT_EQ(m.SpeedTimer, -200);
@@ -204,7 +204,7 @@ TEST_F(BonusTest, ASpoiledBonusFadesAndTurnsTheMonsterBack) {
     b.Alpha = 255;
     b.Lifetime = 1000;
     while (b.Active && updates < 200) {
-        b.Update(g());
+        b.Update();
         ++updates;
     }
     EXPECT_EQ(updates, 64);
@@ -217,9 +217,9 @@ TEST_F(BonusTest, ABonusVanishesAfterItsLifetime) {
     const int32_t lifetime = b.Lifetime;
     EXPECT_GE(lifetime, 800);
     EXPECT_LE(lifetime, 999);
-    for (int32_t i = 1; i < lifetime; ++i) b.Update(g());
+    for (int32_t i = 1; i < lifetime; ++i) b.Update();
     EXPECT_TRUE(b.Active);
-    b.Update(g());
+    b.Update();
     EXPECT_FALSE(b.Active);
 }
 

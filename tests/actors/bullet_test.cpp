@@ -88,7 +88,7 @@ TEST_F(BulletTest, ThreeInFlightBlockEveryFurtherShot) {
     TMonster& m = world.AddMonster(0, 5, 300, 300);
     m.FireCooldown = 0;
     world.ForceNextRandom(150, 0);
-    m.FireAtTrain(g());
+    m.FireAtTrain(g(), g(), g(), g().rng);
     EXPECT_EQ(m.FireCooldown, 249);  // the chance is used up all the same
     EXPECT_EQ(world.Played(kSoundFire), 3);
     g().Bullets[1].Deactivate();

@@ -13,7 +13,7 @@ class HeroTest : public ::testing::Test {
     THero& hero() { return world.g().Hero; }
     static int32_t CentreX(int32_t cell) { return 8 * cell - 10 - 4; }  // for the 20 x 20 train
     void Step(int32_t n = 1) {
-        for (int32_t i = 0; i < n; ++i) hero().Update(g());
+        for (int32_t i = 0; i < n; ++i) hero().Update(g(), g(), g(), g(), g(), g().rng, g(), g(), g());
     }
     // Updates until the train's centre has crossed into another cell's centre; false after max.
     bool StepToCell(int32_t cell_x, int32_t cell_y, int32_t max = 200) {
@@ -204,7 +204,7 @@ TEST_F(LayingTrackTest, ClosingTheTrackWithAKeyCrossesTheFirstClaimedCellFast) {
 TEST_F(LayingTrackTest, CrossingTheOwnTrackKillsEvenAProtectedTrain) {
     world.Hold(DIK_RIGHT);
     ASSERT_TRUE(StepToCell(27, 20));
-    g().Track.AddCell(g(), 35, 20);  // a piece of the track ahead
+    g().Track.AddCell(g(), g().Hero.Direction, 35, 20);  // a piece of the track ahead
     hero().Invulnerable = 100;
     ASSERT_TRUE(StepToCell(35, 20));
     EXPECT_TRUE(hero().Dying());
@@ -218,13 +218,13 @@ TEST_F(HeroTest, DeathAnimatesInFullThenRespawnsAndRaisesGameOver) {
     g().Lives = 1;
     world.PlaceHero(30, 30, 1);
     hero().SpeedX = 2;
-    hero().Die(g());
+    hero().Die(g().Track, g(), g(), g(), g());
     EXPECT_EQ(g().Lives, 0);
     EXPECT_EQ(hero().SpeedX, 0);
     int32_t updates = 0;
     while (hero().Dying() && updates < 500) {
         EXPECT_EQ(world.Played(kSoundGameOver), 0) << "before the animation ended, update " << updates;
-        hero().Die(g());  // a second hit while dying costs nothing
+        hero().Die(g().Track, g(), g(), g(), g());  // a second hit while dying costs nothing
         Step();
         ++updates;
     }

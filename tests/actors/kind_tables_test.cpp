@@ -56,7 +56,7 @@ TEST(KindTables, AnExtraEnemyKindCountsAlikeInTheTargetTheCaptureTheForecastAndT
         g.LevelDefs[0].BackgroundTile = 1;
         g.LevelDefs[0].MonsterStarts[0] = {120, 120, 8};
         g.CurrentLevel = 1;
-        PlaceMonsters(g);
+        PlaceMonsters(g, g, g, g.rng);
         BuildGrid(g);
 
         EXPECT_EQ(forge_levels::MonsterFault(forge_level.monsters[0], map, "maps/01.txt", kinds), "");
@@ -71,12 +71,12 @@ TEST(KindTables, AnExtraEnemyKindCountsAlikeInTheTargetTheCaptureTheForecastAndT
         m.CellY = cell.y;
 
         autoplay::Forecast f;
-        autoplay::Predict(g, f);
+        autoplay::Predict(g, g, f);
         EXPECT_EQ(f.holds[0][0] != -1, holds);
 
         const int free = forge_levels::FreeOpenCells(forge_level, map, kinds);
         EXPECT_EQ(free, holds ? room : 2 * room);
-        Capture(g);
+        Capture(g, g, g, g, g.rng, g, g);
         EXPECT_EQ(g.ClaimedCount, free);
         EXPECT_EQ(g.Grid[20][20] == CellOpen, holds);
         EXPECT_EQ(g.Grid[60][20], CellClaimed);
@@ -106,13 +106,13 @@ TEST(KindTables, AnExtraBonusKindIsDrawnByItsShareAndCollectedWithItsSoundMessag
         g.Kinds = kinds;
         world.PlaceHero(43, 1, 1);
         world.ForceNextRandom(11, c.draw);
-        SpawnRandomBonus(g);
+        SpawnRandomBonus(g, g, g.rng, g);
         TBonus& b = g.Bonuses[0];
         ASSERT_TRUE(b.Active);
         EXPECT_EQ(b.Kind, c.kind);
         if (c.kind != 10) continue;
 
-        CollectBonus(g, b);
+        CollectBonus(g, g, g, g, g.rng, g, g, g, b);
         EXPECT_FALSE(b.Active);
         EXPECT_EQ(world.Played(kSoundCrashTrack), 1);
         EXPECT_EQ(world.PlayedAny(kSoundScore, kSoundFreezing), 0);

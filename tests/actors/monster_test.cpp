@@ -28,7 +28,7 @@ TEST_F(MonsterTest, ABouncingMonsterCutOffFromItsGroundDies) {
         world.FillInner(c.ground_around);
         TMonster& m = world.AddMonster(0, c.kind, 200, 200);  // centre in cell (27, 27)
         g().Grid[27][27] = c.ground_under_centre;
-        m.Update(g());
+        m.Update(g(), g(), g(), g(), g().rng);
         EXPECT_EQ(m.Dying, c.dies) << "kind " << c.kind;
         m.Active = false;
     }
@@ -49,7 +49,7 @@ TEST_F(MonsterTest, ReboundsNegateTheSpeedWithTheirSoundAndSpark) {
         const float speed_x = m.SpeedX;
         ASSERT_GT(speed_x, 0);
         m.ReboundAge = c.age;
-        m.Update(g());
+        m.Update(g(), g(), g(), g(), g().rng);
         EXPECT_EQ(m.SpeedX, -speed_x);
         EXPECT_EQ(m.ReboundAge, 1);
         EXPECT_EQ(world.VolumesOf(kSoundMonsterRebound), std::vector<int32_t>{c.volume}) << c.age;
@@ -65,10 +65,10 @@ TEST_F(MonsterTest, ACornerIsNotProbedSoTheMonsterSlidesAlongIt) {
     m.SpeedY = 0;
     const CellPos corner = CellOf(100 + 1 + 24, 100);
     g().Grid[corner.x][corner.y] = CellClaimed;
-    m.Update(g());
+    m.Update(g(), g(), g(), g(), g().rng);
     EXPECT_EQ(m.SpeedX, 1);
     g().Grid[corner.x][corner.y + 1] = CellClaimed;
-    m.Update(g());
+    m.Update(g(), g(), g(), g(), g().rng);
     EXPECT_EQ(m.SpeedX, -1);
 }
 
@@ -78,7 +78,7 @@ TEST_F(MonsterTest, TouchingACellTheTrackDoesNotHoldKillsTheSpinner) {
     m.SpeedX = 2;
     m.SpeedY = 0;
     g().Grid[16][14] = CellTrack;  // marked in the grid, missing from the list
-    m.Update(g());
+    m.Update(g(), g(), g(), g(), g().rng);
     EXPECT_TRUE(m.Dying);
     EXPECT_EQ(world.Played(kSoundMonsterDeath), 1);
     EXPECT_EQ(m.SpeedX, -2);  // and still rebounds
@@ -90,14 +90,14 @@ TEST_F(MonsterTest, AFrozenShooterNeitherMovesNorFiresAndKeepsItsCooldown) {
     m.FireCooldown = 0;
     m.FreezeTimer = 200;
     const int32_t x = m.X;
-    for (int32_t i = 0; i < 200; ++i) m.Update(g());
+    for (int32_t i = 0; i < 200; ++i) m.Update(g(), g(), g(), g(), g().rng);
     EXPECT_EQ(m.X, x);
     EXPECT_EQ(m.FireCooldown, 0);
     for (const TBullet& b : g().Bullets) EXPECT_FALSE(b.Active);
     EXPECT_GT(m.ReboundAge, 0);  // time still runs for it
     EXPECT_EQ(m.FreezeTimer, 0);
     m.FireCooldown = 5;
-    m.Update(g());
+    m.Update(g(), g(), g(), g(), g().rng);
     EXPECT_EQ(m.FireCooldown, 4);
     EXPECT_NE(m.X, x);
 }
@@ -109,7 +109,7 @@ TEST_F(MonsterTest, AShooterWithItsCornerOnTheTrainsDoesNotFire) {
     g().Hero.X = 300;
     g().Hero.Y = 300;
     world.ForceNextRandom(150, 0);
-    m.FireAtTrain(g());
+    m.FireAtTrain(g(), g(), g(), g().rng);
     EXPECT_EQ(m.FireCooldown, 249);
     for (const TBullet& b : g().Bullets) EXPECT_FALSE(b.Active);
     EXPECT_EQ(world.Played(kSoundFire), 0);
@@ -117,7 +117,7 @@ TEST_F(MonsterTest, AShooterWithItsCornerOnTheTrainsDoesNotFire) {
     g().Hero.X = 400;
     m.FireCooldown = 0;
     world.ForceNextRandom(150, 0);
-    m.FireAtTrain(g());
+    m.FireAtTrain(g(), g(), g(), g().rng);
     EXPECT_TRUE(g().Bullets[0].Active);
     EXPECT_EQ(g().Bullets[0].Owner, 0);
 }
@@ -145,7 +145,7 @@ TEST_F(MonsterTest, ASpellRunsOutEvenWhileFrozen) {
     TMonster& m = world.AddMonster(0, 4, 300, 300);
     m.SetSpeedMode(3);
     m.FreezeTimer = 10;
-    for (int32_t i = 0; i < 3; ++i) m.Update(g());
+    for (int32_t i = 0; i < 3; ++i) m.Update(g(), g(), g(), g(), g().rng);
     EXPECT_EQ(m.SpeedTimer, 0);
     EXPECT_EQ(m.Speed, 2.3f);
 }
@@ -157,16 +157,16 @@ TEST_F(MonsterTest, TheDrifterStandsStillRightAboveTheTrain) {
     g().Hero.X = 660;
     g().Hero.Y = 450;
     world.ForceNextRandom(60, 0);  // the aim comes
-    m.Update(g());
+    m.Update(g(), g(), g(), g(), g().rng);
     EXPECT_EQ(m.SpeedX, 0);
     EXPECT_EQ(m.SpeedY, 0);
     // Standing, it keeps still until the next 1-in-60 aim.
     world.ForceNextRandom(60, 1);
-    m.Update(g());
+    m.Update(g(), g(), g(), g(), g().rng);
     EXPECT_EQ(m.X, 660);
     g().Hero.X = 500;
     world.ForceNextRandom(60, 0);
-    m.Update(g());
+    m.Update(g(), g(), g(), g(), g().rng);
     EXPECT_LT(m.SpeedX, 0);
     EXPECT_GT(m.SpeedY, 0);
     EXPECT_NEAR(std::hypot(m.SpeedX, m.SpeedY), 0.65f, 1e-5);
@@ -179,7 +179,7 @@ TEST_F(MonsterTest, TheDrifterAimsAgainWhenItsCornerLeavesTheGrid) {
     g().Hero.X = 100;
     g().Hero.Y = 300;
     const uint32_t before = g().rng.State();
-    m.Update(g());
+    m.Update(g(), g(), g(), g(), g().rng);
     EXPECT_EQ(g().rng.State(), before);  // no chance drawn: it aims at once
     EXPECT_LT(m.SpeedX, 0);
 }
@@ -193,7 +193,7 @@ TEST_F(MonsterTest, TheRunnerStartsDownOnRowZeroAndTurnsInsideAtTheEdge) {
         g().rng.Seed(seed);
         TMonster& r = world.AddMonster(1, 7, 80, 472);  // its leading row would be 62
         r.TurnCooldown = 5;                             // no random turn pending
-        r.Update(g());
+        r.Update(g(), g(), g(), g(), g().rng);
         EXPECT_EQ(r.SpeedY, 0);
         EXPECT_EQ(std::fabs(r.SpeedX), 0.8f);
         EXPECT_EQ(r.Direction, r.SpeedX > 0 ? 1 : 0);
@@ -204,7 +204,7 @@ TEST_F(MonsterTest, TheRunnerStartsDownOnRowZeroAndTurnsInsideAtTheEdge) {
 TEST_F(MonsterTest, ARunnerBoxedInBetweenItsBoundsGoesOnWithoutHanging) {
     TMonster& m = world.AddMonster(0, 7, 80, 0);  // row 1: left and right are both out of bounds
     m.TurnWanted = true;
-    m.Update(g());
+    m.Update(g(), g(), g(), g(), g().rng);
     EXPECT_EQ(m.SpeedX, 0);
     EXPECT_EQ(m.SpeedY, 0.8f);
     EXPECT_FALSE(m.TurnWanted);
@@ -228,7 +228,7 @@ TEST_F(MonsterTest, EaterAndRunnerEatOnlyWithinTheirBounds) {
         const int32_t target = g.TargetCount;
         for (int32_t step = 0; step < 3000; ++step)
             for (TMonster& m : g.Monsters)
-                if (m.Active) m.Update(g);
+                if (m.Active) m.Update(g, g, g, g, g.rng);
         int32_t eaten = 0;
         for (int32_t x = 1; x <= 86; ++x) {
             for (int32_t y = 1; y <= 64; ++y) {
@@ -252,10 +252,10 @@ TEST_F(MonsterTest, EaterAndRunnerEatOnlyWithinTheirBounds) {
 TEST_F(MonsterTest, TheRunnerIgnitesTheTrackItEats) {
     world.FillInner(CellOpen);
     world.SetRect(10, 12, 30, 12, CellOpen);
-    for (int32_t x = 10; x <= 30; ++x) g().Track.AddCell(g(), x, 12);
+    for (int32_t x = 10; x <= 30; ++x) g().Track.AddCell(g(), g().Hero.Direction, x, 12);
     TMonster& m = world.AddMonster(0, 7, 120, 64);  // straight down onto row 12 at columns 16..18
     m.TurnCooldown = 10000;
-    for (int32_t i = 0; i < 40; ++i) m.Update(g());
+    for (int32_t i = 0; i < 40; ++i) m.Update(g(), g(), g(), g(), g().rng);
     EXPECT_TRUE(g().Track.Burning);
     EXPECT_EQ(g().Grid[16][12], CellOpen);
     EXPECT_EQ(g().Track.CellAtIndex(7).State, kTrackBurning);
@@ -268,7 +268,7 @@ TEST_F(MonsterTest, ADyingMonsterFadesOutAndStops) {
     const int32_t x = m.X;
     int32_t updates = 0;
     while (m.Active && updates < 200) {
-        m.Update(g());
+        m.Update(g(), g(), g(), g(), g().rng);
         ++updates;
     }
     EXPECT_EQ(updates, 64);  // 255 down by 4 to 3, then gone
@@ -279,10 +279,10 @@ TEST_F(MonsterTest, AMonsterFarOutsideTheFieldReadsOnlyOutside) {
     TMonster& m = world.AddMonster(0, 1, -5000, 90000);
     m.SpeedX = -3;
     m.SpeedY = 3;
-    for (int32_t i = 0; i < 5; ++i) m.Update(g());
+    for (int32_t i = 0; i < 5; ++i) m.Update(g(), g(), g(), g(), g().rng);
     EXPECT_EQ(CellAt(g(), m.CellX, m.CellY), CellOutside);
     TMonster& e = world.AddMonster(1, 7, 100000, -100000);
-    e.Update(g());
+    e.Update(g(), g(), g(), g(), g().rng);
     EXPECT_EQ(world.CountCells(CellClaimed), 86 * 64);
 }
 

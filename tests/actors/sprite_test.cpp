@@ -167,9 +167,9 @@ TEST_F(BlendTest, ASpriteOverTheScreenEdgeIsClipped) {
 }
 
 TEST_F(SpriteTest, AFullPoolDropsTheRequest) {
-    for (int32_t i = 0; i < 10; ++i) ShowScoreText(g(), 100, 100, i);
+    for (int32_t i = 0; i < 10; ++i) ShowScoreText(g(), g().rng, 100, 100, i);
     EXPECT_EQ(FirstFree(g().ScoreTexts), nullptr);
-    ShowScoreText(g(), 200, 200, 77);
+    ShowScoreText(g(), g().rng, 200, 200, 77);
     for (const TScores& s : g().ScoreTexts) EXPECT_NE(s.Text, "77");
     g().ScoreTexts[4].Active = false;
     EXPECT_EQ(FirstFree(g().ScoreTexts), &g().ScoreTexts[4]);

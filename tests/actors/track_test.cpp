@@ -15,7 +15,7 @@ class TrackTest : public ::testing::Test {
     // A straight track of n cells along row 20 from column 10, as if the train had laid it.
     void Lay(int32_t n) {
         world.SetRect(10, 20, 9 + n, 20, CellOpen);
-        for (int32_t i = 0; i < n; ++i) track().AddCell(g(), 10 + i, 20);
+        for (int32_t i = 0; i < n; ++i) track().AddCell(g(), g().Hero.Direction, 10 + i, 20);
         g().Hero.LayingTrack = true;
     }
     std::vector<int32_t> States() const {
@@ -46,9 +46,9 @@ TEST_F(TrackTest, IgniteStartsOneFrontPerIntactCell) {
 TEST_F(TrackTest, FrontsBurnBothWaysAndTheBackEndStopsAtTheFirstCell) {
     Lay(8);
     track().Ignite(g(), 11, 20);  // cell 2
-    track().Update(g());
+    track().Update(g().Hero, g(), g(), g(), g());
     EXPECT_EQ(States(), (std::vector<int32_t>{5, 5, 5, 2, 2, 2, 2, 2}));
-    track().Update(g());
+    track().Update(g().Hero, g(), g(), g(), g());
     EXPECT_EQ(track().FrontAtIndex(1).Back, 1);
     EXPECT_EQ(track().FrontAtIndex(1).Forward, 4);
     EXPECT_FALSE(g().Hero.Dying());
@@ -56,12 +56,12 @@ TEST_F(TrackTest, FrontsBurnBothWaysAndTheBackEndStopsAtTheFirstCell) {
 
 TEST_F(TrackTest, AFrontKillsTheTrainTheUpdateAfterReachingTheNewestCell) {
     Lay(5);
-    g().Hero.Invulnerable = 50;   // the fire ignores protection
-    track().Ignite(g(), 12, 20);  // cell 3
-    track().Update(g());          // forward end 4
-    track().Update(g());          // forward end 5, the newest
+    g().Hero.Invulnerable = 50;                    // the fire ignores protection
+    track().Ignite(g(), 12, 20);                   // cell 3
+    track().Update(g().Hero, g(), g(), g(), g());  // forward end 4
+    track().Update(g().Hero, g(), g(), g(), g());  // forward end 5, the newest
     EXPECT_FALSE(g().Hero.Dying());
-    track().Update(g());
+    track().Update(g().Hero, g(), g(), g(), g());
     EXPECT_TRUE(g().Hero.Dying());
     EXPECT_EQ(g().Lives, 2);
     EXPECT_TRUE(track().Exploding());
@@ -74,15 +74,15 @@ TEST_F(TrackTest, AFireAtTheNewestCellKillsWithinTheSameUpdate) {
     world.SetRect(10, 10, 40, 30, CellOpen);
     world.PlaceHero(20, 25, 2);
     g().Hero.LayingTrack = true;
-    for (int32_t y = 30; y >= 26; --y) track().AddCell(g(), 20, y);
+    for (int32_t y = 30; y >= 26; --y) track().AddCell(g(), g().Hero.Direction, 20, y);
     TMonster& m = world.AddMonster(0, 1, 161, 190);  // its left edge about to enter column 20
     m.SpeedX = -1.8f;
     m.SpeedY = 0;
     m.ReboundAge = 0;
-    m.Update(g());
+    m.Update(g(), g(), g(), g(), g().rng);
     ASSERT_TRUE(track().Burning);
     EXPECT_EQ(track().FrontAtIndex(1).Forward, track().Count);
-    track().Update(g());
+    track().Update(g().Hero, g(), g(), g(), g());
     EXPECT_TRUE(g().Hero.Dying());
 }
 
@@ -106,13 +106,13 @@ TEST_F(TrackTest, ClosingTheTrackBeforeTheFireArrivesSavesTheTrain) {
     world.Hold(DIK_RIGHT);
     int32_t i = 0;
     while (track().Count < 12 && i++ < 300) {
-        g().Hero.Update(g());
-        track().Update(g());
+        g().Hero.Update(g(), g(), g(), g(), g(), g().rng, g(), g(), g());
+        track().Update(g().Hero, g(), g(), g(), g());
     }
     track().Ignite(g(), 25, 20);  // the first cell
     while (g().Hero.LayingTrack && i++ < 300) {
-        g().Hero.Update(g());
-        track().Update(g());
+        g().Hero.Update(g(), g(), g(), g(), g(), g().rng, g(), g(), g());
+        track().Update(g().Hero, g(), g(), g(), g());
     }
     EXPECT_FALSE(g().Hero.Dying());
     EXPECT_EQ(g().Hero.PrevCellX, 41);
@@ -134,12 +134,12 @@ TEST_F(TrackTest, ClosingTheTrackBeforeTheFireArrivesSavesTheTrain) {
 
 TEST_F(TrackTest, TheExplosionClearsTheTrackOnItsLastFrame) {
     Lay(7);
-    g().Hero.Die(g());
+    g().Hero.Die(g().Track, g(), g(), g(), g());
     ASSERT_TRUE(track().Exploding());
     EXPECT_EQ(world.Played(kSoundBlowUpTrack), 1);
     int32_t updates = 0;
     while (track().Exploding() && updates < 100) {
-        track().Update(g());
+        track().Update(g().Hero, g(), g(), g(), g());
         ++updates;
     }
     EXPECT_EQ(updates, 22);  // frames 1 to 3 of ten updates each shown, cleared the update after
@@ -150,10 +150,10 @@ TEST_F(TrackTest, TheExplosionClearsTheTrackOnItsLastFrame) {
 TEST_F(TrackTest, AFullListTakesNoMoreCells) {
     world.FillInner(CellOpen);
     for (int32_t x = 1; x <= 86; ++x)
-        for (int32_t y = 1; y <= 64; ++y) track().AddCell(g(), x, y);
+        for (int32_t y = 1; y <= 64; ++y) track().AddCell(g(), g().Hero.Direction, x, y);
     ASSERT_EQ(track().Count, kTrackCapacity);
     g().Grid[5][5] = CellOpen;
-    track().AddCell(g(), 5, 5);
+    track().AddCell(g(), g().Hero.Direction, 5, 5);
     EXPECT_EQ(track().Count, kTrackCapacity);
     EXPECT_EQ(g().Grid[5][5], CellOpen);
 }
@@ -166,10 +166,10 @@ TEST_F(TrackTest, DrawsEachPieceWithItsStripAndTheFireOverIt) {
     strips.Fill(&horizontal, 0x0101);
     strips.Fill(&vertical, 0x0202);
     strips.Fill(&burning, 0x0303);
-    track().AddCell(g(), 10, 20);
+    track().AddCell(g(), g().Hero.Direction, 10, 20);
     g().Hero.Direction = 3;
-    track().AddCell(g(), 11, 20);
-    track().AddCell(g(), 12, 20);
+    track().AddCell(g(), g().Hero.Direction, 11, 20);
+    track().AddCell(g(), g().Hero.Direction, 12, 20);
     track().Ignite(g(), 12, 20);
     g().FDDSBack->Fill(nullptr, 0);
     track().DrawTrack(g());

@@ -26,7 +26,7 @@ class ForecastTest : public RulesTest {
         g.LevelIntro = false;
         Frames(2);
         autoplay::Forecast f;
-        autoplay::Predict(g, f);
+        autoplay::Predict(g, g, f);
         return f;
     }
 };

@@ -46,7 +46,7 @@ TEST_P(HostileSpriteSizes, ActorsAndEffectsPlayWithinTheirSurfaces) {
     ASSERT_EQ(g.SpriteBitmaps[0].FrameWidth, c.frame_width_of_1);      // 11 columns
     ASSERT_EQ(g.SpriteBitmaps[18].FrameHeight, c.frame_height_of_19);  // 4 rows
 
-    CreateActors(g);
+    CreateActors(g, g);
     for (auto& column : g.Grid) column.fill(CellOutside);
     g.FieldMaps[0].fill(0xFF);
     g.FieldMapCount = 1;
@@ -55,12 +55,12 @@ TEST_P(HostileSpriteSizes, ActorsAndEffectsPlayWithinTheirSurfaces) {
     for (int32_t kind = 1; kind <= 7; ++kind)
         g.LevelDefs[0].MonsterStarts[kind - 1] = {90 * kind, 60 * kind, kind};
     g.CurrentLevel = 1;
-    PlaceMonsters(g);
+    PlaceMonsters(g, g, g, g.rng);
     BuildGrid(g);
     g.Hero.Reset(g);
     g.Lives = 3;
     g.Ammo = 50;
-    for (int32_t i = 0; i < 10; ++i) SpawnRandomBonus(g);
+    for (int32_t i = 0; i < 10; ++i) SpawnRandomBonus(g, g, g.rng, g);
 
     const int32_t kKeys[] = {DIK_RIGHT, DIK_DOWN, DIK_LEFT, DIK_UP};
     constexpr uint16_t kGround = 0x0841;
@@ -73,10 +73,10 @@ TEST_P(HostileSpriteSizes, ActorsAndEffectsPlayWithinTheirSurfaces) {
         if (frame % 7 == 0) g.KeyState[DIK_SPACE] = 0x80;
         if (frame % 40 == 0)
             for (EffectKind kind = 0; kind <= 5; ++kind) AddEffect(g, kind, 10 + frame, 20 + frame / 2, 0.5f);
-        if (frame == 120) g.Hero.Die(g);
-        UpdateActorPools(g);
+        if (frame == 120) g.Hero.Die(g.Track, g, g, g, g);
+        UpdateActorPools(g, g, g, g, g, g.rng, g, g, g);
         UpdateEffects(g, g, TrainBox{g.Hero.X, g.Hero.Y, g.Hero.Width, g.Hero.Height});
-        DrawActorSprites(g);
+        DrawActorSprites(g, g, g.rng);
         DrawEffects(g);
         if (c.frame_width_of_1 == 0) {
             // Four pixels shared by five or more columns, or three by the train's four rows, leave no

@@ -10,7 +10,7 @@ namespace {
 // Track cells laid one after the other, as the train lays them.
 void LayTrack(ActorWorld& w, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     for (int32_t x = x0; x <= x1; ++x)
-        for (int32_t y = y0; y <= y1; ++y) w.g().Track.AddCell(w.g(), x, y);
+        for (int32_t y = y0; y <= y1; ++y) w.g().Track.AddCell(w.g(), w.g().Hero.Direction, x, y);
 }
 
 // A monster of a kind standing on a cell.
@@ -57,7 +57,7 @@ TEST(Capture, ClaimsThePocketsNoGroundHoldingMonsterReaches) {
             MonsterOn(w, int32_t(i), c.monsters[i].first, c.monsters[i].second.first,
                       c.monsters[i].second.second);
         g.FDDSField->Fill(nullptr, 0);
-        Capture(g);
+        Capture(g, g, g, g, g.rng, g, g);
         EXPECT_EQ(g.ClaimedCount, c.claimed) << c.name;
         EXPECT_EQ(g.Grid[15][20] == CellClaimed, c.left_claimed) << c.name;
         EXPECT_EQ(g.Grid[25][20] == CellClaimed, c.right_claimed) << c.name;
@@ -74,7 +74,7 @@ TEST_F(CaptureTest, FrozenAndDyingMonstersStillHoldTheirGround) {
     MonsterOn(1, 5, 25, 25);
     g().Monsters[0].FreezeTimer = 100;
     g().Monsters[1].Kill(g());
-    Capture(g());
+    Capture(g(), g(), g(), g(), g().rng, g(), g());
     EXPECT_EQ(g().ClaimedCount, 21);
     EXPECT_EQ(world.CountCells(CellOpen), 420);
 }
@@ -85,7 +85,7 @@ TEST_F(CaptureTest, TrackAroundAReachedRegionScoresOneHundredAndEighty) {
     LayTrack(10, 10, 59, 11);
     MonsterOn(0, 1, 30, 15);
     world.PlaceHero(9, 12, 0);
-    Capture(g());
+    Capture(g(), g(), g(), g(), g().rng, g(), g());
     EXPECT_EQ(g().ClaimedCount, 100);
     EXPECT_EQ(g().Score, 180);  // 100 * 7000 / 3853 = 181.7 -> 182 -> 180
     const TScores& text = g().ScoreTexts[0];
@@ -99,7 +99,7 @@ TEST_F(CaptureTest, TrackAroundAReachedRegionScoresOneHundredAndEighty) {
 TEST_F(CaptureTest, ScoreTextStandsLeftOfATrainMovingRight) {
     world.SetRect(10, 10, 12, 12, CellOpen);
     world.PlaceHero(13, 11, 1);
-    Capture(g());
+    Capture(g(), g(), g(), g(), g().rng, g(), g());
     EXPECT_EQ(g().ScoreTexts[0].X, g().Hero.X - 5 + 56);
 }
 
@@ -112,7 +112,7 @@ TEST_F(CaptureTest, ScoreTextWonNearTheTopStaysLongEnoughToRead) {
         ActorWorld w;
         w.SetRect(10, c.hero_row + 1, 12, c.hero_row + 3, CellOpen);
         w.PlaceHero(13, c.hero_row, 1);
-        Capture(w.g());
+        Capture(w.g(), w.g(), w.g(), w.g(), w.g().rng, w.g(), w.g());
         TScores& text = w.g().ScoreTexts[0];
         ASSERT_TRUE(text.Active) << c.hero_row;
         EXPECT_EQ(text.Y - 44, c.start_y) << c.hero_row;
@@ -148,7 +148,7 @@ TEST_F(CaptureTest, BurningTrackClaimsOnlyItsIntactCells) {
     for (int32_t i = 1; i <= 10; ++i) g().Track.CellAtIndex(i).State = kTrackBurning;
     g().Track.Burning = true;
     g().BurnChannel = 7;
-    Capture(g());
+    Capture(g(), g(), g(), g(), g().rng, g(), g());
     EXPECT_EQ(g().ClaimedCount, 20);
     for (int32_t x = 10; x <= 19; ++x) EXPECT_EQ(g().Grid[x][10], CellOpen);
     for (int32_t x = 20; x <= 39; ++x) EXPECT_EQ(g().Grid[x][10], CellClaimed);
@@ -169,7 +169,7 @@ TEST_F(CaptureTest, VoicesFollowTheSizeOfTheCapture) {
         world.audio.plays.clear();
         g().ClaimedCount = 0;
         for (int32_t i = 0; i < c.cells; ++i) g().Grid[3 + i % 80][3 + i / 80] = CellOpen;
-        Capture(g());
+        Capture(g(), g(), g(), g(), g().rng, g(), g());
         EXPECT_EQ(g().ClaimedCount, c.cells);
         EXPECT_EQ(world.Played(kSoundOpenPicture3), c.big) << c.cells;
         EXPECT_EQ(world.PlayedAny(kSoundStartDiscover, kSoundStartDiscover2), c.voices) << c.cells;
@@ -183,7 +183,7 @@ TEST_F(CaptureTest, ATenthOfTheClaimedCellsTakeTwoMoreDraws) {
     RandomGenerator expected = g().rng;
     for (int32_t i = 0; i < 250; ++i)
         if (expected.Next(10) == 0) expected.Next(40);
-    Capture(g());
+    Capture(g(), g(), g(), g(), g().rng, g(), g());
     expected.Next(40);  // the floating number's hold time
     EXPECT_EQ(g().rng.State(), expected.State());
 }
@@ -191,7 +191,7 @@ TEST_F(CaptureTest, ATenthOfTheClaimedCellsTakeTwoMoreDraws) {
 TEST_F(CaptureTest, FullScoreTextsStillScore) {
     for (TScores& s : g().ScoreTexts) s.Show(g().rng, 100, 100, 7);
     world.SetRect(10, 10, 19, 19, CellOpen);
-    Capture(g());
+    Capture(g(), g(), g(), g(), g().rng, g(), g());
     EXPECT_GT(g().Score, 0);
     for (const TScores& s : g().ScoreTexts) EXPECT_EQ(s.Text, "7");
 }
@@ -201,7 +201,7 @@ TEST_F(CaptureTest, AMonsterFarBeyondTheGridReachesNothing) {
     TMonster& m = world.AddMonster(0, 1, 100, 100);
     m.CellX = 5000;
     m.CellY = -70;
-    Capture(g());
+    Capture(g(), g(), g(), g(), g().rng, g(), g());
     EXPECT_EQ(g().ClaimedCount, 100);
 }
 

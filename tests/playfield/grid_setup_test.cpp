@@ -19,7 +19,7 @@ class GridSetupTest : public ::testing::Test {
     void SetUpLevel() {
         g().CurrentLevel = 1;
         DeactivateActorPools(g());
-        PlaceMonsters(g());
+        PlaceMonsters(g(), g(), g(), g().rng);
         BuildGrid(g());
     }
     ActorWorld world;

@@ -53,7 +53,7 @@ TEST_F(ContactTest, KindAndGroundDecideWhoHurtsTheTrain) {
             game.Hero.Y = 200;
             game.Hero.LayingTrack = laying;
             w.AddMonster(4, kind, 300, 200);
-            CheckHeroMonsters(game, game);
+            CheckHeroMonsters(game, game, game, game, game);
             const bool expected = laying ? deadly_laying[kind] : deadly_claimed[kind];
             EXPECT_EQ(game.Hero.Dying(), expected) << "kind " << kind << (laying ? " laying" : " claimed");
             EXPECT_EQ(game.Lives, expected ? 2 : 3);
@@ -90,7 +90,7 @@ TEST(ContactBoxes, EachTestShrinksItsBoxesByItsOwnPercentages) {
          [](ContactWorld& c, int32_t dx) {
              c.TrainAt(300, 200).LayingTrack = true;
              c.world.AddMonster(0, 1, 300 + dx, 200);
-             CheckHeroMonsters(c.g(), c.g());
+             CheckHeroMonsters(c.g(), c.g(), c.g(), c.g(), c.g());
          },
          [](ContactWorld& c) { return c.g().Hero.Dying(); }},
         // train 5 % (38), bonus 5 % (2)
@@ -98,7 +98,7 @@ TEST(ContactBoxes, EachTestShrinksItsBoxesByItsOwnPercentages) {
          [](ContactWorld& c, int32_t dx) {
              c.TrainAt(300, 200);
              c.BonusAt(0, kBonusScore, 300 + dx, 200);
-             CollectBonuses(c.g(), c.g());
+             CollectBonuses(c.g(), c.g(), c.g(), c.g(), c.g().rng, c.g(), c.g(), c.g());
          },
          [](ContactWorld& c) { return !c.g().Bonuses[0].Active; }},
         // monster 10 % (54), bonus 15 % (6)
@@ -123,7 +123,7 @@ TEST(ContactBoxes, EachTestShrinksItsBoxesByItsOwnPercentages) {
          [](ContactWorld& c, int32_t dx) {
              c.TrainAt(300, 200);
              c.BulletAt(0, 0, 300 + dx, 200);
-             CheckMonsterBullets(c.g(), c.g(), c.g());
+             CheckMonsterBullets(c.g(), c.g(), c.g(), c.g(), c.g());
          },
          [](ContactWorld& c) { return c.g().Hero.Dying(); }},
     };
@@ -141,7 +141,7 @@ TEST_F(ContactTest, ADyingMonsterSparesTheTrainButStillSpoilsABonus) {
     TMonster& m = world.AddMonster(0, 1, 300, 200);
     m.Kill(g());
     BonusAt(0, kBonusLife, 305, 205);
-    CheckHeroMonsters(g(), g());
+    CheckHeroMonsters(g(), g(), g(), g(), g());
     EXPECT_FALSE(g().Hero.Dying());
     CheckMonsterBonuses(g(), g());
     EXPECT_TRUE(g().Bonuses[0].Fading);
@@ -179,7 +179,7 @@ TEST_F(ContactTest, AMonsterBulletOnAProtectedTrainIsSpentWithoutALife) {
     TrainAt(300, 200).Invulnerable = 50;
     BulletAt(2, 0, 305, 205);
     BulletAt(0, 1, 305, 205);  // the train's own bullet passes
-    CheckMonsterBullets(g(), g(), g());
+    CheckMonsterBullets(g(), g(), g(), g(), g());
     EXPECT_FALSE(g().Bullets[2].Active);
     EXPECT_TRUE(g().Bullets[0].Active);
     EXPECT_EQ(world.Played(kSoundBulletDestroy), 1);

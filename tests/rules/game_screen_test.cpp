@@ -197,7 +197,7 @@ const DrawOnlyCase kDrawOnlyCases[] = {
     {"burning track",
      [](Game& g) {
          g.LevelIntro = false;
-         for (int32_t y = 2; y <= 6; ++y) g.Track.AddCell(g, 43, y);
+         for (int32_t y = 2; y <= 6; ++y) g.Track.AddCell(g, g.Hero.Direction, 43, y);
          g.Track.Ignite(g, 43, 2);
      }},
     {"level won",

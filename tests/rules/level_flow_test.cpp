@@ -230,7 +230,7 @@ TEST_F(RulesTest, AGameLeftDuringTheLevelWonDelayDoesNotHoldTheNextOpeningBack) 
 TEST_F(RulesTest, GameOverWaitsItsDelayThenGoesToTheHallOfFame) {
     StartPlaying();
     g.Score = 900000;
-    RaiseGameOver(g);
+    RaiseGameOver(g, g, g);
     Frames(19, {DIK_SPACE});
     EXPECT_EQ(g.GameMode, 1);
     Frame({DIK_SPACE});

@@ -40,7 +40,8 @@ class TrackLayerDrawingTest : public RulesTest {
     // A cell anywhere on the field, in rows close together so that pieces land on each other.
     void AddRandomCell(std::mt19937& random) {
         g.Hero.Direction = static_cast<int32_t>(random() % 4);
-        g.Track.AddCell(g, 2 + static_cast<int32_t>(random() % 20), 2 + static_cast<int32_t>(random() % 6));
+        g.Track.AddCell(g, g.Hero.Direction, 2 + static_cast<int32_t>(random() % 20),
+                        2 + static_cast<int32_t>(random() % 6));
     }
 
     int32_t redrawn = 0;
@@ -65,7 +66,7 @@ TEST_F(TrackLayerDrawingTest, TheLayerShowsWhatDrawingEachPieceShows) {
                 const TrackCell& c = g.Track.CellAtIndex(1 + static_cast<int32_t>(random() % g.Track.Count));
                 g.Track.Ignite(g, c.CellX, c.CellY);
             }
-            if (roll == 31 && g.Track.Count > 0) g.Track.BlowUp(g);
+            if (roll == 31 && g.Track.Count > 0) g.Track.BlowUp(g, g);
             if (roll == 32) g.Track.Clear(g);
         }
         if (frame == 300) {
@@ -101,7 +102,8 @@ TEST_F(TrackLayerDrawingTest, TheLayerShowsWhatDrawingEachPieceShows) {
         if (frame == 950) {
             // A long track, burning in three places.
             for (int32_t i = 0; i < 300; ++i)
-                g.Track.AddCell(g, 3 + i % 80, 20 + 2 * (i / 80) + static_cast<int32_t>(random() % 2));
+                g.Track.AddCell(g, g.Hero.Direction, 3 + i % 80,
+                                20 + 2 * (i / 80) + static_cast<int32_t>(random() % 2));
             for (int32_t i : {20, 150, 280})
                 g.Track.Ignite(g, g.Track.CellAtIndex(i).CellX, g.Track.CellAtIndex(i).CellY);
         }

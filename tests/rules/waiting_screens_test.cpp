@@ -73,14 +73,14 @@ class WaitingScreenTest : public RulesTest, public ::testing::WithParamInterface
             case Screen::kGameOver:
                 StartPlaying();
                 Hold(3, DIK_RIGHT);
-                RaiseGameOver(g);
+                RaiseGameOver(g, g, g);
                 Hold(30, DIK_RIGHT);
                 break;
             case Screen::kHallOfFame:
                 g.IntroShowing = false;
                 StartPlaying();
                 g.Score = 900000;
-                RaiseGameOver(g);
+                RaiseGameOver(g, g, g);
                 RulesTest::Frames(21);
                 Frame({DIK_SPACE});
                 Frame();
