@@ -46,7 +46,7 @@ bool PasswordValid(const FrontendState& menus, const RulesState& rules, std::str
     const PackInfo& pack = menus.Packs[menus.PackIndex];
     if (DecodePassword(rules.TypedPassword, state, PasswordSalt(PasswordPackName(pack)))) {
         if (state.level <= pack.level_count) return true;
-        note = pack.name + " has only " + std::to_string(pack.level_count) + " levels";
+        note = pack.name + " has\nonly " + std::to_string(pack.level_count) + " levels";
         return false;
     }
     // A password of another pack passes that pack's checks: the player is told which one it is for.
@@ -54,7 +54,7 @@ bool PasswordValid(const FrontendState& menus, const RulesState& rules, std::str
         if (&other == &pack ||
             !DecodePassword(rules.TypedPassword, state, PasswordSalt(PasswordPackName(other))))
             continue;
-        note = "This password is for the levels " + other.name;
+        note = "This password is for\nthe levels " + other.name;
         return false;
     }
     return false;
@@ -89,8 +89,15 @@ void DrawPasswordScreen(PresentationState& g, const FrontendState& menus, const 
     WriteText(g, CentreX(g, shown, 0), 300, shown, 0, 255);
     if (menus.PasswordWrong) {
         WriteText(g, CentreX(g, "Incorrect!", 1), 350, "Incorrect!", 1, 255);
-        if (!menus.PasswordNote.empty())
-            WriteText(g, CentreX(g, menus.PasswordNote, 2), 395, menus.PasswordNote, 2, 255);
+        // The note's two lines, parted where it says.
+        const size_t part = menus.PasswordNote.find('\n');
+        int32_t y = 388;
+        for (const std::string& line :
+             {menus.PasswordNote.substr(0, part),
+              part == std::string::npos ? "" : menus.PasswordNote.substr(part + 1)}) {
+            WriteText(g, CentreX(g, line, 2), y, line, 2, 255);
+            y += 16;
+        }
         WriteText(g, CentreX(g, "Press any key", 1), 440, "Press any key", 1, 255);
     } else {
         DrawLetterPicker(g, menus, in, 370, kPasswordLetters);
@@ -267,7 +274,9 @@ void UpdateHallOfFame(FrontendState& menus, SettingsState& settings, RulesState&
 
 void DrawHallOfFame(PresentationState& g, const FrontendState& menus, const SettingsState& settings,
                     const InputState& in, const ShellState& shell) {
-    WriteText(g, CentreX(g, "Hall Of Fame", 0), 180, "Hall Of Fame", 1, 255);
+    // Another pack's table is headed by the pack's name.
+    const std::string title = settings.CurrentPack.empty() ? "Hall Of Fame" : settings.CurrentPack;
+    WriteText(g, CentreX(g, title, 0), 180, title, 1, 255);
     const HighScoreTable& table = CurrentHighScores(settings);
     bool marked = false;
     for (int32_t r = 1; r <= menus.HofRows / 2 && r <= 9; ++r) {

@@ -22,7 +22,7 @@ void DrawPasswordScreen(PresentationState& g, const FrontendState& menus, const 
                         const InputState& in);
 // Whether the typed password starts a game of the pack being played. A password the pack's checks
 // accept for a level beyond its last, or one that another pack's checks accept, is refused with note
-// saying so; note is empty for any other refusal.
+// saying so in two lines parted by a line feed; note is empty for any other refusal.
 bool PasswordValid(const FrontendState& menus, const RulesState& rules, std::string& note);
 
 void OpenOptions(FrontendState& menus);

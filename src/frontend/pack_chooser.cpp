@@ -2,7 +2,6 @@
 #include "frontend/pack_chooser.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "audio/sound.h"
@@ -13,7 +12,6 @@
 #include "manifest/levels.h"
 #include "persistence/settings_state.h"
 #include "playfield/levels.h"
-#include "playfield/playfield_state.h"
 #include "presentation/font.h"
 
 namespace quillane {
@@ -67,25 +65,12 @@ std::vector<std::string> DetailLines(const PresentationState& g, const PackInfo&
 }  // namespace
 
 bool UsePack(PackInfo& pack, PlayfieldState& levels, const PresentationState& p) {
-    // Read aside first, so a pack whose files changed since start-up leaves the tables as they were.
-    auto read = std::make_unique<PlayfieldState>();
-    std::string fault = ReadPackLevels(pack.shipped ? "" : pack.folder, *read, p, !pack.shipped);
-    if (pack.shipped && fault.empty() && read->LevelCount != manifest::kLevelCount)
-        fault = LevelFault(*read, p, read->LevelCount + 1);
+    const std::string name = pack.shipped ? "" : pack.name;
+    std::string fault = UsePackLevels(pack.shipped ? "" : pack.folder, name, pack.pictures, levels, p);
     if (!fault.empty()) {
-        pack.fault = fault;
+        pack.fault = std::move(fault);
         return false;
     }
-    levels.FieldMaps = read->FieldMaps;
-    levels.FieldMapCount = read->FieldMapCount;
-    levels.LevelDefs = read->LevelDefs;
-    levels.LevelDefined = read->LevelDefined;
-    levels.LevelCount = read->LevelCount;
-    levels.LevelPictures = {};
-    for (size_t i = 0; i < pack.pictures.size() && i < levels.LevelPictures.size(); ++i)
-        levels.LevelPictures[i] = pack.pictures[i];
-    levels.PackName = pack.shipped ? "" : pack.name;
-    pack.level_count = levels.LevelCount;
     return true;
 }
 
@@ -95,8 +80,8 @@ bool ChoosePack(FrontendState& menus, SettingsState& settings, PlayfieldState& l
     PackInfo& pack = menus.Packs[index];
     if (!pack.fault.empty() || !UsePack(pack, levels, p)) return false;
     menus.PackIndex = index;
-    settings.CurrentPack = levels.PackName;
-    if (remember) settings.Pack = levels.PackName;
+    settings.CurrentPack = pack.shipped ? "" : pack.name;
+    if (remember) settings.Pack = settings.CurrentPack;
     return true;
 }
 

@@ -51,11 +51,19 @@ bool IsText(std::string_view text) {
     });
 }
 
+// A line of text as shown and written back: a stray carriage return or tab inside it goes.
+std::string OneLine(std::string text) {
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\t'; });
+    return text;
+}
+
 // A name becomes part of a game.ini section: printable ASCII without the brackets that end a header.
 std::string NameFault(const std::string& name) {
     if (name.empty()) return "pack.ini: [Pack] gives no Name";
     if (name.size() > kMaxPackNameLength)
         return "pack.ini: the Name is longer than " + std::to_string(kMaxPackNameLength) + " characters";
+    if (name.front() == ' ' || name.back() == ' ')
+        return "pack.ini: the Name may not begin or end with a blank";
     for (char c : name)
         if (c < 32 || c > 126 || c == '[' || c == ']')
             return "pack.ini: the Name may hold only letters, digits, blanks and punctuation other than [ ]";
@@ -99,8 +107,8 @@ std::string ReadPackIni(std::string_view text, PackInfo& pack) {
     IniFile ini;
     ini.Parse(text);
     pack.name = ini.GetString(kPackSection, "Name", "");
-    pack.author = ini.GetString(kPackSection, "Author", "");
-    pack.description = ini.GetString(kPackSection, "Description", "");
+    pack.author = OneLine(ini.GetString(kPackSection, "Author", ""));
+    pack.description = OneLine(ini.GetString(kPackSection, "Description", ""));
     for (int32_t level = 1; level <= manifest::kLevelCount; ++level) {
         const std::optional<std::string> proof = ini.Find(LevelSection(level), kProofKey);
         if (!proof) continue;
@@ -149,7 +157,7 @@ std::string HighScoresSection(std::string_view pack_name) {
 }
 
 bool IsPackName(std::string_view name) {
-    return NameFault(std::string(name)).empty() && name.front() != ' ' && name.back() != ' ';
+    return NameFault(std::string(name)).empty();
 }
 
 bool SamePackName(std::string_view a, std::string_view b) {

@@ -2,6 +2,7 @@
 #include "playfield/levels.h"
 
 #include <limits>
+#include <memory>
 #include <string_view>
 
 #include "core/startup_error.h"
@@ -201,6 +202,35 @@ std::string ReadPackLevels(const std::string& folder, PlayfieldState& g, const P
         if (!broken.empty()) fault = LevelPrefix(level) + ": " + broken.front().text;
     }
     return fault;
+}
+
+std::string CheckPackLevels(const std::string& folder, const PresentationState& p, int32_t& count) {
+    // The level tables are large; one pack's are read at a time, on the heap.
+    auto levels = std::make_unique<PlayfieldState>();
+    std::string fault = ReadPackLevels(folder, *levels, p, true);
+    count = levels->LevelCount;
+    return fault;
+}
+
+std::string UsePackLevels(const std::string& folder, const std::string& pack_name,
+                          const std::vector<int32_t>& pictures, PlayfieldState& g,
+                          const PresentationState& p) {
+    const bool shipped = pack_name.empty();
+    auto read = std::make_unique<PlayfieldState>();
+    std::string fault = ReadPackLevels(folder, *read, p, !shipped);
+    if (shipped && fault.empty() && read->LevelCount != kLevelCount)
+        fault = LevelFault(*read, p, read->LevelCount + 1);
+    if (!fault.empty()) return fault;
+    g.FieldMaps = read->FieldMaps;
+    g.FieldMapCount = read->FieldMapCount;
+    g.LevelDefs = read->LevelDefs;
+    g.LevelDefined = read->LevelDefined;
+    g.LevelCount = read->LevelCount;
+    g.LevelPictures = {};
+    for (size_t i = 0; i < pictures.size() && i < g.LevelPictures.size(); ++i)
+        g.LevelPictures[i] = pictures[i];
+    g.PackName = pack_name;
+    return "";
 }
 
 void LoadLevelDefs(PlayfieldState& g, const PresentationState& p) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quillane {
 
@@ -35,5 +36,13 @@ int32_t DefinedLevelCount(const PlayfieldState& g);
 // The shipped levels are the forge's, held to its own rules: they are read without check_rules.
 std::string ReadPackLevels(const std::string& folder, PlayfieldState& g, const PresentationState& p,
                            bool check_rules);
+// The same without keeping the tables: count is set to the levels found.
+std::string CheckPackLevels(const std::string& folder, const PresentationState& p, int32_t& count);
+// Puts a pack's levels in g, in place of the tables it held, with the pack's pictures (the shipped one
+// of each level in turn) and its name (empty: the shipped levels, which must be all 50 and are not
+// held to the fairness rules again). The levels are read aside first: on a fault g stays as it was.
+std::string UsePackLevels(const std::string& folder, const std::string& pack_name,
+                          const std::vector<int32_t>& pictures, PlayfieldState& g,
+                          const PresentationState& p);
 
 }  // namespace quillane

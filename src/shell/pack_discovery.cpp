@@ -2,13 +2,11 @@
 #include "shell/pack_discovery.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "manifest/levels.h"
 #include "platform/file_read.h"
 #include "platform/files.h"
 #include "playfield/levels.h"
-#include "playfield/playfield_state.h"
 
 namespace quillane {
 
@@ -37,12 +35,7 @@ PackInfo ReadPackFolder(const fs::path& folder, const PresentationState& p) {
         } else {
             pack.fault = ReadPackIni(text, pack);
         }
-        if (pack.fault.empty()) {
-            // The level tables are large; one pack's are read at a time.
-            auto levels = std::make_unique<PlayfieldState>();
-            pack.fault = ReadPackLevels(pack.folder, *levels, p, true);
-            pack.level_count = levels->LevelCount;
-        }
+        if (pack.fault.empty()) pack.fault = CheckPackLevels(pack.folder, p, pack.level_count);
     }
     // What the chooser shows of a pack that cannot name itself.
     if (pack.name.empty() || pack.name.size() > kMaxPackNameLength)

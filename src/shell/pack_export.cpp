@@ -23,7 +23,7 @@ std::string FolderName(const std::string& folder) {
 
 }  // namespace
 
-std::string ReadPackFiles(const std::string& folder, std::vector<ArchiveFile>& files) {
+std::string ReadPackFolder(const std::string& folder, std::vector<ArchiveFile>& files) {
     files.clear();
     const fs::path dir = platform::PathFromUtf8(folder);
     std::error_code ec;
@@ -46,7 +46,7 @@ std::string ReadPackFiles(const std::string& folder, std::vector<ArchiveFile>& f
 
 std::string ExportPackZip(const std::string& folder, const std::string& zip_path) {
     std::vector<ArchiveFile> files;
-    std::string fault = ReadPackFiles(folder, files);
+    std::string fault = ReadPackFolder(folder, files);
     if (!fault.empty()) return fault;
     const std::string root = FolderName(folder);
     if (root.empty() || root == "." || root == "..") return folder + ": the folder has no name to pack under";
@@ -60,7 +60,7 @@ std::string ExportPackZip(const std::string& folder, const std::string& zip_path
 
 std::string ExportPackFolder(const std::string& folder, const std::string& to) {
     std::vector<ArchiveFile> files;
-    std::string fault = ReadPackFiles(folder, files);
+    std::string fault = ReadPackFolder(folder, files);
     if (!fault.empty()) return fault;
     const fs::path out = platform::PathFromUtf8(to);
     std::error_code ec;

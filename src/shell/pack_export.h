@@ -14,7 +14,7 @@ inline constexpr size_t kMaxPackFileBytes = 16u << 20;
 
 // The regular files directly in the pack folder, sorted by name; links, folders and anything else are
 // left out. Fills files and returns empty, or returns why the folder cannot be read.
-std::string ReadPackFiles(const std::string& folder, std::vector<ArchiveFile>& files);
+std::string ReadPackFolder(const std::string& folder, std::vector<ArchiveFile>& files);
 
 // Writes the pack folder as the zip file zip_path, its files under a folder of the pack folder's own
 // name, replacing the file whole or not at all. Returns why it could not, or empty.

@@ -31,6 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         PackIniCase{"good", "[Pack]\r\nName=Narrows\r\nPictures=3 21 1\r\n", ""},
         PackIniCase{"no name", "[Pack]\r\nAuthor=Ann\r\n", "pack.ini: [Pack] gives no Name"},
         PackIniCase{"a name of blanks", "[Pack]\r\nName=   \r\n", "pack.ini: [Pack] gives no Name"},
+        PackIniCase{"a quoted name with outer blanks", "[Pack]\r\nName=\"  Odd \"\r\n",
+                    "pack.ini: the Name may not begin or end with a blank"},
         PackIniCase{"a name too long", "[Pack]\r\nName=" + std::string(31, 'x') + "\r\n",
                     "pack.ini: the Name is longer than 30 characters"},
         PackIniCase{
@@ -71,12 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PackIni, ReadsTheFieldsAndTheProofs) {
     PackInfo pack;
     ASSERT_EQ(
-        ReadPackIni("[Pack]\nName = Narrows \nAuthor=Ann\nDescription=\"  Tight  \"\nPictures=3  7\t12\n"
+        ReadPackIni("[Pack]\nName = Narrows \nAuthor=A\rn\tn\nDescription=\"  Tight  \"\nPictures=3  7\t12\n"
                     "[Level 2]\nProof=9 10 1234 2\n[Level 3]\nProof=11 10 5 0\n[Level 4]\nProof=1 2 3\n",
                     pack),
         "");
     EXPECT_EQ(pack.name, "Narrows");
-    EXPECT_EQ(pack.author, "Ann");
+    EXPECT_EQ(pack.author, "Ann") << "a stray CR or tab inside the line goes";
     EXPECT_EQ(pack.description, "  Tight  ");
     EXPECT_EQ(pack.pictures, (std::vector<int32_t>{3, 7, 12}));
     // More won than played, or three figures, is no proof.

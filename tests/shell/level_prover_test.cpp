@@ -2,9 +2,6 @@
 // time, giving what the autoplayer's session gives for the level and seeds.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "playfield/levels.h"
 #include "session.h"
 #include "shell/level_prover.h"
@@ -12,13 +9,6 @@
 
 namespace quillane::testing {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct ProofCase {
     int32_t source;  // the shipped level whose map and enemies are proven
@@ -28,8 +18,8 @@ struct ProofCase {
 TEST(LevelProof, PlaysTheLevelItIsGivenAsTheAutoplayerSessionDoes) {
     GameFolder dir;
     PlayfieldState shipped;
-    ReadFieldMaps(shipped, ReadAll(dir.path() / "fields.dat"));
-    ReadGameDat(shipped, ReadAll(dir.path() / "game.dat"));
+    ReadFieldMaps(shipped, ReadFile(dir.path() / "fields.dat"));
+    ReadGameDat(shipped, ReadFile(dir.path() / "game.dat"));
     autoplay::Session session(dir.path().string());
     constexpr int32_t kSeeds = 3;
 

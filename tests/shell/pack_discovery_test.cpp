@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "../actors/actor_fixture.h"
+#include "support/test_game.h"
 
 namespace quillane::testing {
 namespace {
@@ -123,10 +124,15 @@ TEST_F(PackDiscoveryTest, EachFaultKeepsThePackFromPlay) {
 }
 
 TEST_F(PackDiscoveryTest, AnUnreadableFileIsRefused) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file of mode 0000";
     fs::permissions(MakePack("p") / "game.dat", fs::perms::none);
-    EXPECT_EQ(Find()[1].fault,
-              "game.dat: the file cannot be read (unreadable, not a plain file or over 1 MiB)");
+    // Read as a user the permissions bind (nobody, where the tests run as root).
+    const int matched = RunUnprivileged([this] {
+        return Find()[1].fault ==
+                       "game.dat: the file cannot be read (unreadable, not a plain file or over 1 MiB)"
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(matched, 0);
 }
 
 TEST_F(PackDiscoveryTest, LinksAndFifosInThePacksFolderAreRefusedNotFollowed) {

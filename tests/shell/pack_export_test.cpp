@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "shell/pack_export.h"
 #include "support/test_game.h"
@@ -14,21 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The regular files of a folder, by name.
 std::map<std::string, std::string> FilesIn(const fs::path& dir) {
     std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(dir)) files[e.path().filename().string()] = ReadAll(e.path());
+    for (const auto& e : fs::directory_iterator(dir))
+        files[e.path().filename().string()] = ReadFile(e.path());
     return files;
 }
 
@@ -45,17 +33,17 @@ class PackExportTest : public ::testing::Test {
         fs::create_directories(pack / "notes");
         std::string fields;
         for (int i = 0; i < 1320; ++i) fields += static_cast<char>((i * 37 + i / 256) & 0xFF);
-        Write(pack / "fields.dat", fields);
-        Write(pack / "game.dat", "# Level 1: One\r\n1 3\r\n1 472 312\r\n");
-        Write(pack / "pack.ini", "[Pack]\r\nName=Narrows\r\n");
-        Write(pack / "empty.txt", "");
-        Write(temp.path() / "secret.txt", "not the pack's");
+        WriteFile(pack / "fields.dat", fields);
+        WriteFile(pack / "game.dat", "# Level 1: One\r\n1 3\r\n1 472 312\r\n");
+        WriteFile(pack / "pack.ini", "[Pack]\r\nName=Narrows\r\n");
+        WriteFile(pack / "empty.txt", "");
+        WriteFile(temp.path() / "secret.txt", "not the pack's");
         fs::create_symlink(temp.path() / "secret.txt", pack / "link.txt");
         ASSERT_EQ(Shell("mkfifo '" + (pack / "pipe").string() + "'"), 0);
         expected = {{"empty.txt", ""},
                     {"fields.dat", fields},
-                    {"game.dat", ReadAll(pack / "game.dat")},
-                    {"pack.ini", ReadAll(pack / "pack.ini")}};
+                    {"game.dat", ReadFile(pack / "game.dat")},
+                    {"pack.ini", ReadFile(pack / "pack.ini")}};
     }
 
     TempDir temp;
@@ -75,7 +63,7 @@ TEST_F(PackExportTest, TheZipPassesUnzipsTestAndUnpacksToThePacksFiles) {
     // The same files give the same bytes.
     const fs::path again = temp.path() / "again.zip";
     ASSERT_EQ(ExportPackZip(pack.string(), again.string()), "");
-    EXPECT_EQ(ReadAll(again), ReadAll(zip));
+    EXPECT_EQ(ReadFile(again), ReadFile(zip));
 }
 
 TEST_F(PackExportTest, TheFolderCopyHoldsThePacksFiles) {

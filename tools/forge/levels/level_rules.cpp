@@ -146,38 +146,47 @@ void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors, const 
     }
 }
 
-bool CompileLevels(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors) {
-    size_t before = errors.size();
+namespace {
+
+void ParseSources(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors) {
     set = LevelSet{};
     for (size_t i = 0; i < sources.maps.size(); ++i)
         set.maps.push_back(ParseMap(sources.maps[i], MapFileName(static_cast<int>(i) + 1), errors));
     set.levels = ParseLevelList(sources.levels, errors);
+}
+
+}  // namespace
+
+bool CompileLevels(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors) {
+    size_t before = errors.size();
+    ParseSources(sources, set, errors);
     CheckLevelSet(set, errors);
+    return errors.size() == before;
+}
+
+bool CompilePackLevels(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors) {
+    size_t before = errors.size();
+    ParseSources(sources, set, errors);
+    if (set.maps.empty() || static_cast<int>(set.maps.size()) > kMapCount)
+        errors.push_back("maps: " + std::to_string(set.maps.size()) + " maps, expected 1 to " +
+                         std::to_string(kMapCount));
+    if (set.levels.empty() || static_cast<int>(set.levels.size()) > kLevelCount)
+        errors.push_back("levels.txt: " + std::to_string(set.levels.size()) + " levels, expected 1 to " +
+                         std::to_string(kLevelCount));
+    for (const LevelDef& level : set.levels)
+        if (level.field > static_cast<int>(set.maps.size()))
+            errors.push_back("levels.txt:" + std::to_string(level.line) + ": level " +
+                             std::to_string(level.number) + ": " + MapFileName(level.field) +
+                             " is not among the maps");
     return errors.size() == before;
 }
 
 bool CompilePack(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors) {
     const size_t before = errors.size();
-    set = LevelSet{};
-    for (size_t i = 0; i < sources.maps.size(); ++i)
-        set.maps.push_back(ParseMap(sources.maps[i], MapFileName(static_cast<int>(i) + 1), errors));
-    set.levels = ParseLevelList(sources.levels, errors);
-    if (set.maps.empty() || static_cast<int>(set.maps.size()) > kMapCount)
-        errors.push_back("maps: " + std::to_string(set.maps.size()) + " maps, a pack holds 1 to " +
-                         std::to_string(kMapCount));
-    if (set.levels.empty() || static_cast<int>(set.levels.size()) > kLevelCount)
-        errors.push_back("levels.txt: " + std::to_string(set.levels.size()) + " levels, a pack holds 1 to " +
-                         std::to_string(kLevelCount));
-    for (const LevelDef& level : set.levels) {
-        if (level.field < 1) continue;  // reported by the reader
-        if (level.field > static_cast<int>(set.maps.size())) {
-            errors.push_back("levels.txt:" + std::to_string(level.line) + ": level " +
-                             std::to_string(level.number) + ": " + MapFileName(level.field) +
-                             " is not one of the pack's maps");
-            continue;
-        }
-        CheckLevel(level, set.maps[level.field - 1], errors);
-    }
+    CompilePackLevels(sources, set, errors);
+    for (const LevelDef& level : set.levels)
+        if (level.field >= 1 && level.field <= static_cast<int>(set.maps.size()))
+            CheckLevel(level, set.maps[level.field - 1], errors);
     return errors.size() == before;
 }
 

@@ -112,12 +112,20 @@ void CheckLevel(const LevelDef& level, const FieldMap& map, std::vector<std::str
 void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors, const Kinds& kinds = kGameKinds);
 // Reads and checks in-memory sources; true when the set is complete and every rule holds.
 bool CompileLevels(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors);
-// A level pack: 1 to 20 maps and 1 to 50 levels, each level fair; the shipped set's rules on its size and
-// on the picture's centre are not asked of it.
+// Reads the sources of a level pack: 1 to 20 maps and 1 to 50 levels, each on one of the maps. The rules
+// of each level are the game's to check (playfield/level_rules.h), the shipped set's are not asked.
+bool CompilePackLevels(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors);
+// The same, each level held to the rules every level keeps (CheckLevel): what the forge ships as a pack.
 bool CompilePack(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors);
 
-// level_files.cpp: the two game files.
+// level_files.cpp: the two game files, and the sources written back from them.
 std::array<std::uint8_t, kFieldRecordSize> EncodeFieldMap(const FieldMap& map);
 std::string GameDatText(const std::vector<LevelDef>& levels);
+FieldMap DecodeFieldMap(const std::array<std::uint8_t, kFieldRecordSize>& record);
+// A map's source: 60 lines of 82 cells, '.' open and '#' claimed.
+std::string MapText(const FieldMap& map);
+// levels.txt for the levels: each a "level N: Title" line, its map and tile lines and one line a monster
+// by the kind's name, by cell where its start is a cell's corner, else by pixel.
+std::string LevelListText(const std::vector<LevelDef>& levels);
 
 }  // namespace forge::levels

@@ -95,11 +95,11 @@ TEST(PackSources, BadPacksAreRefusedWithTheirReasonAndNotWritten) {
         {"a picture the game lacks", [](PackSources& p) { p.ini = "[Pack]\nName=Tiny\nPictures=4 22\n"; },
          "tiny/pack.ini: Pictures lists \"22\", not a picture from 1 to 21"},
         {"a map the pack lacks", [](PackSources& p) { p.levels += "\nlevel 3: Three\nmap 2\ntile 1\n"; },
-         "tiny/levels.txt:11: level 3: maps/02.txt is not one of the pack's maps"},
+         "tiny/levels.txt:11: level 3: maps/02.txt is not among the maps"},
         {"a map after a gap", [](PackSources& p) { p.extra["maps/03.txt"] = p.map; },
          "tiny/maps/03.txt: not one of the maps 01.txt to 01.txt"},
         {"no level", [](PackSources& p) { p.levels = "# nothing\n"; },
-         "tiny/levels.txt: 0 levels, a pack holds 1 to 50"},
+         "tiny/levels.txt: 0 levels, expected 1 to 50"},
         {"51 levels",
          [](PackSources& p) {
              p.levels.clear();
@@ -107,7 +107,7 @@ TEST(PackSources, BadPacksAreRefusedWithTheirReasonAndNotWritten) {
                  p.levels += "level " + std::to_string(n) + ": L\nmap 1\ntile 1\nfirebug cell 40 30\n";
              p.ini = "[Pack]\nName=Tiny\n";
          },
-         "tiny/levels.txt: 51 levels, a pack holds 1 to 50"},
+         "tiny/levels.txt: 51 levels, expected 1 to 50"},
         {"an enemy at the train's start", [](PackSources& p) { p.levels += "firebug pixel 320 0\n"; },
          "tiny/levels.txt:10: level 2: monster 2 (kind 1) at (320, 0) is on or next to the train's start"},
         {"no enemy holding ground", [](PackSources& p) { p.levels += "\nlevel 3: Three\nmap 1\ntile 1\n"; },
