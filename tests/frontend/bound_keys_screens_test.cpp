@@ -68,9 +68,9 @@ void ExpectChangesOnlyIn(const platform::Image& before, const platform::Image& a
 }
 
 TEST(BoundKeysOnScreens, TheHelpScreenNamesTheBoundKeysInTheirCaps) {
-    // The main menu's fifth item opens help; its wipe is over after 40 frames.
+    // The main menu's sixth item (the pack choice second) opens help; its wipe is over after 40 frames.
     const std::string script =
-        "10 tap Return\n20 tap Down\n25 tap Down\n30 tap Down\n35 tap Down\n40 tap Return\n"
+        "10 tap Return\n20 tap Down\n24 tap Down\n28 tap Down\n32 tap Down\n36 tap Down\n40 tap Return\n"
         "100 screenshot shot.bmp\n101 quit";
     const platform::Image plain = Shot("", "", script), remapped = Shot(kRemapped, "", script);
     const auto& caps = manifest::kHelpKeyCaps;  // up, left, down, right, fire, pause, back

@@ -75,7 +75,7 @@ class EditorScreenTest : public testing::RulesTest {
             return p;
         };
         g.IntroShowing = false;
-        g.MenuItem = 6;  // "Make Levels"
+        g.MenuItem = MainMenuItemCount(g) - 1;  // "Make Levels", just before "Exit"
         Frame();
         Frame({DIK_RETURN});
         Frame();
@@ -271,6 +271,8 @@ namespace {
 class EditorOnDiskTest : public testing::RulesTest {
   protected:
     EditorOnDiskTest() {
+        // The game's folder links in the build's packs; the player's own are a folder of this test's.
+        std::filesystem::remove(dir.path() / "packs");
         folder.SetRoot(dir.path() / "packs");
         g.Shelf = &folder;
         g.IntroShowing = false;
@@ -281,8 +283,9 @@ class EditorOnDiskTest : public testing::RulesTest {
 TEST_F(EditorOnDiskTest, ANewPackIsWrittenThereAndOfferedByTheMenuOnLeaving) {
     std::filesystem::create_directories(dir.path() / "packs");
     std::filesystem::create_directory_symlink(dir.path(), dir.path() / "packs" / "A link");
-    ASSERT_EQ(g.Packs.size(), 1u);
-    g.MenuItem = 6;
+    const auto pack1 = [](const PackInfo& p) { return p.name == "Pack 1"; };
+    ASSERT_TRUE(std::none_of(g.Packs.begin(), g.Packs.end(), pack1));
+    g.MenuItem = MainMenuItemCount(g) - 1;
     Frame();
     Frame({DIK_RETURN});
     EXPECT_TRUE(g.Editing.PackNames.empty()) << "a link is no pack folder";
@@ -296,8 +299,7 @@ TEST_F(EditorOnDiskTest, ANewPackIsWrittenThereAndOfferedByTheMenuOnLeaving) {
     Frame();
     Frame({DIK_ESCAPE});  // to the menu
     ASSERT_EQ(g.MenuScreen, kMainMenu);
-    EXPECT_TRUE(
-        std::any_of(g.Packs.begin(), g.Packs.end(), [](const PackInfo& p) { return p.name == "Pack 1"; }));
+    EXPECT_TRUE(std::any_of(g.Packs.begin(), g.Packs.end(), pack1));
     EXPECT_EQ(g.MenuItem, MainMenuItemCount(g) - 1) << "Make Levels, below the pack choice now shown";
     EXPECT_EQ(MainMenuItemCount(g), kMainMenuItemCount + 1);
 }

@@ -21,9 +21,9 @@ TEST(FrontendRun, EveryScreenAndBackThenExit) {
     WriteFile(dir.File("game.ini"), "[Settings]\r\nMusic Volume=0\r\nSound Volume=0\r\n");
     const std::string script =
         "0 tap Space\n"  // leaves the intro; the menu ignores this press
-        "10 tap Down\n14 tap Down\n18 tap Down\n22 tap Return\n"   // Options
-        "26 tap Right\n30 tap Right\n"                             // music 2
-        "34 tap Down\n38 tap Right\n42 tap Right\n46 tap Right\n"  // sound 3
+        "10 tap Down\n13 tap Down\n16 tap Down\n19 tap Down\n22 tap Return\n"  // Options, past Levels
+        "26 tap Right\n30 tap Right\n"                                         // music 2
+        "34 tap Down\n38 tap Right\n42 tap Right\n46 tap Right\n"              // sound 3
         "49 state " +
         dir.File("options.json") +
         "\n"
@@ -31,7 +31,8 @@ TEST(FrontendRun, EveryScreenAndBackThenExit) {
         "100 state " +
         dir.File("help.json") +
         "\n"
-        "112 tap Escape\n116 tap Up\n120 tap Up\n124 tap Up\n128 tap Up\n132 tap Return\n"  // New Game
+        "112 tap Escape\n115 tap Up\n118 tap Up\n121 tap Up\n124 tap Up\n127 tap Up\n132 tap Return\n"  // New
+                                                                                                        // Game
         "140 state " +
         dir.File("game.json") +
         "\n"
@@ -105,8 +106,9 @@ TEST(FrontendRun, LostGameEntersTheHallOfFameAndTheNextRunShowsIt) {
     EXPECT_EQ(StateField(menu, "NameEntryActive"), "false");
 
     // The next run reads the table back and shows it on the hall of fame.
-    WriteFile(dir.File("look.txt"), "0 tap Space\n10 tap Down\n14 tap Down\n18 tap Return\n60 state " +
-                                        dir.File("table.json") + "\n60 quit\n");
+    WriteFile(dir.File("look.txt"),
+              "0 tap Space\n10 tap Down\n14 tap Down\n18 tap Down\n22 tap Return\n60 state " +
+                  dir.File("table.json") + "\n60 quit\n");
     ASSERT_EQ(RunGameBinary("--headless --seed 5 --script " + dir.File("look.txt"), dir, &err), 0) << err;
     const std::string table = ReadFile(dir.File("table.json"));
     EXPECT_EQ(StateField(table, "MenuScreen"), "2");

@@ -18,6 +18,9 @@ class PackPlayTest : public RulesTest {
     PackPlayTest() {
         // Two levels of the shipped files as a pack of their own, with pictures of its own.
         const fs::path pack = dir.path() / "packs" / "narrows";
+        // The build folder's packs/ is linked in; the test's packs folder is its own, holding this pack
+        // alone.
+        fs::remove(dir.path() / "packs");
         fs::create_directories(pack);
         fs::copy_file("fields.dat", pack / "fields.dat");
         std::ofstream(pack / "pack.ini", std::ios::binary) << "[Pack]\r\nName=Narrows\r\nPictures=9 4\r\n";

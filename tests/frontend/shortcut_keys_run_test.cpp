@@ -57,9 +57,11 @@ TEST(ShortcutKeysRun, NoShortcutReachesAScreenThatWaitsForAKey) {
         {"intro", "", 40, "0", "IntroShowing", "true", "Space", "false"},
         {"main menu", "0 tap Space\n", 40, "0", "GameMode", "0", "Return", "1"},
         {"tutorial", "0 tap Space\n10 tap Return\n", 40, "1", "TutorialPending", "true", "Space", "false"},
-        {"hall of fame", "0 tap Space\n10 tap Down\n14 tap Down\n18 tap Return\n", 80, "0", "MenuScreen", "2",
-         "Space", "0"},
-        {"wrong password", "0 tap Space\n10 tap Down\n14 tap Return\n18 type AB\n20 tap Return\n", 60, "0",
+        // The main menu's second item is the pack choice.
+        {"hall of fame", "0 tap Space\n10 tap Down\n13 tap Down\n16 tap Down\n19 tap Return\n", 80, "0",
+         "MenuScreen", "2", "Space", "0"},
+        {"wrong password",
+         "0 tap Space\n10 tap Down\n13 tap Down\n16 tap Return\n18 type AB\n20 tap Return\n", 60, "0",
          "MenuScreen", "1", "Space", "0"},
         // The key that ends the demo does nothing else: the menu is back and stays, no game starts.
         {"demo", "0 tap Space\n", 1900, "1", "Demo", "true", "Return", "false"},

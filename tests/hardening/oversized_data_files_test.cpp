@@ -22,10 +22,11 @@ constexpr size_t kMostMemory = 96u << 20;  // the sanitizers' own shadow and qua
 constexpr size_t kMostMemory = 64u << 20;
 #endif
 
-// Past the intro, then down the main menu to Help.
+// Past the intro, then down the main menu (the pack choice second) to Help.
 constexpr const char* kToTheMenu = "30 tap Return\n90 quit\n";
 constexpr const char* kToTheHelp =
-    "30 tap Return\n60 tap Down\n70 tap Down\n80 tap Down\n90 tap Down\n100 tap Return\n160 quit\n";
+    "30 tap Return\n60 tap Down\n68 tap Down\n76 tap Down\n84 tap Down\n92 tap Down\n100 tap Return\n160 "
+    "quit\n";
 
 void Sparse4GiB(const std::string& path) {
     { std::ofstream(path, std::ios::binary) << "BM"; }

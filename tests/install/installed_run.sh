@@ -15,10 +15,17 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 
 for f in bin/quillane share/quillane/Data share/quillane/music share/quillane/sounds share/quillane/fields.dat \
-         share/quillane/game.dat share/quillane/game.ini share/applications/io.github.quillane.quillane.desktop \
+         share/quillane/game.dat share/quillane/game.ini share/quillane/packs/puzzles/fields.dat \
+         share/quillane/packs/puzzles/game.dat share/quillane/packs/puzzles/pack.ini \
+         share/applications/io.github.quillane.quillane.desktop \
          share/metainfo/io.github.quillane.quillane.metainfo.xml share/man/man6/quillane.6.gz \
          share/doc/quillane/copyright; do
     [ -e "$scratch/prefix/$f" ] || fail "$f is not installed"
+done
+# The second shipped pack, as forged.
+for f in fields.dat game.dat pack.ini; do
+    cmp -s "$scratch/prefix/share/quillane/packs/puzzles/$f" "$build/game/packs/puzzles/$f" ||
+        fail "the installed packs/puzzles/$f is not the forged one"
 done
 # The forged icons, in the hicolor theme under the desktop entry's icon name.
 for size in 16 24 32 48 64 128 256; do

@@ -15,7 +15,7 @@ start_x
 start_game "$WORK/audio.log" --window --seed 1 --config-dir "$WORK"
 xdotool windowfocus --sync "$WINDOW"
 press Return                                  # past the intro
-for _ in 1 2 3; do press Down; done           # Options
+for _ in 1 2 3 4; do press Down; done         # Options, past the pack choice
 press Return
 press Down; press Down                        # Controls
 press Return
@@ -30,7 +30,7 @@ press Return
 sleep 1.5
 import -window "$WINDOW" "$SHOTS/help.png"
 press Escape
-for _ in 1 2 3 4; do press Up; done           # New Game
+for _ in 1 2 3 4 5; do press Up; done         # New Game
 press Return
 sleep 2.5
 press Left                                    # closes the tutorial once the opening has run

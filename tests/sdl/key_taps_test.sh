@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Keys tapped quicker than a frame, as on-screen and synthetic keyboards do, each press and release sent
-# together: a tap leaves the intro, two taps of Down and one of Return open the hall of fame. The run is
-# recorded; its replay, headless, must end on the same screen.
+# together: a tap leaves the intro, three taps of Down (past the pack choice) and one of Return open the
+# hall of fame. The run is recorded; its replay, headless, must end on the same screen.
 # usage: key_taps_test.sh GAME GAME_DIR
 set -u
 GAME=$1 GAME_DIR=$2
@@ -10,7 +10,7 @@ WORK=$(mktemp -d)
 start_x
 start_game "$WORK/audio.log" --window --seed 1 --config-dir "$WORK" --record "$WORK/run.rec"
 xdotool windowfocus --sync "$WINDOW"
-for key in space Down Down Return; do
+for key in space Down Down Down Return; do
     xdotool key --delay 0 "$key"
     sleep 0.3
 done

@@ -24,13 +24,13 @@ pause() { sleep "$1"; }
 pause 2
 step a 0.15                                    # past the intro
 pause 1
-for _ in 1 2 3 4; do step down 0.15; done      # Help
+for _ in 1 2 3 4 5; do step down 0.15; done    # Help, past the pack choice
 step a 0.15
 pause 2.5
 import -window "$WINDOW" "$SHOTS/pad_help.png"
 step b 0.15                                    # back to the main menu
 pause 0.5
-for _ in 1 2 3 4; do step up 0.15; done        # New Game
+for _ in 1 2 3 4 5; do step up 0.15; done      # New Game
 step a 0.15
 pause 3
 step left 0.15                                 # closes the tutorial once the opening has run
@@ -47,7 +47,7 @@ step back 0.15                                 # the quit question
 pause 0.5
 step a 0.15                                    # yes
 pause 1
-for _ in 1 2; do step down 0.15; done          # High Scores
+for _ in 1 2 3; do step down 0.15; done        # High Scores
 step a 0.15
 pause 2
 import -window "$WINDOW" "$SHOTS/pad_scores.png"

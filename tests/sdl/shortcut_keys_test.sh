@@ -57,8 +57,8 @@ run() {
 run intro IntroShowing true
 run "main menu" GameMode 0 space
 run tutorial TutorialPending true space Return
-run "hall of fame" MenuScreen 2 space Down Down Return
-run "refused password" MenuScreen 1 space Down Return a Return
+run "hall of fame" MenuScreen 2 space Down Down Down Return
+run "refused password" MenuScreen 1 space Down Down Return a Return
 # Alt+F4 closes the window: the intro it leaves behind must still be showing.
 start_game "$WORK/audio.log" --window --seed 1 --config-dir "$WORK" --record "$WORK/run.rec"
 xdotool windowfocus --sync "$WINDOW"

@@ -31,7 +31,8 @@ TEST(HeadlessRun, ScriptDrivesKeysAndDumpsState) {
     EXPECT_NE(a.find("\"MenuScreen\": 0"), std::string::npos);
     EXPECT_NE(a.find("\"KeyState\": [\n    200,\n    203\n  ]"), std::string::npos) << a;
     EXPECT_NE(a.find("\"IntroShowing\": false"), std::string::npos) << "the held Left leaves the intro";
-    EXPECT_NE(a.find("\"MenuItem\": " + std::to_string(kMainMenuItemCount)), std::string::npos)
+    // The shipped second pack brings the pack choice beside the fixed items.
+    EXPECT_NE(a.find("\"MenuItem\": " + std::to_string(kMainMenuItemCount + 1)), std::string::npos)
         << "Up from the first item wraps to Exit";
     const std::string b = ReadFile(dir.File("b.json"));
     EXPECT_NE(b.find("\"KeyState\": [\n    203\n  ]"), std::string::npos) << b;

@@ -27,7 +27,7 @@ TEST_P(NoSoundDevice, PlaysSilentlyAndKeepsTheVolumes) {
     WriteFile(dir.File("game.ini"), "[Settings]\r\nMusic Volume=4\r\nSound Volume=5\r\n");
     // Into the options; music up twice, sound down once.
     WriteFile(dir.File("s.txt"),
-              "0 tap Space\n10 tap Down\n14 tap Down\n18 tap Down\n22 tap Return\n"
+              "0 tap Space\n10 tap Down\n13 tap Down\n16 tap Down\n19 tap Down\n22 tap Return\n"
               "26 tap Right\n30 tap Right\n34 tap Down\n38 tap Left\n");
     const std::string err_file = dir.File("stderr.txt");
     const std::string cmd = "cd " + dir.path().string() +

@@ -19,6 +19,8 @@ using testing::WriteFile;
 
 // A pack of two levels on the game's own maps, showing pictures 9 and 4.
 fs::path MakePack(const GameFolder& dir, const fs::path& folder) {
+    // The build folder's packs/ is linked in: the new pack goes into a folder of the test's own.
+    dir.Unshare((folder / "pack.ini").lexically_relative(dir.path()).string());
     fs::create_directories(folder);
     fs::copy_file(dir.path() / "fields.dat", folder / "fields.dat");
     WriteFile((folder / "pack.ini").string(), "[Pack]\r\nName=Narrows\r\nPictures=9 4\r\n");
@@ -63,9 +65,10 @@ TEST(PackRun, PackOptionPlaysThePackOrRefusesItNamingWhy) {
 TEST(PackRun, TheMenusChoiceIsKeptForTheNextStart) {
     GameFolder dir;
     MakePack(dir, dir.path() / "packs" / "narrows");
-    // Past the intro, down to "Levels", into the chooser, down to Narrows and choose it.
+    // Past the intro, down to "Levels", into the chooser, down past the shipped packs (Quillane, One Way
+    // In) to Narrows and choose it.
     WriteFile(dir.File("s.txt"),
-              "0 tap Space\n10 tap Down\n14 tap Return\n20 tap Down\n24 tap Return\n30 state " +
+              "0 tap Space\n10 tap Down\n14 tap Return\n20 tap Down\n22 tap Down\n24 tap Return\n30 state " +
                   dir.File("menu.json") + "\n30 quit\n");
     std::string err;
     ASSERT_EQ(RunGameBinary("--headless --script " + dir.File("s.txt"), dir, &err), 0) << err;

@@ -85,8 +85,10 @@ while [ "$done_frames" -lt "$total" ]; do
 done
 ini="$work/game.ini"
 grep -q '^\[High Scores\]' "$ini" || { echo "soak: game.ini lost its high scores" >&2; exit 1; }
-names=$(grep -c '^Name[1-9]=' "$ini")
-[ "$names" -eq 9 ] || { echo "soak: game.ini holds $names names, not 9" >&2; exit 1; }
+# Each pack played keeps a hall of fame of its own, nine names in each.
+halls=$(awk '/^\[/ { if (n) print s ": " n; s = $0; n = 0 } /^Name[1-9]=/ { n++ } END { if (n) print s ": " n }' "$ini")
+bad=$(printf '%s\n' "$halls" | grep -v ': 9$' || true)
+[ -z "$bad" ] || { echo "soak: game.ini holds a hall of fame of other than 9 names: $bad" >&2; exit 1; }
 scored=$(grep -c '^Scores[1-9]=[1-9]' "$ini" || true)
 echo "soak: $done_frames frames in $segments segments; peak memory ${peak_all} kB; worst growth ${worst_growth} kB;" \
      "$scored scores kept"

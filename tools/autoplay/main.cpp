@@ -1,7 +1,8 @@
 // autoplay: the autoplayer's benchmark. Plays each level of a range from a fresh start with several
 // seeds and prints one JSON object a line per level:
-//   autoplay --levels 1-50 --seeds 10 [--seed-base N] [--frames N] [--data DIR]
-// or, with --games, whole games from the first level of the range on, one line per seed.
+//   autoplay --levels 1-50 --seeds 10 [--seed-base N] [--frames N] [--data DIR] [--pack DIR]
+// or, with --games, whole games from the first level of the range on, one line per seed. With --pack the
+// levels are the pack folder's, played over the data folder's art.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,11 +22,13 @@ struct Options {
     int frames = 30000;
     bool games = false;
     std::string data = QUILLANE_GAME_DIR;
+    std::string pack;
 };
 
 constexpr tools::CommandLine kCommandLine{
     "autoplay",
-    "usage: autoplay [--levels A-B] [--seeds N] [--seed-base N] [--frames N] [--games] [--data DIR]\n"};
+    "usage: autoplay [--levels A-B] [--seeds N] [--seed-base N] [--frames N] [--games] [--data DIR] "
+    "[--pack DIR]\n"};
 
 Options Parse(int argc, char** argv) {
     Options o;
@@ -45,6 +48,8 @@ Options Parse(int argc, char** argv) {
             o.frames = kCommandLine.Number(value(), 1, 100000000, "frame limit");
         } else if (a == "--data") {
             o.data = value();
+        } else if (a == "--pack") {
+            o.pack = value();
         } else if (a == "--games") {
             o.games = true;
         } else {
@@ -68,7 +73,7 @@ std::string Deaths(const std::map<std::string, int32_t>& deaths) {
 int main(int argc, char** argv) {
     const Options o = Parse(argc, argv);
     try {
-        quillane::autoplay::Session session(o.data);
+        quillane::autoplay::Session session(o.data, o.pack);
         if (o.games) {
             for (int s = 0; s < o.seeds; ++s) {
                 const unsigned seed = o.seed_base + static_cast<unsigned>(s);

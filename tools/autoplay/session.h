@@ -13,9 +13,10 @@ using quillane::LevelResult;
 
 class Session {
   public:
-    // Runs start the game up in data_dir (the runnable folder). Throws std::runtime_error when it
-    // cannot start there.
-    explicit Session(const std::string& data_dir);
+    // Runs start the game up in data_dir (the runnable folder), with the levels of the pack folder
+    // pack_dir when one is given. Throws std::runtime_error when it cannot start there or the pack
+    // cannot be played.
+    explicit Session(const std::string& data_dir, const std::string& pack_dir = "");
 
     // Plays `level` from a fresh start with 3 lives until it is won, the lives are gone or
     // frame_limit frames have passed.
@@ -26,7 +27,9 @@ class Session {
 
   private:
     LevelResult Play(int32_t level, uint32_t seed, int32_t frame_limit, bool whole_game);
-    std::string data_dir_;
+    // The run's game with the pack's levels in its tables, when there is a pack.
+    void UsePack(AutoplayRun& run) const;
+    std::string data_dir_, pack_dir_;
 };
 
 }  // namespace quillane::autoplay

@@ -15,7 +15,10 @@ struct Options {
 int ForgeGraphics(const Options& options);  // Data/**/*.bmp, Data/Fonts/fonts.dat and font bitmaps
 int ForgePictures(const Options& options);  // the 21 level pictures
 int ForgeAudio(const Options& options);     // music/*.ogg, sounds/*.ogg
-int ForgeLevels(const Options& options);    // fields.dat, game.dat
+int ForgeLevels(const Options& options);    // fields.dat, game.dat, then ForgePacks
+// Each folder NAME of options.sources / "packs" as packs/NAME/{fields.dat,game.dat,pack.ini}; a pack that
+// breaks a rule is reported and not written, the others still are.
+int ForgePacks(const Options& options);
 
 // PNG sheets of every bitmap, font and picture already written to options.out / options.pictures.
 int WriteContactSheets(const Options& options, const std::filesystem::path& dir);

@@ -497,7 +497,8 @@ async function hallOfFameKept(page) {
     check(/^Name1=TABBY\r?$/m.test(stored), "the browser's storage holds the name entered");
     await page.reload();
     await toMenu(page);
-    for (const key of ["ArrowDown", "ArrowDown", "Enter"]) {
+    // Down past the pack choice and Password to High Scores.
+    for (const key of ["ArrowDown", "ArrowDown", "ArrowDown", "Enter"]) {
         await page.keyboard.press(key, { delay: 80 });
         await page.waitForTimeout(200);
     }

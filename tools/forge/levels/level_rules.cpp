@@ -76,6 +76,50 @@ int CentreClaimedCells(const FieldMap& map) {
     return claimed;
 }
 
+void CheckLevel(const LevelDef& level, const FieldMap& map, std::vector<std::string>& errors,
+                const Kinds& kinds) {
+    using quillane::LevelRule;
+    const std::string map_name = MapFileName(level.field);
+    const std::string at =
+        "levels.txt:" + std::to_string(level.line) + ": level " + std::to_string(level.number);
+    for (const quillane::LevelRuleFault& fault :
+         quillane::CheckLevelRules(EncodeFieldMap(map), GameLevel(level), kinds)) {
+        const std::string figures = std::to_string(fault.measured) + " cells";
+        switch (fault.rule) {
+            case LevelRule::kNoWayOut:
+                errors.push_back(at + ": no way out of the train's start: " + map_name +
+                                 (fault.measured < 0
+                                      ? std::string(" has no open ground beside claimed ground")
+                                      : " puts open ground " + figures + " away") +
+                                 ", more than the " + std::to_string(fault.limit) +
+                                 " a respawned train crosses while protected");
+                break;
+            case LevelRule::kNeedsNoPlay:
+                errors.push_back(at + ": needs no play: its open ground out of every monster's reach (" +
+                                 figures + ") already meets the target of " + std::to_string(fault.limit));
+                break;
+            case LevelRule::kFirstTrackWins:
+                errors.push_back(at + ": the first closed track wins it: " + figures +
+                                 " out of every monster's reach and a track of " +
+                                 std::to_string(quillane::kFirstTrackCells) + " meet the target of " +
+                                 std::to_string(fault.limit));
+                break;
+            case LevelRule::kCannotWin:
+                errors.push_back(at + ": cannot be won: it asks for " + figures + " but " + map_name +
+                                 " leaves only " + std::to_string(fault.limit) +
+                                 " open cells beside its monsters");
+                break;
+            default: {
+                const MonsterStart& m = level.monsters[static_cast<size_t>(fault.monster - 1)];
+                errors.push_back("levels.txt:" + std::to_string(m.line) + ": level " +
+                                 std::to_string(level.number) + ": monster " + std::to_string(fault.monster) +
+                                 " (kind " + std::to_string(m.kind) + ") at (" + std::to_string(m.x) + ", " +
+                                 std::to_string(m.y) + ") " + StartWords(fault, map_name));
+            }
+        }
+    }
+}
+
 void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors, const Kinds& kinds) {
     if (static_cast<int>(set.maps.size()) != kMapCount)
         errors.push_back("maps: " + std::to_string(set.maps.size()) + " maps, expected " +
@@ -95,51 +139,10 @@ void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors, const 
                              std::to_string(kCentreClaimedPercent) + " % may start claimed");
     }
 
-    using quillane::LevelRule;
     for (const LevelDef& level : set.levels) {
         if (level.field < 1 || level.field > static_cast<int>(set.maps.size()))
             continue;  // reported by the reader
-        const std::string map_name = MapFileName(level.field);
-        const std::string at =
-            "levels.txt:" + std::to_string(level.line) + ": level " + std::to_string(level.number);
-        for (const quillane::LevelRuleFault& fault :
-             quillane::CheckLevelRules(EncodeFieldMap(set.maps[level.field - 1]), GameLevel(level), kinds)) {
-            const std::string figures = std::to_string(fault.measured) + " cells";
-            switch (fault.rule) {
-                case LevelRule::kNoWayOut:
-                    errors.push_back(at + ": no way out of the train's start: " + map_name +
-                                     (fault.measured < 0
-                                          ? std::string(" has no open ground beside claimed ground")
-                                          : " puts open ground " + figures + " away") +
-                                     ", more than the " + std::to_string(fault.limit) +
-                                     " a respawned train crosses while protected");
-                    break;
-                case LevelRule::kNeedsNoPlay:
-                    errors.push_back(at + ": needs no play: its open ground out of every monster's reach (" +
-                                     figures + ") already meets the target of " +
-                                     std::to_string(fault.limit));
-                    break;
-                case LevelRule::kFirstTrackWins:
-                    errors.push_back(at + ": the first closed track wins it: " + figures +
-                                     " out of every monster's reach and a track of " +
-                                     std::to_string(quillane::kFirstTrackCells) + " meet the target of " +
-                                     std::to_string(fault.limit));
-                    break;
-                case LevelRule::kCannotWin:
-                    errors.push_back(at + ": cannot be won: it asks for " + figures + " but " + map_name +
-                                     " leaves only " + std::to_string(fault.limit) +
-                                     " open cells beside its monsters");
-                    break;
-                default: {
-                    const MonsterStart& m = level.monsters[static_cast<size_t>(fault.monster - 1)];
-                    errors.push_back("levels.txt:" + std::to_string(m.line) + ": level " +
-                                     std::to_string(level.number) + ": monster " +
-                                     std::to_string(fault.monster) + " (kind " + std::to_string(m.kind) +
-                                     ") at (" + std::to_string(m.x) + ", " + std::to_string(m.y) + ") " +
-                                     StartWords(fault, map_name));
-                }
-            }
-        }
+        CheckLevel(level, set.maps[level.field - 1], errors, kinds);
     }
 }
 
@@ -175,6 +178,15 @@ bool CompilePackLevels(const SourceTexts& sources, LevelSet& set, std::vector<st
             errors.push_back("levels.txt:" + std::to_string(level.line) + ": level " +
                              std::to_string(level.number) + ": " + MapFileName(level.field) +
                              " is not among the maps");
+    return errors.size() == before;
+}
+
+bool CompilePack(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors) {
+    const size_t before = errors.size();
+    CompilePackLevels(sources, set, errors);
+    for (const LevelDef& level : set.levels)
+        if (level.field >= 1 && level.field <= static_cast<int>(set.maps.size()))
+            CheckLevel(level, set.maps[level.field - 1], errors);
     return errors.size() == before;
 }
 

@@ -104,12 +104,19 @@ constexpr int kCentreCells = (kCentreRight - kCentreLeft + 1) * (kCentreBottom -
 constexpr int kCentreClaimedPercent = 25;
 // Claimed cells of the map inside the central area.
 int CentreClaimedCells(const FieldMap& map);
+// The fairness rules of one level: its monsters' starts, the way out of the train's start, and a target
+// that asks for play and fits beside the monsters.
+void CheckLevel(const LevelDef& level, const FieldMap& map, std::vector<std::string>& errors,
+                const Kinds& kinds = kGameKinds);
+// The shipped set: 20 maps, 50 levels, each level fair and no map showing much of the picture's centre.
 void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors, const Kinds& kinds = kGameKinds);
 // Reads and checks in-memory sources; true when the set is complete and every rule holds.
 bool CompileLevels(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors);
 // Reads the sources of a level pack: 1 to 20 maps and 1 to 50 levels, each on one of the maps. The rules
 // of each level are the game's to check (playfield/level_rules.h), the shipped set's are not asked.
 bool CompilePackLevels(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors);
+// The same, each level held to the rules every level keeps (CheckLevel): what the forge ships as a pack.
+bool CompilePack(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors);
 
 // level_files.cpp: the two game files, and the sources written back from them.
 std::array<std::uint8_t, kFieldRecordSize> EncodeFieldMap(const FieldMap& map);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "forge_test_support.h"
 #include "levels/level_set.h"
 
 namespace {
@@ -21,25 +22,13 @@ struct Row {
     int level = 0, seeds = 0, won = 0, frames = -1, lives_lost = 0;
 };
 
-// The number after "key": in a line of the table; -1 for null.
-int Field(const std::string& line, const std::string& key) {
-    const size_t at = line.find("\"" + key + "\": ");
-    if (at == std::string::npos) ADD_FAILURE() << "no " << key << " in " << line;
-    const std::string rest = line.substr(at + key.size() + 4);
-    return rest.rfind("null", 0) == 0 ? -1 : std::stoi(rest);
-}
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using forge_test::Field;
+using forge_test::ReadFile;
 
 class AutoplayTable : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::istringstream in(ReadText(std::string(QUILLANE_CONTENT_DIR) + "/levels/autoplay.jsonl"));
+        std::istringstream in(ReadFile(std::string(QUILLANE_CONTENT_DIR) + "/levels/autoplay.jsonl"));
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line[0] == '#') continue;
             rows_.push_back({Field(line, "level"), Field(line, "seeds"), Field(line, "won"),
@@ -47,7 +36,7 @@ class AutoplayTable : public ::testing::Test {
         }
         std::vector<std::string> errors;
         levels_ = forge::levels::ParseLevelList(
-            ReadText(std::string(QUILLANE_CONTENT_DIR) + "/levels/levels.txt"), errors);
+            ReadFile(std::string(QUILLANE_CONTENT_DIR) + "/levels/levels.txt"), errors);
         ASSERT_TRUE(errors.empty()) << errors.front();
     }
     std::vector<Row> rows_;
@@ -117,14 +106,9 @@ TEST_P(HeldOutSeeds, WinNineInTenNearTheTablesMedian) {
     ASSERT_EQ(rows_.size(), 50u);
     const Row& tuned = rows_[level - 1];
     ASSERT_EQ(tuned.level, level);
-    const std::string command = std::string("'") + QUILLANE_AUTOPLAY + "' --levels " + std::to_string(level) +
-                                " --seeds 10 --seed-base 101 --data '" + QUILLANE_GAME_DIR + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr) << command;
-    std::string line;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) line += buffer;
-    ASSERT_EQ(pclose(pipe), 0) << command;
+    const std::string line =
+        forge_test::Autoplay("--levels " + std::to_string(level) + " --seeds 10 --seed-base 101 --data '" +
+                             QUILLANE_GAME_DIR + "'");
     const int won = Field(line, "won"), frames = Field(line, "frames_median");
     EXPECT_EQ(Field(line, "level"), level);
     EXPECT_GE(won, 9) << line;

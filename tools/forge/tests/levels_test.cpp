@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "forge.h"
+#include "forge_test_support.h"
 #include "gfx/menus.h"
 #include "levels/level_set.h"
 
@@ -25,6 +26,9 @@ namespace fs = std::filesystem;
 using forge::levels::CompileLevels;
 using forge::levels::LevelSet;
 using forge::levels::SourceTexts;
+using forge_test::ReadFile;
+using forge_test::TempDir;
+using forge_test::WriteFile;
 
 // A player reads the enemies' names on the help screen; a level designer writes them in the sources.
 TEST(ForgeLevels, LevelSourcesNameEnemiesAsTheHelpScreenDoes) {
@@ -33,26 +37,6 @@ TEST(ForgeLevels, LevelSourcesNameEnemiesAsTheHelpScreenDoes) {
         for (char& c : shown) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_EQ(forge::levels::KindName(kind), shown) << "kind " << kind;
     }
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-fs::path TempDir() {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    fs::path dir = fs::temp_directory_path() / (std::string("quillane_levels_") + info->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
 }
 
 // --- game.dat, read the way the game reads it --------------------------------------------------------
@@ -270,7 +254,8 @@ TEST(LevelFiles, ForgingTwiceGivesTheBuiltBytes) {
         options.out = dir / run;
         options.sources = QUILLANE_CONTENT_DIR;
         ASSERT_EQ(forge::ForgeLevels(options), 0);
-        for (const char* file : {"fields.dat", "game.dat"})
+        for (const char* file : {"fields.dat", "game.dat", "packs/puzzles/fields.dat",
+                                 "packs/puzzles/game.dat", "packs/puzzles/pack.ini"})
             EXPECT_EQ(ReadFile(options.out / file), ReadFile(fs::path(QUILLANE_GAME_DIR) / file)) << file;
     }
     fs::remove_all(dir);
