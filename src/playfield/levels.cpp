@@ -8,7 +8,7 @@
 #include "manifest/kinds.h"
 #include "platform/file_read.h"
 #include "playfield/playfield_state.h"
-#include "presentation/presentation_state.h"
+#include "presentation/display_surfaces.h"
 
 namespace quillane {
 
@@ -129,7 +129,7 @@ void ReadGameDat(PlayfieldState& p, const std::string& text) {
     }
 }
 
-std::string LevelFault(const PlayfieldState& g, const PresentationState& p, int32_t level) {
+std::string LevelFault(const PlayfieldState& g, const DisplaySurfaces& p, int32_t level) {
     const LevelDef& def = g.LevelDefs[level - 1];
     if (!g.LevelDefined[level - 1]) return LevelPrefix(level) + " is not defined";
     if (def.FieldNo < 1 || def.FieldNo > kFieldMapCount)
@@ -161,7 +161,7 @@ std::string LevelFault(const PlayfieldState& g, const PresentationState& p, int3
     return "";
 }
 
-std::string LevelFilesFault(const PlayfieldState& g, const PresentationState& p, bool have_fields,
+std::string LevelFilesFault(const PlayfieldState& g, const DisplaySurfaces& p, bool have_fields,
                             bool have_game) {
     if (!have_fields) return "fields.dat: the file is missing";
     if (!have_game) return "game.dat: the file is missing";
@@ -172,7 +172,7 @@ std::string LevelFilesFault(const PlayfieldState& g, const PresentationState& p,
     return "";
 }
 
-void LoadLevelDefs(PlayfieldState& g, const PresentationState& p) {
+void LoadLevelDefs(PlayfieldState& g, const DisplaySurfaces& p) {
     std::string bytes, text;
     bool have_fields = false, have_game = false;
     const std::string fields_fault = ReadLevelFile(manifest::kFieldsFile, bytes, have_fields);

@@ -6,13 +6,13 @@
 namespace quillane {
 
 struct PlayfieldState;
-struct PresentationState;
+struct DisplaySurfaces;
 struct PlayfieldState;
 
 // Called once by start-up, after the sprite bitmaps: reads fields.dat and game.dat from the current
 // folder, then refuses (through ReportFault) a file it cannot read (not a plain file, or over 1 MiB)
 // and a set of levels the game cannot play.
-void LoadLevelDefs(PlayfieldState& g, const PresentationState& p);
+void LoadLevelDefs(PlayfieldState& g, const DisplaySurfaces& p);
 
 // fields.dat's bytes: whole 660-byte records, at most 20; a partial last record is ignored.
 void ReadFieldMaps(PlayfieldState& p, const std::string& bytes);
@@ -22,9 +22,9 @@ void ReadGameDat(PlayfieldState& p, const std::string& text);
 
 // The first fault of the level files that makes a level unplayable, naming the file, the level and the
 // fault; empty when all 50 levels can be played. Monster sizes come from the sprite bitmaps.
-std::string LevelFilesFault(const PlayfieldState& g, const PresentationState& p, bool have_fields,
+std::string LevelFilesFault(const PlayfieldState& g, const DisplaySurfaces& p, bool have_fields,
                             bool have_game);
 // The fault of one level (1..50) as LevelFilesFault names it; empty when the level can be played.
-std::string LevelFault(const PlayfieldState& g, const PresentationState& p, int32_t level);
+std::string LevelFault(const PlayfieldState& g, const DisplaySurfaces& p, int32_t level);
 
 }  // namespace quillane

@@ -63,7 +63,7 @@ void UpdatePlay(RulesContext& g) {
     if (g.ShownScore <= g.Score) g.ShownScore = std::min(g.ShownScore + kScoreCountStep, g.Score);
     if (PlayHeld(g)) {
         if (g.GameComplete) {
-            UpdateFireworks(g);
+            UpdateFireworks(g.Fireworks);
         } else if ((g.TutorialPending || g.GameOver) && g.KeyDelay > 0) {
             g.KeyDelay = g.KeyDelay - 1;
         }

@@ -138,10 +138,10 @@ void LeaveGame(ShellState& shell, AudioState& audio, RulesState& rules, bool end
 }
 
 void UpdateLevelComplete(RulesContext& g) {
-    if (g.GameComplete && FireworksDue(g)) {
+    if (g.GameComplete && FireworksDue(g.Fireworks)) {
         const int32_t fy = g.Random(412);  // the vertical coordinate is drawn first
         const int32_t fx = g.Random(688);
-        FireworksBurstAt(g, g.rng, fx, fy);
+        FireworksBurstAt(g.Fireworks, g.rng, fx, fy);
     }
     if (g.CompleteAlpha > 0) {
         if (g.PhaseTimer > 0) {
