@@ -42,6 +42,11 @@ void ShowPictureCell(DisplaySurfaces& g, int32_t x, int32_t y) {
     g.FDDSField->BltFast(px, py, *g.FDDSPicture, platform::Rect{px, py, px + 8, py + 8}, false);
 }
 
+void ShowWholePicture(DisplaySurfaces& g) {
+    if (g.FDDSField && g.FDDSPicture)
+        g.FDDSField->BltFast(0, 0, *g.FDDSPicture, platform::Rect{0, 0, 688, 512}, false);
+}
+
 void ShowClaimedCells(const PlayfieldState& p, DisplaySurfaces& g) {
     for (int32_t y = 1; y <= 64; ++y)
         for (int32_t x = 1; x <= 86; ++x)

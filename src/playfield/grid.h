@@ -19,5 +19,7 @@ bool FieldMapBit(const PlayfieldState& p, int32_t field_no, int32_t x, int32_t y
 
 // Copies the picture's 8 x 8 piece under cell (x, y) into the field surface.
 void ShowPictureCell(DisplaySurfaces& g, int32_t x, int32_t y);
+// The whole picture over the field, as a won level shows it.
+void ShowWholePicture(DisplaySurfaces& g);
 
 }  // namespace quillane
