@@ -17,10 +17,10 @@ PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer
           clang-format-14 nlohmann-json3-dev)
 # Only the tests need these: a private X server with key presses and screenshots for the window tests,
 # a window manager for the shortcut keys' test, the session-bus launcher whose leftover process they look
-# for, the validators of the desktop entry, the metainfo and the manual page, and the speech recogniser
-# that listens to the spoken calls.
+# for, the validators of the desktop entry, the metainfo and the manual page, the speech recogniser
+# that listens to the spoken calls, and GNU time, which reports a game run's peak memory.
 TEST_PACKAGES=(xvfb xdotool x11-utils imagemagick openbox dbus-x11 desktop-file-utils appstream groff-base
-               pocketsphinx pocketsphinx-en-us)
+               pocketsphinx pocketsphinx-en-us time)
 # Only for ./build.sh tidy.
 TIDY_PACKAGES=(clang-tidy-14)
 # Only for ./build.sh package: the package's dependencies, its build and its checks.

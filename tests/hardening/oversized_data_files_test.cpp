@@ -14,10 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A whole run takes 13 to 31 MB; an oversized file held even once at 64 MiB, or twice at its cap of
-// old, went far past this.
+// A whole run takes 19 to 36 MB (38 to 75 MB under the sanitizers); an oversized file held even once at
+// 64 MiB, or twice at its cap of old, goes past this.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr size_t kMostMemory = 160u << 20;  // the sanitizers' own shadow and quarantine come on top
+constexpr size_t kMostMemory = 96u << 20;  // the sanitizers' own shadow and quarantine come on top
 #else
 constexpr size_t kMostMemory = 64u << 20;
 #endif
@@ -68,7 +68,13 @@ TEST_P(OversizedDataFiles, RefusedWithinABoundedPeak) {
     fs::remove(path);
     c.place(path);
 
-    std::vector<std::string> argv = {"/usr/bin/timeout", "-s", "KILL", "120", dir.PlaceProgram()};
+    // The peak is the game's own, as GNU time reports it for the programs it started. A process forked
+    // from this one keeps the test's own resident size as its peak through exec, which would hide the
+    // game's under the test's.
+    const std::string peak_file = dir.File("peak.txt");
+    std::vector<std::string> argv = {
+        "/usr/bin/time",   "-q", "-f", "%M", "-o", peak_file, "/usr/bin/timeout", "-s", "KILL", "120",
+        dir.PlaceProgram()};
     argv.insert(argv.end(), {"--config-dir", dir.path().string(), "--window"});
     if (c.script) {
         WriteFile(dir.File("script.txt"), c.script);
@@ -80,9 +86,12 @@ TEST_P(OversizedDataFiles, RefusedWithinABoundedPeak) {
     options.dir = dir.path().string();
     options.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
     options.err_file = dir.File("stderr.txt");
-    size_t peak = 0;
-    const int status = WaitProcess(StartProcess(argv, options), &peak);
+    const int status = WaitProcess(StartProcess(argv, options));
     const std::string err = ReadFile(options.err_file);
+    const std::string reported = ReadFile(peak_file);
+    ASSERT_FALSE(reported.empty()) << "GNU time (Debian: time) reported no peak";
+    const size_t peak = std::stoul(reported) << 10;  // in KiB
+    RecordProperty("peak_bytes", std::to_string(peak));
     EXPECT_EQ(status, c.status) << err;
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
     EXPECT_LT(peak, kMostMemory) << err;

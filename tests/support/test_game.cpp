@@ -124,11 +124,9 @@ int StartProcess(const std::vector<std::string>& argv, const ProcessOptions& opt
     _exit(127);
 }
 
-int WaitProcess(int pid, size_t* peak_bytes) {
+int WaitProcess(int pid) {
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return -1;
-    if (peak_bytes) *peak_bytes = static_cast<size_t>(usage.ru_maxrss) * 1024;
+    if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

@@ -69,9 +69,8 @@ struct ProcessOptions {
 };
 // Starts argv[0] with argv; returns its process id.
 int StartProcess(const std::vector<std::string>& argv, const ProcessOptions& options);
-// Waits for it: its exit status, or 128 + the signal that ended it. peak_bytes, when given, receives
-// the largest resident size of the process and of the children it waited for.
-int WaitProcess(int pid, size_t* peak_bytes = nullptr);
+// Waits for it: its exit status, or 128 + the signal that ended it.
+int WaitProcess(int pid);
 // Runs body in a forked child (as user nobody when run as root) and returns what it returns, or -1 when
 // the child died otherwise.
 int RunUnprivileged(const std::function<int()>& body);

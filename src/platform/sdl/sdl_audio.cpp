@@ -20,7 +20,7 @@ constexpr int kStreamChannels = SdlAudio::kStreamChannels;
 constexpr int kSampleChannels = 32;
 constexpr int kSampleGroup = 1;
 constexpr int kChunkFrames = 1024;  // about 23 ms at 44100 Hz
-// The largest track the forge writes is about 2.3 MB; a file past this is not a sound of the game's,
+// The largest track the forge writes is about 2.6 MB; a file past this is not a sound of the game's,
 // and is refused after reading no more than this.
 constexpr size_t kMaxAudioFile = 8u << 20;
 

@@ -36,13 +36,13 @@ struct Expected {
 };
 
 // The game opens these by name; lengths are what the game can live with (a game theme plays for five
-// levels, some six minutes of play, so it runs at least five minutes before it repeats; the track cap
-// keeps it under seven; engines sound every 5 to 12 frames, so they must be short; the game-start jingle
-// holds the music for at most 4 s).
+// levels, and the last five take the autoplayer 341 s and a player longer, so it runs six and a half
+// minutes before it repeats; the track cap keeps it under seven; engines sound every 5 to 12 frames, so
+// they must be short; the game-start jingle holds the music for at most 4 s).
 const Expected kFiles[] = {
     {Music(kMusicMenu), "music", 60, 120, true},
-    {Music(kMusicTheme1), "music", 300, 420, true},
-    {Music(kMusicTheme2), "music", 300, 420, true},
+    {Music(kMusicTheme1), "music", 390, 420, true},
+    {Music(kMusicTheme2), "music", 390, 420, true},
     {Sound(kSoundMenuMove), "interface", 0.02, 0.5, false},
     {Sound(kSoundMenuEnter), "interface", 0.05, 1.0, false},
     {Sound(kSoundTypeLetter), "interface", 0.01, 0.3, false},

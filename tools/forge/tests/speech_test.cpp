@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <vector>
 
 #include "audio/sfx.h"
 #include "audio/speech.h"
@@ -263,19 +264,48 @@ TEST(forgeSpeechShaping, TheConsonantLiftRaisesOnlyTheHighBand) {
     }
 }
 
-// A capture of 688 cells or more plays "OpenPicture3" and then one of the two voices in the same frame.
-class BigCapture : public testing::TestWithParam<Call> {};
+// The sounds a capture starts in one frame, in the game's order, and what a listener must hear: the
+// voices by the capture's size (or "Phew!" when the track burned), then the train's chime.
+struct CaptureMix {
+    const char* name;
+    std::vector<const char*> sounds;
+    const char* heard;
+};
 
-TEST_P(BigCapture, BothWordsAreHeardInTheMix) {
+void PrintTo(const CaptureMix& mix, std::ostream* out) {
+    *out << mix.name;
+}
+
+class CaptureCalls : public testing::TestWithParam<CaptureMix> {};
+
+TEST_P(CaptureCalls, EveryWordIsHeardOverTheChime) {
     std::string missing = RecogniserMissing();
     if (!missing.empty()) GTEST_SKIP() << missing;
-    std::vector<float> mix = Forged("OpenPicture3"), voice = Forged(GetParam().sound);
-    mix.resize(std::max(mix.size(), voice.size()), 0.0f);
-    for (size_t i = 0; i < voice.size(); ++i) mix[i] += voice[i];
+    std::vector<float> mix;
+    for (const char* name : GetParam().sounds) {
+        std::vector<float> sound = Forged(name);
+        mix.resize(std::max(mix.size(), sound.size()), 0.0f);
+        for (size_t i = 0; i < sound.size(); ++i) mix[i] += sound[i];
+    }
     std::string heard, error;
     ASSERT_TRUE(Recognise(mix, &heard, &error)) << error;
-    EXPECT_EQ(heard, std::string(GetParam().word) + " woohoo");
+    EXPECT_EQ(heard, GetParam().heard);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    forgeSpeech, CaptureCalls,
+    testing::Values(
+        CaptureMix{"EscapeChime", {"Escape", "OpenPicture"}, "phew"},
+        CaptureMix{"EscapeChime2", {"Escape", "OpenPicture2"}, "phew"},
+        CaptureMix{"YeahChime", {"StartDiscover", "OpenPicture"}, "yeah"},
+        CaptureMix{"YeahChime2", {"StartDiscover", "OpenPicture2"}, "yeah"},
+        CaptureMix{"WowChime", {"StartDiscover2", "OpenPicture"}, "wow"},
+        CaptureMix{"WowChime2", {"StartDiscover2", "OpenPicture2"}, "wow"},
+        CaptureMix{"BigYeahChime", {"OpenPicture3", "StartDiscover", "OpenPicture"}, "yeah woohoo"},
+        CaptureMix{"BigYeahChime2", {"OpenPicture3", "StartDiscover", "OpenPicture2"}, "yeah woohoo"},
+        CaptureMix{"BigWowChime", {"OpenPicture3", "StartDiscover2", "OpenPicture"}, "wow woohoo"},
+        CaptureMix{"BigWowChime2", {"OpenPicture3", "StartDiscover2", "OpenPicture2"}, "wow woohoo"}),
+    [](const testing::TestParamInfo<CaptureMix>& info) { return std::string(info.param.name); });
 
 // The 10 ms frames, from the frame the sound starts, whose RMS lies within 30 dB of its loudest.
 std::vector<size_t> LoudFrames(const std::vector<float>& sound) {
@@ -310,6 +340,9 @@ std::vector<float> RenderedSpeech(const std::string& name) {
     EXPECT_TRUE(RenderEffect(Book(), words, &out, &channels, &error)) << error;
     return out.left;
 }
+
+// A big capture (688 cells or more) plays "OpenPicture3" and then one of the two voices in the same frame.
+class BigCapture : public testing::TestWithParam<Call> {};
 
 TEST_P(BigCapture, TheCheerWaitsTillTheVoiceIsDone) {
     std::vector<size_t> voice = LoudFrames(RenderedSpeech(GetParam().sound)),
