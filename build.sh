@@ -18,9 +18,10 @@ PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer
 # Only the tests need these: a private X server with key presses and screenshots for the window tests,
 # a window manager for the shortcut keys' test, the session-bus launcher whose leftover process they look
 # for, the validators of the desktop entry, the metainfo and the manual page, the speech recogniser
-# that listens to the spoken calls, and GNU time, which reports a game run's peak memory.
+# that listens to the spoken calls, GNU time, which reports a game run's peak memory, and unzip, which
+# checks an exported pack.
 TEST_PACKAGES=(xvfb xdotool x11-utils imagemagick openbox dbus-x11 desktop-file-utils appstream groff-base
-               pocketsphinx pocketsphinx-en-us time)
+               pocketsphinx pocketsphinx-en-us time unzip)
 # Only for ./build.sh tidy.
 TIDY_PACKAGES=(clang-tidy-14)
 # Only for ./build.sh package: the package's dependencies, its build and its checks.

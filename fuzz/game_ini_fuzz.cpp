@@ -37,6 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FUZZ_CHECK(back.MusicVolume == loaded.MusicVolume && back.SoundVolume == loaded.SoundVolume);
     FUZZ_CHECK(back.ControlSetting == loaded.ControlSetting);
+    // Each pack's hall of fame comes back as its own table.
+    FUZZ_CHECK(back.PackHighScores.size() == loaded.PackHighScores.size());
+    FUZZ_CHECK(back.Pack == loaded.Pack);
     // A second save of the same table changes nothing.
     FUZZ_CHECK(WriteSettings(back, again));
     FUZZ_CHECK(again.Serialize() == saved);

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-7}
 [ $# -gt 0 ] && shift
-all=(fields_dat game_dat fonts_dat game_ini bmp jpeg script replay)
+all=(fields_dat game_dat fonts_dat game_ini pack_ini bmp jpeg script replay)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 

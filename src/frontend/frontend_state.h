@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "persistence/pack.h"
 #include "platform/surface.h"
 
 namespace quillane {
@@ -21,6 +23,7 @@ enum MenuScreenId : uint8_t {
     kOptionsScreen = 3,
     kHelpScreen = 4,
     kControlsScreen = 5,
+    kPackChooser = 6,
 };
 
 // The options' lines in their order.
@@ -48,8 +51,14 @@ struct FrontendState {
     int32_t StarWidth = 0, StarHeight = 0, StarFrames = 1, StarDelay = 0;
     int32_t StarFrame = 0, StarCounter = 0;
 
+    // The level packs found at start-up, the shipped one first, and the one being played.
+    std::vector<PackInfo> Packs;
+    size_t PackIndex = 0;
+    size_t PackChooserItem = 0;  // the chooser's selection
+
     // Password entry.
     bool PasswordWrong = false;
+    std::string PasswordNote;  // why a password that passes some pack's checks is refused here
     // The pad's letter picker of the password and name entries: the character chosen.
     uint8_t PickerLetter = 0;
     int32_t WrongTimer = 0;

@@ -1,4 +1,5 @@
-// The intro picture, the main menu with its six items, and the star pointers beside the selection.
+// The intro picture, the main menu with its six items (seven with the pack choice), and the star pointers
+// beside the selection.
 #include "frontend/menu.h"
 
 #include "frontend/demo.h"
@@ -9,6 +10,7 @@
 #include "frontend/frontend_state.h"
 #include "frontend/help.h"
 #include "frontend/menu_screens.h"
+#include "frontend/pack_chooser.h"
 #include "input/input.h"
 #include "manifest/sprites.h"
 #include "persistence/settings_state.h"
@@ -26,11 +28,35 @@ namespace {
 using manifest::kIntroFile;
 using manifest::kMenuFile;
 
+// The pack choice is item 2 once there is another pack to choose; the six items keep their numbers
+// while there is none.
+bool PackItemShown(const FrontendState& menus) {
+    return menus.Packs.size() > 1;
+}
+
+uint8_t MainMenuItemCount(const FrontendState& menus) {
+    return PackItemShown(menus) ? 7 : 6;
+}
+
+// The menu item's text, 1 .. MainMenuItemCount.
+std::string MainMenuItemText(const FrontendState& menus, int32_t item) {
+    if (PackItemShown(menus)) {
+        if (item == 2) return PackItemText(menus);
+        if (item > 2) --item;
+    }
+    return kMainMenuItems[item - 1];
+}
+
 void UpdateMainMenu(FrontendState& menus, SettingsState& settings, RulesContext& g) {
-    MoveSelection(g, g, menus.MenuItem, 1, 6);
+    MoveSelection(g, g, menus.MenuItem, 1, MainMenuItemCount(menus));
     if (ActionPressed(g, Action::Confirm) || ActionPressed(g, Action::Fire)) {
         PlaySound(g, kSoundMenuEnter, -1);
-        switch (menus.MenuItem) {
+        int32_t item = menus.MenuItem;
+        if (PackItemShown(menus) && item >= 2) {
+            if (item == 2) OpenPackChooser(menus);
+            item = item == 2 ? 0 : item - 1;
+        }
+        switch (item) {
             case 1:
                 NewGame(g, settings.RelaxedPace);
                 break;
@@ -58,13 +84,14 @@ void UpdateMainMenu(FrontendState& menus, SettingsState& settings, RulesContext&
 
 // The items in their order, the stars beside the selected one.
 void DrawMainMenu(PresentationState& g, const FrontendState& menus) {
-    for (int32_t i = 1; i <= 6; ++i) {
+    for (int32_t i = 1; i <= MainMenuItemCount(menus); ++i) {
+        const std::string text = MainMenuItemText(menus, i);
         const int32_t font = i == menus.MenuItem ? 0 : 1;
-        const int32_t x = CentreX(g, kMainMenuItems[i - 1], font), y = 170 + 40 * i;
-        WriteText(g, x, y, kMainMenuItems[i - 1], font, 255);
+        const int32_t x = CentreX(g, text, font), y = 170 + 40 * i;
+        WriteText(g, x, y, text, font, 255);
         if (i == menus.MenuItem) {
             DrawStar(g, menus, x - menus.StarWidth - 5, y, true);
-            DrawStar(g, menus, x + TextWidth(g, kMainMenuItems[i - 1], 0) + 5, y, false);
+            DrawStar(g, menus, x + TextWidth(g, text, 0) + 5, y, false);
         }
     }
 }
@@ -93,6 +120,9 @@ void UpdateMenuScreen(FrontendState& menus, SettingsState& settings, RulesContex
             break;
         case kControlsScreen:
             UpdateControls(menus, g, settings, g);
+            break;
+        case kPackChooser:
+            UpdatePackChooser(menus, settings, g, g, g, g);
             break;
     }
 }
@@ -123,6 +153,9 @@ void DrawMenuScreen(const FrontendState& menus, const SettingsState& settings, R
             break;
         case kControlsScreen:
             DrawControls(g, menus, g, g);
+            break;
+        case kPackChooser:
+            DrawPackChooser(g, menus, g);
             break;
     }
 }

@@ -13,6 +13,7 @@
 #include "input/input.h"
 #include "input/input_state.h"
 #include "input/key_names.h"
+#include "persistence/pack.h"
 #include "persistence/settings.h"
 #include "persistence/settings_state.h"
 #include "presentation/font.h"
@@ -30,9 +31,33 @@ void OpenPasswordScreen(FrontendState& menus, RulesState& rules) {
     menus.MenuScreen = kPasswordEntry;  // typed characters now reach the password
 }
 
-bool PasswordValid(const RulesState& rules) {
+namespace {
+
+std::string PasswordPackName(const PackInfo& pack) {
+    return pack.shipped ? "" : pack.name;
+}
+
+}  // namespace
+
+bool PasswordValid(const FrontendState& menus, const RulesState& rules, std::string& note) {
+    note.clear();
     PasswordState state;
-    return DecodePassword(rules.TypedPassword, state);
+    if (menus.PackIndex >= menus.Packs.size()) return DecodePassword(rules.TypedPassword, state);
+    const PackInfo& pack = menus.Packs[menus.PackIndex];
+    if (DecodePassword(rules.TypedPassword, state, PasswordSalt(PasswordPackName(pack)))) {
+        if (state.level <= pack.level_count) return true;
+        note = pack.name + " has\nonly " + std::to_string(pack.level_count) + " levels";
+        return false;
+    }
+    // A password of another pack passes that pack's checks: the player is told which one it is for.
+    for (const PackInfo& other : menus.Packs) {
+        if (&other == &pack ||
+            !DecodePassword(rules.TypedPassword, state, PasswordSalt(PasswordPackName(other))))
+            continue;
+        note = "This password is for\nthe levels " + other.name;
+        return false;
+    }
+    return false;
 }
 
 bool UpdatePasswordScreen(FrontendState& menus, SettingsState& settings, RulesState& rules, InputState& in,
@@ -45,7 +70,7 @@ bool UpdatePasswordScreen(FrontendState& menus, SettingsState& settings, RulesSt
     }
     if (UpdateLetterPicker(menus, settings, rules, in, audio, g, kPasswordLetters) ||
         ActionPressed(in, Action::Confirm)) {
-        if (PasswordValid(rules)) {
+        if (PasswordValid(menus, rules, menus.PasswordNote)) {
             menus.MenuScreen = kMainMenu;
             return true;
         }
@@ -64,6 +89,15 @@ void DrawPasswordScreen(PresentationState& g, const FrontendState& menus, const 
     WriteText(g, CentreX(g, shown, 0), 300, shown, 0, 255);
     if (menus.PasswordWrong) {
         WriteText(g, CentreX(g, "Incorrect!", 1), 350, "Incorrect!", 1, 255);
+        // The note's two lines, parted where it says.
+        const size_t part = menus.PasswordNote.find('\n');
+        int32_t y = 388;
+        for (const std::string& line :
+             {menus.PasswordNote.substr(0, part),
+              part == std::string::npos ? "" : menus.PasswordNote.substr(part + 1)}) {
+            WriteText(g, CentreX(g, line, 2), y, line, 2, 255);
+            y += 16;
+        }
         WriteText(g, CentreX(g, "Press any key", 1), 440, "Press any key", 1, 255);
     } else {
         DrawLetterPicker(g, menus, in, 370, kPasswordLetters);
@@ -206,8 +240,9 @@ void OpenHallOfFame(FrontendState& menus, InputState& in) {
 
 void EnterHallOfFame(FrontendState& menus, SettingsState& settings, InputState& in, int32_t score,
                      bool relaxed) {
-    const size_t at = InsertHighScore(settings.HighScores, HighScoreEntry{"", score, relaxed});
-    if (at < settings.HighScores.size()) {
+    HighScoreTable& table = CurrentHighScores(settings);
+    const size_t at = InsertHighScore(table, HighScoreEntry{"", score, relaxed});
+    if (at < table.size()) {
         menus.NewEntryRank = static_cast<int32_t>(at) + 1;
         menus.NameEntryActive = true;
         menus.HofRows = 18;
@@ -225,7 +260,7 @@ void UpdateHallOfFame(FrontendState& menus, SettingsState& settings, RulesState&
         if (UpdateLetterPicker(menus, settings, rules, in, audio, g, kNameLetters) ||
             ActionPressed(in, Action::Confirm)) {
             menus.NameEntryActive = false;
-            std::string& name = settings.HighScores[menus.NewEntryRank - 1].Name;
+            std::string& name = CurrentHighScores(settings)[menus.NewEntryRank - 1].Name;
             if (name.empty()) name = "Noname";
             BeginKeyWait(in);
         }
@@ -239,21 +274,24 @@ void UpdateHallOfFame(FrontendState& menus, SettingsState& settings, RulesState&
 
 void DrawHallOfFame(PresentationState& g, const FrontendState& menus, const SettingsState& settings,
                     const InputState& in, const ShellState& shell) {
-    WriteText(g, CentreX(g, "Hall Of Fame", 0), 180, "Hall Of Fame", 1, 255);
+    // Another pack's table is headed by the pack's name.
+    const std::string title = settings.CurrentPack.empty() ? "Hall Of Fame" : settings.CurrentPack;
+    WriteText(g, CentreX(g, title, 0), 180, title, 1, 255);
+    const HighScoreTable& table = CurrentHighScores(settings);
     bool marked = false;
     for (int32_t r = 1; r <= menus.HofRows / 2 && r <= 9; ++r) {
         const int32_t y = 212 + 30 * (r - 1);
         const std::string rank = std::to_string(r) + ".";
         WriteText(g, kHofRankRight - TextWidth(g, rank, 1), y, rank, 1, 255);
-        std::string name = settings.HighScores[r - 1].Name;
+        std::string name = table[r - 1].Name;
         if (menus.NameEntryActive && r == menus.NewEntryRank && shell.FrameCounter % 16 <= 7 &&
             name.size() < 31)
             name += "|";
         WriteText(g, 260, y, name, 0, 255);
-        const std::string score = std::to_string(settings.HighScores[r - 1].Score);
+        const std::string score = std::to_string(table[r - 1].Score);
         WriteText(g, 530 - TextWidth(g, score, 0), y, score, 0, 255);
         // Standing on the score's line.
-        if (settings.HighScores[r - 1].Relaxed) {
+        if (table[r - 1].Relaxed) {
             WriteText(g, kHofMarkLeft, y + FontGlyphHeight(g, 0) - FontGlyphHeight(g, 2), kHofRelaxedMark, 2,
                       255);
             marked = true;
@@ -263,7 +301,7 @@ void DrawHallOfFame(PresentationState& g, const FrontendState& menus, const Sett
     if (menus.NameEntryActive) {
         // Typing stops at the width a name may have; the prompt says so instead of ignoring keys silently.
         const bool room = menus.NewEntryRank >= 1 && menus.NewEntryRank <= 9 &&
-                          NameHasRoom(g, settings.HighScores[menus.NewEntryRank - 1].Name);
+                          NameHasRoom(g, table[menus.NewEntryRank - 1].Name);
         const char* prompt = room ? kHofNamePrompt : kHofNameFullPrompt;
         if (PickerShown(in)) {
             // The picker names the pad's buttons in place of the keyboard's Enter.

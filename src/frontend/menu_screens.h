@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quillane {
 
@@ -19,7 +20,10 @@ bool UpdatePasswordScreen(FrontendState& menus, SettingsState& settings, RulesSt
                           AudioState& audio, const PresentationState& g);
 void DrawPasswordScreen(PresentationState& g, const FrontendState& menus, const RulesState& rules,
                         const InputState& in);
-bool PasswordValid(const RulesState& rules);
+// Whether the typed password starts a game of the pack being played. A password the pack's checks
+// accept for a level beyond its last, or one that another pack's checks accept, is refused with note
+// saying so in two lines parted by a line feed; note is empty for any other refusal.
+bool PasswordValid(const FrontendState& menus, const RulesState& rules, std::string& note);
 
 void OpenOptions(FrontendState& menus);
 void UpdateOptions(FrontendState& menus, SettingsState& settings, const InputState& in, AudioState& audio);

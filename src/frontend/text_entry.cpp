@@ -6,6 +6,7 @@
 
 #include "audio/sound.h"
 #include "frontend/frontend_state.h"
+#include "persistence/settings.h"
 #include "persistence/settings_state.h"
 #include "presentation/font.h"
 #include "rules/rules_state.h"
@@ -49,7 +50,7 @@ void PasswordKeyPress(RulesState& rules, AudioState& audio, char key) {
 void NameKeyPress(const FrontendState& menus, SettingsState& settings, AudioState& audio,
                   const PresentationState& p, char key) {
     if (menus.NewEntryRank < 1 || menus.NewEntryRank > 9) return;
-    std::string& name = settings.HighScores[menus.NewEntryRank - 1].Name;
+    std::string& name = CurrentHighScores(settings)[menus.NewEntryRank - 1].Name;
     if (key == 13) {
         PlaySound(audio, kSoundMenuEnter, -1);
     } else if (key == 8) {

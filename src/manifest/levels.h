@@ -12,6 +12,13 @@ inline constexpr int32_t kLevelCount = 50;
 inline constexpr int32_t kFieldMapCount = 20;
 inline constexpr int32_t kFieldMapBytes = 660;
 inline constexpr int32_t kMonsterSlots = 10;  // monster lines a level block may hold
+inline constexpr int32_t kPictureCount = 21;  // the shipped pictures a level can show, 1..21
+
+// A level pack: a folder holding the two level files and pack.ini, found in the packs folder of the
+// user's folder or of the data folder. The data folder's own two files are the shipped pack.
+inline constexpr const char* kPackFile = "pack.ini";
+inline constexpr const char* kPacksFolder = "packs";
+inline constexpr const char* kShippedPackName = "Quillane";
 
 // A field map covers cells x 3..84, y 3..62 (from 1); the frame of cells around it is claimed.
 inline constexpr int32_t kMapLeft = 3, kMapRight = 84, kMapTop = 3, kMapBottom = 62;

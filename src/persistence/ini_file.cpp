@@ -152,6 +152,14 @@ bool IniFile::HasSection(std::string_view section) const {
     return FindSection(section) != std::string::npos;
 }
 
+std::vector<std::string> IniFile::Sections() const {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Kind::Section && FindSection(lines_[i].name) == i)
+            names.push_back(lines_[i].name);
+    return names;
+}
+
 std::vector<std::pair<std::string, std::string>> IniFile::Entries(std::string_view section) const {
     std::vector<std::pair<std::string, std::string>> entries;
     const size_t header = FindSection(section);

@@ -38,6 +38,8 @@ class IniFile {
 
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;
     bool HasSection(std::string_view section) const;
+    // The section names in the file's order, each once, as first spelled.
+    std::vector<std::string> Sections() const;
     // The entries of the section in the file's order, each key once (its first occurrence counts).
     std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
     std::string GetString(std::string_view section, std::string_view key, std::string_view dflt) const;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "persistence/ini_file.h"
+#include "persistence/pack.h"
 #include "platform/file_read.h"
 #include "platform/file_write.h"
 
@@ -18,6 +19,9 @@ constexpr std::string_view kSettingsSection = "Settings";
 constexpr std::string_view kControlsSection = "Controls";
 constexpr std::string_view kFocusPauseKey = "Focus Pause";
 constexpr std::string_view kPaceKey = "Pace";
+constexpr std::string_view kPackKey = "Pack";
+// A pack's hall of fame is the section HighScoresSection names: this, then the pack's name.
+constexpr std::string_view kPackScoresPrefix = "High Scores: ";
 
 std::string NameKey(size_t n) {
     return "Name" + std::to_string(n);
@@ -104,18 +108,18 @@ bool ReadsAsGameIni(const Found& f) {
            f.ini.HasSection(kSettingsSection);
 }
 
-SettingsValues ValuesIn(const IniFile& ini) {
-    SettingsValues v;
-    for (size_t n = 1; n <= v.HighScores.size(); ++n) {
-        HighScoreEntry& entry = v.HighScores[n - 1];
-        entry.Name = CleanName(ini.GetString(kScoresSection, NameKey(n), ""));
-        entry.Score = ini.GetInt(kScoresSection, ScoreKey(n), 0);
+HighScoreTable TableIn(const IniFile& ini, std::string_view section) {
+    HighScoreTable table;
+    for (size_t n = 1; n <= table.size(); ++n) {
+        HighScoreEntry& entry = table[n - 1];
+        entry.Name = CleanName(ini.GetString(section, NameKey(n), ""));
+        entry.Score = ini.GetInt(section, ScoreKey(n), 0);
     }
     // Each mark marks the first entry it names that no mark has taken yet.
-    for (size_t n = 1; n <= v.HighScores.size(); ++n) {
-        const std::optional<std::string> mark = ini.Find(kScoresSection, RelaxedKey(n));
+    for (size_t n = 1; n <= table.size(); ++n) {
+        const std::optional<std::string> mark = ini.Find(section, RelaxedKey(n));
         if (!mark) continue;
-        for (HighScoreEntry& entry : v.HighScores) {
+        for (HighScoreEntry& entry : table) {
             if (!entry.Relaxed && RelaxedMark(entry) == *mark) {
                 entry.Relaxed = true;
                 break;
@@ -124,8 +128,71 @@ SettingsValues ValuesIn(const IniFile& ini) {
     }
     // The hall of fame enters scores into a table it keeps in descending order; a hand-edited one is
     // put in that order, equal scores keeping theirs.
-    std::stable_sort(v.HighScores.begin(), v.HighScores.end(),
+    std::stable_sort(table.begin(), table.end(),
                      [](const HighScoreEntry& a, const HighScoreEntry& b) { return a.Score > b.Score; });
+    return table;
+}
+
+bool WriteTable(const HighScoreTable& table, IniFile& ini, std::string_view section) {
+    for (size_t n = 1; n <= table.size(); ++n) {
+        const HighScoreEntry entry = AsWritten(table[n - 1]);
+        if (!ini.SetString(section, NameKey(n), entry.Name) || !ini.SetInt(section, ScoreKey(n), entry.Score))
+            return false;
+        if (entry.Relaxed) {
+            if (!ini.SetString(section, RelaxedKey(n), RelaxedMark(entry))) return false;
+        } else {
+            ini.Remove(section, RelaxedKey(n));
+        }
+    }
+    return true;
+}
+
+// The table as the save leaves it: this run's, while the file's is still the one read; else the file's
+// with this run's new entries entered.
+HighScoreTable MergeTable(const HighScoreTable& disk, const HighScoreTable& read, const HighScoreTable& now) {
+    if (SameTable(disk, read)) return now;
+    // This run's entries are those of its table that the table it read lacks, counted with their
+    // repeats, so one already saved is not added again. They are entered into the file's table from the
+    // lowest up: equal scores entered later stand above, so they keep their order.
+    HighScoreTable out = disk;
+    std::vector<HighScoreEntry> added;
+    std::array<bool, 9> matched{};
+    for (const HighScoreEntry& e : now) {
+        size_t j = 0;
+        while (j < read.size() && (matched[j] || AsWritten(read[j]) != AsWritten(e))) ++j;
+        if (j < read.size()) {
+            matched[j] = true;
+        } else {
+            added.push_back(e);
+        }
+    }
+    for (auto e = added.rbegin(); e != added.rend(); ++e) InsertHighScore(out, *e);
+    return out;
+}
+
+// A pack's table among tables, whatever the case of its name there.
+template <typename Tables>
+auto FindPack(Tables& tables, std::string_view pack) {
+    auto it = tables.begin();
+    while (it != tables.end() && !SamePackName(it->first, pack)) ++it;
+    return it;
+}
+
+const HighScoreTable* PackTable(const SettingsValues& s, std::string_view pack) {
+    const auto it = FindPack(s.PackHighScores, pack);
+    return it == s.PackHighScores.end() ? nullptr : &it->second;
+}
+
+SettingsValues ValuesIn(const IniFile& ini) {
+    SettingsValues v;
+    v.HighScores = TableIn(ini, kScoresSection);
+    for (const std::string& section : ini.Sections()) {
+        if (section.size() <= kPackScoresPrefix.size() ||
+            !SamePackName(section.substr(0, kPackScoresPrefix.size()), kPackScoresPrefix))
+            continue;
+        const std::string pack = section.substr(kPackScoresPrefix.size());
+        if (IsPackName(pack) && !PackTable(v, pack)) v.PackHighScores[pack] = TableIn(ini, section);
+    }
     // The options screen steps volumes within 0..9; a hand-edited file cannot take them outside.
     v.MusicVolume = std::clamp(ini.GetInt(kSettingsSection, "Music Volume", 0), 0, 9);
     v.SoundVolume = std::clamp(ini.GetInt(kSettingsSection, "Sound Volume", 0), 0, 9);
@@ -133,10 +200,25 @@ SettingsValues ValuesIn(const IniFile& ini) {
     v.FocusPause = ini.GetInt(kSettingsSection, kFocusPauseKey, 1) != 0 ? 1 : 0;
     v.Controls = ini.Entries(kControlsSection);
     v.RelaxedPace = IsRelaxedText(ini.GetString(kSettingsSection, kPaceKey, ""));
+    // A pack's name is printable and at most as long as a high-score name; anything else names no pack.
+    v.Pack = CleanName(ini.GetString(kSettingsSection, kPackKey, ""));
     return v;
 }
 
 }  // namespace
+
+HighScoreTable& CurrentHighScores(SettingsState& s) {
+    if (HighScoresSection(s.CurrentPack) == kScoresSection) return s.HighScores;
+    const auto it = FindPack(s.PackHighScores, s.CurrentPack);
+    return it != s.PackHighScores.end() ? it->second : s.PackHighScores[s.CurrentPack];
+}
+
+const HighScoreTable& CurrentHighScores(const SettingsState& s) {
+    static const HighScoreTable kNone{};
+    if (HighScoresSection(s.CurrentPack) == kScoresSection) return s.HighScores;
+    const HighScoreTable* table = PackTable(s, s.CurrentPack);
+    return table ? *table : kNone;
+}
 
 size_t InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry) {
     size_t rank = 0;
@@ -157,26 +239,17 @@ size_t InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry) {
 SettingsValues MergeSettings(const SettingsValues& disk, const SettingsValues& read,
                              const SettingsValues& now) {
     SettingsValues out = disk;
-    if (SameTable(disk.HighScores, read.HighScores)) {
-        out.HighScores = now.HighScores;
-    } else {
-        // This run's entries are those of its table that the table it read lacks, counted with their
-        // repeats, so one already saved is not added again. They are entered into the file's table
-        // from the lowest up: equal scores entered later stand above, so they keep their order.
-        std::vector<HighScoreEntry> added;
-        std::array<bool, 9> matched{};
-        for (const HighScoreEntry& e : now.HighScores) {
-            size_t j = 0;
-            while (j < read.HighScores.size() &&
-                   (matched[j] || AsWritten(read.HighScores[j]) != AsWritten(e)))
-                ++j;
-            if (j < read.HighScores.size()) {
-                matched[j] = true;
-            } else {
-                added.push_back(e);
-            }
+    out.HighScores = MergeTable(disk.HighScores, read.HighScores, now.HighScores);
+    // A pack's table is merged as the shipped one is; one missing from a side is all empty there.
+    const HighScoreTable none{};
+    for (const auto& [pack, table] : now.PackHighScores) {
+        const HighScoreTable* was = PackTable(read, pack);
+        const auto on_disk = FindPack(out.PackHighScores, pack);
+        if (on_disk != out.PackHighScores.end()) {
+            on_disk->second = MergeTable(on_disk->second, was ? *was : none, table);
+        } else {
+            out.PackHighScores[pack] = MergeTable(none, was ? *was : none, table);
         }
-        for (auto e = added.rbegin(); e != added.rend(); ++e) InsertHighScore(out.HighScores, *e);
     }
     if (now.MusicVolume != read.MusicVolume) out.MusicVolume = now.MusicVolume;
     if (now.SoundVolume != read.SoundVolume) out.SoundVolume = now.SoundVolume;
@@ -184,6 +257,7 @@ SettingsValues MergeSettings(const SettingsValues& disk, const SettingsValues& r
     if (now.FocusPause != read.FocusPause) out.FocusPause = now.FocusPause;
     if (now.Controls != read.Controls) out.Controls = now.Controls;
     if (now.RelaxedPace != read.RelaxedPace) out.RelaxedPace = now.RelaxedPace;
+    if (now.Pack != read.Pack) out.Pack = now.Pack;
     return out;
 }
 
@@ -201,18 +275,7 @@ void ReadSettings(SettingsState& s, const IniFile& ini) {
 }
 
 bool WriteSettings(const SettingsValues& s, IniFile& ini) {
-    bool ok = true;
-    for (size_t n = 1; ok && n <= s.HighScores.size(); ++n) {
-        const HighScoreEntry entry = AsWritten(s.HighScores[n - 1]);
-        ok = ini.SetString(kScoresSection, NameKey(n), entry.Name) &&
-             ini.SetInt(kScoresSection, ScoreKey(n), entry.Score);
-        if (!ok) break;
-        if (entry.Relaxed) {
-            ok = ini.SetString(kScoresSection, RelaxedKey(n), RelaxedMark(entry));
-        } else {
-            ini.Remove(kScoresSection, RelaxedKey(n));
-        }
-    }
+    bool ok = WriteTable(s.HighScores, ini, kScoresSection);
     ok = ok && ini.SetInt(kSettingsSection, "Music Volume", s.MusicVolume) &&
          ini.SetInt(kSettingsSection, "Sound Volume", s.SoundVolume) &&
          ini.SetInt(kSettingsSection, "Control", s.ControlSetting);
@@ -222,6 +285,10 @@ bool WriteSettings(const SettingsValues& s, IniFile& ini) {
     if (ok && (s.RelaxedPace || ini.Find(kSettingsSection, kPaceKey)))
         ok = ini.SetString(kSettingsSection, kPaceKey, s.RelaxedPace ? "Relaxed" : "Normal");
     for (const auto& [key, value] : s.Controls) ok = ok && ini.SetString(kControlsSection, key, value);
+    if (ok && (!s.Pack.empty() || ini.Find(kSettingsSection, kPackKey)))
+        ok = ini.SetString(kSettingsSection, kPackKey, s.Pack);
+    for (const auto& [pack, table] : s.PackHighScores)
+        ok = ok && WriteTable(table, ini, std::string(kPackScoresPrefix) + pack);
     return ok;
 }
 

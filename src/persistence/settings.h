@@ -45,6 +45,11 @@ SettingsValues MergeSettings(const SettingsValues& disk, const SettingsValues& r
 // none: a relaxed game never pushes a normal score out. Returns the index entered at, or table.size().
 size_t InsertHighScore(HighScoreTable& table, const HighScoreEntry& entry);
 
+// The hall of fame of the pack being played (s.CurrentPack): HighScores for the shipped levels, else
+// the pack's own table, which the first access that may change it adds.
+HighScoreTable& CurrentHighScores(SettingsState& s);
+const HighScoreTable& CurrentHighScores(const SettingsState& s);
+
 class IniFile;
 // The two halves without the file: the values LoadSettings takes from a parsed game.ini, and the keys
 // SaveSettings updates in it (false when one cannot be written).

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "core/control_entries.h"
@@ -27,6 +28,11 @@ struct SettingsValues : Volumes {
     int32_t FocusPause = 1;
     ControlEntries Controls;
     bool RelaxedPace = false;  // games start at the relaxed pace, 45 updates a second
+    // The level pack the menu chose, by name; empty for the shipped levels.
+    std::string Pack;
+    // The halls of fame of the other packs, by pack name as game.ini spells its section; the shipped
+    // pack's is HighScores.
+    std::map<std::string, HighScoreTable> PackHighScores;
     bool operator==(const SettingsValues&) const = default;
 };
 
@@ -39,6 +45,8 @@ struct SettingsState : SettingsValues {
     // The values as the file held them when this run last read or wrote it. What this run changed is
     // what differs from them; the save merges only that into the file as it is on disk by then.
     SettingsValues OnDisk;
+    // The pack being played, whose hall of fame the screens show; empty for the shipped levels.
+    std::string CurrentPack;
 };
 
 }  // namespace quillane

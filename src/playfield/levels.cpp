@@ -2,11 +2,13 @@
 #include "playfield/levels.h"
 
 #include <limits>
+#include <memory>
 #include <string_view>
 
 #include "core/startup_error.h"
 #include "manifest/kinds.h"
 #include "platform/file_read.h"
+#include "playfield/level_rules.h"
 #include "playfield/playfield_state.h"
 #include "presentation/display_surfaces.h"
 
@@ -68,8 +70,9 @@ constexpr size_t kMaxLevelFileBytes = 1 << 20;
 
 // The file's bytes into out; the fault that makes it unusable, or empty. A missing file is left to
 // LevelFilesFault, which names it.
-std::string ReadLevelFile(const char* name, std::string& out, bool& present) {
-    const platform::ReadResult read = platform::ReadFileCapped(name, kMaxLevelFileBytes, out);
+std::string ReadLevelFile(const std::string& folder, const char* name, std::string& out, bool& present) {
+    const std::string path = folder.empty() ? std::string(name) : folder + "/" + name;
+    const platform::ReadResult read = platform::ReadFileCapped(path, kMaxLevelFileBytes, out);
     present = read != platform::ReadResult::Missing;
     if (read != platform::ReadResult::Failed) return "";
     return std::string(name) + ": the file cannot be read (unreadable, not a plain file or over 1 MiB)";
@@ -172,13 +175,71 @@ std::string LevelFilesFault(const PlayfieldState& g, const DisplaySurfaces& p, b
     return "";
 }
 
+int32_t DefinedLevelCount(const PlayfieldState& g) {
+    int32_t count = kLevelCount;
+    while (count > 0 && !g.LevelDefined[count - 1]) --count;
+    return count;
+}
+
+std::string ReadPackLevels(const std::string& folder, PlayfieldState& g, const DisplaySurfaces& p,
+                           bool check_rules) {
+    std::string bytes, text;
+    bool have_fields = false, have_game = false;
+    std::string fault = ReadLevelFile(folder, manifest::kFieldsFile, bytes, have_fields);
+    ReadFieldMaps(g, bytes);
+    const std::string game_fault = ReadLevelFile(folder, manifest::kGameFile, text, have_game);
+    ReadGameDat(g, text);
+    g.LevelCount = DefinedLevelCount(g);
+    if (fault.empty()) fault = game_fault;
+    if (fault.empty() && !have_fields) fault = "fields.dat: the file is missing";
+    if (fault.empty() && !have_game) fault = "game.dat: the file is missing";
+    if (fault.empty() && g.LevelCount == 0) fault = "game.dat: no level is defined";
+    for (int32_t level = 1; fault.empty() && level <= g.LevelCount; ++level) fault = LevelFault(g, p, level);
+    // The fairness rules: the first broken one of the first level that breaks any.
+    for (int32_t level = 1; check_rules && fault.empty() && level <= g.LevelCount; ++level) {
+        const LevelDef& def = g.LevelDefs[level - 1];
+        const std::vector<LevelRuleFault> broken = CheckLevelRules(g.FieldMaps[def.FieldNo - 1], def);
+        if (!broken.empty()) fault = LevelPrefix(level) + ": " + broken.front().text;
+    }
+    return fault;
+}
+
+std::string CheckPackLevels(const std::string& folder, const DisplaySurfaces& p, int32_t& count) {
+    // The level tables are large; one pack's are read at a time, on the heap.
+    auto levels = std::make_unique<PlayfieldState>();
+    std::string fault = ReadPackLevels(folder, *levels, p, true);
+    count = levels->LevelCount;
+    return fault;
+}
+
+std::string UsePackLevels(const std::string& folder, const std::string& pack_name,
+                          const std::vector<int32_t>& pictures, PlayfieldState& g, const DisplaySurfaces& p) {
+    const bool shipped = pack_name.empty();
+    auto read = std::make_unique<PlayfieldState>();
+    std::string fault = ReadPackLevels(folder, *read, p, !shipped);
+    if (shipped && fault.empty() && read->LevelCount != kLevelCount)
+        fault = LevelFault(*read, p, read->LevelCount + 1);
+    if (!fault.empty()) return fault;
+    g.FieldMaps = read->FieldMaps;
+    g.FieldMapCount = read->FieldMapCount;
+    g.LevelDefs = read->LevelDefs;
+    g.LevelDefined = read->LevelDefined;
+    g.LevelCount = read->LevelCount;
+    g.LevelPictures = {};
+    for (size_t i = 0; i < pictures.size() && i < g.LevelPictures.size(); ++i)
+        g.LevelPictures[i] = pictures[i];
+    g.PackName = pack_name;
+    return "";
+}
+
 void LoadLevelDefs(PlayfieldState& g, const DisplaySurfaces& p) {
     std::string bytes, text;
     bool have_fields = false, have_game = false;
-    const std::string fields_fault = ReadLevelFile(manifest::kFieldsFile, bytes, have_fields);
+    const std::string fields_fault = ReadLevelFile("", manifest::kFieldsFile, bytes, have_fields);
     ReadFieldMaps(g, bytes);
-    const std::string game_fault = ReadLevelFile(manifest::kGameFile, text, have_game);
+    const std::string game_fault = ReadLevelFile("", manifest::kGameFile, text, have_game);
     ReadGameDat(g, text);
+    g.LevelCount = kLevelCount;
     if (!fields_fault.empty()) ReportFault(fields_fault);
     if (have_fields && !game_fault.empty()) ReportFault(game_fault);
     const std::string fault = LevelFilesFault(g, p, have_fields, have_game);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "manifest/levels.h"
 
@@ -44,6 +45,10 @@ struct PlayfieldState {
     std::array<LevelDef, kLevelCount> LevelDefs{};     // [0] is level 1
     std::array<bool, kLevelCount> LevelDefined{};      // a '#' block of game.dat filled the level
     int32_t FieldMapCount = 0;                         // records fields.dat held
+    // The levels a game plays: all 50 of the shipped pack, fewer in a pack of the player's.
+    int32_t LevelCount = kLevelCount;
+    std::array<int32_t, kLevelCount> LevelPictures{};  // a pack's picture of each level; 0: the next in turn
+    std::string PackName;  // the pack the tables came from; empty: the shipped one
     int32_t CurrentLevel = 0;
     int32_t LevelTile = 0;
     int32_t TargetCount = 0;

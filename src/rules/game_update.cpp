@@ -15,7 +15,6 @@ namespace quillane {
 
 namespace {
 
-constexpr int32_t kLastLevel = 50;
 constexpr int32_t kScoreCountStep = 50;  // the panel's score counts up by at most this a frame
 constexpr int32_t kBonusChance = 300;    // one step of play in this many places a bonus
 
@@ -57,7 +56,7 @@ void UpdatePlay(RulesContext& g) {
     // A capture made in this frame's play is seen as a win in the next frame.
     if (g.LevelComplete) {
         UpdateLevelComplete(g);
-    } else if (g.ClaimedCount >= g.TargetCount && g.CurrentLevel <= kLastLevel) {
+    } else if (g.ClaimedCount >= g.TargetCount && g.CurrentLevel <= g.LevelCount) {
         BeginLevelComplete(g, g, g, g, g, g, g);
         ShowWholePicture(g);
     }
@@ -86,7 +85,7 @@ void UpdateGame(RulesContext& g) {
 
 void BeginLevelComplete(const PlayfieldState& field, GameLifeState& game, LevelLifeState& level,
                         PlayState& play, RulesState& rules, InputState& input, AudioState& audio) {
-    if (field.CurrentLevel >= kLastLevel) {
+    if (field.CurrentLevel >= field.LevelCount) {
         game.GameComplete = true;
         level.PhaseTimer = 100;
     } else {

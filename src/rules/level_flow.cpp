@@ -58,7 +58,7 @@ void NewGame(RulesContext& g, bool relaxed) {
 
 void StartWarpedGame(RulesContext& g, int32_t level, bool relaxed) {
     g.ResetGameState();
-    g.CurrentLevel = std::clamp(level, 1, kLevelCount) - 1;
+    g.CurrentLevel = std::clamp(level, 1, g.LevelCount) - 1;
     g.Lives = kStartLives;
     StartGame(g, relaxed);
 }
@@ -78,7 +78,14 @@ void StartNextLevel(RulesContext& g) {
     g.MessageHold = 0;  // a message still shown starts fading at once
     PlaceMonsters(g, g, g, g.rng);
     BuildGrid(g);
-    LoadNextPicture(g, g.PictureNumber);
+    // A pack may name each level's picture; the others take the next one in turn.
+    const int32_t picture = g.CurrentLevel <= kLevelCount ? g.LevelPictures[g.CurrentLevel - 1] : 0;
+    if (picture > 0) {
+        g.PictureNumber = picture;
+        ShowPicture(g, picture);
+    } else {
+        LoadNextPicture(g, g.PictureNumber);
+    }
     BuildFieldBackground(g, g.LevelTile);
     ShowClaimedCells(g, g);
     if (g.CurrentLevel % kThemeEvery == 1 && g.CurrentLevel > 1)
@@ -161,12 +168,15 @@ void UpdateLevelComplete(RulesContext& g) {
 }
 
 void MakePassword(RulesState& rules, const GameLifeState& game, const PlayfieldState& field) {
-    rules.LevelPassword = MakePasswordText(game.Score, field.CurrentLevel, game.Lives);
+    rules.LevelPassword =
+        MakePasswordText(game.Score, field.CurrentLevel, game.Lives, PasswordSalt(field.PackName));
 }
 
 bool ReadPassword(const RulesState& rules, GameLifeState& game, PlayfieldState& field) {
     PasswordState state;
-    if (!DecodePassword(rules.TypedPassword, state)) return false;
+    if (!DecodePassword(rules.TypedPassword, state, PasswordSalt(field.PackName)) ||
+        state.level > field.LevelCount)
+        return false;
     game.Score = state.score;
     field.CurrentLevel = state.level - 1;  // StartNextLevel starts that very level
     game.Lives = state.lives;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quillane {
 
@@ -18,12 +19,17 @@ struct PasswordState {
 // the earlier levels could give.
 int32_t MostLivesAtLevelStart(int32_t level);
 
+// What sets a pack's passwords apart: 0 for the shipped levels (an empty name or the shipped one, in
+// any case), so their passwords stay as they always were; for another pack a non-zero value from its
+// name, which shifts both check characters, so another pack's password fails the checks.
+uint32_t PasswordSalt(std::string_view pack_name);
+
 // The password for a level start. Lives beyond what the level allows, or beyond 35, are stored as the
 // most the password can hold; a level that holds no password gives an empty string.
-std::string MakePasswordText(int32_t score, int32_t level, int32_t lives);
+std::string MakePasswordText(int32_t score, int32_t level, int32_t lives, uint32_t salt = 0);
 // True when the text has 8 characters, both checks match, the level and lives characters stand for a
 // level and a lives count, and a game could have reached that level with those lives.
-bool DecodePassword(const std::string& text, PasswordState& out);
-bool PasswordChecksMatch(const std::string& text);
+bool DecodePassword(const std::string& text, PasswordState& out, uint32_t salt = 0);
+bool PasswordChecksMatch(const std::string& text, uint32_t salt = 0);
 
 }  // namespace quillane

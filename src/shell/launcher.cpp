@@ -145,7 +145,8 @@ int Launch(int argc, const char* const* argv, SdlFactory create_sdl) {
 
     std::error_code ec;
     const fs::path start = fs::current_path(ec);
-    for (std::string* path : {&cl.config_dir, &cl.script, &cl.record, &cl.replay, &cl.audio_log})
+    for (std::string* path :
+         {&cl.config_dir, &cl.script, &cl.record, &cl.replay, &cl.audio_log, &cl.run.pack_dir})
         FromStartFolder(start, *path);
 
     std::vector<ScriptCommand> script;

@@ -23,6 +23,7 @@ const char* UsageText() {
            "  --seed N            seed the random generator with N (0..4294967295)\n"
            "  --warp L            start a game at level L (1..50) right away\n"
            "  --config-dir DIR    keep game.ini and screenshots in DIR\n"
+           "  --pack DIR          play the level pack in folder DIR\n"
            "  --headless          no window, no sound, no waiting\n"
            "  --script FILE       drive the run from a script\n"
            "  --frames N          stop after N frames\n"
@@ -81,6 +82,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             out.frames = static_cast<int32_t>(n);
         } else if (arg == "--config-dir") {
             if (!value(out.config_dir)) return false;
+        } else if (arg == "--pack") {
+            if (!value(out.run.pack_dir)) return false;
         } else if (arg == "--script") {
             if (!value(out.script)) return false;
         } else if (arg == "--record") {

@@ -16,6 +16,7 @@ struct RunOptions {
     int32_t warp_level = 0;           // 1..50: start a game there right after start-up
     std::optional<Pace> replay_pace;  // in place of game.ini's, for a replay
     std::string screenshot_dir = ".";
+    std::string pack_dir;  // a pack folder to play in place of the one game.ini names
 };
 
 }  // namespace quillane

@@ -148,5 +148,25 @@ TEST(Password, RefusesLivesNoGameCouldCarryIntoItsLevel) {
     EXPECT_FALSE(DecodePassword("4000Q0KF", s)) << "level 6 with 31 lives";
 }
 
+// A pack's passwords: the shipped levels' stay as they were under any spelling of their name, and a
+// password of one pack fails the checks of another, the shipped levels included.
+TEST(Password, APacksPasswordsAreItsOwn) {
+    EXPECT_EQ(PasswordSalt(""), 0u);
+    EXPECT_EQ(PasswordSalt("Quillane"), 0u);
+    EXPECT_EQ(PasswordSalt("QUILLANE"), 0u);
+    EXPECT_EQ(PasswordSalt("Narrows"), PasswordSalt("narrows")) << "names match in any case";
+    const uint32_t packs[] = {0, PasswordSalt("Narrows"), PasswordSalt("Puzzles"), PasswordSalt("Q")};
+    for (uint32_t made : packs) {
+        for (int32_t level = 6; level <= 48; level += 6) {
+            const std::string text = MakePasswordText(4321, level, 3, made);
+            for (uint32_t typed : packs) {
+                PasswordState s;
+                EXPECT_EQ(DecodePassword(text, s, typed), typed == made)
+                    << text << " made " << made << " typed " << typed;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quillane

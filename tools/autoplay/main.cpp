@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "session.h"
 
 namespace {
@@ -22,47 +23,32 @@ struct Options {
     std::string data = QUILLANE_GAME_DIR;
 };
 
-[[noreturn]] void Usage(const std::string& why) {
-    std::fprintf(stderr,
-                 "autoplay: %s\nusage: autoplay [--levels A-B] [--seeds N] [--seed-base N] [--frames N] "
-                 "[--games] [--data DIR]\n",
-                 why.c_str());
-    std::exit(2);
-}
-
-int Number(const std::string& text, int lo, int hi, const std::string& what) {
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || v < lo || v > hi) Usage("bad " + what + ": " + text);
-    return static_cast<int>(v);
-}
+constexpr tools::CommandLine kCommandLine{
+    "autoplay",
+    "usage: autoplay [--levels A-B] [--seeds N] [--seed-base N] [--frames N] [--games] [--data DIR]\n"};
 
 Options Parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> std::string {
-            if (i + 1 >= argc) Usage(a + " needs a value");
+            if (i + 1 >= argc) kCommandLine.Fault(a + " needs a value");
             return argv[++i];
         };
         if (a == "--levels") {
-            const std::string v = value();
-            const size_t dash = v.find('-');
-            o.first = Number(v.substr(0, dash), 1, 50, "level range");
-            o.last =
-                dash == std::string::npos ? o.first : Number(v.substr(dash + 1), o.first, 50, "level range");
+            kCommandLine.Levels(value(), o.first, o.last);
         } else if (a == "--seeds") {
-            o.seeds = Number(value(), 1, 100000, "seed count");
+            o.seeds = kCommandLine.Number(value(), 1, 100000, "seed count");
         } else if (a == "--seed-base") {
-            o.seed_base = static_cast<unsigned>(Number(value(), 0, 2000000000, "seed"));
+            o.seed_base = static_cast<unsigned>(kCommandLine.Number(value(), 0, 2000000000, "seed"));
         } else if (a == "--frames") {
-            o.frames = Number(value(), 1, 100000000, "frame limit");
+            o.frames = kCommandLine.Number(value(), 1, 100000000, "frame limit");
         } else if (a == "--data") {
             o.data = value();
         } else if (a == "--games") {
             o.games = true;
         } else {
-            Usage("unknown option " + a);
+            kCommandLine.Fault("unknown option " + a);
         }
     }
     return o;

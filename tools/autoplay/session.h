@@ -1,35 +1,21 @@
 // Levels played by the autoplayer in-process on the headless drivers: each run a fresh game started
-// up and warped to the level with a seed, so a run depends on its level and seed alone; what happened
-// on the way is counted.
+// up in the data folder and warped to the level with a seed (shell/autoplay_run.h).
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
+
+#include "shell/autoplay_run.h"
 
 namespace quillane::autoplay {
 
-struct LevelResult {
-    bool won = false;
-    int32_t frames = 0;  // from the level's start to the frame the level-won phase began
-    int32_t lives_lost = 0;
-    int32_t captures = 0;    // closings that claimed cells
-    int32_t levels_won = 0;  // whole games: levels completed
-    int32_t last_level = 0;  // the level played last
-    std::string end;         // "won", "game over" or "frame limit"
-    std::map<std::string, int32_t>
-        deaths;  // by cause: a monster kind's name, "bullet", "fire", "track", "bonus"
-};
+using quillane::LevelResult;
 
 class Session {
   public:
     // Runs start the game up in data_dir (the runnable folder). Throws std::runtime_error when it
     // cannot start there.
     explicit Session(const std::string& data_dir);
-    ~Session();
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
 
     // Plays `level` from a fresh start with 3 lives until it is won, the lives are gone or
     // frame_limit frames have passed.
@@ -39,7 +25,7 @@ class Session {
     LevelResult PlayGame(int32_t level, uint32_t seed, int32_t frame_limit);
 
   private:
-    struct Impl;
+    LevelResult Play(int32_t level, uint32_t seed, int32_t frame_limit, bool whole_game);
     std::string data_dir_;
 };
 

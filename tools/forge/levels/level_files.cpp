@@ -1,4 +1,5 @@
-// Encoders of the game's two level files: fields.dat records and game.dat text blocks.
+// Encoders of the game's two level files, fields.dat records and game.dat text blocks, and the way
+// back from them to the sources.
 #include "levels/level_set.h"
 
 namespace forge::levels {
@@ -26,6 +27,41 @@ std::string GameDatText(const std::vector<LevelDef>& levels) {
         text += std::to_string(level.field) + " " + std::to_string(level.tile) + "\r\n";
         for (const MonsterStart& m : level.monsters)
             text += std::to_string(m.kind) + " " + std::to_string(m.x) + " " + std::to_string(m.y) + "\r\n";
+    }
+    return text;
+}
+
+FieldMap DecodeFieldMap(const std::array<std::uint8_t, kFieldRecordSize>& record) {
+    FieldMap map;
+    for (int x = kMapLeft; x <= kMapRight; ++x)
+        for (int y = kMapTop; y <= kMapBottom; ++y) {
+            const quillane::manifest::MapBit at = quillane::manifest::FieldMapBitOf(x, y);
+            map.SetOpen(x, y, (record[at.byte] >> at.bit) & 1);
+        }
+    return map;
+}
+
+std::string MapText(const FieldMap& map) {
+    std::string text;
+    for (int y = kMapTop; y <= kMapBottom; ++y) {
+        for (int x = kMapLeft; x <= kMapRight; ++x) text += map.Open(x, y) ? '.' : '#';
+        text += '\n';
+    }
+    return text;
+}
+
+std::string LevelListText(const std::vector<LevelDef>& levels) {
+    std::string text;
+    for (const LevelDef& level : levels) {
+        if (!text.empty()) text += '\n';
+        text += "level " + std::to_string(level.number) + ": " + level.title + "\n";
+        text += "map " + std::to_string(level.field) + "\ntile " + std::to_string(level.tile) + "\n";
+        for (const MonsterStart& m : level.monsters) {
+            const bool cell = m.x >= 0 && m.y >= 0 && m.x % 8 == 0 && m.y % 8 == 0;
+            const int x = cell ? m.x / 8 + 1 : m.x, y = cell ? m.y / 8 + 1 : m.y;
+            text += std::string(KindName(m.kind)) + (cell ? " cell " : " pixel ") + std::to_string(x) + " " +
+                    std::to_string(y) + "\n";
+        }
     }
     return text;
 }

@@ -29,16 +29,6 @@ constexpr int kTileCount = quillane::manifest::kGroundTileCount;
 constexpr int kMaxMonsters = quillane::manifest::kMonsterSlots;
 constexpr int kFieldRecordSize = quillane::manifest::kFieldMapBytes;
 
-// The train starts centred on this cell; the cells around it must stay free of monsters.
-constexpr int kTrainStartX = 43, kTrainStartY = 1;
-// The train's 22 x 22 box there, in field pixels; it appears there again after every death.
-constexpr int kTrainLeft = 329, kTrainTop = -7, kTrainSize = 22;
-// A respawned train is protected for this many updates, and moves 2 pixels an update on claimed ground.
-constexpr int kProtectedUpdates = 120;
-constexpr double kTrainClaimedSpeed = 2.0;
-// The ghost's top speed (sped up by a bonus), pixels per update along each axis at most.
-constexpr double kGhostTopSpeed = 0.9;
-
 // The enemy kinds, 1..kKindCount, as the game knows them; the rules below read the kinds they are given.
 using Kinds = quillane::manifest::KindTables;
 inline constexpr const Kinds& kGameKinds = quillane::manifest::kKindTables;
@@ -93,13 +83,11 @@ std::vector<LevelDef> ParseLevelList(const std::string& text, std::vector<std::s
 std::string MapFileName(int number);  // "maps/07.txt"
 const char* KindName(int kind);       // "firebug" .. "runner"
 
-// level_rules.cpp: the checks a level set must pass before it is written.
+// level_rules.cpp: the checks a level set must pass before it is written: the game's own rules of a
+// level (playfield/level_rules.h) in the sources' words, and the shipped set's rules.
 // Why the monster cannot start there, or an empty string when it can.
 std::string MonsterFault(const MonsterStart& monster, const FieldMap& map, const std::string& map_name,
                          const Kinds& kinds = kGameKinds);
-// Why a ghost would catch the train at its start, or an empty string when it cannot: the train has no
-// protection there when a level begins, so the ghost must need as long to reach it as a respawn guards.
-std::string GhostStartFault(const MonsterStart& ghost);
 // Cell steps over claimed ground from the train's start to the nearest cell beside open ground, where
 // a respawned train can begin a track; -1 when there is none.
 int WayOutSteps(const FieldMap& map);
@@ -108,8 +96,6 @@ int TargetCount(const LevelDef& level, const FieldMap& map, const Kinds& kinds =
 // Open cells of the map that no monster keeping ground reaches from its start: what the first closed
 // track claims besides itself.
 int FreeOpenCells(const LevelDef& level, const FieldMap& map, const Kinds& kinds = kGameKinds);
-// The shortest first track a level must not be won by: a short cut out and back from the frame.
-constexpr int kFirstTrackCells = 16;
 // The picture's central area: the cells wholly inside the middle half of the field each way (field
 // pixels 172..515 across, 128..383 down). A map may start at most a quarter of it claimed, so a level
 // begins with most of its picture's heart still hidden.
@@ -121,9 +107,18 @@ int CentreClaimedCells(const FieldMap& map);
 void CheckLevelSet(const LevelSet& set, std::vector<std::string>& errors, const Kinds& kinds = kGameKinds);
 // Reads and checks in-memory sources; true when the set is complete and every rule holds.
 bool CompileLevels(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors);
+// Reads the sources of a level pack: 1 to 20 maps and 1 to 50 levels, each on one of the maps. The rules
+// of each level are the game's to check (playfield/level_rules.h), the shipped set's are not asked.
+bool CompilePackLevels(const SourceTexts& sources, LevelSet& set, std::vector<std::string>& errors);
 
-// level_files.cpp: the two game files.
+// level_files.cpp: the two game files, and the sources written back from them.
 std::array<std::uint8_t, kFieldRecordSize> EncodeFieldMap(const FieldMap& map);
 std::string GameDatText(const std::vector<LevelDef>& levels);
+FieldMap DecodeFieldMap(const std::array<std::uint8_t, kFieldRecordSize>& record);
+// A map's source: 60 lines of 82 cells, '.' open and '#' claimed.
+std::string MapText(const FieldMap& map);
+// levels.txt for the levels: each a "level N: Title" line, its map and tile lines and one line a monster
+// by the kind's name, by cell where its start is a cell's corner, else by pixel.
+std::string LevelListText(const std::vector<LevelDef>& levels);
 
 }  // namespace forge::levels

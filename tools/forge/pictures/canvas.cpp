@@ -171,4 +171,16 @@ void Canvas::Clip() {
     for (Rgb& p : pixels_) p = {Clamp01(p.r), Clamp01(p.g), Clamp01(p.b)};
 }
 
+float Cover(double d) {
+    return Clamp01(static_cast<float>(0.5 - d));
+}
+
+double EllipseDistance(double x, double y, double cx, double cy, double rx, double ry) {
+    double ex = (x - cx) / rx, ey = (y - cy) / ry;
+    double k = std::sqrt(ex * ex + ey * ey);
+    double gx = ex / rx, gy = ey / ry;  // gradient of k
+    double g = std::sqrt(gx * gx + gy * gy);
+    return g > 0 ? (k - 1) / g : -std::min(rx, ry);
+}
+
 }  // namespace forge::pictures

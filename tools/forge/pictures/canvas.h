@@ -56,4 +56,9 @@ class Canvas {
     std::vector<Rgb> pixels_;
 };
 
+// For painters that shade a shape pixel by pixel: a smooth 0..1 coverage from a signed distance in
+// pixels (negative inside), and the distance in pixels to an axis-aligned ellipse, good near its outline.
+float Cover(double d);
+double EllipseDistance(double x, double y, double cx, double cy, double rx, double ry);
+
 }  // namespace forge::pictures

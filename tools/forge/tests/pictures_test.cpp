@@ -193,7 +193,8 @@ struct FilledScene {
     double maxDark, maxFlat;
 };
 
-// Scenes that once left much of the field empty: a galaxy floating in black, a sea of bare gradients.
+// Scenes that once left much of the field empty: a galaxy floating in black, a night sky black between
+// the aurora's curtains, a sea and sky of bare gradients.
 class FilledPictureTest : public ::testing::TestWithParam<FilledScene> {};
 
 TEST_P(FilledPictureTest, UncoversSomethingInMostCells) {
@@ -207,7 +208,8 @@ TEST_P(FilledPictureTest, UncoversSomethingInMostCells) {
 }
 
 INSTANTIATE_TEST_SUITE_P(forge, FilledPictureTest,
-                         ::testing::Values(FilledScene{20, 0.1, 0.3}, FilledScene{21, 0.1, 0.4}),
+                         ::testing::Values(FilledScene{6, 0.25, 0.2}, FilledScene{20, 0.1, 0.3},
+                                           FilledScene{21, 0.1, 0.1}),
                          [](const ::testing::TestParamInfo<FilledScene>& info) {
                              return "picture" + std::to_string(info.param.picture);
                          });
