@@ -6,7 +6,8 @@ together again shows at once.
 
     tools/header_reach.py [BUILD_DIR=build] [--all]
 
-Prints the headers reaching the most objects first (--all: every header), then the limits checked."""
+Prints the headers reaching the most objects first (--all: every header), then the limits checked.
+Exits 1 when a limit is broken, and 77 (CTest's skip) when the build has no Ninja dependency log to read."""
 import os
 import subprocess
 import sys
@@ -19,6 +20,8 @@ STATE_LAYERS = ("rules", "actors", "playfield", "presentation", "frontend")
 STATE_LIMIT = 25
 LIFETIMES = "src/core/lifetimes.h"
 LIFETIMES_LIMIT = 30
+# What the tests take for "skipped": a build made without Ninja, or not yet built, has nothing to count.
+NO_DEPS_LOG = 77
 
 
 def read_deps(build, source_root):
@@ -53,6 +56,9 @@ def main(argv):
     args = [a for a in argv if a != "--all"]
     source_root = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
     build = args[0] if args else os.path.join(source_root, "build")
+    if not os.path.isfile(os.path.join(build, ".ninja_deps")):
+        print(f"{build} has no Ninja dependency log: build it with -G Ninja first", file=sys.stderr)
+        return NO_DEPS_LOG
     deps = read_deps(build, source_root)
     reach = {}
     for headers in deps.values():
@@ -62,6 +68,9 @@ def main(argv):
     print(f"{len(deps)} non-test objects")
     for header, count in ranked if show_all else ranked[:25]:
         print(f"{count:5d}  {header}")
+    if not deps:
+        print("no objects in the dependency log: build first", file=sys.stderr)
+        return NO_DEPS_LOG
     failures = []
     checked = [(h, STATE_LIMIT) for h in sorted(reach) if is_state_header(h)] + [(LIFETIMES, LIFETIMES_LIMIT)]
     print("limits:")
@@ -71,9 +80,6 @@ def main(argv):
         print(f"{count:5d} / {limit:<3d} {verdict:4s} {header}")
         if count > limit:
             failures.append(header)
-    if not deps:
-        print("no objects in the dependency log: build first", file=sys.stderr)
-        return 2
     return 1 if failures else 0
 
 

@@ -58,8 +58,7 @@ void ClaimTrackOnly(ActorState& actors, PlayfieldState& field, PresentationState
         const TrackCell& cell = track.CellAtIndex(i);
         if (cell.State == kTrackHorizontal || cell.State == kTrackVertical) {
             n += 1;
-            SetCell(field, cell.CellX, cell.CellY, CellClaimed);
-            if (IsInnerCell(cell.CellX, cell.CellY)) ShowPictureCell(g, cell.CellX, cell.CellY);
+            ClaimTrackCell(field, g, cell.CellX, cell.CellY);
         } else if (cell.State == kTrackBurning) {
             SetCell(field, cell.CellX, cell.CellY, CellOpen);
         }

@@ -117,7 +117,7 @@ void TTrack::DrawTrack(PresentationState& g) const {
     }
 }
 
-void TTrack::Pieces(const PresentationState& g, std::vector<TrackPiece>& out) const {
+void TTrack::Pieces(const DisplaySurfaces& g, std::vector<TrackPiece>& out) const {
     out.resize(static_cast<size_t>(std::max(Count, 0)));
     auto set = [&](int32_t i, const platform::Rect& source, bool late) {
         const TrackCell& cell = CellAtIndex(i);

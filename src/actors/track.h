@@ -67,7 +67,7 @@ class TTrack : public TBaseSprite {
     void DrawTrack(PresentationState& g) const;
     // What DrawTrack draws, cell i's piece at [i - 1] (an empty one for a cell it leaves out); nothing
     // while the track is empty.
-    void Pieces(const PresentationState& g, std::vector<TrackPiece>& out) const;
+    void Pieces(const DisplaySurfaces& g, std::vector<TrackPiece>& out) const;
     bool Exploding() const { return ImageIndex == kTrackExploding; }
 
     // Cells and fronts are counted from 1, as their indices in the fronts are.

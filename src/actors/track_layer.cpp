@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "presentation/presentation_state.h"
+#include "presentation/display_surfaces.h"
 
 namespace quillane {
 
@@ -80,7 +80,7 @@ Rect TrackLayerArea() {
     return {kFieldOriginX, kFieldOriginY, kFieldOriginX + kFieldWidth, kFieldOriginY + kFieldHeight};
 }
 
-bool UpdateTrackLayer(const TTrack& track, PresentationState& g, TrackLayerShown& shown) {
+bool UpdateTrackLayer(const TTrack& track, DisplaySurfaces& g, TrackLayerShown& shown) {
     Surface* layer = g.FDDSTrack.get();
     Surface* strips = g.FDDSCharacters.get();
     if (!layer || !strips || layer->IsLost() || strips->IsLost() || !strips->HasColorKey()) return false;

@@ -34,6 +34,6 @@ platform::Rect TrackLayerArea();
 // Brings the track layer in line with the track's pieces, drawing only the cells whose pieces changed;
 // false when it cannot show the track this frame (no layer, a lost surface, strips without a colour
 // key, a piece outside the field), and the track is then to be drawn straight onto the back surface.
-bool UpdateTrackLayer(const TTrack& track, PresentationState& g, TrackLayerShown& shown);
+bool UpdateTrackLayer(const TTrack& track, DisplaySurfaces& g, TrackLayerShown& shown);
 
 }  // namespace quillane

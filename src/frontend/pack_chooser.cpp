@@ -64,7 +64,7 @@ std::vector<std::string> DetailLines(const PresentationState& g, const PackInfo&
 
 }  // namespace
 
-bool UsePack(PackInfo& pack, PlayfieldState& levels, const PresentationState& p) {
+bool UsePack(PackInfo& pack, PlayfieldState& levels, const DisplaySurfaces& p) {
     const std::string name = pack.shipped ? "" : pack.name;
     std::string fault = UsePackLevels(pack.shipped ? "" : pack.folder, name, pack.pictures, levels, p);
     if (!fault.empty()) {
@@ -75,7 +75,7 @@ bool UsePack(PackInfo& pack, PlayfieldState& levels, const PresentationState& p)
 }
 
 bool ChoosePack(FrontendState& menus, SettingsState& settings, PlayfieldState& levels,
-                const PresentationState& p, size_t index, bool remember) {
+                const DisplaySurfaces& p, size_t index, bool remember) {
     if (index >= menus.Packs.size()) return false;
     PackInfo& pack = menus.Packs[index];
     if (!pack.fault.empty() || !UsePack(pack, levels, p)) return false;
@@ -97,7 +97,7 @@ void OpenPackChooser(FrontendState& menus) {
 }
 
 void UpdatePackChooser(FrontendState& menus, SettingsState& settings, PlayfieldState& levels,
-                       const PresentationState& p, const InputState& in, AudioState& audio) {
+                       const DisplaySurfaces& p, const InputState& in, AudioState& audio) {
     const size_t count = menus.Packs.size();
     if (count == 0 || ActionPressed(in, Action::Back)) {
         menus.MenuScreen = kMainMenu;

@@ -84,6 +84,11 @@ void AddCaptureScore(const PlayfieldState& g, GameLifeState& game, int32_t n) {
     game.Score -= game.Score % 5;
 }
 
+void ClaimTrackCell(PlayfieldState& g, PresentationState& p, int32_t x, int32_t y) {
+    SetCell(g, x, y, CellClaimed);
+    if (IsInnerCell(x, y)) ShowPictureCell(p, x, y);
+}
+
 void RevertCell(PlayfieldState& g, PresentationState& p, int32_t x, int32_t y) {
     // The ring around the field stays outside whoever asks.
     if (!IsInnerCell(x, y) || g.Grid[x][y] == CellOpen) return;

@@ -26,6 +26,8 @@ int32_t ClaimUnreached(PlayfieldState& g, PresentationState& p, LevelLifeState& 
 void PlayCaptureVoices(AudioState& audio, RandomGenerator& rng, int32_t n);
 // Adds the points for n claimed cells to Score, which stays a multiple of 5.
 void AddCaptureScore(const PlayfieldState& g, GameLifeState& game, int32_t n);
+// Claims a cell the track stood on, showing the picture under it inside the border.
+void ClaimTrackCell(PlayfieldState& g, PresentationState& p, int32_t x, int32_t y);
 // Turns a cell back into open ground with its ground tile; one more cell to claim for the level.
 void RevertCell(PlayfieldState& g, PresentationState& p, int32_t x, int32_t y);
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "playfield/playfield_state.h"
-#include "presentation/presentation_state.h"
+#include "presentation/display_surfaces.h"
 
 namespace quillane {
 
@@ -35,14 +35,19 @@ void BuildGrid(PlayfieldState& g) {
     g.TargetCount = static_cast<int32_t>(std::nearbyint(static_cast<double>(g.TargetCount) * 70.0 / 100.0));
 }
 
-void ShowPictureCell(PresentationState& g, int32_t x, int32_t y) {
+void ShowPictureCell(DisplaySurfaces& g, int32_t x, int32_t y) {
     if (!g.FDDSField || !g.FDDSPicture) return;
     const int32_t px = (x - 1) * 8;
     const int32_t py = (y - 1) * 8;
     g.FDDSField->BltFast(px, py, *g.FDDSPicture, platform::Rect{px, py, px + 8, py + 8}, false);
 }
 
-void ShowClaimedCells(const PlayfieldState& p, PresentationState& g) {
+void ShowWholePicture(DisplaySurfaces& g) {
+    if (g.FDDSField && g.FDDSPicture)
+        g.FDDSField->BltFast(0, 0, *g.FDDSPicture, platform::Rect{0, 0, 688, 512}, false);
+}
+
+void ShowClaimedCells(const PlayfieldState& p, DisplaySurfaces& g) {
     for (int32_t y = 1; y <= 64; ++y)
         for (int32_t x = 1; x <= 86; ++x)
             if (p.Grid[x][y] == CellClaimed) ShowPictureCell(g, x, y);

@@ -10,7 +10,7 @@
 #include "platform/file_read.h"
 #include "playfield/level_rules.h"
 #include "playfield/playfield_state.h"
-#include "presentation/presentation_state.h"
+#include "presentation/display_surfaces.h"
 
 namespace quillane {
 
@@ -132,7 +132,7 @@ void ReadGameDat(PlayfieldState& p, const std::string& text) {
     }
 }
 
-std::string LevelFault(const PlayfieldState& g, const PresentationState& p, int32_t level) {
+std::string LevelFault(const PlayfieldState& g, const DisplaySurfaces& p, int32_t level) {
     const LevelDef& def = g.LevelDefs[level - 1];
     if (!g.LevelDefined[level - 1]) return LevelPrefix(level) + " is not defined";
     if (def.FieldNo < 1 || def.FieldNo > kFieldMapCount)
@@ -164,7 +164,7 @@ std::string LevelFault(const PlayfieldState& g, const PresentationState& p, int3
     return "";
 }
 
-std::string LevelFilesFault(const PlayfieldState& g, const PresentationState& p, bool have_fields,
+std::string LevelFilesFault(const PlayfieldState& g, const DisplaySurfaces& p, bool have_fields,
                             bool have_game) {
     if (!have_fields) return "fields.dat: the file is missing";
     if (!have_game) return "game.dat: the file is missing";
@@ -181,7 +181,7 @@ int32_t DefinedLevelCount(const PlayfieldState& g) {
     return count;
 }
 
-std::string ReadPackLevels(const std::string& folder, PlayfieldState& g, const PresentationState& p,
+std::string ReadPackLevels(const std::string& folder, PlayfieldState& g, const DisplaySurfaces& p,
                            bool check_rules) {
     std::string bytes, text;
     bool have_fields = false, have_game = false;
@@ -204,7 +204,7 @@ std::string ReadPackLevels(const std::string& folder, PlayfieldState& g, const P
     return fault;
 }
 
-std::string CheckPackLevels(const std::string& folder, const PresentationState& p, int32_t& count) {
+std::string CheckPackLevels(const std::string& folder, const DisplaySurfaces& p, int32_t& count) {
     // The level tables are large; one pack's are read at a time, on the heap.
     auto levels = std::make_unique<PlayfieldState>();
     std::string fault = ReadPackLevels(folder, *levels, p, true);
@@ -213,8 +213,7 @@ std::string CheckPackLevels(const std::string& folder, const PresentationState& 
 }
 
 std::string UsePackLevels(const std::string& folder, const std::string& pack_name,
-                          const std::vector<int32_t>& pictures, PlayfieldState& g,
-                          const PresentationState& p) {
+                          const std::vector<int32_t>& pictures, PlayfieldState& g, const DisplaySurfaces& p) {
     const bool shipped = pack_name.empty();
     auto read = std::make_unique<PlayfieldState>();
     std::string fault = ReadPackLevels(folder, *read, p, !shipped);
@@ -233,7 +232,7 @@ std::string UsePackLevels(const std::string& folder, const std::string& pack_nam
     return "";
 }
 
-void LoadLevelDefs(PlayfieldState& g, const PresentationState& p) {
+void LoadLevelDefs(PlayfieldState& g, const DisplaySurfaces& p) {
     std::string bytes, text;
     bool have_fields = false, have_game = false;
     const std::string fields_fault = ReadLevelFile("", manifest::kFieldsFile, bytes, have_fields);

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/random.h"
-#include "presentation/presentation_state.h"
+#include "presentation/display_surfaces.h"
 
 namespace quillane {
 
@@ -53,7 +53,7 @@ constexpr int32_t kMaskPixels = 64 * 64;
 
 }  // namespace
 
-void BlendPixels(PresentationState& g, const platform::ReadPixels& src, const Rect& frame, LockedPixels& dst,
+void BlendPixels(DisplaySurfaces& g, const platform::ReadPixels& src, const Rect& frame, LockedPixels& dst,
                  int32_t x, int32_t y, int32_t alpha, uint16_t key, RandomGenerator* dropout) {
     const platform::BlendFormat format{g.PixelRedShift, g.PixelGreenMax};
     const int32_t w = frame.Width(), h = frame.Height();
@@ -104,7 +104,7 @@ void BlendPixels(PresentationState& g, const platform::ReadPixels& src, const Re
     }
 }
 
-void BlendFrame(PresentationState& g, platform::Surface& src, const Rect& frame, platform::Surface& dst,
+void BlendFrame(DisplaySurfaces& g, platform::Surface& src, const Rect& frame, platform::Surface& dst,
                 int32_t x, int32_t y, int32_t alpha, RandomGenerator* dropout) {
     platform::ReadPixels s;
     LockedPixels d;

@@ -9,6 +9,7 @@
 
 namespace quillane {
 
+struct DisplaySurfaces;
 struct PresentationState;
 
 // Start-up, first of all. A failure result is reported by the caller as "InitDD"; the surfaces'
@@ -16,7 +17,7 @@ struct PresentationState;
 platform::HResult InitDirectDraw(PresentationState& g);
 platform::HResult CreateSurfaces(PresentationState& g);
 // Start-up, after the fonts: the sprite bitmap table and the characters strip table.
-void LoadSpriteBitmaps(PresentationState& g);
+void LoadSpriteBitmaps(DisplaySurfaces& g);
 // The file of sprite bitmap `number` (1..29), as the game names it.
 const char* SpriteBitmapFile(int32_t number);
 

@@ -9,6 +9,7 @@
 
 namespace quillane {
 
+struct DisplaySurfaces;
 struct PresentationState;
 
 struct LevelLifeState;
@@ -44,9 +45,10 @@ const std::array<float, 361>& SinTable();
 const std::array<float, 361>& CosTable();
 
 // The fireworks, driven by the game-complete phase.
-void FireworksBurstAt(PresentationState& g, RandomGenerator& rng, int32_t fx, int32_t fy);  // field point
-bool FireworksDue(const PresentationState& g);
-void UpdateFireworks(PresentationState& g);
-platform::HResult DrawFireworks(PresentationState& g);
+void FireworksBurstAt(TParticleSystem& fireworks, RandomGenerator& rng, int32_t fx,
+                      int32_t fy);  // field point
+bool FireworksDue(const TParticleSystem& fireworks);
+void UpdateFireworks(TParticleSystem& fireworks);
+platform::HResult DrawFireworks(const TParticleSystem& fireworks, DisplaySurfaces& g);
 
 }  // namespace quillane

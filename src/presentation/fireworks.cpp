@@ -4,8 +4,8 @@
 
 #include "core/random.h"
 #include "platform/portable_math.h"
+#include "presentation/display_surfaces.h"
 #include "presentation/effects.h"
-#include "presentation/presentation_state.h"
 
 namespace quillane {
 
@@ -96,22 +96,22 @@ platform::HResult TParticleSystem::Draw(Surface& back) const {
     return platform::DD_OK;
 }
 
-void FireworksBurstAt(PresentationState& g, RandomGenerator& rng, int32_t fx, int32_t fy) {
-    g.Fireworks.Burst(rng, fx + 56, fy + 44, 100, 10);
+void FireworksBurstAt(TParticleSystem& fireworks, RandomGenerator& rng, int32_t fx, int32_t fy) {
+    fireworks.Burst(rng, fx + 56, fy + 44, 100, 10);
 }
 
-bool FireworksDue(const PresentationState& g) {
-    return g.Fireworks.BurstTimer < 1;
+bool FireworksDue(const TParticleSystem& fireworks) {
+    return fireworks.BurstTimer < 1;
 }
 
-void UpdateFireworks(PresentationState& g) {
-    g.Fireworks.Update();
-    g.Fireworks.BurstTimer = g.Fireworks.BurstTimer - 1;
+void UpdateFireworks(TParticleSystem& fireworks) {
+    fireworks.Update();
+    fireworks.BurstTimer = fireworks.BurstTimer - 1;
 }
 
-platform::HResult DrawFireworks(PresentationState& g) {
+platform::HResult DrawFireworks(const TParticleSystem& fireworks, DisplaySurfaces& g) {
     if (!g.FDDSBack) return platform::DDERR_GENERIC;
-    return g.Fireworks.Draw(*g.FDDSBack);
+    return fireworks.Draw(*g.FDDSBack);
 }
 
 }  // namespace quillane

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "presentation/presentation_state.h"
+#include "presentation/picture_resource.h"
 
 namespace quillane {
 

@@ -9,12 +9,12 @@ namespace quillane {
 
 namespace {
 
-const SpriteBitmap* BitmapEntry(const PresentationState& g, int32_t id) {
+const SpriteBitmap* BitmapEntry(const DisplaySurfaces& g, int32_t id) {
     if (id < 1 || id > static_cast<int32_t>(g.SpriteBitmaps.size())) return nullptr;
     return &g.SpriteBitmaps[id - 1];
 }
 
-const CharacterStrip* StripEntry(const PresentationState& g, int32_t id) {
+const CharacterStrip* StripEntry(const DisplaySurfaces& g, int32_t id) {
     if (id < 1 || id > static_cast<int32_t>(g.CharacterStrips.size())) return nullptr;
     return &g.CharacterStrips[id - 1];
 }
@@ -50,7 +50,7 @@ void TBaseSprite::Animate() {
     }
 }
 
-platform::Rect TBaseSprite::StripFrameRect(const PresentationState& g, int32_t strip) const {
+platform::Rect TBaseSprite::StripFrameRect(const DisplaySurfaces& g, int32_t strip) const {
     const CharacterStrip* s = StripEntry(g, strip);
     if (!s) return {};
     // The width is the sprite's own, from its last SetImage.

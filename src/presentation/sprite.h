@@ -11,8 +11,7 @@
 
 namespace quillane {
 
-struct PresentationState;
-
+struct DisplaySurfaces;
 struct PresentationState;
 class RandomGenerator;
 
@@ -48,7 +47,7 @@ class TBaseSprite {
     // The source rectangle of the current frame.
     virtual platform::Rect GetFrameRect(const PresentationState& g) const;
     // The current frame's rectangle in characters strip `strip` (the image's own for GetFrameRect).
-    platform::Rect StripFrameRect(const PresentationState& g, int32_t strip) const;
+    platform::Rect StripFrameRect(const DisplaySurfaces& g, int32_t strip) const;
     // The collision box, shrunk on each side by percent of the frame size.
     platform::Rect GetBounds(int32_t percent) const;
     // The current frame from the bitmap's first row, blended onto the back surface with alpha 0..255;

@@ -5,7 +5,7 @@
 #include "manifest/sprites.h"
 #include "presentation/bitmaps.h"
 #include "presentation/display.h"
-#include "presentation/presentation_state.h"
+#include "presentation/display_surfaces.h"
 
 namespace quillane {
 
@@ -14,7 +14,7 @@ const char* SpriteBitmapFile(int32_t number) {
     return manifest::kSheets[number - 1].file;
 }
 
-void LoadSpriteBitmaps(PresentationState& g) {
+void LoadSpriteBitmaps(DisplaySurfaces& g) {
     for (size_t i = 0; i < manifest::kStrips.size(); ++i) {
         const manifest::StripDef& s = manifest::kStrips[i];
         g.CharacterStrips[i] = {s.x, s.y, s.frameWidth, s.frameHeight, s.frames, manifest::kStripDelay};

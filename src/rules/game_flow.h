@@ -10,7 +10,9 @@ namespace quillane {
 
 struct AudioState;
 struct GameLifeState;
+struct InputState;
 struct LevelLifeState;
+struct PlayState;
 struct PlayfieldState;
 struct PresentationState;
 struct RulesContext;
@@ -19,8 +21,10 @@ struct ShellState;
 
 // Once per frame while GameMode is 1, before the game screen is drawn.
 void UpdateGame(RulesContext& g);
-// The level is won: the whole picture shows and the level texts start to fade (called by UpdateGame).
-void BeginLevelComplete(RulesContext& g);
+// The level is won: the level texts start to fade, with the level-won sound and a wait for a key
+// (called by UpdateGame, which then shows the whole picture).
+void BeginLevelComplete(const PlayfieldState& field, GameLifeState& game, LevelLifeState& level,
+                        PlayState& play, RulesState& rules, InputState& input, AudioState& audio);
 // The opening animation's clock; ends the animation once all its steps are drawn.
 void UpdateLevelIntro(LevelLifeState& level);
 // Last in UpdateGame: the opening step this frame shows, when its timer allows, and the next one after it.
@@ -38,7 +42,8 @@ void StartWarpedGame(RulesContext& g, int32_t level, bool relaxed = false);
 // The next level of the game: actors reset, grid, picture, opening animation, music, password panel.
 void StartNextLevel(RulesContext& g);
 // First thing in every frame of a running game: tutorial, game over, password panel, quit, pause.
-void HandleGameKeys(RulesContext& g);
+void HandleGameKeys(GameLifeState& game, PlayState& play, RulesState& rules, const InputState& input,
+                    AudioState& audio, ShellState& shell);
 // The window lost the focus: a game in play pauses, so that the player comes back to the pause panel
 // rather than to a game that moves on at once. The opening animation counts as play, since play begins
 // the moment it ends. The menus, a demo, a game already paused, and one that the tutorial, a password

@@ -4,6 +4,7 @@
 #include "actors/actors.h"
 #include "audio/sound.h"
 #include "input/input.h"
+#include "playfield/grid.h"
 #include "presentation/effects.h"
 #include "presentation/messages.h"
 #include "rules/contacts.h"
@@ -51,18 +52,19 @@ int32_t IntroLength(IntroStyleId style) {
 namespace {
 
 void UpdatePlay(RulesContext& g) {
-    HandleGameKeys(g);
+    HandleGameKeys(g, g, g, g, g, g);
     // A capture made in this frame's play is seen as a win in the next frame.
     if (g.LevelComplete) {
         UpdateLevelComplete(g);
     } else if (g.ClaimedCount >= g.TargetCount && g.CurrentLevel <= g.LevelCount) {
-        BeginLevelComplete(g);
+        BeginLevelComplete(g, g, g, g, g, g, g);
+        ShowWholePicture(g);
     }
     if (g.LevelIntro) UpdateLevelIntro(g);
     if (g.ShownScore <= g.Score) g.ShownScore = std::min(g.ShownScore + kScoreCountStep, g.Score);
     if (PlayHeld(g)) {
         if (g.GameComplete) {
-            UpdateFireworks(g);
+            UpdateFireworks(g.Fireworks);
         } else if ((g.TutorialPending || g.GameOver) && g.KeyDelay > 0) {
             g.KeyDelay = g.KeyDelay - 1;
         }
@@ -81,20 +83,19 @@ void UpdateGame(RulesContext& g) {
     if (!g.LevelIntro && !g.LevelComplete) SettleActorPools(g);
 }
 
-void BeginLevelComplete(RulesContext& g) {
-    if (g.CurrentLevel >= g.LevelCount) {
-        g.GameComplete = true;
-        g.PhaseTimer = 100;
+void BeginLevelComplete(const PlayfieldState& field, GameLifeState& game, LevelLifeState& level,
+                        PlayState& play, RulesState& rules, InputState& input, AudioState& audio) {
+    if (field.CurrentLevel >= field.LevelCount) {
+        game.GameComplete = true;
+        level.PhaseTimer = 100;
     } else {
-        g.PhaseTimer = 60;
+        level.PhaseTimer = 60;
     }
-    g.LevelComplete = true;
-    BeginKeyWait(g);
-    PlaySound(g, kSoundLevelComplete, -1);
-    g.CompleteAlpha = 255;
-    ShowGameMessage(g, kMessagePressAnyKey);
-    if (g.FDDSField && g.FDDSPicture)
-        g.FDDSField->BltFast(0, 0, *g.FDDSPicture, platform::Rect{0, 0, 688, 512}, false);
+    level.LevelComplete = true;
+    BeginKeyWait(input);
+    PlaySound(audio, kSoundLevelComplete, -1);
+    rules.CompleteAlpha = 255;
+    ShowGameMessage(play, kMessagePressAnyKey);
 }
 
 void UpdateLevelIntro(LevelLifeState& level) {

@@ -97,34 +97,35 @@ void StartNextLevel(RulesContext& g) {
     }
 }
 
-void HandleGameKeys(RulesContext& g) {
-    if (g.TutorialPending && AnyKeyToContinue(g) && g.KeyDelay <= 0) {
-        g.TutorialPending = false;
-    } else if (g.GameOver && AnyKeyToContinue(g) && g.KeyDelay <= 0) {
-        LeaveGame(g, g, g, true);
+void HandleGameKeys(GameLifeState& game, PlayState& play, RulesState& rules, const InputState& input,
+                    AudioState& audio, ShellState& shell) {
+    if (rules.TutorialPending && AnyKeyToContinue(input) && play.KeyDelay <= 0) {
+        rules.TutorialPending = false;
+    } else if (game.GameOver && AnyKeyToContinue(input) && play.KeyDelay <= 0) {
+        LeaveGame(shell, audio, rules, true);
     }
     // The tests below see the same keys: an Esc that closes the tutorial also asks to quit.
-    if (g.PasswordShown) {
-        if (ActionPressed(g, Action::Fire)) g.PasswordShown = false;
+    if (game.PasswordShown) {
+        if (ActionPressed(input, Action::Fire)) game.PasswordShown = false;
         return;
     }
-    if (g.QuitAsked) {
-        if (ActionPressed(g, Action::Yes) || PadPressed(g, kQuitPadBinding.pad)) {
-            PlaySound(g, kSoundStartDiscover, -1);
-            LeaveGame(g, g, g);
+    if (game.QuitAsked) {
+        if (ActionPressed(input, Action::Yes) || PadPressed(input, kQuitPadBinding.pad)) {
+            PlaySound(audio, kSoundStartDiscover, -1);
+            LeaveGame(shell, audio, rules);
         }
-        if (ActionPressed(g, Action::No) || ActionPressed(g, Action::Back)) g.QuitAsked = false;
+        if (ActionPressed(input, Action::No) || ActionPressed(input, Action::Back)) game.QuitAsked = false;
         return;
     }
-    if (ActionPressed(g, Action::Back)) {
-        if (g.Paused) {
-            g.Paused = false;
+    if (ActionPressed(input, Action::Back)) {
+        if (game.Paused) {
+            game.Paused = false;
         } else {
-            g.QuitAsked = true;
+            game.QuitAsked = true;
         }
         return;
     }
-    if (ActionPressed(g, Action::Pause)) g.Paused = !g.Paused;
+    if (ActionPressed(input, Action::Pause)) game.Paused = !game.Paused;
 }
 
 void PauseForFocusLoss(GameLifeState& game, const LevelLifeState& level, const ShellState& shell,
@@ -145,10 +146,10 @@ void LeaveGame(ShellState& shell, AudioState& audio, RulesState& rules, bool end
 }
 
 void UpdateLevelComplete(RulesContext& g) {
-    if (g.GameComplete && FireworksDue(g)) {
+    if (g.GameComplete && FireworksDue(g.Fireworks)) {
         const int32_t fy = g.Random(412);  // the vertical coordinate is drawn first
         const int32_t fx = g.Random(688);
-        FireworksBurstAt(g, g.rng, fx, fy);
+        FireworksBurstAt(g.Fireworks, g.rng, fx, fy);
     }
     if (g.CompleteAlpha > 0) {
         if (g.PhaseTimer > 0) {

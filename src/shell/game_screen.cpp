@@ -231,7 +231,7 @@ namespace {
 void DrawOverBackdrop(Game& g, bool track_laid) {
     if (g.LevelComplete) {
         // The won picture shows whole: no actor, effect or panel over it.
-        if (g.GameComplete) DrawFireworks(g);
+        if (g.GameComplete) DrawFireworks(g.Fireworks, g);
         if (g.CompleteAlpha > 0) DrawLevelTexts(g);
         return;
     }

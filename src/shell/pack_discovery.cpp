@@ -12,7 +12,7 @@ namespace quillane {
 
 namespace fs = std::filesystem;
 
-PackInfo ReadPackFolder(const fs::path& folder, const PresentationState& p) {
+PackInfo ReadPackFolder(const fs::path& folder, const DisplaySurfaces& p) {
     PackInfo pack;
     pack.folder = platform::Utf8FromPath(folder);
     const std::string leaf = platform::Utf8FromPath(folder.filename());
@@ -43,7 +43,7 @@ PackInfo ReadPackFolder(const fs::path& folder, const PresentationState& p) {
     return pack;
 }
 
-std::vector<PackInfo> FindPacks(const std::vector<fs::path>& roots, const PresentationState& p) {
+std::vector<PackInfo> FindPacks(const std::vector<fs::path>& roots, const DisplaySurfaces& p) {
     std::vector<PackInfo> packs(1);
     packs[0].name = manifest::kShippedPackName;
     packs[0].description = "The game's own levels";

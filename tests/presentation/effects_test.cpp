@@ -186,8 +186,8 @@ TEST_F(EffectsTest, TheStateDumpListsLiveEffectsNewestFirst) {
 TEST(Fireworks, ABurstAtTheFieldCornerStartsAtTheFieldOriginDrawingInOrder) {
     TestGame t;
     t.game.rng.Seed(1234);
-    EXPECT_TRUE(FireworksDue(t.game));
-    FireworksBurstAt(t.game, t.game.rng, 0, 0);
+    EXPECT_TRUE(FireworksDue(t.game.Fireworks));
+    FireworksBurstAt(t.game.Fireworks, t.game.rng, 0, 0);
     RandomGenerator expected;
     expected.Seed(1234);
     const TParticleSystem& fw = t.game.Fireworks;
@@ -203,7 +203,7 @@ TEST(Fireworks, ABurstAtTheFieldCornerStartsAtTheFieldOriginDrawingInOrder) {
         EXPECT_EQ(p.SpeedX, SinTable()[p.Angle] * r);
         EXPECT_EQ(p.SpeedY, CosTable()[p.Angle] * r);
     }
-    EXPECT_FALSE(FireworksDue(t.game));
+    EXPECT_FALSE(FireworksDue(t.game.Fireworks));
     EXPECT_EQ(fw.Particles[101].Life, 0);
 }
 

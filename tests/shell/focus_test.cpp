@@ -86,7 +86,7 @@ TEST(FocusLoss, PausesOnlyAGameInPlay) {
         {"password panel", 6, 60, false, nullptr, false},
         {"quit question", 2, 60, false, [](Game& g) { g.QuitAsked = true; }, false},
         {"game over", 2, 60, false, [](Game& g) { g.GameOver = true; }, false},
-        {"level won", 2, 60, false, [](Game& g) { BeginLevelComplete(g); }, false},
+        {"level won", 2, 60, false, [](Game& g) { BeginLevelComplete(g, g, g, g, g, g, g); }, false},
         {"turned off in the options", 2, 60, false, [](Game& g) { g.FocusPause = 0; }, false},
     };
     for (const Case& c : cases) {
