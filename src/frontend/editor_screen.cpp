@@ -22,7 +22,7 @@ namespace {
 // "Pack 1", "Pack 2", ...: the first name no pack of the folder has.
 std::string NewPackName(const std::vector<std::string>& taken) {
     for (int32_t n = 1;; ++n) {
-        const std::string name = "Pack " + std::to_string(n);
+        std::string name = "Pack " + std::to_string(n);
         bool used = false;
         for (const std::string& t : taken) used = used || SamePackName(t, name);
         if (!used) return name;

@@ -29,7 +29,7 @@ inline std::filesystem::path TempDir() {
     std::string name = std::string("quillane_forge_") + info->test_suite_name() + "_" + info->name();
     for (char& c : name)
         if (c == '/') c = '_';
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
