@@ -33,7 +33,9 @@ rm -rf "$work" && mkdir -p "$work/run"
 for entry in "$data"/*; do
     case "$(basename "$entry")" in quillane|game.ini|Debug.txt) ;; *) ln -s "$entry" "$work/run/" ;; esac
 done
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}:quarantine_size_mb=16"
+# A small quarantine, as in the autoplayer's soak: the editor's proof plays a whole headless game for
+# each seed, and a large quarantine would hold the freed games' surfaces as if they were still in use.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}:quarantine_size_mb=1"
 warps=(1 6 12 18 25 30 36 42 48 50)
 # The fixed route that wins level 1 for seeds 1 to 25 (see the whole-level test).
 route=$'40 down Down\n212 down Right\n212 up Down\n287 down Up\n287 up Right\n300 up Up\n560 tap Space\n'
