@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "persistence/pack.h"
+#include "playfield/level_defs.h"
 #include "playfield/level_rules.h"
-#include "playfield/playfield_state.h"
 
 namespace quillane {
 

@@ -7,6 +7,7 @@
 #include "manifest/sprites.h"
 #include "persistence/pack.h"
 #include "playfield/levels.h"
+#include "playfield/playfield_state.h"
 
 namespace quillane {
 

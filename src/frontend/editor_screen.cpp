@@ -244,7 +244,7 @@ void StartTry(FrontendState& menus, const SettingsState& settings, RulesContext&
     EditorState& e = menus.Editing;
     const EditedPack& pack = e.Editor.Pack();
     PlayfieldState& tables = g;
-    e.SavedTables = std::make_unique<PlayfieldState>(tables);
+    e.SavedTables = std::make_shared<PlayfieldState>(tables);
     tables.FieldMaps = {};
     std::copy(pack.maps.begin(), pack.maps.end(), tables.FieldMaps.begin());
     tables.FieldMapCount = static_cast<int32_t>(pack.maps.size());

@@ -9,10 +9,12 @@
 
 #include "frontend/editor_model.h"
 #include "frontend/level_proof.h"
+#include "playfield/level_defs.h"
 #include "playfield/level_rules.h"
-#include "playfield/playfield_state.h"
 
 namespace quillane {
+
+struct PlayfieldState;
 
 class PackShelf;
 
@@ -67,7 +69,7 @@ struct EditorState {
 
     // "Try": the level plays as a game of its own and Esc comes back; the pack tables it replaced.
     bool Trying = false;
-    std::unique_ptr<PlayfieldState> SavedTables;  // only while a try plays
+    std::shared_ptr<PlayfieldState> SavedTables;  // only while a try plays
     bool SavedTutorial = false;
     uint8_t SavedTheme = 0;
 };

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "persistence/pack.h"
-#include "playfield/playfield_state.h"
+#include "playfield/level_defs.h"
 
 namespace quillane {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "manifest/kinds.h"
-#include "playfield/playfield_state.h"
+#include "playfield/level_defs.h"
 
 namespace quillane {
 

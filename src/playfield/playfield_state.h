@@ -6,40 +6,15 @@
 #include <string>
 
 #include "manifest/levels.h"
+#include "playfield/level_defs.h"
 
 namespace quillane {
 
-constexpr int32_t CellOutside = -1;
-constexpr int32_t CellClaimed = 0;
-constexpr int32_t CellOpen = 1;
-constexpr int32_t CellTrack = 2;
-constexpr int32_t CellReached = 4;  // only in the capture's working copy
-
 constexpr int32_t kGridWidth = 88;
 constexpr int32_t kGridHeight = 66;
-constexpr int32_t kFieldCells = 86 * 64;  // every inner cell
-
-using manifest::kFieldMapBytes;
-using manifest::kFieldMapCount;
-using manifest::kLevelCount;
-using manifest::kMonsterSlots;
 
 // 88 x 66 cells indexed [x][y]; the ring x = 0, 87 and y = 0, 65 lies outside the field.
 using GridArray = std::array<std::array<int32_t, kGridHeight>, kGridWidth>;
-
-struct MonsterStart {
-    int32_t X = 0, Y = 0, Kind = 0;  // Kind 0 marks an empty slot
-    bool operator==(const MonsterStart&) const = default;
-};
-
-struct LevelDef {
-    std::array<MonsterStart, kMonsterSlots> MonsterStarts{};
-    int32_t FieldNo = 0;
-    int32_t BackgroundTile = 0;
-    bool operator==(const LevelDef&) const = default;
-};
-
-using FieldMap = std::array<uint8_t, kFieldMapBytes>;
 
 struct PlayfieldState {
     GridArray Grid{};
